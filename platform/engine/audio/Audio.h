@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Background music and short effects. Silent, but otherwise the same, without an audio device. Engine thread.
+class Audio {
+public:
+    static Audio& instance();
+
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic(bool releaseData = false);
+    bool isMusicPlaying() const;
+    void pauseMusic();
+    void resumeMusic();
+
+    /// Plays an effect once or looped; returns its id, 0 when it could not be loaded.
+    unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    void stopEffect(unsigned id);
+    void preloadEffect(const std::string& path);
+    void setEffectsVolume(float volume);
+    float effectsVolume() const;
+    void pauseAll();
+    void resumeAll();
+
+private:
+    Audio();
+    struct State;
+    State* _state;
+};
+
+}  // namespace engine

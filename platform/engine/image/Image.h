@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: rows from the top, 4 bytes a pixel (RGBA, straight alpha).
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    const uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+/// PNG or JPEG, told apart by their signature. Nothing when the bytes are neither or are damaged.
+std::optional<Image> decodeImage(const uint8_t* data, size_t size);
+/// Encoders. The files are replaced whole; false when that failed.
+bool savePng(const Image& image, const std::string& path);
+bool saveJpeg(const Image& image, const std::string& path, int quality = 90);
+std::vector<uint8_t> encodePng(const Image& image);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Packaged files by search path, and the writable folder. Safe from any thread.
+class Files {
+public:
+    static Files& instance();
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    std::vector<std::string> searchPaths() const;
+    /// The folder that relative search paths start from (the packaged resources).
+    void setResourceRoot(const std::string& folder);
+
+    /// The first existing file for `name` along the search paths (absolute names stand as they are); empty if none.
+    std::string fullPath(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    /// The bytes of a file, found along the search paths. Nothing when it is missing or unreadable.
+    std::optional<std::vector<uint8_t>> read(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+
+    /// The writable folder, ending in '/'. Under XDG_DATA_HOME by default.
+    std::string writableFolder() const;
+    void setWritableFolder(const std::string& folder);
+
+    /// Writes beside `path`, syncs and renames over it. False, with the old file left, when any step fails.
+    static bool replaceFile(const std::string& path, const void* data, size_t size);
+    static bool replaceFile(const std::string& path, const std::string& data) {
+        return replaceFile(path, data.data(), data.size());
+    }
+    static bool makeFolders(const std::string& path);
+    static bool removeFile(const std::string& path);
+    static bool isFolder(const std::string& path);
+    static bool isFile(const std::string& path);
+
+private:
+    Files();
+    struct State;
+    State* _state;
+};
+
+}  // namespace engine
