@@ -111,11 +111,11 @@ jclass Jni::findClass(const char* path) {
         }
         jstring name = newString(env, dotted);
         local = static_cast<jclass>(env->CallObjectMethod(classLoader, loadClass, name));
-        env->DeleteLocalRef(name);
         if (env->ExceptionCheck()) {
             env->ExceptionClear();
             local = nullptr;
         }
+        env->DeleteLocalRef(name);
     } else {
         local = env->FindClass(path);
         if (env->ExceptionCheck()) {
@@ -174,7 +174,9 @@ bool Jni::getStaticFieldInfo(JniFieldInfo& info, const char* className, const ch
 }
 
 std::string Jni::toString(JNIEnv* env, jstring text) {
-    if (!env || !text) return {};
+    if (!env) return {};
+    // The call that produced `text` may have thrown; its result is then no text.
+    if (clearException(env) || !text) return {};
     jsize length = env->GetStringLength(text);
     std::u16string units(static_cast<size_t>(length), u'\0');
     env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));

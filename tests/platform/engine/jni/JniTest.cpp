@@ -34,8 +34,10 @@ jobject makeContext(JNIEnv* env) {
     jobject file = env->NewObject(fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"),
                                   env->NewStringUTF(PIKE_TEST_CLASSES "/"));
     jobject uri = env->CallObjectMethod(file, env->GetMethodID(fileClass, "toURI", "()Ljava/net/URI;"));
+    if (env->ExceptionCheck()) return nullptr;
     jclass uriClass = env->FindClass("java/net/URI");
     jobject url = env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
+    if (env->ExceptionCheck()) return nullptr;
     jclass urlClass = env->FindClass("java/net/URL");
     jobjectArray urls = env->NewObjectArray(1, urlClass, url);
     jclass loaderClass = env->FindClass("java/net/URLClassLoader");
@@ -43,7 +45,7 @@ jobject makeContext(JNIEnv* env) {
     jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     auto contextClass =
         static_cast<jclass>(env->CallObjectMethod(loader, loadClass, env->NewStringUTF("org.example.pike.Context")));
-    if (!contextClass) return nullptr;
+    if (env->ExceptionCheck() || !contextClass) return nullptr;
     return env->NewObject(contextClass, env->GetMethodID(contextClass, "<init>", "()V"));
 }
 
@@ -126,6 +128,7 @@ TEST_F(JniTest, WorkerFindsAppClassesAndIsDetachedWhenItEnds) {
     engine::JniMethodInfo activeCount;
     ASSERT_TRUE(Jni::getStaticMethodInfo(activeCount, "java/lang/Thread", "activeCount", "()I"));
     const jint before = env->CallStaticIntMethod(activeCount.classID, activeCount.methodID);
+    ASSERT_FALSE(env->ExceptionCheck());
 
     jint during = 0;
     bool wasDetached = false;
@@ -143,13 +146,17 @@ TEST_F(JniTest, WorkerFindsAppClassesAndIsDetachedWhenItEnds) {
                 Jni::getStaticMethodInfo(length, "org/example/pike/Context", "length", "(Ljava/lang/String;)I") &&
                 workerEnv->CallStaticIntMethod(length.classID, length.methodID,
                                                Jni::newString(workerEnv, "\xF0\x9F\x98\x80")) == 2;
+        if (workerEnv->ExceptionCheck()) found = false;
         during = workerEnv->CallStaticIntMethod(activeCount.classID, activeCount.methodID);
+        if (workerEnv->ExceptionCheck()) during = -1;
     });
     worker.join();
     EXPECT_TRUE(wasDetached);
     EXPECT_TRUE(found);
     EXPECT_EQ(during, before + 1);
-    EXPECT_EQ(env->CallStaticIntMethod(activeCount.classID, activeCount.methodID), before);
+    const jint after = env->CallStaticIntMethod(activeCount.classID, activeCount.methodID);
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace
