@@ -44,8 +44,9 @@ void playsTheSame() {
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
     audio.stopEffect(second);
-    EXPECT_EQ(audio.playEffect("sound/absent.wav"), 0u);
-    audio.preloadEffect("sound/absent.wav");
+    const std::string absent = dir.file("sound/absent.wav");
+    EXPECT_EQ(audio.playEffect(absent), 0u);
+    audio.preloadEffect(absent);
     EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "one missing sound, counted once";
 
     EXPECT_FALSE(audio.isMusicPlaying());
