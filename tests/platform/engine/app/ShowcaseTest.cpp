@@ -224,3 +224,37 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
 }
 
 }  // namespace
+
+namespace {
+
+class Bordered : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::KeepAspect);
+        auto* scene = Scene::create();
+        auto* background = ColorLayer::create({200, 40, 40, 255});
+        background->setFullScreenDrawing(true);
+        scene->addChild(background);
+        scene->addChild(ColorLayer::create({40, 40, 200, 255}, 100, 100));
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AThreeByFourFrameKeepsTheAspectAndFullScreenNodesCoverTheBorders) {
+    Application::setFactory([] { return std::make_unique<Bordered>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 768, .height = 1024, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("bordered.png")));
+    auto shot = readPng(dir.file("bordered.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 768);
+    // The design is 576 pixels wide in the middle, 0.8 pixels a unit: the small layer covers x 96 to 176.
+    EXPECT_TRUE(near(shot->pixel(20, 1000), {200, 40, 40, 255}));
+    EXPECT_TRUE(near(shot->pixel(120, 1000), {40, 40, 200, 255}));
+    EXPECT_TRUE(near(shot->pixel(200, 1000), {200, 40, 40, 255}));
+    EXPECT_TRUE(near(shot->pixel(750, 10), {200, 40, 40, 255}));
+}
+
+}  // namespace
