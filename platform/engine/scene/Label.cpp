@@ -1,8 +1,6 @@
 #include "scene/Label.h"
 
-#include "base/Log.h"
 #include "render/Renderer.h"
-#include "storage/Files.h"
 
 namespace engine {
 
@@ -20,21 +18,9 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
-void Label::setFontSize(float size) {
-    if (size <= 0 || size == _style.size) return;
-    _style.size = size;
-    refresh();
-}
-
 void Label::setFont(const std::string& font) {
-    // A missing font file falls back on the system's, which also covers Chinese and Japanese.
-    if (!font.empty() && !Files::instance().exists(font)) {
-        ENGINE_WARN("font not found: %s", font.c_str());
-        noteMissingAsset(font);
-        _style.font.clear();
-    } else {
-        _style.font = font;
-    }
+    // The rasteriser falls back on the system's font, which also covers Chinese and Japanese, and counts the miss.
+    _style.font = font;
     refresh();
 }
 
