@@ -6,9 +6,7 @@
 namespace engine::ui {
 
 bool PageView::init() {
-    if (!Layout::init()) return false;
-    setClippingEnabled(true);
-    setTouchEnabled(true);
+    if (!DragPanel::init()) return false;
     _strip = Layout::create();
     Node::addChild(_strip.get());
     relayout();
@@ -74,7 +72,7 @@ void PageView::setCurrentPageIndex(int index) {
 }
 
 void PageView::onEnter() {
-    Layout::onEnter();
+    DragPanel::onEnter();
     scheduleUpdate();
 }
 
@@ -87,48 +85,9 @@ void PageView::update(float dt) {
     }
 }
 
-bool PageView::onPress(Touch* touch) {
-    _touch = touch;
-    _dragging = false;
-    return true;
-}
-
-void PageView::follow(Touch* touch, Widget* sender) {
-    if (_touch.get() != touch) return;
-    if (!_dragging) {
-        if (std::fabs(touch->getLocation().x - touch->getStartLocation().x) < kDragThreshold) return;
-        _dragging = true;
-        _track.beginDrag();
-        if (sender && sender != this) sender->cancelTouch();
-    }
-    _track.drag(touch->getDelta().x);
+void PageView::draggedBy(Vec2 delta) {
+    _track.drag(delta.x);
     placePages();
-}
-
-void PageView::finishTouch() {
-    if (_dragging) _track.endDrag();
-    _dragging = false;
-    _touch = nullptr;
-}
-
-void PageView::onDrag(Touch* touch) { follow(touch, this); }
-void PageView::onRelease(Touch*) { finishTouch(); }
-void PageView::onCancel(Touch*) { finishTouch(); }
-
-void PageView::interceptTouch(Widget* sender, TouchEventType type, Touch* touch) {
-    switch (type) {
-        case TouchEventType::Began:
-            onPress(touch);
-            break;
-        case TouchEventType::Moved:
-            follow(touch, sender);
-            break;
-        case TouchEventType::Ended:
-        case TouchEventType::Canceled:
-            if (_touch.get() == touch) finishTouch();
-            break;
-    }
-    Widget::interceptTouch(sender, type, touch);
 }
 
 }  // namespace engine::ui
