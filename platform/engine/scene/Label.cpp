@@ -18,6 +18,12 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
+void Label::setFontSize(float size) {
+    if (size <= 0 || size == _style.size) return;
+    _style.size = size;
+    refresh();
+}
+
 void Label::setFont(const std::string& font) {
     // The rasteriser falls back on the system's font, which also covers Chinese and Japanese, and counts the miss.
     _style.font = font;
