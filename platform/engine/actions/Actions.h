@@ -135,7 +135,6 @@ public:
 
 public:
     FadeIn() = default;
-
 };
 
 /// To opacity 0.
@@ -148,7 +147,6 @@ public:
 
 public:
     FadeOut() = default;
-
 };
 
 class TintTo : public TimedAction {
@@ -215,7 +213,6 @@ public:
 
 public:
     Delay() = default;
-
 };
 
 /// Runs a function once. The node it runs on is kept alive until the function returns.
@@ -246,7 +243,6 @@ public:
 
 public:
     RemoveSelf() = default;
-
 };
 
 class Show : public TimedAction {
@@ -346,7 +342,6 @@ public:
 
 public:
     RepeatForever() = default;
-
 };
 
 /// Reshapes the time of a timed action.

@@ -152,10 +152,17 @@ void EventDispatcher::claimedPhase(TouchPhase phase, Touch* touch) {
         Handle<Node> node(listener->getNode());
         std::function<void(Touch*)> handler;
         switch (phase) {
-            case TouchPhase::Moved: handler = listener->onTouchMoved; break;
-            case TouchPhase::Ended: handler = listener->onTouchEnded; break;
-            case TouchPhase::Cancelled: handler = listener->onTouchCancelled; break;
-            case TouchPhase::Began: break;
+            case TouchPhase::Moved:
+                handler = listener->onTouchMoved;
+                break;
+            case TouchPhase::Ended:
+                handler = listener->onTouchEnded;
+                break;
+            case TouchPhase::Cancelled:
+                handler = listener->onTouchCancelled;
+                break;
+            case TouchPhase::Began:
+                break;
         }
         if (handler) handler(touch);
     }
@@ -169,10 +176,18 @@ void EventDispatcher::allAtOncePhase(TouchPhase phase, const std::vector<Touch*>
         Handle<Node> node(bound.node);
         std::function<void(const std::vector<Touch*>&)> handler;
         switch (phase) {
-            case TouchPhase::Began: handler = listener->onTouchesBegan; break;
-            case TouchPhase::Moved: handler = listener->onTouchesMoved; break;
-            case TouchPhase::Ended: handler = listener->onTouchesEnded; break;
-            case TouchPhase::Cancelled: handler = listener->onTouchesCancelled; break;
+            case TouchPhase::Began:
+                handler = listener->onTouchesBegan;
+                break;
+            case TouchPhase::Moved:
+                handler = listener->onTouchesMoved;
+                break;
+            case TouchPhase::Ended:
+                handler = listener->onTouchesEnded;
+                break;
+            case TouchPhase::Cancelled:
+                handler = listener->onTouchesCancelled;
+                break;
         }
         if (handler) handler(touches);
     }

@@ -21,7 +21,6 @@ public:
 
 public:
     ColorLayer() = default;
-
 };
 
 }  // namespace engine

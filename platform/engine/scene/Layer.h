@@ -14,7 +14,6 @@ public:
 
 public:
     Layer() = default;
-
 };
 
 }  // namespace engine

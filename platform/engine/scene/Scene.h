@@ -12,7 +12,6 @@ public:
 
 public:
     Scene() = default;
-
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include "app/AppRunner.h"
 #include "app/Application.h"
-#include "input/Keyboard.h"
 #include "input/KeyListener.h"
+#include "input/Keyboard.h"
 #include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -129,11 +129,10 @@ TEST(DesktopInput, MouseKeysWheelAndCloseBecomeTheEngineEvents) {
     EXPECT_EQ(runner.runLoop(), 0);
     // Three moves in one frame go out as one, the touch ends where the button came up (y grows upwards), Backspace
     // is key 7 until a field holds the keyboard, Escape is the back key once, and the wheel pinches about the pointer.
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"began 360,640", "moved 390,640", "ended 390,650", "key 7",
-                                                      "key 6", "field backspace", "began 40,100", "began 160,100",
-                                                      "pinch began 120,0", "moved 34,100", "moved 166,100",
-                                                      "pinch moved 132,0", "ended 34,100", "ended 166,100",
-                                                      "pinch ended 132,0"}));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{
+                                "began 360,640", "moved 390,640", "ended 390,650", "key 7", "key 6", "field backspace",
+                                "began 40,100", "began 160,100", "pinch began 120,0", "moved 34,100", "moved 166,100",
+                                "pinch moved 132,0", "ended 34,100", "ended 166,100", "pinch ended 132,0"}));
     EXPECT_EQ(heard.typed, "é");
     EXPECT_EQ(heard.backgrounds, 1);
     EXPECT_EQ(Application::instance(), nullptr);

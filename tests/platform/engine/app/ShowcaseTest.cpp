@@ -9,6 +9,8 @@
 #include "actions/Actions.h"
 #include "app/AppRunner.h"
 #include "app/Application.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
 #include "scene/AtlasLabel.h"
 #include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
@@ -17,8 +19,6 @@
 #include "scene/Label.h"
 #include "scene/RenderTexture.h"
 #include "scene/Scene.h"
-#include "render/Renderer.h"
-#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
@@ -125,8 +125,8 @@ public:
             clip->setInverted(inverted);
             clip->setPosition(inverted ? 520 : 200, 400);
             for (int i = 0; i < 8; ++i) {
-                auto* stripe = ColorLayer::create(i % 2 ? Color4B{242, 114, 97, 255} : Color4B{33, 153, 148, 255},
-                                                  240, 30);
+                auto* stripe =
+                    ColorLayer::create(i % 2 ? Color4B{242, 114, 97, 255} : Color4B{33, 153, 148, 255}, 240, 30);
                 stripe->setPosition(-120, -120 + 30 * i);
                 clip->addChild(stripe);
             }
@@ -285,8 +285,8 @@ public:
             auto* sprite = Sprite::createWithTexture(ball);
             sprite->setScale(0.2f);
             sprite->setPosition(float(i % 20) * 36, float(i / 20) * 80);
-            sprite->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1, {30, 40}),
-                                                                     MoveBy::create(1, {-30, -40}))));
+            sprite->runAction(
+                RepeatForever::create(Sequence::create(MoveBy::create(1, {30, 40}), MoveBy::create(1, {-30, -40}))));
             scene->addChild(sprite);
         }
         Director::instance().runWithScene(scene);

@@ -72,8 +72,8 @@ TEST(EventDispatcher, AsksFrontToBackAndStopsAtASwallowingClaim) {
     tap({10, 10});
     // The front one declines, so it hears nothing more; the back one claims without swallowing, the one behind
     // its parent claims and swallows, and so the all-at-once listener hears nothing in any phase.
-    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "behind began", "back moved",
-                                             "behind moved", "back ended", "behind ended"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "behind began", "back moved", "behind moved",
+                                             "back ended", "behind ended"}));
 }
 
 TEST(EventDispatcher, UnswallowedTouchesReachAllAtOnceListenersWithBothFingers) {
