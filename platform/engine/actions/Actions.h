@@ -18,8 +18,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _delta); }
     Action* reverse() const override { return create(getDuration(), -_delta); }
-
-public:
     MoveBy() = default;
 
 protected:
@@ -34,8 +32,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _end); }
     Action* reverse() const override { return nullptr; }
-
-public:
     MoveTo() = default;
 
 protected:
@@ -50,8 +46,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _endX, _endY); }
-
-public:
     ScaleTo() = default;
 
 protected:
@@ -67,8 +61,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _factorX, _factorY); }
     Action* reverse() const override { return create(getDuration(), 1 / _factorX, 1 / _factorY); }
-
-public:
     ScaleBy() = default;
 
 protected:
@@ -84,8 +76,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _delta); }
     Action* reverse() const override { return create(getDuration(), -_delta); }
-
-public:
     RotateBy() = default;
 
 protected:
@@ -101,8 +91,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _end); }
     Action* reverse() const override { return nullptr; }
-
-public:
     RotateTo() = default;
 
 protected:
@@ -116,8 +104,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _end); }
-
-public:
     FadeTo() = default;
 
 protected:
@@ -132,8 +118,6 @@ public:
     bool init(float seconds) { return FadeTo::init(seconds, 255); }
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override;
-
-public:
     FadeIn() = default;
 };
 
@@ -144,8 +128,6 @@ public:
     bool init(float seconds) { return FadeTo::init(seconds, 0); }
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override { return FadeIn::create(getDuration()); }
-
-public:
     FadeOut() = default;
 };
 
@@ -156,8 +138,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _end); }
-
-public:
     TintTo() = default;
 
 protected:
@@ -174,8 +154,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _dr, _dg, _db); }
     Action* reverse() const override { return create(getDuration(), -_dr, -_dg, -_db); }
-
-public:
     TintBy() = default;
 
 protected:
@@ -193,8 +171,6 @@ public:
     void stop() override;
     Action* clone() const override { return create(getDuration(), _times); }
     Action* reverse() const override { return clone(); }
-
-public:
     Blink() = default;
 
 protected:
@@ -210,8 +186,6 @@ public:
     void update(float) override {}
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override { return clone(); }
-
-public:
     Delay() = default;
 };
 
@@ -224,8 +198,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(_function); }
     Action* reverse() const override { return clone(); }
-
-public:
     CallFunc() = default;
 
 protected:
@@ -240,8 +212,6 @@ public:
     bool init() { return initDuration(0); }
     void update(float t) override;
     Action* clone() const override { return create(); }
-
-public:
     RemoveSelf() = default;
 };
 
@@ -252,8 +222,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(_visible); }
     Action* reverse() const override { return create(!_visible); }
-
-public:
     Show() = default;
 
 protected:
@@ -276,8 +244,6 @@ public:
     void stop() override;
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     Sequence() = default;
 
 protected:
@@ -301,8 +267,6 @@ public:
     void stop() override;
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     Spawn() = default;
 
 protected:
@@ -323,8 +287,6 @@ public:
     Action* clone() const override;
     Action* reverse() const override;
     Action* getInner() const { return _inner; }
-
-public:
     Repeat() = default;
 
 protected:
@@ -339,8 +301,6 @@ public:
     bool init(Action* action) { return Repeat::init(action, -1); }
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     RepeatForever() = default;
 };
 
@@ -359,8 +319,6 @@ public:
     Action* reverse() const override;
 
     static float shape(EaseKind kind, float rate, float t);
-
-public:
     Ease() = default;
 
 protected:

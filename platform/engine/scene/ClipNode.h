@@ -27,8 +27,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& renderer, const Transform& parent) override;
-
-public:
     ClipNode() = default;
 
 protected:

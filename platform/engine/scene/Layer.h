@@ -11,8 +11,6 @@ public:
     static Layer* create() { return make<Layer>(); }
     /// Takes the visible size.
     bool init() override;
-
-public:
     Layer() = default;
 };
 

@@ -177,8 +177,6 @@ public:
 
     /// A number that grows with every addChild, for stable ordering of equal z orders.
     unsigned long long arrivalOrder() const { return _arrival; }
-
-public:
     Node();
 
 protected:

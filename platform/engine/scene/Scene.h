@@ -9,8 +9,6 @@ class Scene : public Node {
 public:
     static Scene* create() { return make<Scene>(); }
     bool init() override;
-
-public:
     Scene() = default;
 };
 
