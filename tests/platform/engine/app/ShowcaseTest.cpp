@@ -16,6 +16,7 @@
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
+#include "scene/FadeTransition.h"
 #include "scene/Label.h"
 #include "scene/RenderTexture.h"
 #include "scene/Scene.h"
@@ -351,6 +352,48 @@ TEST_F(ShowcaseTest, PicturesStaySmoothAtAThirdOfTheirSize) {
     }
     EXPECT_GT(darkest, 90);
     EXPECT_LT(lightest, 165);
+}
+
+}  // namespace
+
+namespace {
+
+class Fading : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* home = Scene::create();
+        home->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Director::instance().runWithScene(home);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AFadeDarkensTheOldSceneThenLightensTheNewOne) {
+    Application::setFactory([] { return std::make_unique<Fading>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    auto* game = Scene::create();
+    game->addChild(ColorLayer::create({230, 30, 30, 255}));
+    Director::instance().replaceScene(FadeTransition::create(1, game, {30, 30, 30}));
+    auto centre = [&](const char* name) {
+        EXPECT_TRUE(runner.screenshot(dir.file(name)));
+        auto shot = readPng(dir.file(name));
+        return shot ? std::vector<uint8_t>(at(*shot, 360, 640), at(*shot, 360, 640) + 3) : std::vector<uint8_t>{};
+    };
+    runner.step(0.25, false);
+    auto quarter = centre("quarter.png");
+    ASSERT_EQ(quarter.size(), 3u);
+    EXPECT_NEAR(quarter[0], (255 + 30) / 2, 12);
+    runner.step(0.5, false);
+    auto threeQuarters = centre("three-quarters.png");
+    ASSERT_EQ(threeQuarters.size(), 3u);
+    EXPECT_NEAR(threeQuarters[0], (230 + 30) / 2, 12);
+    EXPECT_NEAR(threeQuarters[1], 30, 12);
+    runner.step(0.5, false);
+    auto done = centre("done.png");
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_NEAR(done[0], 230, 3);
 }
 
 }  // namespace
