@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "scene/ClipNode.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -13,6 +14,10 @@ namespace {
 // The nodes on screen in drawing order. Hidden subtrees take no touches, though they still hear keys.
 void collect(Node* node, bool withHidden, std::vector<Node*>& out) {
     if (!withHidden && !node->isVisible()) return;
+    // A stencil is drawn first, so it is asked last.
+    if (auto* clip = dynamic_cast<ClipNode*>(node); clip && clip->getStencil()) {
+        collect(clip->getStencil(), withHidden, out);
+    }
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], withHidden, out);

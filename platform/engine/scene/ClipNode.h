@@ -6,7 +6,8 @@ namespace engine {
 
 /// Shows its children only where its stencil node draws (or, inverted, only where it does not). The stencil clips by
 /// shape alone, however faint it is; with an alpha threshold below 1, pixels of the stencil at or under the threshold
-/// do not count. The stencil is not drawn and takes no touches.
+/// do not count. The stencil is not drawn. It hangs from the clip node (its parent for placement and visibility)
+/// without being a child, and its touch listeners are asked after everything the clip node shows.
 class ClipNode : public Node {
 public:
     static ClipNode* create(Node* stencil = nullptr) { return make<ClipNode>(stencil); }

@@ -188,6 +188,8 @@ protected:
     void sortChildren();
 
 private:
+    // A clip node's stencil hangs from it without being one of its children.
+    friend class ClipNode;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void cleanup();
