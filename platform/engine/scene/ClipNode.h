@@ -18,7 +18,7 @@ public:
     Node* getStencil() const { return _stencil; }
     void setInverted(bool inverted) { _inverted = inverted; }
     bool isInverted() const { return _inverted; }
-    /// 1 keeps every drawn pixel; lower values drop those with alpha at or under it.
+    /// A fraction of full alpha: stencil pixels at or under it do not count. 1 and above keep every drawn pixel.
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
     float getAlphaThreshold() const { return _alphaThreshold; }
 
