@@ -397,3 +397,47 @@ TEST_F(ShowcaseTest, AFadeDarkensTheOldSceneThenLightensTheNewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two clips over red, each with a stencil picture whose left half is clear: only a threshold lets the clear half go.
+class Thresholds : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Image half{200, 200, std::vector<uint8_t>(200 * 200 * 4, 255)};
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 100; ++x) half.pixel(x, y)[3] = 0;
+        }
+        Texture* texture = Texture::create(half);
+        for (float threshold : {1.f, 0.5f}) {
+            auto* clip = ClipNode::create(Sprite::createWithTexture(texture));
+            clip->setAlphaThreshold(threshold);
+            clip->setPosition(threshold == 1 ? 200 : 500, 640);
+            clip->addChild(ColorLayer::create({220, 20, 20, 255}, 400, 400), 0);
+            clip->getChildren()[0]->setPosition(-200, -200);
+            scene->addChild(clip);
+        }
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AnAlphaThresholdDropsTheClearPartsOfAStencil) {
+    Application::setFactory([] { return std::make_unique<Thresholds>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("threshold.png")));
+    auto shot = readPng(dir.file("threshold.png"));
+    ASSERT_TRUE(shot);
+    const Color4B red{220, 20, 20, 255}, white{255, 255, 255, 255};
+    EXPECT_TRUE(near(at(*shot, 200 - 50, 640), red));
+    EXPECT_TRUE(near(at(*shot, 200 + 50, 640), red));
+    EXPECT_TRUE(near(at(*shot, 500 - 50, 640), white));
+    EXPECT_TRUE(near(at(*shot, 500 + 50, 640), red));
+}
+
+}  // namespace
