@@ -441,3 +441,46 @@ TEST_F(ShowcaseTest, AnAlphaThresholdDropsTheClearPartsOfAStencil) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten clips inside one another: past the stencil's eight levels the inner ones give up, the outer ones still clip.
+class DeepClips : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Node* parent = scene;
+        for (int depth = 0; depth < 10; ++depth) {
+            float size = depth == 0 ? 200 : 600;
+            auto* window = ColorLayer::create({0, 0, 0, 255}, size, size);
+            window->setPosition(depth == 0 ? 260 : 60, depth == 0 ? 540 : 340);
+            auto* clip = ClipNode::create(window);
+            parent->addChild(clip);
+            parent = clip;
+        }
+        auto* content = ColorLayer::create({20, 160, 60, 255}, 50, 50);
+        content->setPosition(335, 615);
+        parent->addChild(content);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, ClipsNestedPastTheStencilLevelsLeaveTheOuterOnesClipping) {
+    Application::setFactory([] { return std::make_unique<DeepClips>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("deep.png")));
+    auto shot = readPng(dir.file("deep.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(at(*shot, 360, 640), {20, 160, 60, 255}));
+    // The stencils past the limit stay unseen, and the outermost window still clips.
+    EXPECT_TRUE(near(at(*shot, 300, 580), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 100, 400), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 10, 10), {255, 255, 255, 255}));
+}
+
+}  // namespace
