@@ -138,16 +138,23 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     glStencilMask(0xff);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    applyDrawingState();
     glDisable(GL_STENCIL_TEST);
+    applyProjection();
+}
+
+void Renderer::applyDrawingState() {
+    auto& s = *_state;
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(s.program);
     glUniform1i(s.sampler, 0);
     glUniform1f(s.threshold, 1);
     glActiveTexture(GL_TEXTURE0);
-    applyProjection();
 }
 
 void Renderer::endFrame() {
@@ -307,7 +314,8 @@ void Renderer::beginTarget(unsigned framebuffer, int width, int height) {
     s.frame = s.viewport = {0, 0, float(width), float(height)};
     s.design = {float(width), float(height)};
     _fullFrame = false;
-    glUseProgram(s.program);
+    // A picture may be drawn before the first frame has set anything up.
+    applyDrawingState();
     applyProjection();
 }
 

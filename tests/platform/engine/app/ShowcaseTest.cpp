@@ -142,6 +142,7 @@ public:
         auto* ink = DrawNode::create();
         ink->drawSolidRect({10, 10}, {100, 110}, kCoral);
         ink->drawDot({150, 60}, 40, kTeal);
+        ink->drawSolidRect({60, 10}, {90, 40}, {0, 0, 1, 0.5f});
         canvas->drawNode(ink);
         canvas->end();
         saved = canvas->saveToFile("canvas.png", true, [this](bool ok, const std::string& path) {
@@ -214,6 +215,8 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 50, 160 - 60 + 100), coral));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 150, 160 - 60 + 60), teal));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 190, 160 - 60 + 110), {255, 255, 255, 255}));
+    // Drawn into it before the first frame, and still blended.
+    EXPECT_TRUE(near(at(*shot, 360 - 100 + 75, 160 - 60 + 25), {121, 57, 176, 255}, 20));
     // A draw node's dot.
     EXPECT_TRUE(near(at(*shot, 80, 620), {242, 115, 97, 255}));
 
