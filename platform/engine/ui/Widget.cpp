@@ -108,6 +108,8 @@ void Widget::onRelease(Touch*) {}
 void Widget::onCancel(Touch*) {}
 
 bool Widget::touchBegan(Touch* touch) {
+    // One finger at a time; a second one on the same widget goes to what lies behind it.
+    if (_activeTouch && _activeTouch->getReferenceCount() > 1) return false;
     if (!_touchEnabled || !_enabled || !isVisibleOnScreen() || !hitTest(touch->getLocation())) return false;
     if (!onPress(touch)) return false;
     Handle<Widget> self(this);
@@ -134,7 +136,7 @@ void Widget::touchEnded(Touch* touch) {
     Handle<Widget> keepInterceptor(interceptor);
     if (_activeTouch.get() == touch) {
         _activeTouch = nullptr;
-        bool inside = hitTest(touch->getLocation()) && _enabled;
+        bool inside = _enabled && isVisibleOnScreen() && hitTest(touch->getLocation());
         setHighlighted(false);
         if (inside) {
             onRelease(touch);
