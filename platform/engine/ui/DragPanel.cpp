@@ -43,9 +43,15 @@ void DragPanel::finish() {
     if (dragged) dragEnded();
 }
 
-void DragPanel::onDrag(Touch* touch) { follow(touch, this); }
-void DragPanel::onRelease(Touch*) { finish(); }
-void DragPanel::onCancel(Touch*) { finish(); }
+void DragPanel::onDrag(Touch* touch) {
+    follow(touch, this);
+}
+void DragPanel::onRelease(Touch*) {
+    finish();
+}
+void DragPanel::onCancel(Touch*) {
+    finish();
+}
 
 void DragPanel::interceptTouch(Widget* sender, TouchEventType type, Touch* touch) {
     switch (type) {

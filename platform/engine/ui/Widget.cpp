@@ -32,14 +32,18 @@ void Widget::setEnabled(bool enabled) {
     if (!enabled && _activeTouch) cancelTouch();
 }
 
-void Widget::setBright(bool bright) { _bright = bright; }
+void Widget::setBright(bool bright) {
+    _bright = bright;
+}
 
 void Widget::setSwallowTouches(bool swallow) {
     _swallow = swallow;
     if (_listener) _listener->setSwallowTouches(swallow);
 }
 
-bool Widget::takesTaps() const { return _touchEnabled && _enabled && isVisibleOnScreen(); }
+bool Widget::takesTaps() const {
+    return _touchEnabled && _enabled && isVisibleOnScreen();
+}
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     if (!containsWorldPoint(worldPoint)) return false;
@@ -102,7 +106,9 @@ void Widget::cancelTouch() {
     send(TouchEventType::Canceled);
 }
 
-bool Widget::onPress(Touch*) { return true; }
+bool Widget::onPress(Touch*) {
+    return true;
+}
 void Widget::onDrag(Touch*) {}
 void Widget::onRelease(Touch*) {}
 void Widget::onCancel(Touch*) {}

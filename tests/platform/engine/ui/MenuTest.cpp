@@ -70,9 +70,8 @@ TEST_F(MenuTest, AToggleCyclesBeforeItCallsAndTheMenuCascadesItsLook) {
     auto* on = MenuItemImage::create(stage.picture("on.png", 50, 50), "");
     auto* off = MenuItemImage::create(stage.picture("off.png", 60, 50), "");
     int seen = -1;
-    auto* toggle = MenuItemToggle::create({on, off}, [&](Ref* sender) {
-        seen = static_cast<MenuItemToggle*>(sender)->getSelectedIndex();
-    });
+    auto* toggle = MenuItemToggle::create(
+        {on, off}, [&](Ref* sender) { seen = static_cast<MenuItemToggle*>(sender)->getSelectedIndex(); });
     toggle->setPosition(600, 600);
     menu->addItem(toggle);
     stage.frame();

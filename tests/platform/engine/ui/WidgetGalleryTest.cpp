@@ -8,11 +8,11 @@
 #include "app/AppRunner.h"
 #include "app/Application.h"
 #include "image/Image.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
-#include "render/TextureCache.h"
 #include "text/TextRasterizer.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -210,8 +210,7 @@ bool Gallery::launched() {
     auto* labelItem = MenuItemLabel::create(Label::create("Settings", 32));
     labelItem->getLabel()->setColor({teal.r, teal.g, teal.b});
     labelItem->setPosition(260, 380);
-    auto* toggle = MenuItemToggle::create(
-        {MenuItemImage::create(box, ""), MenuItemImage::create(mark, "")});
+    auto* toggle = MenuItemToggle::create({MenuItemImage::create(box, ""), MenuItemImage::create(mark, "")});
     toggle->setPosition(420, 380);
     menu->addItem(item);
     menu->addItem(labelItem);
