@@ -109,6 +109,25 @@ def main():
         if bad.returncode == 0 or config + ":2: frame_key" not in bad.stderr:
             failures.append("bad config: status %d, %s" % (bad.returncode, bad.stderr[-500:]))
 
+        # The back key on the stand-in's home asks the host to quit: the question shows in the window, "Keep
+        # playing" closes it and "Quit" ends the app with status 0.
+        dialog = [
+            ("key back", lambda a: a["ok"]),
+            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is not None),
+            ("tap 195 528", lambda a: a["ok"]),
+            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is None),
+            ("key back", lambda a: a["ok"]),
+            ("tap 465 528", lambda a: a["ok"]),
+        ]
+        run = subprocess.run([drive, "--data", data], input="".join(o + "\n" for o, _ in dialog), capture_output=True,
+                             text=True, timeout=120)
+        answers = run.stdout.splitlines()
+        if run.returncode != 0 or len(answers) != len(dialog):
+            failures.append("quit question: status %d, %s" % (run.returncode, run.stdout))
+        for (order, check), line in zip(dialog, answers):
+            if not check(json.loads(line)):
+                failures.append("%s -> %s" % (order, line[:400]))
+
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0
