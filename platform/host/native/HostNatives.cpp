@@ -13,6 +13,7 @@
 #include "HostSettings.h"
 #include "jni/Jni.h"
 #include "storage/Files.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_prepare(JNIEnv* e
     auto& files = engine::Files::instance();
     files.setWritableFolder(folder);
     files.setResourceRoot(withSlash(engine::Jni::toString(env, resources)));
+    if (!settings.language().empty()) engine::setLocale(settings.language());
     return nullptr;
 }
 

@@ -65,7 +65,12 @@ public final class Main {
         AdsConstant.load();
         DesktopContext context = new DesktopContext();
         Host.setContext(context);
-        EngineHelper.nativeSetContext(context, new AssetManager(new File(resources).getAbsolutePath()));
+        try {
+            EngineHelper.nativeSetContext(context, new AssetManager(new File(resources).getAbsolutePath()));
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("hollow-pike: " + library + " has no set-context call: " + e.getMessage());
+            return 2;
+        }
 
         driven = driver != null;
         int[] status = {0};
