@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "EngineLoop.h"
 #include "HostOverlay.h"
 #include "HostSettings.h"
 #include "jni/Jni.h"
@@ -82,8 +83,8 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_option(JNIEnv* en
     if (option == "data") value = engine::Files::instance().writableFolder();
     else if (option == "lang") value = settings.language();
     else if (option == "seed") value = settings.seed() ? std::to_string(*settings.seed()) : "";
-    else if (option == "width") value = std::to_string(settings.windowWidth());
-    else if (option == "height") value = std::to_string(settings.windowHeight());
+    else if (option == "width") value = std::to_string(host::EngineLoop::instance().frameWidth());
+    else if (option == "height") value = std::to_string(host::EngineLoop::instance().frameHeight());
     else if (option == "window") value = settings.showWindow() ? "on" : "";
     return newString(env, value);
 }
