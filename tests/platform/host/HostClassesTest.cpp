@@ -387,7 +387,7 @@ TEST(HostClasses, HttpConnectionTakesTheCoresCallsInOrderAndHandsBackAnErrorPage
     EXPECT_NE(server.request().find("Cookie: sid=7\r\n"), std::string::npos) << server.request();
 }
 
-TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsAFailedConnect) {
+TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsFailedConnectsAndOversizedBodies) {
     support::TempDir data;
     support::HostJvm jvm({"--data", data.path()});
     JNIEnv* env = jvm.env();
@@ -415,6 +415,19 @@ TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsAFailedConnect) {
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(jvm.callInt(kru, "connect", "(Ljava/net/HttpURLConnection;)I", connection), 1);
     EXPECT_EQ(jvm.callInt(kru, "getResponseCode", "(Ljava/net/HttpURLConnection;)I", connection), -1);
+
+    // A body announced above the size limit is no answer, rather than an empty one.
+    OneShotServer huge("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\nConnection: close\r\n\r\n");
+    connection = env->CallStaticObjectMethod(
+        c, create, jvm.string("http://127.0.0.1:" + std::to_string(huge.port()) + "/level-pack.zip"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(jvm.callInt(kru, "connect", "(Ljava/net/HttpURLConnection;)I", connection), 0);
+    EXPECT_EQ(jvm.callInt(kru, "getResponseCode", "(Ljava/net/HttpURLConnection;)I", connection), -1);
+    EXPECT_NE(jvm.callString(kru, "getResponseMessage", "(Ljava/net/HttpURLConnection;)Ljava/lang/String;", connection)
+                  .find("larger than"),
+              std::string::npos);
+    jvm.callVoid(kru, "disconnect", "(Ljava/net/HttpURLConnection;)V", connection);
 }
 
 TEST(HostClasses, ABadConfigLineStopsTheStartNamingFileLineAndReason) {
