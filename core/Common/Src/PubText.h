@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Parsing and formatting helpers. Unless said otherwise they return 0 on success and -1 on failure.
@@ -20,8 +21,9 @@ int PUB_btoa(float& value, char* out);
 
 /// printf-style formatting into a string of any length.
 std::string PUB_strformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-template <class... Args>
-std::string PUB_strformat(const std::string& format, Args... args) {
+template <class Text, class... Args>
+    requires std::is_same_v<Text, std::string>
+std::string PUB_strformat(const Text& format, Args... args) {
     return PUB_strformat(format.c_str(), args...);
 }
 /// Clears `out`, then appends the pieces of `text` between separators (an empty separator gives the whole text).

@@ -2,26 +2,41 @@
 
 #include <cstdio>
 
-#include "SdkClock.h"
-#include "KRUClientLib/KruPublic.h"
+#include <cmath>
 
-using tovalin::sdk::Clock;
+#include "base/Clock.h"
+
+namespace {
+
+timeval wallNow() {
+    double now = engine::Clock::wallSeconds();
+    double whole = std::floor(now);
+    timeval out{};
+    out.tv_sec = static_cast<time_t>(whole);
+    out.tv_usec = static_cast<suseconds_t>((now - whole) * 1e6);
+    return out;
+}
+
+}  // namespace
 
 time_t PUB_GetCurrentTime() {
-    return Clock::wallNow().tv_sec;
+    return wallNow().tv_sec;
 }
 
 void PUB_GetCurrentTime2(timeval* out) {
-    if (out) *out = Clock::wallNow();
+    if (out) *out = wallNow();
 }
 
 int PUB_GetCurrentTimeMS() {
-    timeval now = Clock::wallNow();
+    timeval now = wallNow();
     return static_cast<int>(static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_usec / 1000));
 }
 
 int PUB_GetTickCount() {
-    return static_cast<int>(KRU_CLIENT_LIB::GetTickCount());
+    // Game time, so that the driver's steps move reward checks; 0 is kept for "no time stored", and game time
+    // that stands still would never leave it, so it reads as 1.
+    auto ticks = static_cast<uint32_t>(engine::Clock::tickMillis());
+    return static_cast<int>(ticks == 0 ? 1 : ticks);
 }
 
 std::string PUB_TmToStr(time_t time, const char* format) {

@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-#include "SdkClock.h"
+#include "HostSettings.h"
+#include "base/Clock.h"
 
 namespace tovalin::sdk {
 namespace {
@@ -30,7 +31,10 @@ uint32_t RandomSource::draw() {
     std::lock_guard lock(_lock);
     if (!_seeded) {
         uint64_t value = fixedSeed.load();
-        if (value == 0) value = static_cast<uint64_t>(Clock::wallNow().tv_sec);
+        if (value == 0) {
+            auto runSeed = host::HostSettings::instance().seed();
+            value = runSeed ? *runSeed : static_cast<uint64_t>(engine::Clock::wallSeconds());
+        }
         _state = ((value << 16) | 0x330E) & kMask;
         _seeded = true;
     }

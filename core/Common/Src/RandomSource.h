@@ -5,7 +5,7 @@
 
 namespace tovalin::sdk {
 
-/// A 48-bit linear congruential generator giving 31-bit draws, seeded from the wall clock on first use. Locked, so
+/// A 48-bit linear congruential generator giving 31-bit draws, seeded on first use from the run's seed or else the wall clock. Locked, so
 /// any thread may draw.
 class RandomSource {
 public:

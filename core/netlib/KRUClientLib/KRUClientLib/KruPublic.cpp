@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "RandomSource.h"
-#include "SdkClock.h"
 
 namespace KRU_CLIENT_LIB {
 
@@ -112,7 +111,10 @@ unsigned GetTickCount() {
     static std::mutex lock;
     std::lock_guard hold(lock);
     for (;;) {
-        auto ticks = static_cast<uint32_t>(tovalin::sdk::Clock::monotonicMs());
+        // Network time-outs run in real time, also while the driver holds game time.
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        auto ticks = static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);
         // Callers keep 0 for "no time stored".
         if (ticks != 0) return ticks;
         PUB_Sleep(10);
