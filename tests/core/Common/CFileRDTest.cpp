@@ -15,6 +15,7 @@
 namespace {
 
 using support::Bytes;
+using support::operator+;
 using support::le32;
 using support::text;
 

@@ -11,6 +11,7 @@
 namespace {
 
 using support::Bytes;
+using support::operator+;
 using support::field;
 using support::FrameReply;
 using support::FrameServer;
@@ -95,7 +96,9 @@ TEST_F(CmdManagerTest, RankRepliesByShape) {
         answer = [&](const Bytes&) { return FrameReply::answer(c.frame); };
         SRankResult result;
         EXPECT_EQ(manager->SearchRankOnce(param, result), c.result) << c.what;
-        if (c.result == 0) EXPECT_EQ(result.counts[1], 60) << c.what;
+        if (c.result == 0) {
+            EXPECT_EQ(result.counts[1], 60) << c.what;
+        }
     }
     EXPECT_EQ(server->requests().back(), head(1, 11, 76) + playerHeadBytes() + le32(900) + field("21_1_0_rank", 16));
 }

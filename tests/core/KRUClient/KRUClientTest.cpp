@@ -13,6 +13,7 @@
 namespace {
 
 using support::Bytes;
+using support::operator+;
 using support::FrameReply;
 using support::FrameServer;
 using support::le32;

@@ -15,6 +15,7 @@
 namespace {
 
 using support::Bytes;
+using support::operator+;
 using support::field;
 using support::FrameReply;
 using support::FrameServer;

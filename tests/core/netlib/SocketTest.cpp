@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "KRUClientLib/SWL_Gethostbyname.h"
@@ -52,8 +53,11 @@ TEST(SocketAddresses, AddressAndPort) {
         unsigned address = 77;
         unsigned short port = 0;
         EXPECT_EQ(SWL_StringAddrToDigit(c.text, &address, &port), c.result) << c.text;
-        if (c.result == 0) EXPECT_EQ(port, c.port) << c.text;
-        if (c.result != 0) EXPECT_EQ(address, 77u) << c.text;
+        if (c.result == 0) {
+            EXPECT_EQ(port, c.port) << c.text;
+        } else {
+            EXPECT_EQ(address, 77u) << c.text;
+        }
     }
     unsigned address = 1;
     unsigned short port = 0;
