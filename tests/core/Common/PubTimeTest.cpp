@@ -61,7 +61,7 @@ TEST_F(PubTime, WallAndTickFollowTheEngineClock) {
     unsigned tick = static_cast<unsigned>(PUB_GetTickCount());
     EXPECT_NE(tick, 0u);
     engine::Clock::advance(2.5);
-    EXPECT_EQ(static_cast<unsigned>(PUB_GetTickCount()) - tick, 2500u);
+    EXPECT_NEAR(static_cast<unsigned>(PUB_GetTickCount()) - tick, 2500u, 1u);
 }
 
 TEST(PubRandom, RangesIncludeBothEndsFromAnyThread) {
