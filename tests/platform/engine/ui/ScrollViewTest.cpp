@@ -64,6 +64,19 @@ TEST_F(ScrollViewTest, ATapOnARowIsATapAndADragIsNot) {
     EXPECT_NE(std::find(events.begin(), events.end(), S::Scrolling), events.end());
 }
 
+TEST_F(ScrollViewTest, ARowTakenAwayInMidTouchDoesNotLockTheList) {
+    row->addTouchEventListener([this](Ref*, TouchEventType t) {
+        if (t == TouchEventType::Moved) row->removeFromParent();  // a list rebuilt under the finger
+    });
+    stage.down(360, 400);
+    stage.move(360, 404);  // too little to scroll; the row goes, and its touch with it
+    stage.up(360, 404);
+    stage.frame(60);
+    stage.drag({360, 200}, {360, 300}, 5);
+    stage.frame(60);
+    EXPECT_GT(top(), -600);
+}
+
 TEST_F(ScrollViewTest, ClipsTouchesToItsWindow) {
     list->setInnerContainerPosition({0, -450});  // the row now spans y 500..600 on screen, above the window
     stage.frame();
@@ -104,6 +117,34 @@ TEST_F(ScrollViewTest, ResizingKeepsWhatShowedAtTheTop) {
     list->setInnerContainerSize({720, 100});  // smaller than the window: as big as the window
     EXPECT_EQ(list->getInnerContainerSize(), Size(720, 400));
     EXPECT_EQ(top(), 0);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST(HorizontalScrollView, OpensAtItsLeftAndMovesOnlySideways) {
+    UiStage stage;
+    auto* strip = ScrollView::create();
+    strip->setDirection(ScrollDirection::Horizontal);
+    strip->setContentSize({720, 136});
+    strip->setInnerContainerSize({1400, 136});
+    strip->setBounceEnabled(false);
+    std::vector<ScrollEventType> events;
+    strip->addEventListener([&](Ref*, ScrollEventType t) { events.push_back(t); });
+    stage.scene()->addChild(strip);
+    stage.frame();
+    EXPECT_EQ(strip->getInnerContainerPosition(), Vec2(0, 0));
+
+    stage.drag({600, 60}, {0, 100}, 6);
+    stage.frame(120);
+    EXPECT_EQ(strip->getInnerContainerPosition().y, 0);
+    EXPECT_EQ(strip->getInnerContainerPosition().x, -680);
+    EXPECT_NE(std::find(events.begin(), events.end(), ScrollEventType::ScrollToRight), events.end());
+    EXPECT_TRUE(strip->takeWheel({100, 60}, 1));
+    EXPECT_EQ(strip->getInnerContainerPosition().x, -680 + ScrollView::kWheelStep);
 }
 
 }  // namespace
