@@ -25,8 +25,8 @@ protected:
         FILE* file = std::fopen(config.c_str(), "w");
         std::fputs("host.channel = google\nhost.version_type = NO_SHAREURL\nhost.param.interadtimes = 3\n", file);
         std::fclose(file);
-        jvm = std::make_unique<support::HostJvm>(std::vector<std::string>{"--data", dir.path().string(), "--config",
-                                                                          config});
+        jvm = std::make_unique<support::HostJvm>(
+            std::vector<std::string>{"--data", dir.path().string(), "--config", config});
         ASSERT_NE(jvm->env(), nullptr);
         CKruJniHelper::setJavaVM(engine::Jni::javaVM());
         ASSERT_EQ(CKruJniHelper::setClassLoaderFrom(jvm->context()), 1);

@@ -53,8 +53,7 @@ std::string scrambleAddressRecord(const std::string& dotted) {
 
 std::string unscrambleAddressRecord(const std::string& body) {
     std::string dotted = body;
-    for (size_t i = 0; i < dotted.size(); ++i)
-        dotted[i] = static_cast<char>(dotted[i] - static_cast<char>(i % 7 + 1));
+    for (size_t i = 0; i < dotted.size(); ++i) dotted[i] = static_cast<char>(dotted[i] - static_cast<char>(i % 7 + 1));
     return dotted;
 }
 
