@@ -214,6 +214,9 @@ unsigned resolveWithAlias(const char* name) {
 
 unsigned SWL_Gethostbyname4(const char* name) {
     if (!name || !*name) return 0;
+    // An address needs no lookup and no record.
+    unsigned direct = 0;
+    if (SWL_inet_aton(name, &direct) == 0) return direct;
     unsigned start = KRU_CLIENT_LIB::GetTickCount();
     auto fetch = std::make_shared<RecordFetch>();
     std::string store = host::HostSettings::instance().get("address_record_url");
