@@ -18,7 +18,7 @@ std::atomic<int> s_LevelDownloadState{kLevelsIdle};
 
 namespace {
 
-constexpr const char* kVersionFile = "game_levels_update.txt";
+constexpr const char* kVersionFileName = "game_levels_update.txt";
 
 bool s_withoutWorker = false;
 
@@ -82,13 +82,13 @@ int CCheckUpdateLevels::CheckHasNewLevels(std::string game, std::string version)
     }
     std::string base = serverBase("config_url");
     if (base.empty()) return 0;  // no server: nothing is asked
-    queue({kVersionFile, base + "/kru/" + game + "/" + kVersionFile, game, version});
+    queue({kVersionFile, base + "/kru/" + game + "/" + kVersionFileName, game, version});
     return 0;
 }
 
 int CCheckUpdateLevels::DownloadLevels(std::string game) {
     if (!isPlainName(game)) return -1;
-    std::string versionPath = gameFolder(game) + kVersionFile;
+    std::string versionPath = gameFolder(game) + kVersionFileName;
     if (!engine::Files::isFile(versionPath)) {
         store().setInt(flagKey(game), 0);
         return -1;
@@ -151,7 +151,7 @@ void CCheckUpdateLevels::handleVersionFile(const QueuedJob& job) {
     }
     if (version.empty() || version == job.version) return;
     std::string folder = gameFolder(job.game);
-    if (!engine::Files::makeFolders(folder) || !engine::Files::replaceFile(folder + kVersionFile, answer.body)) {
+    if (!engine::Files::makeFolders(folder) || !engine::Files::replaceFile(folder + kVersionFileName, answer.body)) {
         ENGINE_ERROR("cannot store the version file of %s", job.game.c_str());
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "BaseHelper.h"
 #include "online/CNetOper.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr const char* kGameFlagKey = "GameFlag";
 constexpr const char* kUserNameKey = "GameUserName";
 constexpr const char* kRefereeKey = "GameReferee";
+
+// The worker renames the player while the engine thread builds requests.
+std::mutex s_nameLock;
 
 // Copies at most size - 1 bytes and always ends the field.
 void copyField(char* field, size_t size, const char* text) {
@@ -34,11 +38,17 @@ void CGameBaseInfo::Start(const char* host, unsigned short port, int gameId) {
     }
     m_stGameBaseInfo.user_id = id;
     std::string name = engine::KeyValueStore::instance().getString(kUserNameKey, "----");
+    std::lock_guard<std::mutex> lock(s_nameLock);
     copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, name.c_str());
 }
 
+static std::string currentName() {
+    std::lock_guard<std::mutex> lock(s_nameLock);
+    return CGameBaseInfo::m_stGameBaseInfo.user_name;
+}
+
 std::string CGameBaseInfo::GetGameUserName() {
-    return engine::KeyValueStore::instance().getString(kUserNameKey, m_stGameBaseInfo.user_name);
+    return engine::KeyValueStore::instance().getString(kUserNameKey, currentName());
 }
 
 std::string CGameBaseInfo::GetRefereeName() { return engine::KeyValueStore::instance().getString(kRefereeKey, ""); }
@@ -49,8 +59,10 @@ void CGameBaseInfo::SaveGameFlag(int id) {
 }
 
 void CGameBaseInfo::SaveGameUserName(const char* name) {
-    // The worker writes the name while the engine thread may read it; the key-value store is the reader's source.
-    copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, name);
+    {
+        std::lock_guard<std::mutex> lock(s_nameLock);
+        copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, name);
+    }
     engine::KeyValueStore::instance().setString(kUserNameKey, name ? name : "");
 }
 
@@ -132,7 +144,7 @@ static _net_oper_cmd rankCommand(_net_oper_cmd cmd, int mode, int level, int cou
     cmd.rank.level = level;
     cmd.rank.count = count;
     copyField(cmd.rank.tab, sizeof cmd.rank.tab, tab);
-    copyField(cmd.rank.user_name, sizeof cmd.rank.user_name, CGameBaseInfo::m_stGameBaseInfo.user_name);
+    copyField(cmd.rank.user_name, sizeof cmd.rank.user_name, currentName().c_str());
     return cmd;
 }
 
@@ -150,7 +162,7 @@ int CGameBaseInfo::SendCmdForGetScoreRank(int mode, int level, int score, char p
     cmd.scoreRank.mode = mode;
     cmd.scoreRank.level = level;
     copyField(cmd.scoreRank.tab, sizeof cmd.scoreRank.tab, tab);
-    copyField(cmd.scoreRank.user_name, sizeof cmd.scoreRank.user_name, m_stGameBaseInfo.user_name);
+    copyField(cmd.scoreRank.user_name, sizeof cmd.scoreRank.user_name, currentName().c_str());
     cmd.scoreRank.prop = prop;
     cmd.scoreRank.score = score;
     CNetOper::GetInstance()->PushCmd(cmd);

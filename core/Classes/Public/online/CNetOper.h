@@ -6,11 +6,9 @@
 #include <mutex>
 #include <thread>
 
+#include "ICmdManager.h"
 #include "online/NetOperTypes.h"
 
-class ICmdManager;
-struct SSearchRefereeResult;
-struct SFixRefereeResult;
 
 /// Runs score-server commands one at a time on its own worker thread. Scenes queue commands on the engine thread and
 /// poll the result lists from their frame update under `m_mtxResult`: take the lock, read, empty the list, release.
