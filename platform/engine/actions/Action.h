@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/Ref.h"
@@ -63,7 +64,10 @@ public:
     void add(Action* action, Node* target);
     void remove(Action* action);
     void removeByTag(int tag, Node* target);
+    /// Stops every action of the node.
     void removeAll(Node* target);
+    /// Drops them without stopping them (the node is dying).
+    void forget(Node* target);
     Action* findByTag(int tag, const Node* target) const;
     size_t count(const Node* target) const;
     /// Steps every action; one that finishes is stopped and dropped. Actions added during the tick start next frame.
@@ -75,7 +79,9 @@ private:
         Node* target;
         bool removed = false;
     };
-    std::vector<Entry> _entries;
+    void compact();
+    std::vector<std::unique_ptr<Entry>> _entries;
+    bool _ticking = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "input/EventDispatcher.h"
 
+union SDL_Event;
+
 namespace engine {
 
 struct RunOptions {
@@ -67,6 +69,11 @@ public:
 private:
     AppRunner() = default;
     void oneFrame(float dt, bool draw);
+    void updateDrawTarget();
+    Vec2 windowToDesign(int x, int y) const;
+    void handleEvent(const ::SDL_Event& event);
+    void flushMotion();
+    void pinch(Vec2 centre, float notches);
 
     struct Window;
     Window* _window = nullptr;

@@ -45,18 +45,23 @@ public:
     size_t touchesDown() const { return _touches.size(); }
 
 private:
-    struct Claim;
-    std::vector<Node*> nodesFrontToBack() const;
-
+    enum class Kind { OneByOne, AllAtOnce, Keys };
     struct Bound {
         Handle<Ref> listener;
         Node* node;
-        int kind;  // 0 one by one, 1 all at once, 2 keys
+        Kind kind;
         unsigned long long order;
     };
+    /// Listeners of one kind whose nodes hear events now, front to back.
+    std::vector<Bound> listening(Kind kind) const;
+    bool stillBound(const Ref* listener) const;
+    void beginTouch(Touch* touch);
+    void claimedPhase(TouchPhase phase, Touch* touch);
+    void allAtOncePhase(TouchPhase phase, const std::vector<Touch*>& touches);
+
     std::vector<Bound> _listeners;
     std::map<int, Handle<Touch>> _touches;
-    std::map<int, std::vector<Handle<TouchListener>>> _claims;
+    std::map<int, Handle<TouchListener>> _claims;
     std::map<int, bool> _swallowed;
     unsigned long long _next = 0;
 };

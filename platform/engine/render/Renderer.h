@@ -17,8 +17,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Starts a frame into the default framebuffer: clears it and maps the design onto `viewport`.
-    void beginFrame(int framePixelsWide, int framePixelsHigh, const Rect& viewport, Size designSize);
+    /// Starts a frame into the default framebuffer of `targetWidth` by `targetHeight` pixels: clears it and maps
+    /// the design onto `viewport`; full-screen drawing maps it onto `frame` instead (both in target pixels).
+    void beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport, Size designSize);
     void endFrame();
 
     /// A textured quad: `quad` corners in the order bottom-left, bottom-right, top-left, top-right, in design units

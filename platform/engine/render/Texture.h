@@ -34,7 +34,9 @@ public:
 
     /// Replaces the pixels (same or new size).
     void update(Image image);
-    /// For render targets: wraps a GL texture made elsewhere.
+    /// Blank pixels for render targets, never mipmapped.
+    static Texture* createEmpty(int width, int height) { return make<Texture>(width, height); }
+    bool init(int width, int height) { return initEmpty(width, height); }
     bool initEmpty(int width, int height);
 
 public:

@@ -38,8 +38,8 @@ public:
     void pushScene(Scene* scene);
     /// Back to the scene below; with only one left, nothing happens.
     void popScene();
-    /// The scene on top of the stack, also while it is still waiting to take over; during its `onEnter` it already
-    /// is. Null before the first.
+    /// The scene on top of the stack. A scene handed over takes its place between frames and is already the running
+    /// scene during its `onEnter`. Null before the first.
     Scene* getRunningScene() const;
     size_t sceneStackSize() const;
     /// Drawn above every scene and touched first: toasts and the host's dialogs go here.
@@ -78,6 +78,11 @@ public:
     void frame(float dt, bool draw = true);
     /// Draws the current scenes and overlay without advancing time.
     void drawScene();
+    /// Where drawing lands: a target of that many pixels, the frame lying at `frameRect` in it (the window's
+    /// letterboxed picture). By default the target is the frame.
+    void setDrawTarget(int width, int height, const Rect& frameRect);
+    /// Called by a fade halfway: the outgoing scene ends and its next scene takes over (between frames).
+    void transitionHalfway(Scene* transition);
 
     Scheduler& scheduler();
     ActionManager& actionManager();
@@ -105,6 +110,12 @@ private:
     std::unique_ptr<EventDispatcher> _events;
     std::unique_ptr<Renderer> _renderer;
     Size _frameSize{720, 1280};
+    int _targetWidth = 0;
+    int _targetHeight = 0;
+    Rect _frameRect;
+    Color3B _coverColor;
+    float _coverLeft = 0;
+    float _coverLength = 0;
     Size _designSize{720, 1280};
     FitRule _fitRule = FitRule::Stretch;
     double _frameInterval = 1.0 / 60;

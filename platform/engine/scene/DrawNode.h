@@ -12,8 +12,8 @@ public:
     static DrawNode* create() { return make<DrawNode>(); }
 
     void drawDot(Vec2 centre, float radius, const Color4F& color);
-    /// A line of that width with round ends.
-    void drawSegment(Vec2 from, Vec2 to, float width, const Color4F& color);
+    /// A line with round ends; `radius` is half its width.
+    void drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color);
     /// A convex or star-shaped polygon, filled, with an outline of `borderWidth` (0 for none).
     void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth, const Color4F& border);
     void drawSolidCircle(Vec2 centre, float radius, const Color4F& color);
@@ -22,6 +22,10 @@ public:
     void drawArc(Vec2 centre, float innerRadius, float outerRadius, float startDegrees, float sweepDegrees,
                  const Color4F& color);
     void drawRect(Vec2 from, Vec2 to, const Color4F& color);
+    /// A plain triangle, no smoothing (shapes built from many triangles would show seams).
+    void drawTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color);
+    /// A segment one unit wide.
+    void drawLine(Vec2 from, Vec2 to, const Color4F& color) { drawSegment(from, to, 0.5f, color); }
     void drawSolidRect(Vec2 from, Vec2 to, const Color4F& color);
     void clear();
 

@@ -14,6 +14,13 @@ public:
     bool init(float seconds, Scene* next, Color3B color);
 
     Scene* getNextScene() const { return _next; }
+    /// The scene being left; the director hands it over.
+    void setOutgoing(Scene* scene) { _outgoing = scene; }
+    Scene* getOutgoing() const { return _outgoing; }
+
+    void onEnter() override;
+    void update(float dt) override;
+    void visit(Renderer& renderer, const Transform& parent) override;
     float getDuration() const { return _seconds; }
     const Color3B& getFadeColor() const { return _fadeColor; }
 
@@ -22,7 +29,10 @@ public:
 
 private:
     Handle<Scene> _next;
+    Handle<Scene> _outgoing;
     float _seconds = 0;
+    float _elapsed = 0;
+    bool _halfway = false;
     Color3B _fadeColor;
 };
 

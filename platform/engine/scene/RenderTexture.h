@@ -30,7 +30,9 @@ public:
     Image readPixels() const;
     /// Saves into the writable folder (a relative `fileName`) or to an absolute path, PNG or JPEG by extension.
     /// The file is replaced whole; false when that failed.
-    bool saveToFile(const std::string& fileName, bool withAlpha = true) const;
+    bool saveToFile(const std::string& fileName, bool withAlpha = true);
+    /// Called after every save, whether it worked or not.
+    virtual void onSaveToFile(const std::string& /*fileName*/, bool /*withAlpha*/) {}
 
     void draw(Renderer& renderer, const Transform& transform) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,13 @@ private:
         bool started = false;
         bool dead = false;
     };
-    std::vector<Timer> _timers;
-    std::vector<Node*> _updates;
-    std::vector<Node*> _deadUpdates;
+    struct Update {
+        Node* owner;
+        bool dead = false;
+    };
+    void compact();
+    std::vector<std::unique_ptr<Timer>> _timers;
+    std::vector<Update> _updates;
     bool _ticking = false;
     float _timeScale = 1;
 };

@@ -9,12 +9,12 @@
 namespace engine {
 
 /// A textured quad, its content size that of its texture rectangle, anchored at its centre. A file that is missing
-/// or damaged leaves an empty sprite (one log line); `hasTexture` tells the caller.
+/// or damaged leaves an empty sprite (one log line) rather than none; `hasTexture` tells the caller.
 class Sprite : public Node {
 public:
     /// An empty sprite; `image` stays null in the scene dump.
     static Sprite* create() { return make<Sprite>(); }
-    /// From a file along the search paths. Null when the file is missing or damaged.
+    /// From a file along the search paths; empty (see `hasTexture`) when it is missing or damaged.
     static Sprite* create(const std::string& path) { return make<Sprite>(path); }
     static Sprite* createWithTexture(Texture* texture) { return make<Sprite>(texture); }
     static Sprite* createWithTexture(Texture* texture, const Rect& pixels) { return make<Sprite>(texture, pixels); }

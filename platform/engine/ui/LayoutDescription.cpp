@@ -198,6 +198,9 @@ WidgetDescription readWidget(const Value& object, const std::string& path, int d
         d.children.reserve(children->Size());
         for (rapidjson::SizeType i = 0; i < children->Size(); ++i) {
             d.children.push_back(readWidget((*children)[i], path + ".children[" + std::to_string(i) + "]", depth + 1));
+            if (d.kind == WidgetKind::PageView && d.children.back().kind != WidgetKind::Layout) {
+                reader.refuse("children[" + std::to_string(i) + "]", "the pages of a PageView are Layouts");
+            }
         }
     }
     return d;

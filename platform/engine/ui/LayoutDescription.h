@@ -39,7 +39,8 @@ struct WidgetDescription {
     bool visible = true;
     uint8_t opacity = 255;
     LayoutColor color;
-    bool touch = false;
+    /// Unset: buttons and check boxes take touches, other kinds do not.
+    std::optional<bool> touch;
     bool enabled = true;
 
     // Layout, scroll view and page view.
