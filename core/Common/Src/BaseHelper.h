@@ -5,16 +5,21 @@
 #include <string>
 
 #include "ShareKit.h"
+#include "math/Geometry.h"
 
 /// True when the host's channel is "google"; set by `initApp`.
 extern bool g_IsGoogleApp;
 
 /// The share-result callback of the last share that went through the host's own share screen.
-extern tovalin::common::ShareResultCallback KruShareCallback;
+extern sharekit::ResultCallback KruShareCallback;
 
 // The SDK's facade to the host. Every call runs on the caller's thread; a host method that is missing is never fatal
 // (the call logs and returns an empty result). Texts returned as `const char*` stay valid until the process ends.
 namespace tovalin::common {
+
+using ShareResultCallback = sharekit::ResultCallback;
+/// Platforms that take an image without text.
+bool isImageOnlyPlatform(int platform);
 
 /// Start-up duties: the host's game init, search paths, play counters, the rating-policy lookup. 1, or 0 (after a
 /// start-error toast and stopping the engine) when the host has no game init.
@@ -59,6 +64,9 @@ void showExitGame();
 void openUrl(const char* url);
 bool isWifiNetwork();
 std::string getWritablePath();
+/// The design size, and the GL view's frame in pixels.
+engine::Size getGameWinSize();
+engine::Size getScreenSize();
 bool isHiddenMoreApp();
 
 // Rating reward.

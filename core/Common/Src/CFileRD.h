@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "CPUB_Lock.h"
@@ -30,22 +29,30 @@ public:
     int getConfigLength(int& n);
 
 private:
-    bool writeNow(const void* data, int n, bool scramble);
-    bool readFile(void** out, int* n);
+    struct Pending {
+        char* buffer = nullptr;
+        int capacity = 0;
+        int length = 0;
+        bool scramble = false;
+        unsigned generation = 0;  // 0: none
+    };
+
+    bool writeRecord(const char* data, int n, bool scramble, unsigned generation);
+    bool readFile(std::string& payload);
+    void copyOut(const char* data, int n, void** out, int* length);
     static void* writerMain(void* self);
 
     std::string _path;
-    FILE* _file = nullptr;  // kept open for the object's life; a replaced file is opened again
     int _length = 0;
-    CPUB_Lock _fileLock;
-    CPUB_Lock _bufferLock;
-    bool _pending = false;
-    char* _pendingBuffer = nullptr;
-    int _pendingCapacity = 0;
-    int _pendingLength = 0;
+    CPUB_Lock _fileLock;    // the file, `_length` and `_fileGeneration`
+    CPUB_Lock _bufferLock;  // `_pending`, `_inFlight`, `_generation` and the writer's flags
+    Pending _pending;
+    // The record that the writer took and has not written yet; readers still see it.
+    Pending _inFlight;
     long _writer = 0;
     bool _running = false;
-    bool _pendingScramble = false;
-    // Bumped by every write request; the writer skips a pending record that a newer `Write` has overtaken.
+    // Every write request takes the next number; the file and readers keep the newest, so an older write-behind
+    // never overwrites a newer synchronous write.
     unsigned _generation = 0;
+    unsigned _fileGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Parsing and formatting helpers. Unless said otherwise they return 0 on success and -1 on failure.
@@ -19,7 +20,12 @@ int PUB_ftoa(float& value, char* out);
 int PUB_btoa(float& value, char* out);
 
 /// printf-style formatting into a string of any length.
-std::string PUB_strformat(std::string format, ...);
+std::string PUB_strformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+template <class Text, class... Args>
+    requires std::is_same_v<Text, std::string>
+std::string PUB_strformat(const Text& format, Args... args) {
+    return PUB_strformat(format.c_str(), args...);
+}
 /// Clears `out`, then appends the pieces of `text` between separators (an empty separator gives the whole text).
 int PUB_Split(const char* text, const char* separator, std::vector<std::string>& out);
 /// Every element followed by the separator, with the very last character removed.

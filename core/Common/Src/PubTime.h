@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/time.h>
 
-// Wall time, the tick count and differences. All read the SDK's one clock (`tovalin::sdk::Clock`).
+// Wall time, the tick count and differences. All read the engine's one clock, so that tests and the driver can move them.
 
 /// Whole seconds since the epoch.
 time_t PUB_GetCurrentTime();

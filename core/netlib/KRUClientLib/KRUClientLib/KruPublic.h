@@ -62,7 +62,7 @@ int PUB_ExitThread(long* handle, bool* running);
 /// As the SDK's sleep, except that 0 returns at once.
 void PUB_Sleep(unsigned ms);
 
-/// The SDK's tick count, never 0.
+/// Milliseconds of the real monotonic clock, never 0.
 unsigned GetTickCount();
 /// True when now - start >= span in unsigned 32-bit arithmetic; `now` receives the tick count when given.
 bool PUB_IsTimeOut(unsigned start, unsigned span, unsigned* now);
