@@ -27,16 +27,28 @@ final class Driver {
     /** The input has ended: quit, or with --window hand the app to the mouse. */
     static native void endOfInput();
 
+    /** Quits as closing the window does. */
+    static native void quit();
+
+    /** Held while an order runs and its answer is written, so that the app's end does not cut an answer short. */
+    static final Object answering = new Object();
+
     static void run(InputStream input, PrintStream output) {
         BufferedReader in = new BufferedReader(new InputStreamReader(input, StandardCharsets.UTF_8));
         try {
             for (String line; (line = in.readLine()) != null; ) {
                 line = line.trim();
                 if (line.isEmpty()) continue;
-                String answer = answer(line);
-                output.println(answer);
-                output.flush();
-                if (line.equals("quit")) return;
+                synchronized (answering) {
+                    if (line.equals("quit")) {
+                        output.println("{\"ok\":true}");
+                        output.flush();
+                        quit();
+                        return;
+                    }
+                    output.println(answer(line));
+                    output.flush();
+                }
             }
         } catch (IOException e) {
             // A broken input ends it as the end of input does.

@@ -54,14 +54,9 @@ public final class Main {
         if (library == null) library = new File(home, "libhollowpike.so").getPath();
         if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
 
-        try {
-            System.load(new File(library).getAbsolutePath());
-            if (driver != null) System.load(new File(driver).getAbsolutePath());
-        } catch (UnsatisfiedLinkError e) {
-            System.err.println("hollow-pike: cannot load " + e.getMessage());
-            return 2;
-        }
-        String error = HostNatives.configure(rest.toArray(new String[0]));
+        String error = load(library);
+        if (error == null && driver != null) error = load(driver);
+        if (error == null) error = HostNatives.configure(rest.toArray(new String[0]));
         if (error == null) error = HostNatives.prepare(new File(resources).getAbsolutePath());
         if (error != null) {
             System.err.println("hollow-pike: " + error);
@@ -74,7 +69,16 @@ public final class Main {
 
         driven = driver != null;
         int[] status = {0};
-        engine = new Thread(() -> status[0] = EngineHelper.nativeRunEngine(driven), "engine");
+        engine = new Thread(() -> {
+            status[0] = EngineHelper.nativeRunEngine(driven);
+            if (driven) {
+                // The app ended while the driver may still wait for input: end the process here.
+                synchronized (Driver.answering) {
+                    System.out.flush();
+                    Runtime.getRuntime().halt(status[0]);
+                }
+            }
+        }, "engine");
         engine.start();
         if (driven) Driver.run(System.in, System.out);
         try {
@@ -83,6 +87,19 @@ public final class Main {
             Thread.currentThread().interrupt();
         }
         return status[0];
+    }
+
+    /**
+     * Loads a native library for the host's classes, so that the VM calls its load hook. Null when loaded, else why
+     * not.
+     */
+    static String load(String path) {
+        try {
+            System.load(new File(path).getAbsolutePath());
+            return null;
+        } catch (UnsatisfiedLinkError e) {
+            return "cannot load " + e.getMessage();
+        }
     }
 
     /** Ends the frame loop as closing the window does; the loop's thread then ends and so does the host. */
