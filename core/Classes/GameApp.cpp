@@ -7,9 +7,9 @@
 #include "BaseScene.h"
 #include "CStartScene.h"
 #include "GameEntries.h"
+#include "HostSettings.h"
 #include "PubText.h"
 #include "PubTime.h"
-#include "SdkSettings.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "glue/PubGlue.h"
@@ -80,7 +80,7 @@ void GameApp::initResource() {
 
 bool GameApp::launched() {
     tovalin::common::initApp();
-    CGameBaseInfo::Start(tovalin::sdk::setting("score_server").c_str(), kScorePort, kGameId);
+    CGameBaseInfo::Start(host::HostSettings::instance().get("score_server").c_str(), kScorePort, kGameId);
     ns_common::KruCommonParamGet::getInstance()->init();
     pub_SetDocumentDoNotBackup();
     runEntry(ns_common::gameEntries().openLevelDatabases);
@@ -160,7 +160,7 @@ std::vector<_reference> getAllUpdateName() {
 }
 
 void GameApp::downLoadPictures() {
-    std::string base = tovalin::sdk::setting("picture_storage_url");
+    std::string base = host::HostSettings::instance().get("picture_storage_url");
     if (base.empty()) return;
     for (const _reference& picture : getAllUpdateName()) {
         engine::HttpRequest request;

@@ -77,7 +77,7 @@ JNIEXPORT jint JNICALL Java_com_tovalin_game_UserGameHelper_nativeGetTotalUserGo
 JNIEXPORT void JNICALL Java_com_tovalin_game_UserGameHelper_nativeAfterShareApp(JNIEnv*, jclass, jint platform) {
     int chosen = platform;
     onEngineThread([chosen] {
-        if (KruShareCallback) KruShareCallback(0, tovalin::common::kShareSuccess, chosen, {});
+        if (KruShareCallback) KruShareCallback(0, sharekit::Success, chosen, nullptr);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "KruHttpClient.h"
-#include "SdkSettings.h"
+#include "HostSettings.h"
 
 namespace ns_common {
 
@@ -38,7 +38,7 @@ RemoteAnswer remoteGet(const std::string& url) {
 void setRemoteGetter(RemoteGetter replacement) { getter() = std::move(replacement); }
 
 std::string serverBase(const std::string& key) {
-    std::string base = tovalin::sdk::setting(key);
+    std::string base = host::HostSettings::instance().get(key);
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }

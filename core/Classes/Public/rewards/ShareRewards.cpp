@@ -2,7 +2,7 @@
 
 #include "BaseHelper.h"
 #include "PubText.h"
-#include "SdkSettings.h"
+#include "HostSettings.h"
 #include "base/Log.h"
 #include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
@@ -39,7 +39,7 @@ void initShareContent() {
     bool chinese = tovalin::common::getSystemLanguage() == 1;
     Ln_Online_Share_Content = chinese ? "ZhShare1" : "EnShare1";
     Ln_Online_Share_Content_2 = chinese ? "ZhShare2" : "EnShare2";
-    std::string link = tovalin::sdk::setting("store_url");
+    std::string link = host::HostSettings::instance().get("store_url");
     fallbackText() = std::string(chinese ? "一分钟就能上手的绘画，你也能成为艺术家： "
                                          : "You learn how to painting and become an artist immediately in the game: ") +
                      link;
@@ -67,14 +67,14 @@ void shareImageByPlat(const std::string& path, int platform) {
     tovalin::common::shareImageByPlat(text.c_str(), text.c_str(), path.c_str(), platform, shareResultHandler);
 }
 
-void shareResultHandler(int, int state, int, const tovalin::common::ShareDict&) {
+void shareResultHandler(int, sharekit::ResponseState state, int, const sharekit::Dictionary*) {
     switch (state) {
-        case tovalin::common::kShareSuccess:
+        case sharekit::Success:
             g_stShareData = 1;
             tovalin::common::checkShare(shareReward, 86400);
             break;
-        case tovalin::common::kShareFail: ENGINE_LOG("Share Failed"); break;
-        case tovalin::common::kShareCancel: ENGINE_LOG("Share Cancel"); break;
+        case sharekit::Fail: ENGINE_LOG("Share Failed"); break;
+        case sharekit::Cancel: ENGINE_LOG("Share Cancel"); break;
         default: break;
     }
 }

@@ -31,7 +31,7 @@ void initShareContent();
 void shareApp(int n);
 void shareImage(const std::string& path);
 void shareImageByPlat(const std::string& path, int platform);
-void shareResultHandler(int requestId, int state, int platform, const tovalin::common::ShareDict& result);
+void shareResultHandler(int requestId, sharekit::ResponseState state, int platform, const sharekit::Dictionary* result);
 
 void shareReward();
 void commentReward();
