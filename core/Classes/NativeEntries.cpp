@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "AssetManager.h"
 #include "BaseHelper.h"
 #include "BaseScene.h"
 #include "CKruJniHelper.h"
@@ -16,7 +17,6 @@
 #include "input/KeyListener.h"
 #include "jni/Jni.h"
 #include "scene/Director.h"
-#include "storage/Files.h"
 
 namespace {
 
@@ -26,22 +26,6 @@ void onEngineThread(std::function<void()> task) {
     } else {
         engine::runOnEngineThread(std::move(task));
     }
-}
-
-// The packaged resources of the host's asset manager become the root of the file utilities' search paths.
-void takeAssetManager(JNIEnv* env, jobject assets) {
-    if (!env || !assets) return;
-    jclass type = env->GetObjectClass(assets);
-    jmethodID rootOf = env->GetMethodID(type, "getResourceRoot", "()Ljava/lang/String;");
-    if (rootOf) {
-        auto root = static_cast<jstring>(env->CallObjectMethod(assets, rootOf));
-        if (root) {
-            engine::Files::instance().setResourceRoot(engine::Jni::toString(env, root));
-            env->DeleteLocalRef(root);
-        }
-    }
-    engine::Jni::clearException(env);
-    env->DeleteLocalRef(type);
 }
 
 }  // namespace
@@ -59,7 +43,7 @@ JNIEXPORT void JNICALL Java_org_hollowpike_engine_EngineHelper_nativeSetContext(
                                                                                 jobject assets) {
     engine::Jni::setClassLoaderFrom(context);
     CKruJniHelper::setClassLoaderFrom(context);
-    takeAssetManager(env, assets);
+    android::useAssetManager(env, assets);
 }
 
 // The change runs on the engine thread later; the host is told now whether the stored total allows it.
