@@ -204,6 +204,11 @@ bool CallFunc::init(std::function<void()> function) {
     return initDuration(0);
 }
 
+void CallFunc::start(Node* target) {
+    TimedAction::start(target);
+    _called = false;
+}
+
 void CallFunc::update(float) {
     if (_called || !_function) return;
     _called = true;

@@ -223,6 +223,7 @@ class CallFunc : public TimedAction {
 public:
     static CallFunc* create(std::function<void()> function) { return make<CallFunc>(std::move(function)); }
     bool init(std::function<void()> function);
+    void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(_function); }
     Action* reverse() const override { return clone(); }

@@ -27,7 +27,8 @@ void Animate::update(float t) {
     if (!sprite || frames.empty()) return;
     int loops = std::max(_animation->getLoops(), 1);
     int total = int(frames.size()) * loops;
-    int index = std::min(int(t * float(total)), total - 1);
+    // A hair of slack, so that a frame's own delay shows the next frame despite rounding.
+    int index = std::min(int(t * float(total) + 1e-4f), total - 1);
     if (index == _shown) return;
     _shown = index;
     sprite->setSpriteFrame(frames[size_t(index) % frames.size()]);

@@ -14,6 +14,7 @@
 
 #include "actions/AnimationCache.h"
 #include "app/Application.h"
+#include "app/FixedStep.h"
 #include "base/Clock.h"
 #include "base/EngineThread.h"
 #include "base/Log.h"
@@ -264,9 +265,8 @@ void AppRunner::handleEvent(const SDL_Event& event) {
             events.dispatchTouches(TouchPhase::Ended, {{0, windowToDesign(event.button.x, event.button.y)}});
             break;
         case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            float lines = float(event.wheel.y);
+            int x = event.wheel.mouseX, y = event.wheel.mouseY;
+            float lines = event.wheel.preciseY != 0 ? event.wheel.preciseY : float(event.wheel.y);
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
             if (lines == 0) break;
             Vec2 at = windowToDesign(x, y);
@@ -309,7 +309,7 @@ int AppRunner::runLoop() {
     if (!_started) return 1;
     auto& director = Director::instance();
     auto last = Steady::now();
-    double owed = 0;
+    FixedStep clock(kMaxCatchUpSteps);
     while (!_quit) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(event);
@@ -322,17 +322,11 @@ int AppRunner::runLoop() {
         }
 
         auto now = Steady::now();
-        owed += std::min(0.25, std::chrono::duration<double>(now - last).count());
-        last = now;
-        // Updates run at the set rate whatever the display does: several a frame on a slow screen.
         double interval = director.getFrameInterval();
-        int steps = 0;
-        while (owed >= interval && steps < kMaxCatchUpSteps) {
-            director.frame(float(interval), false);
-            owed -= interval;
-            ++steps;
-        }
-        if (steps == kMaxCatchUpSteps) owed = std::min(owed, interval);
+        // Updates run at the set rate whatever the display does: two a frame at 120 a second on a 60 Hz screen.
+        int steps = clock.advance(std::chrono::duration<double>(now - last).count(), interval);
+        last = now;
+        for (int i = 0; i < steps; ++i) director.frame(float(interval), false);
         if (steps == 0 || _window->minimised) {
             SDL_Delay(1);
             continue;

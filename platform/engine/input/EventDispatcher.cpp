@@ -134,7 +134,7 @@ void EventDispatcher::beginTouch(Touch* touch) {
         Handle<Node> node(bound.node);
         auto began = listener->onTouchBegan;
         if (!began(touch)) continue;
-        _claims[id] = listener;
+        _claims[id].push_back(listener);
         if (listener->isSwallowTouches()) {
             _swallowed[id] = true;
             break;
@@ -145,18 +145,20 @@ void EventDispatcher::beginTouch(Touch* touch) {
 void EventDispatcher::claimedPhase(TouchPhase phase, Touch* touch) {
     auto claim = _claims.find(touch->getId());
     if (claim == _claims.end()) return;
-    Handle<TouchListener> listener = claim->second;
-    // A node removed in mid-drag takes its listener with it; the rest of the touch goes nowhere.
-    if (!stillBound(listener)) return;
-    Handle<Node> node(listener->getNode());
-    std::function<void(Touch*)> handler;
-    switch (phase) {
-        case TouchPhase::Moved: handler = listener->onTouchMoved; break;
-        case TouchPhase::Ended: handler = listener->onTouchEnded; break;
-        case TouchPhase::Cancelled: handler = listener->onTouchCancelled; break;
-        case TouchPhase::Began: break;
+    auto claimed = claim->second;
+    for (const Handle<TouchListener>& listener : claimed) {
+        // A node removed in mid-drag takes its listener with it; the rest of the touch goes nowhere.
+        if (!stillBound(listener)) continue;
+        Handle<Node> node(listener->getNode());
+        std::function<void(Touch*)> handler;
+        switch (phase) {
+            case TouchPhase::Moved: handler = listener->onTouchMoved; break;
+            case TouchPhase::Ended: handler = listener->onTouchEnded; break;
+            case TouchPhase::Cancelled: handler = listener->onTouchCancelled; break;
+            case TouchPhase::Began: break;
+        }
+        if (handler) handler(touch);
     }
-    if (handler) handler(touch);
 }
 
 void EventDispatcher::allAtOncePhase(TouchPhase phase, const std::vector<Touch*>& touches) {

@@ -61,7 +61,7 @@ private:
 
     std::vector<Bound> _listeners;
     std::map<int, Handle<Touch>> _touches;
-    std::map<int, Handle<TouchListener>> _claims;
+    std::map<int, std::vector<Handle<TouchListener>>> _claims;
     std::map<int, bool> _swallowed;
     unsigned long long _next = 0;
 };

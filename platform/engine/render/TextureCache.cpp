@@ -8,25 +8,14 @@
 
 #include "base/EngineThread.h"
 #include "base/Log.h"
-#include "storage/Files.h"
 
 namespace engine {
 namespace {
 
-std::optional<Image> loadImage(const std::string& path) {
-    auto bytes = Files::instance().read(path);
-    if (!bytes) return std::nullopt;
-    return decodeImage(bytes->data(), bytes->size());
-}
-
+// `loadImage` has logged and counted a picture that failed.
 Texture* fromImage(const std::string& path, std::optional<Image> image) {
     Texture* texture = image ? Texture::create(std::move(*image)) : nullptr;
-    if (!texture) {
-        ENGINE_WARN("image not loaded: %s", path.c_str());
-        noteMissingAsset(path);
-        return nullptr;
-    }
-    texture->setPath(path);
+    if (texture) texture->setPath(path);
     return texture;
 }
 
