@@ -2,6 +2,15 @@
 
 #include <string>
 
+#include "math/Geometry.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Menu;
+}
+}  // namespace engine
+
 // The host calls behind the facade: one static Java method each, looked up at every call through the engine's JNI
 // helper. A missing method logs "jni:<text> false" and gives an empty result.
 namespace tovalin::common::android {
@@ -43,6 +52,9 @@ void openUrl(const char* url);
 std::string getNetworkType();
 std::string createGUID();
 void logClickCallback();
+/// The publisher's logo "PubLogo.png" as a menu on `node`, scaled into `box`; its tap opens the publisher's page.
+/// Null without the picture.
+engine::ui::Menu* createPubLogo(engine::Node* node, engine::Vec2 position, engine::Size box, int z, engine::Vec2 anchor);
 
 // Generic calls for the ads facade and the shell's glue.
 /// True when the method existed and was called.

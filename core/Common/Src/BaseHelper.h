@@ -7,6 +7,12 @@
 #include "ShareKit.h"
 #include "math/Geometry.h"
 
+namespace engine {
+class DrawNode;
+class Node;
+class Sprite;
+}  // namespace engine
+
 /// True when the host's channel is "google"; set by `initApp`.
 extern bool g_IsGoogleApp;
 
@@ -68,6 +74,12 @@ std::string getWritablePath();
 engine::Size getGameWinSize();
 engine::Size getScreenSize();
 bool isHiddenMoreApp();
+/// Removes the node from its parent; nothing for null.
+void nodeClearUp(engine::Node* node);
+/// A badge dot of `radius` in the top right corner of the node, inside a transparent layer over its box.
+engine::DrawNode* createDotOnNode(engine::Node* node, float radius, const engine::Color4F& colour);
+/// A badge icon centred on the node's top right corner.
+engine::Sprite* createIconOnNode(engine::Node* node, const char* file);
 
 // Rating reward.
 void afterComment();

@@ -2,6 +2,12 @@
 
 #include <functional>
 
+#include "math/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
 class CVideoBtn;
 
 /// Where a video button stands: the ordinary reward button or a revive button.
@@ -21,6 +27,10 @@ public:
     static void playVideo(int placement, std::function<void(int)> callback);
     /// The host's video result, on the engine thread.
     static void afterVideo(int result);
+    /// Adds the rewarded-video button (named "VideoBtn") to `parent`; a tap plays a video for `placement` and hands
+    /// the host's result to `callback`. A missing picture falls back on the placement's own.
+    static CVideoBtn* createVideoPalyBtn(engine::Node* parent, const char* picture, engine::Vec2 position, int z,
+                                         VIDEO_FLAG placement, std::function<void(int)> callback);
     /// 0 hides the current button, 1 greys it, anything else makes it bright and pulsing.
     static void setVideoButtonStatus(int status);
     /// The online parameter "AdOffset<name>" as an integer; 0 when absent or not a number.

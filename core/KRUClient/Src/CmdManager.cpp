@@ -73,8 +73,9 @@ std::vector<SPointListEntry> readEntries(const Reply& reply) {
         SPointListEntry entry;
         entry.userId = in.i32();
         entry.value = in.i32();
+        // Every text handed on is terminated, also when the server filled its whole field.
         std::string name = in.fixedText(sizeof entry.userName);
-        std::memcpy(entry.userName, name.data(), name.size());
+        std::memcpy(entry.userName, name.data(), std::min(name.size(), sizeof entry.userName - 1));
         entry.position = in.i32();
         entries.push_back(entry);
     }

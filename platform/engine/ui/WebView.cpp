@@ -56,9 +56,9 @@ bool WebView::init() {
     if (!Layout::init()) return false;
     setBackgroundColor({250, 247, 240});
     setTouchEnabled(true);
-    _address = Label::create("", 28);
+    _address = Label::create("", 24);
     _address->setColor({40, 40, 48});
-    _hint = Label::create("Tap to open in your browser", 24);
+    _hint = Label::create("Tap to open in your browser", 20);
     _hint->setColor({0, 128, 128});
     Node::addChild(_address.get());
     Node::addChild(_hint.get());
@@ -77,8 +77,10 @@ void WebView::arrange() {
     float width = std::max(0.0f, size.width - 60);
     _address->setMaxLineWidth(width);
     _address->setAlignment(TextAlign::Center);
-    _address->setPosition(size.width / 2, size.height * 0.6f);
-    _hint->setPosition(size.width / 2, size.height * 0.6f - 90);
+    _address->setPosition(size.width / 2, size.height * 0.66f);
+    _hint->setMaxLineWidth(width);
+    _hint->setAlignment(TextAlign::Center);
+    _hint->setPosition(size.width / 2, size.height * 0.2f);
     _hint->setVisible(isWebAddress(_url));
 }
 

@@ -5,6 +5,8 @@
 namespace engine::ui {
 
 bool Widget::init() {
+    // Widgets stand on their centre; panels move theirs to the corner.
+    setAnchorPoint({0.5f, 0.5f});
     _listener = TouchListener::create();
     _listener->setSwallowTouches(_swallow);
     _listener->setEnabled(false);

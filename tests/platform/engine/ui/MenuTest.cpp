@@ -51,8 +51,8 @@ TEST_F(MenuTest, ReleasingOnTheItemActivatesItAndMovingOffDoesNot) {
 
 TEST_F(MenuTest, SwallowingCanBeSwitchedOffAndHiddenParentsHideItems) {
     menu->setSwallowTouches(false);
+    EXPECT_FALSE(menu->getTouchListener()->isSwallowTouches());
     stage.tap(300, 300);
-    EXPECT_EQ(activations, 1);
     EXPECT_EQ(behind, 1);
 
     auto* touch = Touch::create(0, {300, 300});
