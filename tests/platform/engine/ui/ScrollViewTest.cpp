@@ -108,3 +108,31 @@ TEST_F(ScrollViewTest, ResizingKeepsWhatShowedAtTheTop) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST(HorizontalScrollView, OpensAtItsLeftAndMovesOnlySideways) {
+    UiStage stage;
+    auto* strip = ScrollView::create();
+    strip->setDirection(ScrollDirection::Horizontal);
+    strip->setContentSize({720, 136});
+    strip->setInnerContainerSize({1400, 136});
+    strip->setBounceEnabled(false);
+    std::vector<ScrollEventType> events;
+    strip->addEventListener([&](Ref*, ScrollEventType t) { events.push_back(t); });
+    stage.scene()->addChild(strip);
+    stage.frame();
+    EXPECT_EQ(strip->getInnerContainerPosition(), Vec2(0, 0));
+
+    stage.drag({600, 60}, {0, 100}, 6);
+    stage.frame(120);
+    EXPECT_EQ(strip->getInnerContainerPosition().y, 0);
+    EXPECT_EQ(strip->getInnerContainerPosition().x, -680);
+    EXPECT_NE(std::find(events.begin(), events.end(), ScrollEventType::ScrollToRight), events.end());
+    EXPECT_TRUE(strip->takeWheel({100, 60}, 1));
+    EXPECT_EQ(strip->getInnerContainerPosition().x, -680 + ScrollView::kWheelStep);
+}
+
+}  // namespace
+}  // namespace engine::ui
