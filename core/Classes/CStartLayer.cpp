@@ -127,6 +127,8 @@ void CStartLayer::initUI() {
     }
     scheduleOnce([this](float dt) { MoreExciting(dt); }, 0, "MoreExciting");
     ns_common::ComCreatePrivacyPolicy(this, "", {180, 95}, 10);
+    TovalinAd::createVideoPalyBtn(this, "draw_start/ico_video.png", {100, 850}, 10, VIDEO_FLAG_REWARD,
+                                  coinVideoCallback);
 }
 
 engine::Node* CStartLayer::buttonOf(int tag) const {

@@ -31,6 +31,22 @@ int todayOfMonth() {
     return local.tm_mday;
 }
 
+// The "version" line of a version file, read by the same rules as the stored file is read later.
+std::string versionOf(const std::string& body) {
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        std::string line = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? body.size() : end + 1;
+        char* key = nullptr;
+        char* value = nullptr;
+        if (CConfigFileParser::GetKeyAndValue(line.data(), &key, &value) == 0 && std::string(key) == "version") {
+            return value;
+        }
+    }
+    return "";
+}
+
 std::string flagKey(const std::string& game) { return game + "_updateflag"; }
 std::string dayKey(const std::string& game) { return game + "updatetime"; }
 std::string unpackedKey(const std::string& game) { return game + "_updateGetData"; }
@@ -139,17 +155,8 @@ void CCheckUpdateLevels::handleVersionFile(const QueuedJob& job) {
     if (!answer.succeed || (answer.code != 200 && answer.code != 404)) return;
     store().setInt(dayKey(job.game), todayOfMonth());
     if (answer.code != 200) return;
-    size_t at = answer.body.find("version=");
-    if (at == std::string::npos) return;  // no version: nothing is known to be newer
-    at += 8;
-    size_t end = answer.body.find(';', at);
-    std::string version = answer.body.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    while (!version.empty() && (version.front() == ' ' || version.front() == '\t')) version.erase(0, 1);
-    while (!version.empty() && (version.back() == ' ' || version.back() == '\t' || version.back() == '\r' ||
-                                version.back() == '\n')) {
-        version.pop_back();
-    }
-    if (version.empty() || version == job.version) return;
+    std::string version = versionOf(answer.body);
+    if (version.empty() || version == job.version) return;  // no version: nothing is known to be newer
     std::string folder = gameFolder(job.game);
     if (!engine::Files::makeFolders(folder) || !engine::Files::replaceFile(folder + kVersionFileName, answer.body)) {
         ENGINE_ERROR("cannot store the version file of %s", job.game.c_str());

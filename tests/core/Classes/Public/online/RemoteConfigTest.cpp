@@ -23,7 +23,6 @@ protected:
         engine::Files::instance().setWritableFolder(dir.path().string() + "/");
         engine::KeyValueStore::instance().open(dir.file("settings.json"));
         host::HostSettings::instance().set("config_url", kBase);
-        host::HostSettings::instance().set("share_url", kBase);
         ns_common::setRemoteGetter([this](const std::string& url) {
             asked.push_back(url);
             for (const auto& [prefix, answer] : answers) {
