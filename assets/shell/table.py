@@ -5,7 +5,7 @@ from kit import Icon
 import kit
 import theme as T
 from shell import home
-from shell import sounds
+from shell import dialogs, sounds
 
 ROOT = "PublicRes"
 
@@ -41,3 +41,55 @@ SOUNDS = [
     Sound("sound/m_game_bg.mp3", sounds.music),
 ]
 ASSETS += SOUNDS
+
+# Dialog cards of the shell. The rate-to-unlock and rating cards stand at (360, 688) with their two buttons hanging
+# under their bottom corners.
+CARD = (560, 420)
+HANG = (250, 100)
+for folder, words in (("comment", "unlock.game"), ("comment2", "unlock.picture")):
+    ASSETS += [
+        image(f"{folder}/bg.png", dialogs.prompt_card, CARD, words=Words(words), art="lock"),
+        image(f"{folder}/yes.png", kit.text_button, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR),
+        image(f"{folder}/no.png", kit.text_button, HANG, words=Words("later"), fill=T.INK_SOFT),
+    ]
+ASSETS += [
+    image("gameover_comment/bg.png", dialogs.prompt_card, CARD, words=Words("rating.reward"), art="stars"),
+    image("gameover_comment/bg2.png", dialogs.prompt_card, CARD, words=Words("rating.plain"), art="stars"),
+    image("gameover_comment/yes.png", kit.text_button, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR),
+    image("gameover_comment/no.png", kit.text_button, HANG, words=Words("later"), fill=T.INK_SOFT),
+    # The highlight tip's shade: the hole is cut from the same texture, so it is as large as the screen.
+    image("guide/bantouming.png", kit.shade, (720, 1280), opacity=0.62),
+    # The input box: the title stands at (w / 2, h - 86), the field's frame from y h - 260, the buttons at y 100 and
+    # x w / 3, 2w / 3.
+    image("InputBox/bg.png", kit.panel, (560, 420)),
+    image("InputBox/CFRbg1.png", kit.heading, (440, 64), words=Words("input.title"), icon=Icon.PENCIL),
+    image("InputBox/CFRbg2.png", dialogs.input_frame, (460, 84)),
+    image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),
+    image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
+    image("NewTTF/cursor.png", dialogs.cursor, (6, 46)),
+    # The popup's message is a label at two thirds of its height.
+    image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title")),
+    image("ShowInputInfo/SIIrt.png", kit.text_button, (220, 88), words=Words("ok"), fill=T.TEAL_DEEP),
+    # The update prompt: its message is a label 500 by 380 at the card's middle, 30 up.
+    image("update_info/bg.png", dialogs.titled_panel, (580, 560), words=Words("update.app"), icon=Icon.REFRESH),
+    image("update_info/no.png", kit.round_button, (88, 88), icon=Icon.CLOSE, color=T.INK_SOFT),
+    image("update_info/yes.png", kit.text_button, (280, 96), words=Words("update"), fill=T.CORAL_DEEP,
+          icon=Icon.DOWNLOAD),
+    # The level-pack dialog: title at (w / 2, h - 140), buttons at y 140, x w / 4 + 20 and 3w / 4 - 20; the
+    # spinner and the result in the middle.
+    image("update_levels/bg.png", kit.panel, (600, 480), band=200),
+    image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
+    image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
+    image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),
+    image("update_levels/process.png", dialogs.spinner, (112, 112)),
+    image("update_levels/success.png", dialogs.result_chip, (300, 96), words=Words("levels.success"), good=True),
+    image("update_levels/fail.png", dialogs.result_chip, (300, 96), words=Words("levels.fail"), good=False),
+    # The follow page: return at (80, 1200), coin at (360, 920), name at (360, 740), copy at (360, 660), QR at
+    # (360, 300).
+    image("com_weixin/bg.png", dialogs.follow_page, (720, 1280), heading=Words("follow.title"),
+          body=Words("follow.body"), scan=Words("follow.scan")),
+    image("com_weixin/return.png", kit.round_button, (100, 100), icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("com_weixin/coin.png", dialogs.coin, (180, 180)),
+    image("com_weixin/copy.png", kit.text_button, (300, 92), words=Words("copy"), fill=T.TEAL_DEEP, icon=Icon.COPY),
+    image("com_weixin/weixin.png", dialogs.qr_code, (360, 360), text="https://example.org/follow/marrowfen"),
+]

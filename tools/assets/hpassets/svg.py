@@ -123,6 +123,10 @@ class Doc:
         )
 
 
+_BREAK_AFTER = set("，、。！？：；,.!?:;")
+_NO_LINE_START = set("，、。！？：；）」』ー…,.!?:;)")
+
+
 def _break(words, lang):
     """Candidate line breaks: at spaces, or between any two characters of Chinese and Japanese."""
     if " " in words:
@@ -147,9 +151,12 @@ def layout_lines(words, width, height, size, lang, min_size=None, lines=2, line_
         if all(f.width(line, s) <= width for line in given) and len(given) * s * line_gap <= height + s * 0.2:
             return s, given
         if lines >= 2 and len(given) == 1 and 2 * s * line_gap <= height + s * 0.2:
-            options = [c for c in _break(words, lang) if all(f.width(p, s) <= width for p in c)]
+            options = [c for c in _break(words, lang) if all(f.width(p, s) <= width for p in c)
+                       and c[1][:1] not in _NO_LINE_START]
             if options:
-                return s, min(options, key=lambda c: abs(f.width(c[0], s) - f.width(c[1], s)))
+                # A break after a comma reads best; among the rest, the most even one.
+                return s, min(options, key=lambda c: (c[0][-1:] not in _BREAK_AFTER,
+                                                      abs(f.width(c[0], s) - f.width(c[1], s))))
         s -= 1
     raise TextDoesNotFit(f"{words!r} does not fit {width:.0f}x{height:.0f} at {min_size:.0f}px")
 

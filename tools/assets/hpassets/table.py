@@ -57,8 +57,8 @@ class Text:
         return self.per_language
 
 
-def image(path, piece, size, **args):
-    return Image(path, piece, tuple(size), args)
+def image(path, piece, dims, **args):
+    return Image(path, piece, tuple(dims), args)
 
 
 def _walk(value):
