@@ -51,3 +51,72 @@ TEXTS = {
     "upload.work": {"en": "Upload this work for others to enjoy?", "zh": "上传这幅作品，和大家分享吗？",
                     "ja": "この作品をアップロードしますか？"},
 }
+
+TEXTS.update({
+    # Canvas toolbar and palette
+    "tool.back": {"en": "Back", "zh": "返回", "ja": "戻る"},
+    "tool.undo": {"en": "Undo", "zh": "撤销", "ja": "取り消す"},
+    "tool.clean": {"en": "Clean", "zh": "重涂", "ja": "再着色"},
+    "tool.example": {"en": "Reference", "zh": "参考图", "ja": "参考図"},
+    "tool.save": {"en": "Save", "zh": "保存", "ja": "保存"},
+    "confirm": {"en": "Please confirm", "zh": "请确认", "ja": "確認"},
+    "clean.content": {"en": "Clear every colour and start this picture again?", "zh": "清除所有颜色，重新开始涂这张图吗？",
+                      "ja": "色をすべて消して、最初から塗り直しますか？"},
+    "clean.ok": {"en": "Start again", "zh": "重新开始", "ja": "塗り直す"},
+    "del.content": {"en": "Delete this picture? Its saved works go with it.", "zh": "删除这张图吗？它保存的作品也会一起删除。",
+                    "ja": "この絵を削除しますか？保存した作品も消えます。"},
+    "del.ok": {"en": "Delete", "zh": "删除", "ja": "削除"},
+    "wifi.content": {"en": "You are not on Wi-Fi. Download the pictures anyway?", "zh": "当前不是Wi-Fi网络，仍要下载图片吗？",
+                     "ja": "Wi-Fiにつながっていません。それでもダウンロードしますか？"},
+    "wifi.ok": {"en": "Download", "zh": "下载", "ja": "ダウンロード"},
+    "mywork.content": {"en": "Remove this work from My works?", "zh": "从作品集中移除这幅作品吗？",
+                       "ja": "この作品を作品集から削除しますか？"},
+    "mywork.ok": {"en": "Remove", "zh": "移除", "ja": "削除"},
+    "reference.wait": {"en": "The reference picture is on its way. Look again in a moment!",
+                       "zh": "参考图正在下载中，请稍后再看！", "ja": "参考図をダウンロード中です。少し待ってね！"},
+    "saved": {"en": "Saved!", "zh": "保存成功！", "ja": "保存しました！"},
+    "slots.full": {"en": "Both slots are full. Tap the work to replace.", "zh": "作品位已满，点一幅作品来替换它",
+                   "ja": "保存枠がいっぱいです。置き換える作品をタップ"},
+    "slots.replace": {"en": "Replace this work with your new one?", "zh": "用新作品替换这一幅吗？",
+                      "ja": "この作品を新しい作品に置き換えますか？"},
+    "replace": {"en": "Replace", "zh": "替换", "ja": "置き換える"},
+    "tip.restart": {"en": "Start over with a clean picture?", "zh": "要清空颜色重新开始吗？", "ja": "まっさらな絵からやり直す？"},
+    # Hub
+    "src.pictures": {"en": "Pictures", "zh": "图库", "ja": "ギャラリー"},
+    "src.online": {"en": "Online", "zh": "在线", "ja": "オンライン"},
+    "src.works": {"en": "My works", "zh": "作品集", "ja": "作品集"},
+    "cat.flower": {"en": "Flowers", "zh": "花卉", "ja": "花"},
+    "cat.people": {"en": "People", "zh": "人物", "ja": "人物"},
+    "cat.house": {"en": "Houses", "zh": "房屋", "ja": "家"},
+    "cat.animal": {"en": "Animals", "zh": "动物", "ja": "動物"},
+    "cat.shape": {"en": "Patterns", "zh": "图案", "ja": "模様"},
+    "cat.clothes": {"en": "Fashion", "zh": "服饰", "ja": "ファッション"},
+    "new": {"en": "NEW", "zh": "新", "ja": "NEW"},
+    "edit": {"en": "Edit", "zh": "修改", "ja": "編集"},
+    "load.more": {"en": "Load more pictures", "zh": "加载更多图片", "ja": "もっと読み込む"},
+    "load.none": {"en": "That is all for now", "zh": "暂时没有更多了", "ja": "今はこれで全部です"},
+    "no.update": {"en": "No new pictures today. Come back tomorrow!", "zh": "今天没有新图片，明天再来看看吧！",
+                  "ja": "今日は新しい絵がありません。また明日！"},
+    "download.selected": {"en": "Download", "zh": "一键下载", "ja": "ダウンロード"},
+    # Guides
+    "guide.category": {"en": "Tap a category to see its pictures", "zh": "点一个分类，看看里面的图片",
+                       "ja": "カテゴリをタップして絵を見よう"},
+    "guide.scroll": {"en": "Swipe up and down to browse", "zh": "上下滑动浏览图片", "ja": "上下にスワイプして見てみよう"},
+    "guide.pick": {"en": "Tap this picture to start colouring", "zh": "点这张图，开始涂色吧", "ja": "この絵をタップして塗り始めよう"},
+    "guide.pen": {"en": "Pick a colour", "zh": "选一种颜色", "ja": "色を選ぼう"},
+    "guide.shade": {"en": "Now pick a shade", "zh": "再选一个深浅", "ja": "濃さを選ぼう"},
+    "guide.fill": {"en": "Tap a space in the picture to fill it", "zh": "点一下图中的空白处来填色", "ja": "絵の中をタップして塗ろう"},
+    "guide.zoom": {"en": "Spread two fingers to zoom in", "zh": "双指张开放大图片", "ja": "2本の指を広げて拡大しよう"},
+    "guide.small": {"en": "Pinch to zoom out again", "zh": "双指捏合缩小图片", "ja": "指をつまんで縮小しよう"},
+    "guide.done": {"en": "Well done! You are ready to colour.", "zh": "太棒了！开始你的涂色之旅吧。", "ja": "よくできました！さあ、ぬりえを始めよう。"},
+    "guide.start": {"en": "Start colouring", "zh": "开始涂色", "ja": "ぬりえを始める"},
+})
+
+# The remote bar's words stand between its two counts, so each language has its own pieces.
+TEXTS["counts"] = {
+    "en": {"before": "Selected", "between": "of", "after": ""},
+    "zh": {"before": "共", "between": "张，已选", "after": "张"},
+    "ja": {"before": "全", "between": "枚中", "after": "枚"},
+}
+# Where the code puts the two counts of the remote bar (x of the total, x of the selected count), by language.
+TEXTS["count.x"] = {"en": (402, 316), "zh": (224, 425), "ja": (219, 483)}

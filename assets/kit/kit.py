@@ -257,6 +257,14 @@ def toggle(doc, on, accent=T.TEAL_DEEP):
     return doc
 
 
+def field(doc, accent=T.TEAL):
+    """The frame of a one-line text field: white, with the accent edge and a pencil at its end."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 18, fill=T.CARD, stroke=accent, stroke_width=4))
+    doc.icon(Icon.PENCIL, w - 36, h / 2, 26, accent, fill_opacity=0.6)
+    return doc
+
+
 def clear(doc):
     """A picture that is wholly transparent: for slots the code must find but that show nothing."""
     return doc
@@ -280,23 +288,25 @@ def shade(doc, color="#000000", opacity=0.6):
 
 
 def hand(doc, cx, cy, scale=1.0, angle=0, pressed=False, color=T.WHITE):
-    """A pointing hand (our own drawing), fingertip at (cx, cy)."""
+    """A pointing hand (our own drawing) with its fingertip at (cx, cy) and the wrist below."""
     s = scale
-    finger = f"M{-9 * s},{4 * s} V{-40 * s} a{9 * s},{9 * s} 0 0 1 {18 * s},0 V{4 * s} Z"
-    palm = (f"M{-24 * s},{6 * s} C{-32 * s},{-6 * s} {-40 * s},{-14 * s} {-32 * s},{-20 * s} "
-            f"C{-26 * s},{-24 * s} {-18 * s},{-14 * s} {-12 * s},{-6 * s} L{-10 * s},{0} "
-            f"H{30 * s} C{34 * s},{14 * s} {30 * s},{40 * s} {14 * s},{50 * s} H{-8 * s} C{-20 * s},{42 * s} "
-            f"{-22 * s},{24 * s} {-24 * s},{6 * s} Z")
-    knuckles = [rrect(k * s, -6 * s, 16 * s, 22 * s, 8 * s, fill=color, stroke=T.INK, stroke_width=3.5 * s)
-                for k in (8, 22)]
-    body = [path(palm, fill=color, stroke=T.INK, stroke_width=4 * s, stroke_linejoin="round"), *knuckles,
-            path(finger, fill=color, stroke=T.INK, stroke_width=4 * s, stroke_linejoin="round")]
+    line = dict(fill=color, stroke=T.INK, stroke_width=4 * s, stroke_linejoin="round")
+    body = [
+        el("ellipse", cx=-24 * s, cy=70 * s, rx=11 * s, ry=20 * s, transform=f"rotate(-28 {-24 * s} {70 * s})", **line),
+        rrect(-26 * s, 40 * s, 62 * s, 70 * s, 20 * s, **line),
+        rrect(8 * s, 36 * s, 17 * s, 34 * s, 8.5 * s, **line),
+        rrect(22 * s, 42 * s, 16 * s, 32 * s, 8 * s, **line),
+        rrect(-11 * s, 0, 22 * s, 72 * s, 11 * s, **line),
+        path(f"M{-6 * s},{14 * s} H{6 * s}", stroke=T.INK, stroke_width=2.5 * s, stroke_linecap="round",
+             stroke_opacity=0.5),
+        rrect(-20 * s, 104 * s, 52 * s, 20 * s, 6 * s, fill=T.TEAL, stroke=T.INK, stroke_width=4 * s),
+    ]
     parts = []
     if pressed:
-        parts.append(circle(0, -44 * s, 26 * s, fill=T.CORAL, fill_opacity=0.35))
-        parts.append(circle(0, -44 * s, 16 * s, fill="none", stroke=T.CORAL, stroke_width=4 * s))
-    parts.append(group(body, transform=f"translate(0,{4 * s if pressed else 0})"))
-    doc.add(group(parts, transform=f"translate({cx},{cy + 44 * s}) rotate({angle})", filter=_shadow(doc)))
+        parts.append(circle(0, 0, 24 * s, fill=T.CORAL, fill_opacity=0.3))
+        parts.append(circle(0, 0, 14 * s, fill="none", stroke=T.CORAL, stroke_width=4 * s))
+    parts.append(group(body, transform=f"translate(0,{3 * s if pressed else 0})"))
+    doc.add(group(parts, transform=f"translate({cx},{cy}) rotate({angle})", filter=_shadow(doc)))
     return doc
 
 

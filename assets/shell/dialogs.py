@@ -135,10 +135,3 @@ def cursor(doc):
     """The text field's cursor: a white bar, tinted by the code."""
     doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
     return doc
-
-
-def input_frame(doc):
-    w, h = doc.width, doc.height
-    doc.add(rrect(3, 3, w - 6, h - 6, 18, fill=T.CARD, stroke=T.TEAL, stroke_width=4))
-    doc.icon(Icon.PENCIL, w - 36, h / 2, 26, T.TEAL, fill_opacity=0.6)
-    return doc

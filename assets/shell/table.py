@@ -63,7 +63,7 @@ ASSETS += [
     # x w / 3, 2w / 3.
     image("InputBox/bg.png", kit.panel, (560, 420)),
     image("InputBox/CFRbg1.png", kit.heading, (440, 64), words=Words("input.title"), icon=Icon.PENCIL),
-    image("InputBox/CFRbg2.png", dialogs.input_frame, (460, 84)),
+    image("InputBox/CFRbg2.png", kit.field, (460, 84)),
     image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),
     image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
     image("NewTTF/cursor.png", dialogs.cursor, (6, 46)),
