@@ -120,3 +120,18 @@ TEXTS["counts"] = {
 }
 # Where the code puts the two counts of the remote bar (x of the total, x of the selected count), by language.
 TEXTS["count.x"] = {"en": (402, 316), "zh": (224, 425), "ja": (219, 483)}
+
+TEXTS.update({
+    # Share card and its share layer
+    "card.save": {"en": "Save and share", "zh": "保存并分享", "ja": "保存してシェア"},
+    "card.saved.title": {"en": "Your picture is saved", "zh": "作品已保存", "ja": "作品を保存しました"},
+    "card.saved.body": {"en": "Find it in your phone's photos", "zh": "可以在手机相册里找到它", "ja": "スマホの写真で見られます"},
+    "card.goon": {"en": "Keep colouring", "zh": "继续涂色", "ja": "ぬりえを続ける"},
+    "card.shareto": {"en": "Share with friends", "zh": "分享给朋友", "ja": "友だちにシェア"},
+    # Themed chooser
+    "chooser.remove": {"en": "Remove this work?", "zh": "删除这幅作品吗？", "ja": "この作品を削除しますか？"},
+    "chooser.explain": {"en": "Tap a picture to colour it. The badge shows how many works you saved of it; tap it to see them.",
+                        "zh": "点一张图开始涂色。角标是这张图保存的作品数，点它可以查看。",
+                        "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
+    "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
+})

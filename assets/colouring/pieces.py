@@ -276,3 +276,60 @@ def logo(doc):
     doc.add(kit.flower(M + h * 0.45, h / 2, h * 0.3, petals=8, fills=[T.CORAL, T.SUN], centre=T.TEAL, width=2.5))
     doc.text("Hollow Pike", (M + h * 0.85, 0, w - M * 2 - h, h), h * 0.42, T.INK, lines=1)
     return doc
+
+
+def qr(doc, text):
+    """A QR code of `text` on a white rounded card."""
+    import subprocess
+
+    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
+                          text=True).stdout.splitlines()
+    n, w = len(rows), doc.width
+    doc.add(rrect(0, 0, w, doc.height, 18, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
+    cell = (w - 28) / n
+    dark = [f"M{14 + x * cell:.2f},{14 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
+            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
+    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
+    return doc
+
+
+def cursor(doc):
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
+    return doc
+
+
+def select_box(doc):
+    """The chooser's marker round the chosen tab."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 26, fill="none", stroke=T.CORAL_DEEP, stroke_width=5))
+    doc.add(polygon([(w / 2 - 10, h - 3), (w / 2 + 10, h - 3), (w / 2, h + 8)], fill=T.CORAL_DEEP))
+    return doc
+
+
+def titled_card(doc, words):
+    """A card with its question in the upper half; its buttons stand at a quarter of its height."""
+    kit.panel(doc)
+    w, h = doc.width, doc.height
+    doc.icon(Icon.TRASH, w / 2, h * 0.24, 44, T.CORAL_DEEP)
+    doc.text(words, (40, h * 0.34, w - 80, h * 0.3), 36, T.readable(T.INK, T.PAPER), lines=2)
+    return doc
+
+
+def explain(doc, words):
+    kit.panel(doc, band=84)
+    w, h = doc.width, doc.height
+    doc.icon(Icon.QUESTION, w / 2, 12 + 42, 40, T.CORAL_DEEP)
+    doc.text(words, (50, 110, w - 100, h - 150), 32, T.readable(T.INK, T.PAPER), lines=3, min_size=20)
+    return doc
+
+
+def rating_card(doc, words):
+    """The rating card: stars and words in its upper part, room for its two buttons below the middle."""
+    kit.panel(doc)
+    w, h = doc.width, doc.height
+    for i in range(5):
+        x = w / 2 + (i - 2) * 70
+        doc.add(polygon(kit.star(x, 80 + abs(i - 2) * 8, 30 if i == 2 else 25, 0.48), fill=T.SUN, stroke=T.SUN_DEEP,
+                        stroke_width=3, stroke_linejoin="round"))
+    doc.text(words, (50, 130, w - 100, h / 2 - 140), 36, T.readable(T.INK, T.PAPER), lines=3, min_size=22)
+    return doc

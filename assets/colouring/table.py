@@ -198,3 +198,54 @@ for folder, motion, count in (("LeftDrag", "left", 11), ("Click", "click", 13), 
                             n=count))
 
 ASSETS += [Sound("audio/touch.mp3", sounds.touch)]
+
+# The share card (picture at (360, 848), author at 430, date at 380, QR at (144, 240) with the description box to
+# its right, buttons at y 70) and its share layer, and the upload card that reuses them.
+PLATFORMS = (("weixin", "WC", T.LEAF_DEEP), ("QQ", "QQ", T.SKY_DEEP), ("friend", "MO", T.TEAL_DEEP),
+             ("QQZone", "QZ", T.SUN_DEEP), ("weibo", "WB", T.CORAL_DEEP))
+ASSETS += [
+    image("draw_pic/make/cancel.png", kit.text_button, (220, 84), words=Words("cancel"), fill=T.INK_SOFT),
+    image("draw_pic/make/save_share.png", kit.text_button, (260, 84), words=Words("card.save"), fill=T.CORAL_DEEP,
+          icon=Icon.SHARE),
+    image("draw_pic/make/qr.png", P.qr, (180, 180), text="https://example.org/hollow-pike"),
+    image("draw_pic/make/desc.png", kit.field, (460, 180)),
+    image("CashGift/cursor.png", P.cursor, (6, 40)),
+    image("draw_pic/make/save.png", kit.heading, (520, 70), words=Words("card.saved.title"), icon=Icon.CHECK,
+          accent=T.LEAF_DEEP),
+    image("draw_pic/make/saved.png", kit.message, (520, 80), words=Words("card.saved.body"), color=T.INK_SOFT),
+    image("draw_pic/make/goon.png", kit.text_button, (340, 96), words=Words("card.goon"), fill=T.TEAL_DEEP,
+          icon=Icon.BRUSH),
+    image("draw_pic/make/shareto.png", kit.heading, (440, 64), words=Words("card.shareto"), icon=Icon.SHARE),
+]
+for name, letters, fill in PLATFORMS:
+    ASSETS.append(image(f"draw_pic/make/{name}.png", kit.badge, (120, 120), letters=letters, fill=fill))
+
+# The themed chooser: tabs, selection marker, works badges by count, lock and recolour buttons, its dialogs.
+ASSETS += [
+    image("choose/selectbox.png", P.select_box, (188, 92)),
+    image("choose/lock.png", kit.round_button, (64, 64), icon=Icon.LOCK, color=T.INK_SOFT),
+    image("choose/recolor.png", kit.text_button, (180, 64), words=Words("recolor"), fill=T.TEAL_DEEP,
+          icon=Icon.BRUSH),
+    image("choose/remove_bg.png", P.titled_card, (560, 360), words=Words("chooser.remove")),
+    image("choose/ok.png", kit.text_button, (210, 84), words=Words("del.ok"), fill=T.CORAL_DEEP),
+    image("choose/cancle.png", kit.text_button, (210, 84), words=Words("cancel"), fill=T.INK_SOFT),
+    image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain")),
+]
+for k in range(3):
+    ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (64, 44), words=str(k),
+                        fill=T.INK_SOFT if k == 0 else T.CORAL_DEEP))
+
+# The colouring book's own rating prompt names its language in the file name: the picture at the middle, "no" 36 and
+# "yes" 136 below it.
+for lang in ("en", "zh"):
+    for base, words in (("bg", "rating.plain"),):
+        ASSETS.append(image(f"pellis_reputation/pass_barrier_reputation_{base}_{lang}.png", P.rating_card, (560, 620),
+                            in_lang=lang, words=Words(words)))
+    ASSETS += [
+        image(f"pellis_reputation/pass_barrier_reputation_yes_{lang}.png", kit.text_button, (300, 88), in_lang=lang,
+              words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR),
+        image(f"pellis_reputation/pass_barrier_reputation_yes2_{lang}.png", kit.text_button, (300, 88),
+              in_lang=lang, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.THUMBS_UP),
+        image(f"pellis_reputation/pass_barrier_reputation_no_{lang}.png", kit.text_button, (300, 88), in_lang=lang,
+              words=Words("later"), fill=T.INK_SOFT),
+    ]

@@ -123,7 +123,23 @@ class Doc:
         )
 
 
-_BREAK_AFTER = set("，、。！？：；,.!?:;")
+_BREAK_AFTER = set("，、。！？：；,.!?:;をはがにでともへ")
+
+
+def _kind(c):
+    if "\u30a0" <= c <= "\u30ff":
+        return "katakana"
+    if c.isascii() and c.isalnum():
+        return "latin"
+    return "other"
+
+
+def _break_cost(before, after):
+    if before in _BREAK_AFTER:
+        return 0
+    if _kind(before) == _kind(after) and _kind(before) != "other":
+        return 2
+    return 1
 _NO_LINE_START = set("，、。！？：；）」』ー…,.!?:;)")
 
 
@@ -154,8 +170,8 @@ def layout_lines(words, width, height, size, lang, min_size=None, lines=2, line_
             options = [c for c in _break(words, lang) if all(f.width(p, s) <= width for p in c)
                        and c[1][:1] not in _NO_LINE_START]
             if options:
-                # A break after a comma reads best; among the rest, the most even one.
-                return s, min(options, key=lambda c: (c[0][-1:] not in _BREAK_AFTER,
+                # A break after a comma or a particle reads best, one inside a word worst; then the most even.
+                return s, min(options, key=lambda c: (_break_cost(c[0][-1:], c[1][:1]),
                                                       abs(f.width(c[0], s) - f.width(c[1], s))))
         s -= 1
     raise TextDoesNotFit(f"{words!r} does not fit {width:.0f}x{height:.0f} at {min_size:.0f}px")

@@ -32,8 +32,11 @@ class Image:
     size: tuple
     args: dict = dataclasses.field(default_factory=dict)
 
+    # Words in one fixed language, for files whose names carry the language: made once, into pub.
+    in_lang: str = None
+
     def localized(self):
-        return any(isinstance(v, Words) for v in _walk(self.args))
+        return self.in_lang is None and any(isinstance(v, Words) for v in _walk(self.args))
 
 
 @dataclasses.dataclass
@@ -57,8 +60,8 @@ class Text:
         return self.per_language
 
 
-def image(path, piece, dims, **args):
-    return Image(path, piece, tuple(dims), args)
+def image(path, piece, dims, in_lang=None, **args):
+    return Image(path, piece, tuple(dims), args, in_lang)
 
 
 def _walk(value):
@@ -130,8 +133,9 @@ def render(assets_dir, area, path, lang, out):
     entry = matches[0]
     os.makedirs(os.path.dirname(out) or ".", exist_ok=True)
     if isinstance(entry, Image):
-        args = _resolve(entry.args, lang or "en", texts(assets_dir))
-        doc = svg.Doc(entry.size[0], entry.size[1], lang or "en")
+        lang = lang or entry.in_lang or "en"
+        args = _resolve(entry.args, lang, texts(assets_dir))
+        doc = svg.Doc(entry.size[0], entry.size[1], lang)
         entry.piece(doc, **args)
         _rasterise(doc.svg(), out, entry.size)
     elif isinstance(entry, Sound):
