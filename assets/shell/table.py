@@ -30,6 +30,8 @@ ASSETS = [
     image("draw_start/ico_video.png", home.video_button, (108, 108), reward="+100"),
     image("ico_video.png", home.video_button, (108, 108), reward="+100"),
     image("ico_video_alive.png", home.video_button, (108, 108), reward=None),
+    # The guide's close item when a caller names none.
+    image("CloseNormal.png", kit.round_button, (96, 96), icon=Icon.CLOSE, color=T.CORAL_DEEP),
     # Sits between the share and feedback buttons, so it is kept small.
     image("privacy_policy.png", kit.round_button, (64, 64), icon=Icon.SHIELD, color=T.TEAL_DEEP),
 ]
