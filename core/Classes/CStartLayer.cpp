@@ -149,7 +149,10 @@ void CStartLayer::MoreExciting(float) {
     if (PUB_IsShowFeedBack()) {
         ns_common::addButton(this, "draw_start/feedback.png", {288, 100}, kFeedback, 2 + ++m_nBottomButtons, handler);
     }
-    ns_common::addButton(this, "draw_start/set.png", {432, 100}, kSettings, 2 + ++m_nBottomButtons, handler);
+    // The settings layer is the colouring book's; without it the button would do nothing.
+    if (gameEntries().createSettingLayer) {
+        ns_common::addButton(this, "draw_start/set.png", {432, 100}, kSettings, 2 + ++m_nBottomButtons, handler);
+    }
 }
 
 void CStartLayer::touchEventItem(int tag) {

@@ -4,10 +4,8 @@
 
 #include "math/Geometry.h"
 #include "scene/ColorLayer.h"
+#include "ui/Button.h"
 
-namespace engine::ui {
-class Button;
-}
 
 namespace ns_common {
 
