@@ -49,7 +49,8 @@ const ScreenRegistration kCommentUnlock("CCommentUnlockLayer",
                                         [] { return overRunningScene(CCommentUnlockLayer::create(10, "comment")); });
 
 const ScreenRegistration kGuide("CGuideUI", [] {
-    return overRunningScene(CGuideUI::create("guide_vusk", nullptr, "png", ""), 9999);
+    // Two full-screen pictures stand in for a game's guide pages.
+    return overRunningScene(CGuideUI::create({"draw_start/bg.png", "com_weixin/bg.png"}, nullptr, ""), 9999);
 });
 
 const ScreenRegistration kPrompt("CPromptUI", [] {

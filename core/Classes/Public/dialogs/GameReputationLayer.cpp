@@ -8,6 +8,7 @@
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
+#include "ui/LayoutReader.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 
@@ -66,6 +67,8 @@ bool GameReputationLayer::init() {
     bool second = tovalin::common::getCommentCount() >= 1 || s_ReputationConfig == 1;
     if (exists("gameover_comment/yes.png")) {
         initOverComment(second);
+    } else if (exists("reputation/GameReputationLayer.json")) {
+        initUIView(second);
     } else if (exists("reputation/zh/pass_barrier_reputation_yes.png")) {
         initNewView(second);
     } else {
@@ -106,7 +109,38 @@ void GameReputationLayer::initOverComment(bool second) {
     addButtons(picture, "gameover_comment/yes.png", "gameover_comment/no.png");
 }
 
-void GameReputationLayer::initUIView(bool second) { initOverComment(second); }
+void GameReputationLayer::initUIView(bool second) {
+    std::string file = engine::Files::instance().fullPath("reputation/GameReputationLayer.json");
+    std::string folder = file.substr(0, file.rfind('/') + 1);
+    int language = ns_common::languageCode();
+    std::vector<std::string> languages = {"en/"};
+    if (language == 1) languages = {"zh/"};
+    if (language == 2) languages = {"ft/", "zh/"};
+    if (language == 3) languages = {"ja/", "en/"};
+    engine::Files::instance().addSearchPath(folder);
+    for (const std::string& word : languages) engine::Files::instance().addSearchPath(folder + word);
+    engine::ui::Widget* layout = engine::ui::LayoutReader::load(
+        second ? "reputation/GameReputationLayer_No.json" : "reputation/GameReputationLayer.json");
+    if (!layout) return;
+    layout->setFullScreenDrawing(true);
+    layout->setPosition(0, 0);
+    addChild(layout);
+    auto bind = [this, layout](const char* name, bool confirm) {
+        auto* widget = engine::ui::LayoutReader::findByName(layout, name);
+        if (!widget) return;
+        widget->setTouchEnabled(true);
+        widget->addTouchEventListener([this, confirm](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type != engine::ui::TouchEventType::Ended) return;
+            if (confirm) {
+                confirmCallback(this, type);
+            } else {
+                cancelCallback(this, type);
+            }
+        });
+    };
+    bind("img_confirm", true);
+    bind("img_cancel", false);
+}
 
 void GameReputationLayer::initNewView(bool second) {
     int language = ns_common::languageCode();

@@ -34,7 +34,7 @@ TEST(Application, APictureIsKeptOnlyWhenItsLengthMatches) {
     EXPECT_FALSE(contentLengthMatches("Server: x\r\n", 5));
 }
 
-TEST(HomeScreen, TheColouringGuardSurvivesALongUptime) {
+TEST(ColouringGuard, SurvivesALongUptime) {
     EXPECT_TRUE(CStartLayer::colouringTapAccepted(0, 5));  // the first tap
     EXPECT_FALSE(CStartLayer::colouringTapAccepted(10'000, 10'500));
     EXPECT_TRUE(CStartLayer::colouringTapAccepted(10'000, 11'000));
