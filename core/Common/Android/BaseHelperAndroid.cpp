@@ -8,7 +8,8 @@
 
 namespace tovalin::common::android {
 
-const char* const kActivityClass = "com/tovalin/lib/GameActivity";
+// The engine's Java activity, whose class path belongs to the engine.
+const char* const kActivityClass = "org/hollowpike/engine/EngineActivity";
 const char* const kBaseHelperClass = "com/tovalin/common/BaseActivityHelper";
 const char* const kUserAppClass = "com/tovalin/common/UserApp";
 const char* const kAdsManagerClass = "com/tovalin/ad/AdsManager";

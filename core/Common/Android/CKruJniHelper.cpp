@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+
 #include "AndroidLog.h"
 #include "jni/Jni.h"
 
@@ -27,7 +29,10 @@ void clearPending(JNIEnv* env) {
 
 jclass _KruGetClassID(JNIEnv* env, const char* path) {
     if (!classloader || !loadclassMethod_methodID) return nullptr;
-    jstring name = env->NewStringUTF(path);
+    // The loader takes binary names: dots, not the slashes of a class path.
+    std::string binary = path;
+    std::replace(binary.begin(), binary.end(), '/', '.');
+    jstring name = engine::Jni::newString(env, binary);
     if (!name) {
         clearPending(env);
         return nullptr;

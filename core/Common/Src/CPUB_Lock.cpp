@@ -2,12 +2,10 @@
 
 #include <cerrno>
 
+#include "KRUClientLib/KruPublic.h"
+
 CPUB_Lock::CPUB_Lock() {
-    pthread_mutexattr_t attributes;
-    pthread_mutexattr_init(&attributes);
-    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutex_init(&_mutex, &attributes);
-    pthread_mutexattr_destroy(&attributes);
+    KRU_CLIENT_LIB::PUB_InitLock(&_mutex);
     pthread_cond_init(&_cond, nullptr);
 }
 

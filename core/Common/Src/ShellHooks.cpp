@@ -1,8 +1,10 @@
 #include "ShellHooks.h"
 
-// Stand-ins for a shell that has not defined its own: no share mode, no downloaded texts, no rating policy.
+#include "HostSettings.h"
+
+// Stand-ins for a shell that has not defined its own: the host's share mode, no downloaded texts, no rating policy.
 __attribute__((weak)) int PUB_UseShareMode() {
-    return 0;
+    return host::HostSettings::instance().shareMode();
 }
 
 __attribute__((weak)) std::string PUB_KruShareContent(int) {

@@ -58,8 +58,10 @@ const char* KRUClient::GetServerIp() {
     CPUB_LockAction hold(&_mutex);
     if (_resolved) return _address;
     _resolved = true;
+    // An unset server stays unset: neither looked up nor replaced by the fallback.
+    if (!*_server) return _address;
     unsigned address = 0;
-    if (*_server && SWL_inet_aton(_server, &address) != 0) address = SWL_Gethostbyname3(_server);
+    if (SWL_inet_aton(_server, &address) != 0) address = SWL_Gethostbyname3(_server);
     if (!address) {
         std::string fallback = host::HostSettings::instance().get("fallback_server");
         if (SWL_inet_aton(fallback.c_str(), &address) != 0) address = 0;

@@ -6,9 +6,7 @@
 namespace engine::ui {
 
 bool PageView::init() {
-    if (!Layout::init()) return false;
-    setClippingEnabled(true);
-    setTouchEnabled(true);
+    if (!DragPanel::init()) return false;
     _strip = Layout::create();
     Node::addChild(_strip.get());
     relayout();
@@ -31,9 +29,13 @@ void PageView::relayout() {
     placePages();
 }
 
-void PageView::placePages() { _strip->setPosition(_track.offset(), 0); }
+void PageView::placePages() {
+    _strip->setPosition(_track.offset(), 0);
+}
 
-void PageView::addPage(Layout* page) { insertPage(page, static_cast<int>(_pages.size())); }
+void PageView::addPage(Layout* page) {
+    insertPage(page, static_cast<int>(_pages.size()));
+}
 
 void PageView::insertPage(Layout* page, int index) {
     if (!page) return;
@@ -66,7 +68,9 @@ Layout* PageView::getPage(int index) const {
     return _pages[static_cast<size_t>(index)];
 }
 
-void PageView::scrollToPage(int index) { _track.scrollToPage(index); }
+void PageView::scrollToPage(int index) {
+    _track.scrollToPage(index);
+}
 
 void PageView::setCurrentPageIndex(int index) {
     _track.jumpToPage(index);
@@ -74,7 +78,7 @@ void PageView::setCurrentPageIndex(int index) {
 }
 
 void PageView::onEnter() {
-    Layout::onEnter();
+    DragPanel::onEnter();
     scheduleUpdate();
 }
 
@@ -87,48 +91,9 @@ void PageView::update(float dt) {
     }
 }
 
-bool PageView::onPress(Touch* touch) {
-    _touch = touch;
-    _dragging = false;
-    return true;
-}
-
-void PageView::follow(Touch* touch, Widget* sender) {
-    if (_touch.get() != touch) return;
-    if (!_dragging) {
-        if (std::fabs(touch->getLocation().x - touch->getStartLocation().x) < kDragThreshold) return;
-        _dragging = true;
-        _track.beginDrag();
-        if (sender && sender != this) sender->cancelTouch();
-    }
-    _track.drag(touch->getDelta().x);
+void PageView::draggedBy(Vec2 delta) {
+    _track.drag(delta.x);
     placePages();
-}
-
-void PageView::finishTouch() {
-    if (_dragging) _track.endDrag();
-    _dragging = false;
-    _touch = nullptr;
-}
-
-void PageView::onDrag(Touch* touch) { follow(touch, this); }
-void PageView::onRelease(Touch*) { finishTouch(); }
-void PageView::onCancel(Touch*) { finishTouch(); }
-
-void PageView::interceptTouch(Widget* sender, TouchEventType type, Touch* touch) {
-    switch (type) {
-        case TouchEventType::Began:
-            onPress(touch);
-            break;
-        case TouchEventType::Moved:
-            follow(touch, sender);
-            break;
-        case TouchEventType::Ended:
-        case TouchEventType::Canceled:
-            if (_touch.get() == touch) finishTouch();
-            break;
-    }
-    Widget::interceptTouch(sender, type, touch);
 }
 
 }  // namespace engine::ui

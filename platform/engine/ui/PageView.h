@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
-#include "ui/Layout.h"
+#include "ui/DragPanel.h"
 #include "ui/PageTrack.h"
 
 namespace engine::ui {
@@ -13,10 +14,9 @@ enum class PageViewEventType { Turning = 0 };
 /// Pages side by side in a clipped window, one shown at a time; a swipe or `scrollToPage` turns them. The turning
 /// event comes once a turn to another page has come to rest. A tap on a page stays a tap; a swipe that starts on a
 /// page's button cancels the button's touch.
-class PageView : public Layout {
+class PageView : public DragPanel {
 public:
     using EventCallback = std::function<void(Ref* sender, PageViewEventType type)>;
-    static constexpr float kDragThreshold = 10;
 
     static PageView* create() { return make<PageView>(); }
     bool init() override;
@@ -40,7 +40,6 @@ public:
     void addEventListener(EventCallback callback) { _callback = std::move(callback); }
 
     void setContentSize(const Size& size) override;
-    void interceptTouch(Widget* sender, TouchEventType type, Touch* touch) override;
     void onEnter() override;
     void update(float dt) override;
 
@@ -48,23 +47,19 @@ public:
     PageView() = default;
 
 protected:
-    bool onPress(Touch* touch) override;
-    void onDrag(Touch* touch) override;
-    void onRelease(Touch* touch) override;
-    void onCancel(Touch* touch) override;
+    float travel(Vec2 moved) const override { return std::fabs(moved.x); }
+    void dragStarted() override { _track.beginDrag(); }
+    void draggedBy(Vec2 delta) override;
+    void dragEnded() override { _track.endDrag(); }
 
 private:
     void relayout();
     void placePages();
-    void follow(Touch* touch, Widget* sender);
-    void finishTouch();
 
     std::vector<Handle<Layout>> _pages;
     Handle<Layout> _strip;
     PageTrack _track;
     EventCallback _callback;
-    Handle<Touch> _touch;
-    bool _dragging = false;
 };
 
 }  // namespace engine::ui

@@ -6,9 +6,7 @@
 namespace engine::ui {
 
 bool ScrollView::init() {
-    if (!Layout::init()) return false;
-    setClippingEnabled(true);
-    setTouchEnabled(true);
+    if (!DragPanel::init()) return false;
     _inner = Layout::create();
     Node::addChild(_inner.get());
     _x.setBounce(true);
@@ -63,14 +61,30 @@ void ScrollView::setInnerContainerPosition(Vec2 position) {
     apply(false);
 }
 
-void ScrollView::jumpToTop() { setInnerContainerPosition({_x.offset(), _y.min()}); }
-void ScrollView::jumpToBottom() { setInnerContainerPosition({_x.offset(), _y.max()}); }
-void ScrollView::jumpToLeft() { setInnerContainerPosition({_x.max(), _y.offset()}); }
-void ScrollView::jumpToRight() { setInnerContainerPosition({_x.min(), _y.offset()}); }
-void ScrollView::scrollToTop(float seconds) { scrollToPosition({_x.offset(), _y.min()}, seconds); }
-void ScrollView::scrollToBottom(float seconds) { scrollToPosition({_x.offset(), _y.max()}, seconds); }
-void ScrollView::scrollToLeft(float seconds) { scrollToPosition({_x.max(), _y.offset()}, seconds); }
-void ScrollView::scrollToRight(float seconds) { scrollToPosition({_x.min(), _y.offset()}, seconds); }
+void ScrollView::jumpToTop() {
+    setInnerContainerPosition({_x.offset(), _y.min()});
+}
+void ScrollView::jumpToBottom() {
+    setInnerContainerPosition({_x.offset(), _y.max()});
+}
+void ScrollView::jumpToLeft() {
+    setInnerContainerPosition({_x.max(), _y.offset()});
+}
+void ScrollView::jumpToRight() {
+    setInnerContainerPosition({_x.min(), _y.offset()});
+}
+void ScrollView::scrollToTop(float seconds) {
+    scrollToPosition({_x.offset(), _y.min()}, seconds);
+}
+void ScrollView::scrollToBottom(float seconds) {
+    scrollToPosition({_x.offset(), _y.max()}, seconds);
+}
+void ScrollView::scrollToLeft(float seconds) {
+    scrollToPosition({_x.max(), _y.offset()}, seconds);
+}
+void ScrollView::scrollToRight(float seconds) {
+    scrollToPosition({_x.min(), _y.offset()}, seconds);
+}
 
 void ScrollView::scrollToPosition(Vec2 position, float seconds) {
     _x.glideTo(position.x, seconds);
@@ -78,10 +92,12 @@ void ScrollView::scrollToPosition(Vec2 position, float seconds) {
     if (seconds <= 0) apply(true);
 }
 
-bool ScrollView::isScrolling() const { return _dragging || _x.moving() || _y.moving(); }
+bool ScrollView::isScrolling() const {
+    return isDragging() || _x.moving() || _y.moving();
+}
 
 void ScrollView::onEnter() {
-    Layout::onEnter();
+    DragPanel::onEnter();
     scheduleUpdate();
 }
 
@@ -90,7 +106,7 @@ void ScrollView::update(float dt) {
     _y.update(dt);
     bool moving = _x.moving() || _y.moving();
     if (moving || _wasMoving) apply(true);
-    if (_wasMoving && !moving && !_dragging) fire(ScrollEventType::ScrollingEnded);
+    if (_wasMoving && !moving && !isDragging()) fire(ScrollEventType::ScrollingEnded);
     _wasMoving = moving;
 }
 
@@ -119,61 +135,31 @@ void ScrollView::fire(ScrollEventType type) {
     _callback(this, type);
 }
 
-bool ScrollView::onPress(Touch* touch) {
-    _touch = touch;
-    _dragging = false;
-    // A finger on a moving list catches it.
-    _x.jumpTo(_x.offset());
-    _y.jumpTo(_y.offset());
-    return true;
+float ScrollView::travel(Vec2 moved) const {
+    return std::max(scrollsX() ? std::fabs(moved.x) : 0.0f, scrollsY() ? std::fabs(moved.y) : 0.0f);
 }
 
-void ScrollView::follow(Touch* touch, Widget* sender) {
-    if (_touch.get() != touch) return;
-    if (!_dragging) {
-        Vec2 moved = touch->getLocation() - touch->getStartLocation();
-        float along = std::max(scrollsX() ? std::fabs(moved.x) : 0.0f, scrollsY() ? std::fabs(moved.y) : 0.0f);
-        if (along < kDragThreshold) return;
-        _dragging = true;
-        _x.beginDrag();
-        _y.beginDrag();
-        // From here on the finger scrolls: the row it started on loses the touch.
-        if (sender && sender != this) sender->cancelTouch();
-    }
-    Vec2 delta = touch->getDelta();
+void ScrollView::caught() {
+    // A finger on a moving list stops it where it is.
+    _x.jumpTo(_x.offset());
+    _y.jumpTo(_y.offset());
+}
+
+void ScrollView::dragStarted() {
+    _x.beginDrag();
+    _y.beginDrag();
+}
+
+void ScrollView::draggedBy(Vec2 delta) {
     if (scrollsX()) _x.drag(delta.x);
     if (scrollsY()) _y.drag(delta.y);
     apply(true);
 }
 
-void ScrollView::finishTouch() {
-    if (_dragging) {
-        _x.endDrag();
-        _y.endDrag();
-        _wasMoving = true;
-    }
-    _dragging = false;
-    _touch = nullptr;
-}
-
-void ScrollView::onDrag(Touch* touch) { follow(touch, this); }
-void ScrollView::onRelease(Touch*) { finishTouch(); }
-void ScrollView::onCancel(Touch*) { finishTouch(); }
-
-void ScrollView::interceptTouch(Widget* sender, TouchEventType type, Touch* touch) {
-    switch (type) {
-        case TouchEventType::Began:
-            onPress(touch);
-            break;
-        case TouchEventType::Moved:
-            follow(touch, sender);
-            break;
-        case TouchEventType::Ended:
-        case TouchEventType::Canceled:
-            if (_touch.get() == touch) finishTouch();
-            break;
-    }
-    Widget::interceptTouch(sender, type, touch);
+void ScrollView::dragEnded() {
+    _x.endDrag();
+    _y.endDrag();
+    _wasMoving = true;
 }
 
 bool ScrollView::takeWheel(Vec2 worldPoint, float lines) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Layout.h"
+#include "ui/DragPanel.h"
 #include "ui/LayoutDescription.h"
 #include "ui/ScrollAxis.h"
 
@@ -24,11 +24,9 @@ enum class ScrollEventType {
 /// It opens at its top (and left). Children go into the inner container. Touches outside the window reach none of
 /// its rows; a touch on a row that turns into a drag is cancelled for the row. The mouse wheel scrolls it. Setting
 /// the inner position in code fires no event.
-class ScrollView : public Layout {
+class ScrollView : public DragPanel {
 public:
     using EventCallback = std::function<void(Ref* sender, ScrollEventType type)>;
-    /// How far a finger moves before a touch becomes a drag, in design units.
-    static constexpr float kDragThreshold = 10;
     /// How far one line of the mouse wheel scrolls.
     static constexpr float kWheelStep = 90;
 
@@ -80,7 +78,6 @@ public:
     const std::vector<Node*>& getChildren() { return _inner->getChildren(); }
     size_t getChildrenCount() const { return _inner->getChildrenCount(); }
 
-    void interceptTouch(Widget* sender, TouchEventType type, Touch* touch) override;
     bool takeWheel(Vec2 worldPoint, float lines) override;
     void onEnter() override;
     void update(float dt) override;
@@ -89,17 +86,16 @@ public:
     ScrollView() = default;
 
 protected:
-    bool onPress(Touch* touch) override;
-    void onDrag(Touch* touch) override;
-    void onRelease(Touch* touch) override;
-    void onCancel(Touch* touch) override;
+    float travel(Vec2 moved) const override;
+    void caught() override;
+    void dragStarted() override;
+    void draggedBy(Vec2 delta) override;
+    void dragEnded() override;
 
 private:
     bool scrollsX() const { return _direction != ScrollDirection::Vertical; }
     bool scrollsY() const { return _direction != ScrollDirection::Horizontal; }
     void updateBounds();
-    void follow(Touch* touch, Widget* sender);
-    void finishTouch();
     /// Moves the inner container to where the axes are; fires events when `notify`.
     void apply(bool notify);
     void fire(ScrollEventType type);
@@ -108,8 +104,6 @@ private:
     ScrollDirection _direction = ScrollDirection::Vertical;
     ScrollAxis _x, _y;
     EventCallback _callback;
-    Handle<Touch> _touch;
-    bool _dragging = false;
     bool _wasMoving = false;
     /// From the window's top down to the inner container's top; 0 when the list shows its top.
     float _topGap = 0;

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <thread>
-#include <unistd.h>
 
 #include "storage/Files.h"
 #include "support/FrameServer.h"
@@ -134,15 +134,38 @@ TEST_F(CFileRDTest, SynchronousWriteSupersedesAPendingOne) {
 }
 
 TEST_F(CFileRDTest, FailedWriteReportsAndKeepsTheOldRecord) {
-    if (getuid() == 0) GTEST_SKIP() << "root writes anywhere";
-    CFileRD file("keep.dat");
+    std::filesystem::create_directory(dir.file("sub"));
+    CFileRD file("sub/keep.dat");
     ASSERT_TRUE(file.Write("old", 3, false));
-    // A folder that takes no new file makes the replacement fail.
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    bool written = file.Write("new", 3, false);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    EXPECT_FALSE(written);
+    // With a plain file where its folder was, nothing can be written beside the record, not even by root.
+    std::filesystem::rename(dir.file("sub"), dir.file("sub.away"));
+    writeBytes("sub", text("in the way"));
+    EXPECT_FALSE(file.Write("new", 3, false));
+    std::filesystem::remove(dir.file("sub"));
+    std::filesystem::rename(dir.file("sub.away"), dir.file("sub"));
     EXPECT_EQ(readAll(file), "old");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CFileRDTest, RandomFilesReadOrFailWithinTheirBytes) {
+    std::mt19937 chance(11);
+    for (int round = 0; round < 300; ++round) {
+        Bytes bytes(chance() % 40);
+        for (auto& byte : bytes) byte = static_cast<uint8_t>(chance() % 8 == 0 ? 'o' : chance());
+        if (bytes.size() >= 4 && round % 2) {
+            uint32_t n = chance() % 24;
+            for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(n >> (8 * i));
+        }
+        writeBytes("random.dat", bytes);
+        CFileRD file("random.dat");
+        std::string value = readAll(file);
+        if (value != "<none>") {
+            EXPECT_LE(value.size() + 8, bytes.size());
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "HostSettings.h"
 #include "support/FrameServer.h"
@@ -218,6 +219,38 @@ TEST_F(CmdManagerTest, RefereeAndNameResults) {
 
 TEST(CmdManagerSetUp, AnUnsetServerMakesNoInstance) {
     EXPECT_EQ(ICmdManager::GetInterfaceInstance("", 6600), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a server sends back ends in a result code, never outside the bytes that came.
+TEST_F(CmdManagerTest, RandomRepliesEndInAResult) {
+    std::mt19937 chance(7);
+    for (int round = 0; round < 60; ++round) {
+        Bytes payload(chance() % 120);
+        for (auto& byte : payload) byte = static_cast<uint8_t>(chance());
+        uint32_t command = 1 + chance() % 14;
+        Bytes frame = reply(command, payload);
+        if (round % 3 == 0) frame.resize(chance() % (frame.size() + 1));
+        answer = [&](const Bytes&) { return FrameReply::answer(frame); };
+        SRankParam rank;
+        SRankResult counts;
+        manager->SearchRankOnce(rank, counts);
+        SPointSearchNtoMParam list;
+        std::vector<SPointSearchNtoMResult> entries;
+        manager->SearchMultiPoints(list, entries);
+        SChaptReqParam chapters;
+        std::vector<SChaptID> ids;
+        manager->ChaptRequest(chapters, ids);
+        SChaptURLParam url;
+        SChaptURLResult texts;
+        manager->ChaptURL(url, texts);
+        SUserCreateParam user;
+        manager->CreateUser(user);
+        for (const auto& entry : entries) EXPECT_LT(strnlen(entry.userName, 32), 32u);
+    }
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ TEST_F(KRUClientTest, ASilentServerIsGivenUpAfterFiveSeconds) {
 }
 
 TEST_F(KRUClientTest, UnsetOrRefusingServersAreNotConnected) {
+    host::HostSettings::instance().set("fallback_server", "10.9.8.7");
     KRUClient unset("", 6600);
+    EXPECT_STREQ(unset.GetServerIp(), "");
     EXPECT_FALSE(unset.Connected());
     char request[] = "x";
     char* body = nullptr;

@@ -10,40 +10,6 @@
 
 namespace KRU_CLIENT_LIB {
 
-CPUB_Lock::CPUB_Lock() {
-    PUB_InitLock(&_mutex);
-    pthread_cond_init(&_cond, nullptr);
-}
-
-CPUB_Lock::~CPUB_Lock() {
-    pthread_cond_destroy(&_cond);
-    pthread_mutex_destroy(&_mutex);
-}
-
-void CPUB_Lock::Lock() {
-    pthread_mutex_lock(&_mutex);
-}
-
-void CPUB_Lock::UnLock() {
-    pthread_mutex_unlock(&_mutex);
-}
-
-int CPUB_Lock::TryLock() {
-    return pthread_mutex_trylock(&_mutex) == 0 ? 0 : -1;
-}
-
-void CPUB_Lock::CondWait() {
-    pthread_cond_wait(&_cond, &_mutex);
-}
-
-void CPUB_Lock::CondSignal() {
-    pthread_cond_signal(&_cond);
-}
-
-int CPUB_Lock::TimeLock(int) {
-    return 0;
-}
-
 CPUB_LockAction::CPUB_LockAction(pthread_mutex_t* mutex) : _mutex(mutex) {
     pthread_mutex_lock(_mutex);
 }

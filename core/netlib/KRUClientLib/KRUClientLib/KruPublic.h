@@ -5,27 +5,20 @@
 
 #include <cstdint>
 
+#include "CPUB_Lock.h"
+
 // The small set of thread, lock, sleep, tick and random helpers that the socket library and the framed client carry.
 namespace KRU_CLIENT_LIB {
 
-/// A recursive mutex with a condition variable that waits on it.
-class CPUB_Lock {
+/// The SDK's lock with the smaller set of operations that this library uses.
+class CPUB_Lock : private ::CPUB_Lock {
 public:
-    CPUB_Lock();
-    ~CPUB_Lock();
-    CPUB_Lock(const CPUB_Lock&) = delete;
-    CPUB_Lock& operator=(const CPUB_Lock&) = delete;
-
-    void Lock();
-    void UnLock();
-    int TryLock();
-    void CondWait();
-    void CondSignal();
-    int TimeLock(int ms);
-
-private:
-    pthread_mutex_t _mutex;
-    pthread_cond_t _cond;
+    using ::CPUB_Lock::CondSignal;
+    using ::CPUB_Lock::CondWait;
+    using ::CPUB_Lock::Lock;
+    using ::CPUB_Lock::TimeLock;
+    using ::CPUB_Lock::TryLock;
+    using ::CPUB_Lock::UnLock;
 };
 
 /// Holds one mutex for its scope.

@@ -17,6 +17,8 @@
 #include "scene/Label.h"
 #include "scene/RenderTexture.h"
 #include "scene/Scene.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
@@ -255,6 +257,51 @@ TEST_F(ShowcaseTest, AThreeByFourFrameKeepsTheAspectAndFullScreenNodesCoverTheBo
     EXPECT_TRUE(near(shot->pixel(120, 1000), {40, 40, 200, 255}));
     EXPECT_TRUE(near(shot->pixel(200, 1000), {200, 40, 40, 255}));
     EXPECT_TRUE(near(shot->pixel(750, 10), {200, 40, 40, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// Three blended full-screen pictures under 300 moving sprites, as the frame-time figure draws them.
+class Crowd : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        Image sheet{720, 1280, std::vector<uint8_t>(720 * 1280 * 4, 180)};
+        for (int i = 0; i < 3; ++i) {
+            auto* layer = Sprite::createWithTexture(Texture::create(sheet));
+            layer->setAnchorPoint({0, 0});
+            layer->setOpacity(120);
+            scene->addChild(layer);
+        }
+        Texture* ball = TextureCache::instance().addImage("badge.png");
+        for (int i = 0; i < 300; ++i) {
+            auto* sprite = Sprite::createWithTexture(ball);
+            sprite->setScale(0.2f);
+            sprite->setPosition(float(i % 20) * 36, float(i / 20) * 80);
+            sprite->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1, {30, 40}),
+                                                                     MoveBy::create(1, {-30, -40}))));
+            scene->addChild(sprite);
+        }
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, ThreeHundredSpritesOfOnePictureGoOutInAFewDrawCalls) {
+    Application::setFactory([] { return std::make_unique<Crowd>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    double slowest = 0, total = 0;
+    for (int i = 0; i < 30; ++i) {
+        double seconds = runner.timedFrame();
+        if (i >= 5) total += seconds, slowest = std::max(slowest, seconds);
+    }
+    RecordProperty("mean_frame_ms", std::to_string(total / 25 * 1000));
+    // One call a full-screen picture and one for all the sprites: batching is what keeps the frame cheap.
+    EXPECT_LE(Director::instance().renderer()->drawCalls(), 5);
 }
 
 }  // namespace
