@@ -1,6 +1,7 @@
 #include "glue/PubGlue.h"
 
 #include <array>
+#include <ctime>
 
 #include "BaseHelper.h"
 #include "PubTime.h"
@@ -115,6 +116,13 @@ const char* folderWord(int code) {
     if (code == 1) return "zh";
     if (code == 3) return "ja";
     return "en";
+}
+
+int todayOfMonth() {
+    time_t now = PUB_GetCurrentTime();
+    tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
 }
 
 const char* byLanguage(int code, const char* chinese, const char* japanese, const char* english) {

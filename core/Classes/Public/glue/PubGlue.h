@@ -44,6 +44,8 @@ namespace ns_common {
 int languageCode();
 /// The resource folder word of a language code: "zh", "ja" or "en".
 const char* folderWord(int languageCode);
+/// Today's day of the month (1 to 31), local time: the daily refreshes compare it with the day they last ran.
+int todayOfMonth();
 /// A toast text by language code: 1 Chinese, 3 Japanese, anything else English.
 const char* byLanguage(int languageCode, const char* chinese, const char* japanese, const char* english);
 

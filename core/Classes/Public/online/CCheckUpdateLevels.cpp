@@ -5,6 +5,7 @@
 
 #include "PubTime.h"
 #include "base/Log.h"
+#include "glue/PubGlue.h"
 #include "online/CConfigFileParser.h"
 #include "online/RemoteFetch.h"
 #include "online/ServiceOrder.h"
@@ -23,13 +24,6 @@ constexpr const char* kVersionFileName = "game_levels_update.txt";
 bool s_withoutWorker = false;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
-
-int todayOfMonth() {
-    time_t now = PUB_GetCurrentTime();
-    tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
 
 // The "version" line of a version file, read by the same rules as the stored file is read later.
 std::string versionOf(const std::string& body) {

@@ -30,13 +30,6 @@ engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 
 std::string slotKey(const char* format, int n) { return PUB_strformat(format, n); }
 
-int todayOfMonth() {
-    time_t now = PUB_GetCurrentTime();
-    tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
-
 std::string cut(const std::string& text, size_t most) { return text.size() > most ? text.substr(0, most) : text; }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }

@@ -7,6 +7,7 @@
 #include "OnlineServices.h"
 #include "PubText.h"
 #include "PubTime.h"
+#include "glue/PubGlue.h"
 #include "online/ServiceOrder.h"
 #include "storage/KeyValueStore.h"
 
@@ -20,13 +21,6 @@ std::unique_ptr<KruGetGameControlParam>& holder() {
 }
 
 KruGetGameControlParam::Fetch s_fetch = GetOnlineParamValue;
-
-int todayOfMonth() {
-    time_t now = PUB_GetCurrentTime();
-    tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "CFileRD.h"
 #include "PubTime.h"
+#include "glue/PubGlue.h"
 #include "dialogs/GameReputationLayer.h"
 #include "storage/KeyValueStore.h"
 
@@ -26,13 +27,6 @@ bool isJsonObject(const char* json, size_t length) {
     rapidjson::Document document;
     document.Parse(json, length);
     return !document.HasParseError() && document.IsObject();
-}
-
-int todayOfMonth() {
-    time_t now = PUB_GetCurrentTime();
-    tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
 }
 
 }  // namespace
