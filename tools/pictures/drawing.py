@@ -277,6 +277,16 @@ class Drawing:
             self._emit(d, colour, width)
 
     @contextmanager
+    def _within(self, box):
+        x0, y0, x1, y1 = box
+        self._clips += 1
+        name = f"c{self._clips}"
+        self._defs.append(f'<clipPath id="{name}"><path d="{rect(x0, y0, x1 - x0, y1 - y0)}"/></clipPath>')
+        self._items.append(f'<g clip-path="url(#{name})">')
+        yield
+        self._items.append("</g>")
+
+    @contextmanager
     def inside(self, d, width=LINE):
         """Clips everything drawn in the block to a shape, for patterns that fill it, then draws the shape's edge
         again on top, since the clip cuts away the inner half of its line."""
@@ -311,10 +321,11 @@ class Drawing:
 
     # Ornaments ------------------------------------------------------------------------------------------------------
 
-    def petals(self, cx, cy, n, r0, r1, width, colours, degrees=0.0, tip=0.15, line=LINE):
+    def petals(self, cx, cy, n, r0, r1, width, colours, degrees=0.0, tip=0.15, line=LINE, subject=False):
         """A ring of n petals around a centre."""
+        lay = self.subject if subject else self.shape
         for i in range(n):
-            self.shape(petal(cx, cy, degrees + i * 360 / n, r0, r1, width, tip), colours[i % len(colours)], line)
+            lay(petal(cx, cy, degrees + i * 360 / n, r0, r1, width, tip), colours[i % len(colours)], line)
 
     def scales(self, region, box, size, colours, line=FINE):
         """Overlapping round scales filling a region, each row covering the lower edge of the row above."""
@@ -334,6 +345,10 @@ class Drawing:
 
     def tiles(self, box, size, colours, kind="square", line=FINE, degrees=0.0):
         """A grid of tiles over a box: "square", "diamond", "brick" or "hex"."""
+        with self._within(box):
+            self._tiles(box, size, colours, kind, line, degrees)
+
+    def _tiles(self, box, size, colours, kind, line, degrees):
         x0, y0, x1, y1 = box
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
         reach = math.hypot(x1 - x0, y1 - y0) / 2 + size
@@ -378,6 +393,10 @@ class Drawing:
 
     def stripes(self, box, width, colours, degrees=0.0, line=LINE, amplitude=0.0, period=80.0):
         """Parallel bands across a box, straight or wavy, turned by the angle."""
+        with self._within(box):
+            self._stripes(box, width, colours, degrees, line, amplitude, period)
+
+    def _stripes(self, box, width, colours, degrees, line, amplitude, period):
         x0, y0, x1, y1 = box
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
         reach = math.hypot(x1 - x0, y1 - y0) / 2 + width
@@ -418,6 +437,7 @@ class Drawing:
             self.shape(leaf(x, y, tx, ty, leaf_width), colours[k % len(colours)], line)
             k += 1
 
-    def leaf_with_rib(self, x0, y0, x1, y1, width, colour, bend=0.0, line=LINE):
-        self.shape(leaf(x0, y0, x1, y1, width, bend), colour, line)
+    def leaf_with_rib(self, x0, y0, x1, y1, width, colour, bend=0.0, line=LINE, subject=False):
+        """A leaf split along its midrib into two halves."""
+        (self.subject if subject else self.shape)(leaf(x0, y0, x1, y1, width, bend), colour, line)
         self.line(midrib(x0, y0, x1, y1, bend * 0.5, 1.0), FINE)
