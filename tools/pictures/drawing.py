@@ -368,10 +368,12 @@ class Drawing:
                 r += 1
             return
         r = 0
-        y = cy - reach
+        # Square grids start at the box's corner so that the tiles along its edges are whole.
+        start_x, start_y = (x0, y0) if not degrees else (cx - reach, cy - reach)
+        y = start_y
         while y < cy + reach:
             shift = size / 2 if kind == "brick" and r % 2 else 0
-            x = cx - reach - shift
+            x = start_x - shift
             while x < cx + reach:
                 w = size * (2 if kind == "brick" else 1)
                 if kind == "diamond":

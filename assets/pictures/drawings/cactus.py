@@ -6,7 +6,8 @@ from drawing import *
 def draw(d):
     # The window behind: a frame, panes and sky.
     d.shape(rect(80, 40, 560, 400, 30), "12.13")
-    d.tiles((90, 50, 630, 430), 90, ["12.13", "12.14"], line=FINE)
+    with d.inside(rect(80, 40, 560, 400, 30)):
+        d.tiles((80, 40, 640, 440), 80, ["12.13", "12.14"], line=FINE)
     d.shape(rect(80, 40, 560, 400, 30), None, OUTLINE)
     d.shape(rect(-10, 560, 740, 40), "1.10")
     wall = rect(-10, 600, 740, 130)
