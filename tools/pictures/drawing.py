@@ -423,8 +423,8 @@ class Drawing:
             a0 = degrees + i * 360 / n
             self.shape(sector(cx, cy, r0, r1, a0, a0 + 360 / n), colours[i % len(colours)], line)
 
-    def vine(self, points, leaf_length, leaf_width, colours, stem="#6a9f3a", every=1, side=1, line=LINE,
-             stem_width=None):
+    def vine(self, points, leaf_length, leaf_width, colours, every=1, side=1, line=LINE, stem_width=None,
+             subject=False):
         """A stem through the points with a leaf at every `every`-th point, alternating sides."""
         if stem_width:
             self.line(smooth(points, closed=False), stem_width)
@@ -436,7 +436,7 @@ class Drawing:
             ang = math.degrees(math.atan2(yb - ya, xb - xa)) + side * (50 if k % 2 == 0 else -50)
             x, y = points[i]
             tx, ty = polar(x, y, leaf_length, ang)
-            self.shape(leaf(x, y, tx, ty, leaf_width), colours[k % len(colours)], line)
+            (self.subject if subject else self.shape)(leaf(x, y, tx, ty, leaf_width), colours[k % len(colours)], line)
             k += 1
 
     def leaf_with_rib(self, x0, y0, x1, y1, width, colour, bend=0.0, line=LINE, subject=False):
