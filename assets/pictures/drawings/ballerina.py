@@ -20,17 +20,24 @@ def draw(d):
         d.stripes((-10, 620, 730, 730), 36, ["1.4", "1.6"], degrees=0)
     # Spotlight circle on the floor.
     d.shape(ellipse(360, 650, 180, 36), "2.13")
-    # Legs, one raised behind.
-    d.subject(ribbon([(350, 480), (345, 560), (352, 640)], 30, 0.7), "1.14")
-    d.subject(ribbon([(380, 470), (470, 520), (560, 490)], 30, 0.7), "1.14")
-    d.subject(ellipse(352, 645, 22, 14), "8.10")
-    d.subject(ellipse(565, 488, 20, 14, -20), "8.10")
+    # Legs en pointe, one crossed in front, with ribboned shoes.
+    d.subject(ribbon([(345, 470), (330, 560), (336, 640)], 34, 0.6), "1.14")
+    d.subject(ribbon([(378, 470), (400, 560), (384, 640)], 34, 0.6), "1.14")
+    for x in (336, 384):
+        d.subject(ellipse(x, 640, 14, 22), "8.10", LINE)
     # Arms raised in a ring.
     d.subject(ribbon([(330, 300), (260, 220), (300, 130), (350, 110)], 26), "1.14")
     d.subject(ribbon([(390, 300), (460, 220), (420, 130), (370, 110)], 26), "1.14")
-    # Bodice and the tutu in two layers of petals.
-    d.petals(360, 455, 10, 30, 175, 90, ["8.12", "8.14"], tip=0.35, subject=True)
-    d.petals(360, 455, 10, 20, 130, 80, ["8.10", "8.13"], degrees=18, tip=0.35, subject=True)
+    # The tutu: a ring of ruffles round a wide skirt, seen a little from above.
+    for k in range(14):
+        a = k * 360 / 14
+        x, y = 360 + 210 * math.cos(math.radians(a)), 470 + 62 * math.sin(math.radians(a))
+        d.subject(circle(x, y, 44), "8.13" if k % 2 else "8.11")
+    skirt = ellipse(360, 470, 210, 62)
+    d.subject(skirt, "8.12")
+    with d.inside(skirt, OUTLINE):
+        d.spokes(360, 470, 0, 260, 16, ["8.12", "8.14"], degrees=7)
+        d.shape(ellipse(360, 470, 110, 32), "8.10")
     bodice = polygon([(318, 300), (402, 300), (392, 460), (328, 460)])
     d.subject(bodice, "8.10")
     with d.inside(bodice, OUTLINE):
