@@ -12,6 +12,16 @@ def draw(d):
     d.shape(rect(-10, 500, 740, 240), "9.12")
     with d.inside(rect(-10, 500, 740, 240)):
         d.tiles((-10, 500, 730, 740), 80, ["9.12", "9.14"], kind="brick", line=LINE)
+    # A shelf of jars on the wall.
+    d.shape(rect(20, 150, 170, 18, 4), "1.6")
+    for x, h, c in [(50, 70, "0.11"), (100, 90, "3.11"), (150, 60, "2.11")]:
+        jar = rect(x - 22, 150 - h, 44, h, 10)
+        d.shape(jar, c)
+        d.shape(rect(x - 26, 150 - h - 14, 52, 18, 6), "7.13", FINE)
+    d.shape(rect(560, 120, 130, 18, 4), "1.6")
+    for x in (590, 650):
+        d.shape(circle(x, 84, 34), "15.12")
+        d.shape(rect(x - 6, 40, 12, 18), "15.10", FINE)
     # Chef: jacket, apron, arms.
     jacket = rect(200, 360, 320, 380, 70)
     d.subject(jacket, "7.15")
@@ -31,6 +41,8 @@ def draw(d):
     d.subject(rect(280, 150, 160, 50, 8), "7.15")
     with d.inside(rect(280, 150, 160, 50, 8), OUTLINE):
         d.stripes((280, 150, 440, 200), 32, ["7.15", "7.13"], degrees=90)
+    d.subject(ribbon([(250, 420), (300, 540), (430, 585)], 56), "7.15")
+    d.subject(ribbon([(480, 420), (600, 500), (670, 585)], 56), "7.15")
     # The cake held in front, three tiers with drips and a cherry.
     d.subject(ellipse(560, 590, 150, 24), "7.12")
     for i, (w, y, c) in enumerate([(240, 500, "8.12"), (190, 430, "1.13"), (140, 365, "4.13")]):
@@ -42,5 +54,5 @@ def draw(d):
             for k in range(3):
                 d.shape(circle(560 - w / 3 + k * w / 3, y + 56, 14), "0.9", FINE)
     d.subject(circle(560, 345, 26), "0.8")
-    hand(d, 440, 580, 30)
-    hand(d, 680, 580, 30)
+    hand(d, 440, 585, 30)
+    hand(d, 676, 585, 30)
