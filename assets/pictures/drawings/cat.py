@@ -31,7 +31,11 @@ def draw(d):
     head = ellipse(240, 320, 130, 110)
     d.subject(head, "1.9")
     with d.inside(head, OUTLINE):
-        d.stripes((110, 200, 370, 260), 30, ["1.9", "1.11"], degrees=0)
+        for dx, l in ((-40, 50), (0, 64), (40, 50)):
+            d.shape(drop(240 + dx, 218, 14, 90), "1.7", FINE)
+        for s in (-1, 1):
+            for k in range(2):
+                d.shape(ellipse(240 + s * 118, 300 + 34 * k, 30, 10, s * 10), "1.7", FINE)
         d.shape(ellipse(240, 370, 70, 46), "1.14")
     for s in (-1, 1):
         d.shape(ellipse(240 + s * 50, 310, 26, 32), "3.10")
