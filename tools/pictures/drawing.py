@@ -277,25 +277,24 @@ class Drawing:
             self._emit(d, colour, width)
 
     @contextmanager
-    def _within(self, box):
-        x0, y0, x1, y1 = box
-        self._clips += 1
-        name = f"c{self._clips}"
-        self._defs.append(f'<clipPath id="{name}"><path d="{rect(x0, y0, x1 - x0, y1 - y0)}"/></clipPath>')
-        self._items.append(f'<g clip-path="url(#{name})">')
-        yield
-        self._items.append("</g>")
-
-    @contextmanager
-    def inside(self, d, width=LINE):
-        """Clips everything drawn in the block to a shape, for patterns that fill it, then draws the shape's edge
-        again on top, since the clip cuts away the inner half of its line."""
+    def _clipped(self, d):
         self._clips += 1
         name = f"c{self._clips}"
         self._defs.append(f'<clipPath id="{name}"><path d="{d}"/></clipPath>')
         self._items.append(f'<g clip-path="url(#{name})">')
         yield
         self._items.append("</g>")
+
+    def _within(self, box):
+        x0, y0, x1, y1 = box
+        return self._clipped(rect(x0, y0, x1 - x0, y1 - y0))
+
+    @contextmanager
+    def inside(self, d, width=LINE):
+        """Clips everything drawn in the block to a shape, for patterns that fill it, then draws the shape's edge
+        again on top, since the clip cuts away the inner half of its line."""
+        with self._clipped(d):
+            yield
         self._emit(d, None, width)
 
     @contextmanager

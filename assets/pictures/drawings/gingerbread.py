@@ -26,12 +26,6 @@ def draw(d):
             d.shape(circle(x, 580, 14), ["0.9", "3.9", "4.10"][(x // 60) % 3], FINE)
     # Roof with icing drips and sweets.
     roof = polygon([(120, 350), (360, 130), (600, 350)])
-    d.subject(roof, "1.4")
-    with d.inside(roof, OUTLINE):
-        d.tiles((120, 130, 600, 350), 50, ["1.4", "1.6"], kind="diamond", line=FINE)
-        for x, y, c in [(360, 220, "0.9"), (300, 290, "4.10"), (420, 290, "2.9"), (240, 330, "3.9"),
-                        (480, 330, "6.11")]:
-            d.shape(circle(x, y, 22), c, LINE)
     drips = [(120, 350)] + [(140 + 40 * k, 350 + (26 if k % 2 else 6)) for k in range(12)] + [(600, 350)]
     d.subject(smooth([(96, 340), (360, 122), (624, 340)] + list(reversed(drips)), closed=True), "7.15")
     d.subject(roof, "1.4")
