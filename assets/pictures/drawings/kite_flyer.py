@@ -16,6 +16,9 @@ def draw(d):
     d.shape(hill, "3.10")
     with d.inside(hill):
         d.stripes((-20, 470, 740, 740), 50, ["3.10", "3.11"], amplitude=14, period=260)
+    for x, y, c in [(420, 640, "0.11"), (560, 610, "6.12"), (660, 660, "2.10"), (80, 650, "8.12")]:
+        d.petals(x, y, 5, 8, 46, 48, [c], tip=0.45)
+        d.shape(circle(x, y, 14), "2.8", FINE)
     # Kite, with its tail of bows and the line to the boy's hand.
     d.line(smooth([(270, 430), (390, 300), (500, 200)], closed=False), FINE)
     kite = polygon([(500, 60), (600, 150), (500, 300), (420, 150)])

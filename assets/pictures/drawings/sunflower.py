@@ -8,6 +8,10 @@ def draw(d):
     for i in range(9):
         for x, y in [(40 + 80 * i, -6), (40 + 80 * i, 726), (-6, 40 + 80 * i), (726, 40 + 80 * i)]:
             d.shape(circle(x, y, 42), "2.12" if i % 2 else "1.12")
+    # Rays of sunshine behind the flower.
+    inner = rect(36, 36, 648, 648)
+    with d.inside(inner):
+        d.spokes(360, 250, 0, 700, 20, ["2.14", "2.15"], degrees=4)
     # Table top.
     d.shape(rect(-10, 600, 740, 140), "9.12")
     d.stripes((0, 600, 720, 720), 40, ["9.12", "9.14"], degrees=0)

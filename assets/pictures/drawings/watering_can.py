@@ -30,7 +30,7 @@ def draw(d):
             pansy(d, x + dx, dy, 44, ["14.9", "2.9", "5.11"][(i + k) % 3], ["14.12", "2.12", "5.13"][(i + k) % 3],
                   "2.8")
     # The can, tilted, its rose sprinkling drops.
-    with d.moved(560, 330, degrees=-25):
+    with d.moved(560, 230, degrees=-25):
         body = rect(-90, -80, 180, 170, 26)
         d.subject(body, "12.10")
         with d.inside(body, OUTLINE):
@@ -39,6 +39,5 @@ def draw(d):
         d.subject(ribbon([(-80, 40), (-170, -10), (-230, -60)], 30, 0.7), "12.10")
         d.subject(polygon([(-230, -60), (-280, -110), (-250, -30)]), "12.8")
         d.subject(f"M-40,-80 A60,60 0 0,1 80,-80 L60,-80 A40,40 0 0,0 -20,-80 Z", "12.8")
-    for i in range(7):
-        x, y = 220 + 40 * i, 200 + (i % 3) * 40
-        d.shape(drop(x - 20, y + 30, 14, 110), "4.12", FINE)
+    for x, y in [(236, 292), (268, 300), (204, 306), (250, 330), (220, 338)]:
+        d.shape(drop(x, y, 11, -90), "4.12", FINE)
