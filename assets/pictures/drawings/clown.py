@@ -34,7 +34,10 @@ def draw(d):
     d.subject(ribbon([(260, 420), (200, 470), (190, 530)], 50), "3.9")
     hand(d, 190, 540, 28, "7.15")
     # Ruffled collar of petals.
-    d.petals(360, 380, 12, 20, 100, 70, ["2.11", "8.12"], tip=0.5, subject=True)
+    for k in range(9):
+        a = math.radians(200 - k * 27.5)
+        x, y = 360 + 140 * math.cos(a), 350 + 50 * math.sin(a)
+        d.subject(circle(x, y, 40), "2.11" if k % 2 else "8.12")
     # Head with hair tufts, a red nose and a little hat.
     for s in (-1, 1):
         for k in range(3):
