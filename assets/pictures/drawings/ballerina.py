@@ -42,7 +42,7 @@ def draw(d):
     d.subject(bodice, "8.10")
     with d.inside(bodice, OUTLINE):
         d.stripes((310, 300, 410, 460), 40, ["8.10", "8.12"], degrees=0)
-    face(d, 360, 230, 70)
+    face(d, 360, 230, 70, closed=True)
     d.subject(circle(360, 150, 38), "1.4")
     for k, a in enumerate(range(-150, -20, 26)):
         d.subject(circle(*polar(360, 230, 74, a), 19), ["0.12", "2.12", "4.12"][k % 3], LINE)

@@ -26,7 +26,7 @@ def draw(d):
     hand(d, 549, 380, 30)
     # The beard in wavy bands, then the face.
     beard = smooth([(270, 290), (450, 290), (430, 420), (360, 540), (290, 420)])
-    face(d, 360, 260, 90)
+    face(d, 360, 260, 90, closed=True)
     d.subject(beard, "7.15")
     with d.inside(beard, OUTLINE):
         d.stripes((260, 280, 460, 560), 40, ["7.15", "7.12"], degrees=0, amplitude=10, period=60)
