@@ -31,8 +31,11 @@ def draw(d):
     d.subject(ear, "15.13")
     with d.inside(ear, OUTLINE):
         d.shape(smooth([(250, 280), (310, 280), (320, 360), (270, 390), (250, 370)]), "8.13")
-    d.shape(circle(165, 300, 20), "15.3", FINE)
-    d.subject(polygon([(130, 420), (120, 470), (170, 430)]), "7.15", LINE)
+    d.shape(ellipse(165, 300, 18, 22), "7.15", LINE)
+    d.shape(circle(168, 304, 10), "15.3", FINE)
+    d.shape(circle(236, 346, 20), "8.13", FINE)
+    d.shape(smooth([(176, 392), (206, 402), (236, 392), (208, 424)]), "8.10", LINE)
+    d.subject(smooth([(150, 410), (120, 460), (100, 470), (130, 430), (170, 420)]), "7.15", LINE)
     # Headdress.
     head_piece = polygon([(130, 230), (250, 230), (190, 150)])
     d.subject(head_piece, "2.9")
