@@ -130,7 +130,8 @@ def midrib(x0, y0, x1, y1, bend=0.0, share=0.8):
 
 
 def heart(cx, cy, s):
-    return (f"M{_p(cx, cy + s)} C{_p(cx - 1.3 * s, cy + 0.2 * s)} {_p(cx - 1.1 * s, cy - 0.9 * s)} {_p(cx, cy - 0.4 * s)} "
+    return (f"M{_p(cx, cy + s)} C{_p(cx - 1.3 * s, cy + 0.2 * s)} {_p(cx - 1.1 * s, cy - 0.9 * s)} "
+            f"{_p(cx, cy - 0.4 * s)} "
             f"C{_p(cx + 1.1 * s, cy - 0.9 * s)} {_p(cx + 1.3 * s, cy + 0.2 * s)} {_p(cx, cy + s)} Z")
 
 
@@ -161,15 +162,6 @@ def sector(cx, cy, r0, r1, a0, a1):
     return d + "Z"
 
 
-def wave(x0, x1, y, amplitude, period, phase=0.0):
-    pts = []
-    steps = max(2, int(abs(x1 - x0) / 6))
-    for i in range(steps + 1):
-        x = x0 + (x1 - x0) * i / steps
-        pts.append((x, y + amplitude * math.sin(2 * math.pi * (x - x0) / period + phase)))
-    return polyline(pts)
-
-
 def band_between(upper, lower):
     """A closed shape between two point lists running the same way (upper, then lower reversed)."""
     return polygon(list(upper) + list(reversed(lower)))
@@ -177,8 +169,11 @@ def band_between(upper, lower):
 
 def wavy_points(x0, x1, y, amplitude, period, phase=0.0):
     steps = max(2, int(abs(x1 - x0) / 6))
-    return [(x0 + (x1 - x0) * i / steps,
-             y + amplitude * math.sin(2 * math.pi * ((x1 - x0) * i / steps) / period + phase)) for i in range(steps + 1)]
+    out = []
+    for i in range(steps + 1):
+        dx = (x1 - x0) * i / steps
+        out.append((x0 + dx, y + amplitude * math.sin(2 * math.pi * dx / period + phase)))
+    return out
 
 
 def ribbon(points, width, taper=1.0):
@@ -223,11 +218,6 @@ def transform(points, dx=0.0, dy=0.0, degrees=0.0, scale=1.0, about=(0.0, 0.0)):
         x, y = (x - ox) * scale, (y - oy) * scale
         out.append((ox + x * ca - y * sa + dx, oy + x * sa + y * ca + dy))
     return out
-
-
-def mirror(points, axis_x):
-    """The points with their mirror images across a vertical axis appended in reverse, for symmetric outlines."""
-    return list(points) + [(2 * axis_x - x, y) for x, y in reversed(points)]
 
 
 # Drawing ------------------------------------------------------------------------------------------------------------

@@ -64,7 +64,8 @@ class CheckTest(unittest.TestCase):
             thin[y * SIZE + 40:y * SIZE + 42] = b"\x00\x00"
         cases = [
             ("wrong size", self.write("small.png", None, bytes(700 * 700 * 3), size=700), None, "700 by 700"),
-            ("grey edge pixel", self.write("grey.png", None, grey_pixel), None, "grey pixel (144, 144, 144) at (100, 100)"),
+            ("grey edge pixel", self.write("grey.png", None, grey_pixel), None,
+             "grey pixel (144, 144, 144) at (100, 100)"),
             ("thin line", self.write("thin.png", thin), None, "thinner than 3"),
             ("too few regions", self.write("few.png", grid(step=240)), None, "9 regions"),
             ("too many regions", self.write("many.png", grid(step=30)), None, "576 regions"),
