@@ -10,7 +10,7 @@ def draw(d):
     d.shape(tent, "0.12")
     with d.inside(tent):
         d.spokes(560, 120, 0, 420, 10, ["0.12", "7.15"], degrees=60)
-    d.shape(polygon([(560, 480), (530, 480), (560, 330), (590, 480)]), "1.6")
+    d.shape(polygon([(520, 480), (560, 340), (600, 480)]), "1.6")
     d.line(polyline([(0, 110), (200, 160), (400, 110)]), FINE)
     for i, x in enumerate(range(30, 400, 60)):
         y = 110 + 50 * math.sin(math.pi * x / 400)

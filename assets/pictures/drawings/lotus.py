@@ -26,9 +26,9 @@ def draw(d):
     d.subject(ellipse(360, 480, 150, 46), "11.10")
     with d.inside(ellipse(360, 480, 150, 46), OUTLINE):
         d.spokes(360, 540, 0, 200, 14, ["11.10", "11.12"], degrees=180, line=FINE)
-    d.subject(rect(320, 390, 80, 40, 14), "2.10")
-    for x in (336, 360, 384):
-        d.shape(circle(x, 404, 7), "1.8", FINE)
+    d.subject(ellipse(360, 420, 58, 30), "2.10")
+    for x, y in ((334, 416), (360, 408), (386, 416), (360, 432)):
+        d.shape(circle(x, y, 9), "1.8", FINE)
     # Dragonfly.
     with d.moved(560, 150, degrees=-20):
         for a in (-25, 25, 155, 205):
