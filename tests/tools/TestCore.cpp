@@ -102,8 +102,10 @@ JNIEXPORT void JNICALL Java_com_tovalin_game_UserGameHelper_nativeAfterVideo(JNI
     jclass threadClass = env->FindClass("java/lang/Thread");
     jobject current = env->CallStaticObjectMethod(
         threadClass, env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;"));
+    engine::Jni::clearException(env);
     auto name = static_cast<jstring>(
         env->CallObjectMethod(current, env->GetMethodID(threadClass, "getName", "()Ljava/lang/String;")));
+    engine::Jni::clearException(env);
     showStatus("video " + std::to_string(result) + " on " + engine::Jni::toString(env, name));
 }
 

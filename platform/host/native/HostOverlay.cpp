@@ -67,7 +67,7 @@ void addToast(const std::string& text) {
     toast->setName(kToastName);
     label->setPosition(toast->getContentSize().width / 2, toast->getContentSize().height / 2);
     toast->addChild(label);
-    overlay->addChild(toast, 1);
+    overlay->addChild(toast, 3);
     toast->scheduleOnce(
         [toast](float) {
             engine::Node* parent = toast->getParent();

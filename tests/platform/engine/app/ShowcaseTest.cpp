@@ -143,7 +143,9 @@ public:
         ink->drawDot({150, 60}, 40, kTeal);
         canvas->drawNode(ink);
         canvas->end();
-        saved = canvas->saveToFile("canvas.png");
+        saved = canvas->saveToFile("canvas.png", true, [this](bool ok, const std::string& path) {
+            savedLater = ok && path.ends_with("/canvas.png");
+        });
 
         auto* spinner = Sprite::create("badge.png");
         spinner->setScale(0.25f);
@@ -155,6 +157,7 @@ public:
         return true;
     }
     bool saved = false;
+    bool savedLater = false;
 };
 
 class ShowcaseTest : public ::testing::Test {
@@ -215,6 +218,7 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
 
     auto& showcase = static_cast<Showcase&>(*Application::instance());
     EXPECT_TRUE(showcase.saved);
+    EXPECT_TRUE(showcase.savedLater);
     auto canvas = readPng(dir.file("canvas.png"));
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(near(canvas->pixel(50, 20), coral));
