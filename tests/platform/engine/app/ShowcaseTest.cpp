@@ -487,3 +487,37 @@ TEST_F(ShowcaseTest, ClipsNestedPastTheStencilLevelsLeaveTheOuterOnesClipping) {
 }
 
 }  // namespace
+
+namespace {
+
+class BigFrame : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        label = Label::create("Sharp at any size", 40);
+        label->setColor({0, 0, 0});
+        label->setPosition(360, 640);
+        scene->addChild(label);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    Label* label = nullptr;
+};
+
+TEST_F(ShowcaseTest, TextOnALargerFrameKeepsItsSizeAndGainsPixels) {
+    Size designed = Label::create("Sharp at any size", 40)->getContentSize();
+    Application::setFactory([] { return std::make_unique<BigFrame>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 1080, .height = 1920, .driven = true, .window = false}));
+    Label* label = static_cast<BigFrame&>(*Application::instance()).label;
+    // Hinting at the larger size may move the width by a hair, no more.
+    EXPECT_NEAR(label->getContentSize().width, designed.width, designed.width * 0.03f);
+    EXPECT_NEAR(label->getContentSize().height, designed.height, designed.height * 0.05f);
+    // Drawn from one and a half pixels a unit, as the frame shows it.
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_NEAR(label->getTexture()->pixelsWide(), label->getContentSize().width * 1.5f, 1);
+}
+
+}  // namespace
