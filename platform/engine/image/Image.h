@@ -19,6 +19,9 @@ struct Image {
 
 /// PNG or JPEG, told apart by their signature. Nothing when the bytes are neither or are damaged.
 std::optional<Image> decodeImage(const uint8_t* data, size_t size);
+/// A packaged picture found along the search paths. Nothing, with one log line and the asset counted as missing,
+/// when it is absent or damaged.
+std::optional<Image> loadImage(const std::string& name);
 /// Encoders. The files are replaced whole; false when that failed.
 bool savePng(const Image& image, const std::string& path);
 bool saveJpeg(const Image& image, const std::string& path, int quality = 90);

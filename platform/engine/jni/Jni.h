@@ -12,6 +12,12 @@ struct JniMethodInfo {
     jmethodID methodID = nullptr;
 };
 
+struct JniFieldInfo {
+    JNIEnv* env = nullptr;
+    jclass classID = nullptr;
+    jfieldID fieldID = nullptr;
+};
+
 /// The engine's JNI helper: the VM, the app's class loader, and static-method lookups. Any thread; a thread that
 /// is not attached is attached on first use and detached when it ends.
 class Jni {
@@ -27,6 +33,8 @@ public:
     /// Looks up a static method. False, with a pending exception cleared, when the class or method is absent.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* method,
                                     const char* signature);
+    /// Looks up a static field, likewise.
+    static bool getStaticFieldInfo(JniFieldInfo& info, const char* className, const char* field, const char* signature);
     /// A Java string to UTF-8, and back. Text that is not valid UTF-8 is passed with its bad bytes replaced.
     static std::string toString(JNIEnv* env, jstring text);
     static jstring newString(JNIEnv* env, const std::string& text);

@@ -17,8 +17,10 @@ public:
     std::vector<std::string> searchPaths() const;
     /// The folder that relative search paths start from (the packaged resources).
     void setResourceRoot(const std::string& folder);
+    std::string resourceRoot() const;
 
-    /// The first existing file for `name` along the search paths (absolute names stand as they are); empty if none.
+    /// The first existing file for `name` along the search paths, then at the resource root; empty if none.
+    /// Absolute names are returned as they are; relative names with a ".." part are refused.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const;
     /// The bytes of a file, found along the search paths. Nothing when it is missing or unreadable.
@@ -28,6 +30,9 @@ public:
     /// The writable folder, ending in '/'. Under XDG_DATA_HOME by default.
     std::string writableFolder() const;
     void setWritableFolder(const std::string& folder);
+    /// Creates the writable folder and proves that a file can be written there. When not, false with a sentence
+    /// naming the folder and the reason in `problem`, which the host shows before it stops the start.
+    bool prepareWritableFolder(std::string* problem = nullptr) const;
 
     /// Writes beside `path`, syncs and renames over it. False, with the old file left, when any step fails.
     static bool replaceFile(const std::string& path, const void* data, size_t size);

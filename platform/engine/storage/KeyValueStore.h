@@ -35,9 +35,13 @@ public:
     /// Reopens the store from another file; tests and the host use it before anything reads a key.
     void open(const std::string& path);
 
+    // Opaque outside the store's own source.
+    struct Value;
+    struct State;
+
 private:
     KeyValueStore();
-    struct State;
+    void set(const std::string& key, Value value);
     State* _state;
 };
 

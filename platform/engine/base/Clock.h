@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The one source of time. Game time (`seconds`, `tickMillis`) is monotonic; in the real loop it follows the
+/// system's monotonic clock, in driven mode it moves only when the driver steps. The wall clock is the system's,
+/// plus an offset that the driver can move. Any thread.
+class Clock {
+public:
+    /// Game time since start, in seconds.
+    static double seconds();
+    /// Game time since start, in whole milliseconds; what tick counts read.
+    static int64_t tickMillis();
+    /// Seconds since 1970, with the driver's offset.
+    static double wallSeconds();
+
+    /// Driven mode: game time stops following the system and moves only by `advance`.
+    static void setDriven(bool driven);
+    static bool isDriven();
+    static void advance(double seconds);
+    /// Moves the wall clock alone.
+    static void moveWallClock(double seconds);
+};
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include "render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/Log.h"
+#include "render/Texture.h"
+
+namespace engine {
+namespace {
+
+// One program for everything: untextured shapes sample a white pixel. Colours arrive premultiplied.
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec4 u_map;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_map.xy + u_map.zw, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 texel = texture2D(u_texture, v_uv);
+    if (u_threshold < 1.0 && texel.a <= u_threshold) discard;
+    gl_FragColor = texel * v_color;
+}
+)";
+
+constexpr int kFloatsPerVertex = 8;
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        ENGINE_ERROR("shader: %s", log);
+    }
+    return shader;
+}
+
+struct Level {
+    unsigned bit;
+    bool inverted;
+};
+
+struct Target {
+    GLint framebuffer;
+    int width;
+    int height;
+    Rect frame;
+    Rect viewport;
+    Size design;
+    bool fullFrame;
+};
+
+}  // namespace
+
+struct Renderer::State {
+    GLuint program = 0;
+    GLint map = -1, threshold = -1, sampler = -1;
+    GLuint buffer = 0;
+    GLuint white = 0;
+    std::vector<float> batch;
+    GLuint batchTexture = 0;
+    std::vector<Level> levels;
+    std::vector<Target> targets;
+    int targetWidth = 0, targetHeight = 0;
+    Rect frame, viewport;
+    Size design{720, 1280};
+    bool writingStencil = false;
+};
+
+Renderer::Renderer() : _state(new State) {
+    auto& s = *_state;
+    s.program = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(s.program, vs);
+    glAttachShader(s.program, fs);
+    glBindAttribLocation(s.program, 0, "a_position");
+    glBindAttribLocation(s.program, 1, "a_uv");
+    glBindAttribLocation(s.program, 2, "a_color");
+    glLinkProgram(s.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    s.map = glGetUniformLocation(s.program, "u_map");
+    s.threshold = glGetUniformLocation(s.program, "u_threshold");
+    s.sampler = glGetUniformLocation(s.program, "u_texture");
+    glGenBuffers(1, &s.buffer);
+    glGenTextures(1, &s.white);
+    glBindTexture(GL_TEXTURE_2D, s.white);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+Renderer::~Renderer() {
+    glDeleteProgram(_state->program);
+    glDeleteBuffers(1, &_state->buffer);
+    glDeleteTextures(1, &_state->white);
+    delete _state;
+}
+
+void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport,
+                          Size designSize) {
+    auto& s = *_state;
+    s.targetWidth = targetWidth;
+    s.targetHeight = targetHeight;
+    s.frame = frame;
+    s.viewport = viewport;
+    s.design = designSize;
+    s.levels.clear();
+    _stencilDepth = 0;
+    _fullFrame = false;
+    _drawCalls = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, targetWidth, targetHeight);
+    glClearColor(0, 0, 0, 1);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s.program);
+    glUniform1i(s.sampler, 0);
+    glUniform1f(s.threshold, 1);
+    glActiveTexture(GL_TEXTURE0);
+    applyProjection();
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+void Renderer::applyProjection() {
+    auto& s = *_state;
+    Rect area = _fullFrame ? s.frame : s.viewport;
+    glViewport(GLint(area.origin.x), GLint(area.origin.y), GLsizei(area.size.width), GLsizei(area.size.height));
+    float w = std::max(s.design.width, 1.f), h = std::max(s.design.height, 1.f);
+    glUniform4f(s.map, 2 / w, 2 / h, -1, -1);
+}
+
+void Renderer::setFullFrame(bool fullFrame) {
+    if (_fullFrame == fullFrame) return;
+    flush();
+    _fullFrame = fullFrame;
+    // Inside a render target the target's own mapping holds.
+    if (_state->targets.empty()) applyProjection();
+}
+
+void Renderer::flush() {
+    auto& s = *_state;
+    if (s.batch.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
+    glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.batch.size() * sizeof(float)), s.batch.data(), GL_STREAM_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(s.batch.size() / kFloatsPerVertex));
+    ++_drawCalls;
+    s.batch.clear();
+}
+
+void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
+                        Color4B color) {
+    auto& s = *_state;
+    GLuint name = texture ? texture->glName() : 0;
+    if (texture && !name) return;
+    if (name != s.batchTexture && !s.batch.empty()) flush();
+    s.batchTexture = name;
+    float a = color.a / 255.f;
+    float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
+    static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
+    for (int i : order) {
+        Vec2 p = transform.apply(corners[i]);
+        s.batch.insert(s.batch.end(), {p.x, p.y, uv[i].x, uv[i].y, c[0], c[1], c[2], c[3]});
+    }
+}
+
+void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {
+    auto& s = *_state;
+    if (vertices.empty()) return;
+    if (s.batchTexture != 0 && !s.batch.empty()) flush();
+    s.batchTexture = 0;
+    for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
+        Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
+        s.batch.insert(s.batch.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,
+                                       vertices[i + 4] * opacity, vertices[i + 5] * opacity});
+    }
+}
+
+void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B color) {
+    const Vec2 corners[4] = {rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    const Vec2 uv[4] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    drawQuad(nullptr, transform, corners, uv, color);
+}
+
+namespace {
+
+void applyStencilTest(const std::vector<Level>& levels) {
+    if (levels.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    unsigned mask = 0, ref = 0;
+    for (const Level& level : levels) {
+        mask |= level.bit;
+        if (!level.inverted) ref |= level.bit;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, GLint(ref), mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace
+
+void Renderer::beginStencil(float alphaThreshold) {
+    auto& s = *_state;
+    flush();
+    if (s.levels.size() >= 8) {
+        ENGINE_WARN("clipping nested more than 8 deep");
+        return;
+    }
+    unsigned bit = 1u << s.levels.size();
+    // Clear this level's bit, then mark it wherever the stencil draws: by shape, whatever its colour or opacity.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_NEVER, GLint(bit), bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1f(s.threshold, alphaThreshold);
+    s.levels.push_back({bit, false});
+    s.writingStencil = true;
+    ++_stencilDepth;
+}
+
+void Renderer::useStencil(bool inverted) {
+    auto& s = *_state;
+    flush();
+    if (s.levels.empty()) return;
+    s.levels.back().inverted = inverted;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUniform1f(s.threshold, 1);
+    s.writingStencil = false;
+    applyStencilTest(s.levels);
+}
+
+void Renderer::endStencil() {
+    auto& s = *_state;
+    flush();
+    if (s.levels.empty()) return;
+    s.levels.pop_back();
+    --_stencilDepth;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUniform1f(s.threshold, 1);
+    applyStencilTest(s.levels);
+}
+
+void Renderer::beginTarget(unsigned framebuffer, int width, int height) {
+    auto& s = *_state;
+    flush();
+    GLint current = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
+    s.targets.push_back({current, s.targetWidth, s.targetHeight, s.frame, s.viewport, s.design, _fullFrame});
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    s.targetWidth = width;
+    s.targetHeight = height;
+    // One design unit a pixel of the target.
+    s.frame = s.viewport = {0, 0, float(width), float(height)};
+    s.design = {float(width), float(height)};
+    _fullFrame = false;
+    glUseProgram(s.program);
+    applyProjection();
+}
+
+void Renderer::endTarget() {
+    auto& s = *_state;
+    flush();
+    if (s.targets.empty()) return;
+    Target t = s.targets.back();
+    s.targets.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(t.framebuffer));
+    s.targetWidth = t.width;
+    s.targetHeight = t.height;
+    s.frame = t.frame;
+    s.viewport = t.viewport;
+    s.design = t.design;
+    _fullFrame = t.fullFrame;
+    applyProjection();
+}
+
+std::vector<unsigned char> Renderer::readPixels(int x, int y, int width, int height) const {
+    std::vector<unsigned char> rows(size_t(width) * height * 4);
+    if (rows.empty()) return rows;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads from the bottom; callers want rows from the top, with straight alpha.
+    std::vector<unsigned char> out(rows.size());
+    size_t stride = size_t(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(out.data() + row * stride, rows.data() + (height - 1 - row) * stride, stride);
+    }
+    for (size_t i = 0; i < out.size(); i += 4) {
+        unsigned a = out[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int k = 0; k < 3; ++k) out[i + k] = static_cast<unsigned char>(std::min(255u, out[i + k] * 255u / a));
+    }
+    return out;
+}
+
+}  // namespace engine

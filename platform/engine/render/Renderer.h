@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "math/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+/// Draws batched triangles with GLES2 in design units. Colours are premultiplied throughout: textures are
+/// premultiplied on upload and blending is (1, 1 - source alpha). Needs a current GL context.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Starts a frame into the default framebuffer of `targetWidth` by `targetHeight` pixels: clears it and maps
+    /// the design onto `viewport`; full-screen drawing maps it onto `frame` instead (both in target pixels).
+    void beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport, Size designSize);
+    void endFrame();
+
+    /// A textured quad: `quad` corners in the order bottom-left, bottom-right, top-left, top-right, in design units
+    /// after `transform`; `uv` likewise. `color` is straight alpha and is premultiplied here.
+    void drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
+                  Color4B color);
+    /// Untextured triangles: x, y, r, g, b, a per vertex (premultiplied).
+    void drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity = 1);
+    /// A solid box.
+    void drawRect(const Transform& transform, const Rect& rect, Color4B color);
+
+    /// Sends what is batched.
+    void flush();
+
+    // Stencil clipping, nested. Between beginStencil and useStencil what is drawn marks the stencil only.
+    void beginStencil(float alphaThreshold);
+    void useStencil(bool inverted);
+    void endStencil();
+    int stencilDepth() const { return _stencilDepth; }
+
+    /// Redirects drawing into a framebuffer of that size; `end` restores what was before.
+    void beginTarget(unsigned framebuffer, int width, int height);
+    void endTarget();
+
+    /// Maps design units over the whole frame (full-screen drawing) or back onto the viewport.
+    void setFullFrame(bool fullFrame);
+    bool isFullFrame() const { return _fullFrame; }
+
+    /// Draw calls sent in the current frame so far.
+    int drawCalls() const { return _drawCalls; }
+    /// Reads the frame (or the current target), rows from the top, straight alpha.
+    std::vector<unsigned char> readPixels(int x, int y, int width, int height) const;
+
+private:
+    struct State;
+    void applyProjection();
+    State* _state;
+    int _stencilDepth = 0;
+    bool _fullFrame = false;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+#include "image/Image.h"
+#include "math/Geometry.h"
+
+namespace engine {
+
+/// Pixels that can be drawn. Kept premultiplied on the GPU; uploaded on first draw, so textures can be made and
+/// measured without a GL context (tests). Mipmapped for smooth downscaling. Engine thread only.
+class Texture : public Ref {
+public:
+    /// Takes straight-alpha pixels. Null for an empty image.
+    static Texture* create(Image image) { return make<Texture>(std::move(image)); }
+    bool init(Image image);
+
+    /// Size in pixels.
+    int pixelsWide() const { return _width; }
+    int pixelsHigh() const { return _height; }
+    /// Size in design units, one unit a pixel.
+    Size getContentSize() const { return {float(_width), float(_height)}; }
+    /// The path it was loaded from, empty for made textures.
+    const std::string& path() const { return _path; }
+    void setPath(const std::string& path) { _path = path; }
+
+    /// The GL name, uploading first when needed; 0 without a GL context.
+    unsigned glName();
+    /// Bytes it takes on the GPU (or would).
+    size_t bytes() const { return size_t(_width) * _height * 4; }
+    /// What all live textures take.
+    static size_t liveBytes();
+
+    /// Replaces the pixels (same or new size).
+    void update(Image image);
+    /// Blank pixels for render targets, never mipmapped.
+    static Texture* createEmpty(int width, int height) { return make<Texture>(width, height); }
+    bool init(int width, int height) { return initEmpty(width, height); }
+    bool initEmpty(int width, int height);
+
+public:
+    Texture() = default;
+
+protected:
+    ~Texture() override;
+
+private:
+    Image _pending;
+    int _width = 0;
+    int _height = 0;
+    unsigned _name = 0;
+    bool _needsUpload = false;
+    bool _mipmaps = true;
+    std::string _path;
+};
+
+}  // namespace engine

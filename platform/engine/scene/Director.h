@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Ref.h"
+#include "math/Geometry.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Node;
+class Renderer;
+class Scene;
+class Scheduler;
+
+/// How the design size fills the frame.
+enum class FitRule {
+    /// Scaled whole with its aspect kept, with borders where needed.
+    KeepAspect,
+    /// Stretched to fill the frame.
+    Stretch,
+};
+
+/// Runs the scenes: a stack of scenes, the frame (engine-thread tasks, updates, timers, actions, drawing, release
+/// pool) and the design size. Scene changes take effect between frames. Engine thread only.
+class Director {
+public:
+    static Director& instance();
+
+    // Scenes
+    /// The first scene, or a replacement when one already runs.
+    void runWithScene(Scene* scene);
+    /// Replaces the running scene (the top of the stack). A `FadeTransition` fades to its next scene.
+    void replaceScene(Scene* scene);
+    /// Puts a scene above the running one, which stops running until it comes back.
+    void pushScene(Scene* scene);
+    /// Back to the scene below; with only one left, nothing happens.
+    void popScene();
+    /// The scene on top of the stack. A scene handed over takes its place between frames and is already the running
+    /// scene during its `onEnter`. Null before the first.
+    Scene* getRunningScene() const;
+    size_t sceneStackSize() const;
+    /// Drawn above every scene and touched first: toasts and the host's dialogs go here.
+    Node* getOverlay();
+
+    // Design size and frame
+    /// The frame in pixels (the window's picture, or the driver's size).
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return _frameSize; }
+    void setDesignSize(float width, float height, FitRule rule);
+    Size getDesignSize() const { return _designSize; }
+    FitRule getFitRule() const { return _fitRule; }
+    /// The part of the design that is on screen, in design units.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    /// Where the design lands in the frame, in pixels from the bottom left.
+    Rect getViewport() const;
+    /// Frame pixels (origin top left, as the window reports them) to design units.
+    Vec2 frameToDesign(Vec2 pixels) const;
+    /// Whether a GL view exists. The desktop loop makes it before launch; headless tests have none.
+    bool hasView() const { return _hasView; }
+    void setHasView(bool hasView) { _hasView = hasView; }
+
+    // Time
+    /// Seconds per update step; 1/60 by default.
+    void setFrameInterval(double seconds);
+    double getFrameInterval() const { return _frameInterval; }
+    /// Stops updates and actions (background); drawing still works.
+    void pause();
+    void resume();
+    bool isPaused() const { return _paused; }
+    unsigned long long frameCount() const { return _frames; }
+
+    /// One whole frame of `dt` seconds: engine-thread tasks, a pending scene change, updates, timers, actions, then
+    /// (with `draw` and a renderer) drawing, then the release pool.
+    void frame(float dt, bool draw = true);
+    /// Draws the current scenes and overlay without advancing time.
+    void drawScene();
+    /// Where drawing lands: a target of that many pixels, the frame lying at `frameRect` in it (the window's
+    /// letterboxed picture). By default the target is the frame.
+    void setDrawTarget(int width, int height, const Rect& frameRect);
+    /// Called by a fade halfway: the outgoing scene ends and its next scene takes over (between frames).
+    void transitionHalfway(Scene* transition);
+
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    EventDispatcher& eventDispatcher();
+    /// Null when there is no GL context.
+    Renderer* renderer() const { return _renderer.get(); }
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+
+    /// Ends every scene (each gets `onExit`) and empties the stack; for shutdown and tests.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void applySceneChange();
+    void drawTransition(Renderer& renderer);
+
+    struct Change;
+    std::vector<Handle<Scene>> _stack;
+    std::vector<std::unique_ptr<Change>> _changes;
+    Handle<Node> _overlay;
+    Handle<Node> _fadeCover;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actions;
+    std::unique_ptr<EventDispatcher> _events;
+    std::unique_ptr<Renderer> _renderer;
+    Size _frameSize{720, 1280};
+    int _targetWidth = 0;
+    int _targetHeight = 0;
+    Rect _frameRect;
+    Color3B _coverColor;
+    float _coverLeft = 0;
+    float _coverLength = 0;
+    Size _designSize{720, 1280};
+    FitRule _fitRule = FitRule::Stretch;
+    double _frameInterval = 1.0 / 60;
+    bool _paused = false;
+    bool _hasView = false;
+    unsigned long long _frames = 0;
+};
+
+}  // namespace engine

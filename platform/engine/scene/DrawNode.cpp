@@ -1,0 +1,204 @@
+#include "scene/DrawNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Width of the soft rim that smooths every edge, in the node's units.
+constexpr float kFeather = 1.0f;
+
+Color4F premultiplied(const Color4F& c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+
+Color4F transparent() {
+    return {0, 0, 0, 0};
+}
+
+int segmentsFor(float radius, float sweepDegrees = 360) {
+    int full = std::clamp(int(radius * 0.8f), 24, 256);
+    return std::max(2, int(std::ceil(float(full) * std::abs(sweepDegrees) / 360)));
+}
+
+// Points on a circle, clockwise from straight up as node rotation turns.
+Vec2 onCircle(Vec2 centre, float radius, float degrees) {
+    float r = degrees * kPi / 180;
+    return {centre.x + radius * std::sin(r), centre.y + radius * std::cos(r)};
+}
+
+std::vector<Vec2> circle(Vec2 centre, float radius) {
+    int n = segmentsFor(radius);
+    std::vector<Vec2> points;
+    for (int i = 0; i < n; ++i) points.push_back(onCircle(centre, radius, 360.f * float(i) / float(n)));
+    return points;
+}
+
+float signedArea(const std::vector<Vec2>& points) {
+    float area = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[(i + 1) % points.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area / 2;
+}
+
+Vec2 normalized(Vec2 v) {
+    float length = v.length();
+    return length > 0 ? v / length : Vec2();
+}
+
+// Outward offsets of a closed outline's corners, one per point.
+std::vector<Vec2> outwardOffsets(const std::vector<Vec2>& points) {
+    float orientation = signedArea(points) >= 0 ? 1.f : -1.f;
+    size_t n = points.size();
+    std::vector<Vec2> offsets(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = points[(i + n - 1) % n], here = points[i], next = points[(i + 1) % n];
+        Vec2 e1 = normalized(here - prev), e2 = normalized(next - here);
+        Vec2 n1{e1.y * orientation, -e1.x * orientation}, n2{e2.y * orientation, -e2.x * orientation};
+        Vec2 mid = normalized(n1 + n2);
+        float cosine = std::max(0.25f, mid.dot(n2));
+        offsets[i] = mid / cosine;
+    }
+    return offsets;
+}
+
+}  // namespace
+
+void DrawNode::triangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& ca, const Color4F& cb, const Color4F& cc) {
+    for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}}) {
+        _vertices.insert(_vertices.end(), {p.x, p.y, col.r, col.g, col.b, col.a});
+    }
+}
+
+void DrawNode::fan(const std::vector<Vec2>& outline, const Color4F& color) {
+    if (outline.size() < 3) return;
+    Color4F c = premultiplied(color);
+    auto offsets = outwardOffsets(outline);
+    size_t n = outline.size();
+    // The fill stops half a rim inside the outline, and the rim fades out half a rim beyond it.
+    std::vector<Vec2> inner(n), outer(n);
+    for (size_t i = 0; i < n; ++i) {
+        inner[i] = outline[i] - offsets[i] * (kFeather / 2);
+        outer[i] = outline[i] + offsets[i] * (kFeather / 2);
+    }
+    Vec2 centre;
+    for (const Vec2& p : inner) centre += p;
+    centre = centre / float(n);
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        triangle(centre, inner[i], inner[j], c, c, c);
+        triangle(inner[i], outer[i], outer[j], c, transparent(), transparent());
+        triangle(inner[i], outer[j], inner[j], c, transparent(), c);
+    }
+}
+
+void DrawNode::strip(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, const Color4F& color,
+                     bool closed) {
+    Color4F c = premultiplied(color);
+    size_t n = std::min(inner.size(), outer.size());
+    size_t count = closed ? n : n - 1;
+    for (size_t i = 0; i < count && n >= 2; ++i) {
+        size_t j = (i + 1) % n;
+        // Solid core, with a soft rim on both long edges.
+        Vec2 across_i = normalized(outer[i] - inner[i]) * (kFeather / 2);
+        Vec2 across_j = normalized(outer[j] - inner[j]) * (kFeather / 2);
+        Vec2 ci = inner[i] + across_i, cj = inner[j] + across_j;
+        Vec2 di = outer[i] - across_i, dj = outer[j] - across_j;
+        triangle(ci, di, dj, c, c, c);
+        triangle(ci, dj, cj, c, c, c);
+        Vec2 ei = outer[i] + across_i, ej = outer[j] + across_j;
+        triangle(di, ei, ej, c, transparent(), transparent());
+        triangle(di, ej, dj, c, transparent(), c);
+        Vec2 fi = inner[i] - across_i, fj = inner[j] - across_j;
+        triangle(fi, ci, cj, transparent(), c, c);
+        triangle(fi, cj, fj, transparent(), c, transparent());
+    }
+}
+
+void DrawNode::drawDot(Vec2 centre, float radius, const Color4F& color) {
+    fan(circle(centre, radius), color);
+}
+
+void DrawNode::drawSolidCircle(Vec2 centre, float radius, const Color4F& color) {
+    fan(circle(centre, radius), color);
+}
+
+void DrawNode::drawCircle(Vec2 centre, float radius, float lineWidth, const Color4F& color) {
+    int n = segmentsFor(radius + lineWidth);
+    std::vector<Vec2> inner, outer;
+    for (int i = 0; i < n; ++i) {
+        float degrees = 360.f * float(i) / float(n);
+        inner.push_back(onCircle(centre, std::max(0.f, radius - lineWidth / 2), degrees));
+        outer.push_back(onCircle(centre, radius + lineWidth / 2, degrees));
+    }
+    strip(inner, outer, color, true);
+}
+
+void DrawNode::drawArc(Vec2 centre, float innerRadius, float outerRadius, float startDegrees, float sweepDegrees,
+                       const Color4F& color) {
+    int n = segmentsFor(outerRadius, sweepDegrees);
+    std::vector<Vec2> inner, outer;
+    for (int i = 0; i <= n; ++i) {
+        float degrees = startDegrees + sweepDegrees * float(i) / float(n);
+        inner.push_back(onCircle(centre, innerRadius, degrees));
+        outer.push_back(onCircle(centre, outerRadius, degrees));
+    }
+    strip(inner, outer, color, false);
+}
+
+void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color) {
+    Vec2 along = normalized(to - from);
+    if (along == Vec2()) along = {1, 0};
+    // A capsule: half circles at both ends joined by straight sides.
+    float heading = std::atan2(along.x, along.y) * 180 / kPi;
+    int n = std::max(4, segmentsFor(radius) / 2);
+    std::vector<Vec2> outline;
+    for (int i = 0; i <= n; ++i) outline.push_back(onCircle(to, radius, heading - 90 + 180.f * float(i) / float(n)));
+    for (int i = 0; i <= n; ++i) outline.push_back(onCircle(from, radius, heading + 90 + 180.f * float(i) / float(n)));
+    fan(outline, color);
+}
+
+void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
+                           const Color4F& border) {
+    if (points.size() < 3) return;
+    if (fill.a > 0) fan(points, fill);
+    if (borderWidth > 0 && border.a > 0) {
+        auto offsets = outwardOffsets(points);
+        std::vector<Vec2> inner, outer;
+        for (size_t i = 0; i < points.size(); ++i) {
+            inner.push_back(points[i] - offsets[i] * (borderWidth / 2));
+            outer.push_back(points[i] + offsets[i] * (borderWidth / 2));
+        }
+        strip(inner, outer, border, true);
+    }
+}
+
+void DrawNode::drawRect(Vec2 from, Vec2 to, const Color4F& color) {
+    drawPolygon({from, {to.x, from.y}, to, {from.x, to.y}}, {0, 0, 0, 0}, 1, color);
+}
+
+void DrawNode::drawSolidRect(Vec2 from, Vec2 to, const Color4F& color) {
+    fan({from, {to.x, from.y}, to, {from.x, to.y}}, color);
+}
+
+void DrawNode::drawTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color) {
+    Color4F p = premultiplied(color);
+    triangle(a, b, c, p, p, p);
+}
+
+void DrawNode::clear() {
+    _vertices.clear();
+}
+
+void DrawNode::draw(Renderer& renderer, const Transform& transform) {
+    renderer.drawTriangles(transform, _vertices, getDisplayedOpacity() / 255.f);
+}
+
+}  // namespace engine

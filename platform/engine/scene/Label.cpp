@@ -1,0 +1,83 @@
+#include "scene/Label.h"
+
+#include "base/Log.h"
+#include "render/Renderer.h"
+#include "storage/Files.h"
+
+namespace engine {
+
+bool Label::init(const std::string& text, const std::string& font, float size) {
+    setAnchorPoint({0.5f, 0.5f});
+    _text = text;
+    _style.size = size > 0 ? size : 24;
+    setFont(font);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == _text) return;
+    _text = text;
+    refresh();
+}
+
+void Label::setFontSize(float size) {
+    if (size <= 0 || size == _style.size) return;
+    _style.size = size;
+    refresh();
+}
+
+void Label::setFont(const std::string& font) {
+    // A missing font file falls back on the system's, which also covers Chinese and Japanese.
+    if (!font.empty() && !Files::instance().exists(font)) {
+        ENGINE_WARN("font not found: %s", font.c_str());
+        noteMissingAsset(font);
+        _style.font.clear();
+    } else {
+        _style.font = font;
+    }
+    refresh();
+}
+
+void Label::setDimensions(float width, float height) {
+    _style.boxWidth = int(width);
+    _style.boxHeight = int(height);
+    _style.wrapWidth = int(width);
+    refresh();
+}
+
+void Label::setMaxLineWidth(float width) {
+    _style.wrapWidth = int(width);
+    refresh();
+}
+
+void Label::setAlignment(TextAlign align) {
+    _style.align = align;
+    refresh();
+}
+
+void Label::setAlignment(TextAlign align, TextVAlign vertical) {
+    _style.align = align;
+    _style.verticalAlign = vertical;
+    refresh();
+}
+
+void Label::refresh() {
+    Image image = rasterizeText(_text, _style);
+    Size box{float(_style.boxWidth), float(_style.boxHeight)};
+    _texture = image.width > 0 && image.height > 0 ? Texture::create(std::move(image)) : nullptr;
+    if (box.width > 0 && box.height > 0) {
+        setContentSize(box);
+    } else {
+        setContentSize(_texture ? _texture->getContentSize() : Size());
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& transform) {
+    if (!_texture) return;
+    Size size = _texture->getContentSize();
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    renderer.drawQuad(_texture, transform, corners, uv, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+}
+
+}  // namespace engine

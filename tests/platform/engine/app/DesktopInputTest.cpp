@@ -1,0 +1,142 @@
+// The real loop's desktop input, fed through SDL's own event queue.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/AppRunner.h"
+#include "app/Application.h"
+#include "input/Keyboard.h"
+#include "input/KeyListener.h"
+#include "input/TouchListener.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+namespace {
+
+using namespace engine;
+
+struct Heard {
+    std::vector<std::string> events;
+    std::string typed;
+    int backgrounds = 0;
+};
+Heard heard;
+
+struct Field : TextReceiver {
+    void insertText(const std::string& text) override { heard.typed += text; }
+    void deleteBackward() override { heard.events.push_back("field backspace"); }
+};
+Field field;
+
+std::string at(Vec2 p) {
+    return std::to_string(int(std::round(p.x))) + "," + std::to_string(int(std::round(p.y)));
+}
+
+class Recorder : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        auto* one = TouchListener::create();
+        one->onTouchBegan = [](Touch* t) {
+            heard.events.push_back("began " + at(t->getLocation()));
+            return true;
+        };
+        one->onTouchMoved = [](Touch* t) { heard.events.push_back("moved " + at(t->getLocation())); };
+        one->onTouchEnded = [](Touch* t) { heard.events.push_back("ended " + at(t->getLocation())); };
+        scene->addTouchListener(one);
+        auto* all = MultiTouchListener::create();
+        auto fingers = [](const char* phase) {
+            return [phase](const std::vector<Touch*>& touches) {
+                if (touches.size() == 2) {
+                    heard.events.push_back(std::string("pinch ") + phase + " " +
+                                           at(touches[1]->getLocation() - touches[0]->getLocation()));
+                }
+            };
+        };
+        all->onTouchesBegan = fingers("began");
+        all->onTouchesMoved = fingers("moved");
+        all->onTouchesEnded = fingers("ended");
+        scene->addTouchListener(all);
+        auto* keys = KeyListener::create();
+        keys->onKeyReleased = [](int key) {
+            heard.events.push_back("key " + std::to_string(key));
+            // The back key opens the text field, so that the next Backspace edits text.
+            if (key == kKeyBack) Keyboard::instance().open(&field);
+        };
+        scene->addKeyListener(keys);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    void enteredBackground() override { ++heard.backgrounds; }
+};
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    push(e);
+}
+
+void key(SDL_Keycode code) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        push(e);
+    }
+}
+
+TEST(DesktopInput, MouseKeysWheelAndCloseBecomeTheEngineEvents) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Application::setFactory([] { return std::make_unique<Recorder>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+
+    mouse(SDL_MOUSEBUTTONDOWN, 360, 640);
+    for (int x : {370, 380, 390}) mouse(SDL_MOUSEMOTION, x, 640);
+    mouse(SDL_MOUSEBUTTONUP, 390, 630);
+    key(SDLK_BACKSPACE);
+    key(SDLK_ESCAPE);
+    key(SDLK_BACKSPACE);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "é");
+    push(text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 1180;
+    push(wheel);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+
+    EXPECT_EQ(runner.runLoop(), 0);
+    // Three moves in one frame go out as one, the touch ends where the button came up (y grows upwards), Backspace
+    // is key 7 until a field holds the keyboard, Escape is the back key once, and the wheel pinches about the pointer.
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"began 360,640", "moved 390,640", "ended 390,650", "key 7",
+                                                      "key 6", "field backspace", "began 40,100", "began 160,100",
+                                                      "pinch began 120,0", "moved 34,100", "moved 166,100",
+                                                      "pinch moved 132,0", "ended 34,100", "ended 166,100",
+                                                      "pinch ended 132,0"}));
+    EXPECT_EQ(heard.typed, "é");
+    EXPECT_EQ(heard.backgrounds, 1);
+    EXPECT_EQ(Application::instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "audio/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "base/Log.h"
+#include "storage/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::Audio;
+
+// A short mono 16-bit WAV of silence.
+void writeWav(const std::string& path, int samples) {
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
+    };
+    out << "RIFF";
+    put(36 + samples * 2, 4);
+    out << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
+    out << "data";
+    put(samples * 2, 4);
+    for (int i = 0; i < samples; ++i) put(0, 2);
+}
+
+// The same calls give the same answers whether or not a device plays them.
+void playsTheSame() {
+    support::TempDir dir;
+    std::filesystem::create_directories(dir.file("sound"));
+    writeWav(dir.file("sound/s_move.wav"), 22050);
+    writeWav(dir.file("sound/m_game_bg.wav"), 44100);
+    engine::Files::instance().setResourceRoot(dir.path().string());
+    auto& audio = Audio::instance();
+    const int missingBefore = engine::missingAssetCount();
+
+    unsigned first = audio.playEffect("sound/s_move.wav");
+    unsigned second = audio.playEffect("sound/s_move.wav", true, 1, -1, 0.5f);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    audio.stopEffect(second);
+    const std::string absent = dir.file("sound/absent.wav");
+    EXPECT_EQ(audio.playEffect(absent), 0u);
+    audio.preloadEffect(absent);
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "one missing sound, counted once";
+
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic("sound/absent.mp3", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic("sound/m_game_bg.wav", true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.pauseAll();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeAll();
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic("sound/m_game_bg.wav", true);
+    EXPECT_TRUE(audio.isMusicPlaying()) << "stopped music plays again from its kept data";
+    audio.stopMusic(true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    audio.setEffectsVolume(1.5f);
+    EXPECT_EQ(audio.effectsVolume(), 1.0f);
+    audio.setEffectsVolume(0.25f);
+    EXPECT_EQ(audio.effectsVolume(), 0.25f);
+}
+
+TEST(Audio, PlaysOnADevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    playsTheSame();
+
+    support::TempDir dir;
+    std::ofstream(dir.file("broken.wav")) << "RIFF....WAVEnot really";
+    EXPECT_EQ(Audio::instance().playEffect(dir.file("broken.wav")), 0u) << "a damaged sound does not play";
+}
+
+TEST(Audio, PlaysTheSameWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    playsTheSame();
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "scene/Director.h"
+
+#include <gtest/gtest.h>
+
+#include "scene/FadeTransition.h"
+#include "scene/Scene.h"
+
+namespace {
+
+using namespace engine;
+
+// Records what the director showed it, and what was running at the time.
+struct Probe : Scene {
+    std::vector<std::string>* log = nullptr;
+    bool init() override { return Scene::init(); }
+    void onEnter() override {
+        Scene::onEnter();
+        log->push_back(getName() + " enter, running " + Director::instance().getRunningScene()->getName());
+    }
+    void onExit() override {
+        Scene::onExit();
+        log->push_back(getName() + " exit");
+    }
+};
+
+Probe* probe(const std::string& name, std::vector<std::string>& log) {
+    auto* scene = make<Probe>();
+    scene->setName(name);
+    scene->log = &log;
+    return scene;
+}
+
+void frame(float dt = 1.f / 60) {
+    Director::instance().frame(dt, false);
+}
+
+TEST(Director, SceneChangesTakeEffectBetweenFrames) {
+    auto& director = Director::instance();
+    std::vector<std::string> log;
+    director.runWithScene(probe("home", log));
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+    frame();
+    director.replaceScene(probe("game", log));
+    EXPECT_EQ(director.getRunningScene()->getName(), "home");
+    frame();
+    // The new scene is already the running one during its own enter.
+    EXPECT_EQ(log, (std::vector<std::string>{"home enter, running home", "home exit", "game enter, running game"}));
+    EXPECT_EQ(director.sceneStackSize(), 1u);
+}
+
+TEST(Director, PushAndPopKeepTheSceneBelow) {
+    auto& director = Director::instance();
+    std::vector<std::string> log;
+    Handle<Probe> home = probe("home", log);
+    director.runWithScene(home);
+    frame();
+    director.pushScene(probe("web", log));
+    frame();
+    EXPECT_EQ(director.sceneStackSize(), 2u);
+    EXPECT_FALSE(home->isRunning());
+    director.popScene();
+    frame();
+    EXPECT_EQ(director.getRunningScene(), home.get());
+    EXPECT_TRUE(home->isRunning());
+    // The last scene stays.
+    director.popScene();
+    frame();
+    EXPECT_EQ(director.sceneStackSize(), 1u);
+}
+
+TEST(Director, AFadeSwapsScenesHalfwayAndBlocksTouchesUntilThen) {
+    auto& director = Director::instance();
+    std::vector<std::string> log;
+    director.runWithScene(probe("home", log));
+    frame();
+    log.clear();
+    Probe* game = probe("game", log);
+    director.replaceScene(FadeTransition::create(1, game, {30, 30, 30}));
+    for (int i = 0; i < 25; ++i) frame(0.02f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_NE(director.getRunningScene(), game);
+    for (int i = 0; i < 5; ++i) frame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"home exit", "game enter, running game"}));
+    EXPECT_EQ(director.getRunningScene(), game);
+    EXPECT_EQ(director.sceneStackSize(), 1u);
+}
+
+TEST(Director, DesignKeepsItsAspectOnlyWhenAskedAndMapsFramePixels) {
+    struct Fit {
+        Size frame;
+        FitRule rule;
+        Rect viewport;
+    };
+    const Fit fits[] = {
+        {{768, 1024}, FitRule::KeepAspect, {96, 0, 576, 1024}},
+        {{1080, 1920}, FitRule::Stretch, {0, 0, 1080, 1920}},
+        {{720, 1280}, FitRule::Stretch, {0, 0, 720, 1280}},
+    };
+    auto& director = Director::instance();
+    for (const Fit& fit : fits) {
+        director.setFrameSize(fit.frame);
+        director.setDesignSize(720, 1280, fit.rule);
+        EXPECT_EQ(director.getViewport(), fit.viewport);
+        EXPECT_EQ(director.getVisibleSize(), Size(720, 1280));
+    }
+    // The top-left pixel of the picture is the top-left of the design; y grows upwards in design units.
+    director.setFrameSize({768, 1024});
+    director.setDesignSize(720, 1280, FitRule::KeepAspect);
+    Vec2 topLeft = director.frameToDesign({96, 0});
+    EXPECT_NEAR(topLeft.x, 0, 1e-3);
+    EXPECT_NEAR(topLeft.y, 1280, 1e-3);
+    Vec2 middle = director.frameToDesign({384, 512});
+    EXPECT_NEAR(middle.x, 360, 1e-3);
+    EXPECT_NEAR(middle.y, 640, 1e-3);
+}
+
+}  // namespace
