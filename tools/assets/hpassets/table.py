@@ -197,8 +197,9 @@ def _encode(samples, out):
         result = wav
         if out.endswith(".mp3"):
             result = os.path.join(tmp, "sound.mp3")
-            # No encoder tag: the bytes then depend on the samples alone.
-            _run(["lame", "--quiet", "--noreplaygain", "-t", "-b", "96", "-m", "m", wav, result])
+            # The encoder's tag records its delay and padding, so that a player can trim them and a loop meets
+            # itself without a gap; it holds nothing that changes from one run to the next.
+            _run(["lame", "--quiet", "--noreplaygain", "-b", "96", "-m", "m", wav, result])
         elif out.endswith(".ogg"):
             result = os.path.join(tmp, "sound.ogg")
             _run(["oggenc", "-Q", "-s", "1", "-q", "4", "-o", result, wav])
