@@ -338,3 +338,16 @@ def rating_card(doc, words):
                         stroke_width=3, stroke_linejoin="round"))
     doc.text(words, (50, 130, w - 100, h / 2 - 140), 36, T.readable(T.INK, T.PAPER), lines=3, min_size=22)
     return doc
+
+
+def menu_frame(doc, words):
+    """The save menu's card: its title and a few paint drops above the column of buttons."""
+    kit.panel(doc)
+    w = doc.width
+    band = 150
+    kit_heading = kit.heading
+    sub = type(doc)(w - 140, 70, doc.lang)
+    kit_heading(sub, words, icon=Icon.SAVE, accent=T.CORAL_DEEP)
+    doc.add(group(sub.body, transform=f"translate(70,{band / 2 - 35})"))
+    doc.defs.extend(sub.defs)
+    return doc

@@ -66,10 +66,11 @@ ASSETS += [
 ]
 
 # The save menu and the finish dialog share one frame: buttons 84 high in a column from 76 % (save menu, first one
-# hidden) or 85 % (finish dialog) of its height, 18 apart.
+# hidden) or 85 % (finish dialog) of its height, 18 apart. The frame is sized for the save menu, which is shown: its
+# three buttons fill the lower part evenly and the title stands where the hidden one would.
 MENU_BUTTON = (400, 84)
 ASSETS += [
-    image("assist/finishdraw/FrameBox.png", kit.panel, (480, 600)),
+    image("assist/finishdraw/FrameBox.png", P.menu_frame, (480, 520), words=Words("save.title")),
     image("assist/finishdraw/Share.png", kit.text_button, MENU_BUTTON, words=Words("share"), fill=T.TEAL_DEEP,
           icon=Icon.SHARE),
     image("assist/finishdraw/Upload.png", kit.text_button, MENU_BUTTON, words=Words("upload"), fill=T.SKY_DEEP,
