@@ -270,6 +270,28 @@ def field(doc, accent=T.TEAL):
     return doc
 
 
+def qr_code(doc, text, radius=24):
+    """A QR code of `text` (made by qrencode) on a white card with rounded corners."""
+    import subprocess
+
+    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
+                          text=True).stdout.splitlines()
+    n, w = len(rows), doc.width
+    quiet = w * 0.07
+    doc.add(rrect(0, 0, w, doc.height, radius, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
+    cell = (w - 2 * quiet) / n
+    dark = [f"M{quiet + x * cell:.2f},{quiet + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
+            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
+    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
+    return doc
+
+
+def cursor(doc):
+    """A text field's cursor: a white bar, tinted by the code."""
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
+    return doc
+
+
 def clear(doc):
     """A picture that is wholly transparent: for slots the code must find but that show nothing."""
     return doc
