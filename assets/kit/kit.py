@@ -79,7 +79,8 @@ def round_button(doc, icon, color=T.TEAL, fill=T.CARD, glyph=None, ring=None, ni
     parts = [circle(cx, cy, r, fill=fill)]
     parts.append(circle(cx, cy, r - 2, fill="none", stroke=ring or color, stroke_width=max(3, r * 0.07), stroke_opacity=0.35))
     doc.add(group(parts, filter=_shadow(doc, night)))
-    doc.add(circle(cx, cy - r * 0.45, r * 0.55, fill=T.WHITE, fill_opacity=0.22))
+    if not night:
+        doc.add(circle(cx, cy - r * 0.45, r * 0.55, fill=T.WHITE, fill_opacity=0.22))
     size = glyph or r * 0.95
     doc.icon(icon, cx, cy, size, fill if fill != T.CARD and color == T.CARD else color)
     if label:
