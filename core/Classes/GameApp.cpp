@@ -130,7 +130,7 @@ void GameApp::getParamThreadRun() {
     long last = store().getInt("update_pictures_time", 0);
     while (m_bRunning) {
         long now = static_cast<long>(PUB_GetCurrentTime());
-        if ((now < last || now - last > 86399) && tovalin::common::isWifiNetwork()) {
+        if (picturesDue(now, last) && tovalin::common::isWifiNetwork()) {
             checkAndUpdatePictures();
             store().setInt("update_pictures_time", static_cast<int>(now));
             last = now;
