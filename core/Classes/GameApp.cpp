@@ -17,6 +17,7 @@
 #include "online/CGameBaseInfo.h"
 #include "online/KruCommonParamGet.h"
 #include "online/ServiceOrder.h"
+#include "online/WorkerThread.h"
 #include "player/MyUserHelper.h"
 #include "render/TextureCache.h"
 #include "rewards/ShareRewards.h"
@@ -55,6 +56,8 @@ GameApp::GameApp() {
 GameApp::~GameApp() {
     m_bRunning = false;
     if (m_pictureThread.joinable()) m_pictureThread.join();
+    // While the host still answers, so that no worker is left inside a call to it.
+    ns_common::stopOnlineWorkers();
     runEntry(ns_common::gameEntries().releasePictureOrder);
 }
 

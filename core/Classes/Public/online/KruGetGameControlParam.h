@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "online/WorkerThread.h"
 
 namespace ns_common {
 
@@ -30,13 +28,10 @@ private:
     KruGetGameControlParam() = default;
     void run();
 
-    std::thread m_hThread;
-    std::atomic<bool> m_bRunning{false};
+    WorkerThread m_hThread;
     bool m_bStarted = false;
     std::string m_strParamName;
     int m_nLastDay = 0;
-    std::mutex m_lock;
-    std::condition_variable m_wake;
 };
 
 }  // namespace ns_common
