@@ -118,8 +118,7 @@ Renderer::~Renderer() {
     delete _state;
 }
 
-void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport,
-                          Size designSize) {
+void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport, Size designSize) {
     auto& s = *_state;
     s.targetWidth = targetWidth;
     s.targetHeight = targetHeight;
@@ -216,7 +215,8 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
 }
 
 void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B color) {
-    const Vec2 corners[4] = {rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    const Vec2 corners[4] = {
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
     const Vec2 uv[4] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
     drawQuad(nullptr, transform, corners, uv, color);
 }
