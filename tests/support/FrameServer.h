@@ -15,10 +15,10 @@ using Bytes = std::vector<uint8_t>;
 /// How the server answers one request.
 struct FrameReply {
     enum Mode {
-        Answer,     // the body, framed and scrambled
-        Raw,        // `bytes` as they stand: a hand-made frame, damaged or not
-        Silent,     // keeps the connection open and never answers
-        Close,      // closes without a word
+        Answer,  // the body, framed and scrambled
+        Raw,     // `bytes` as they stand: a hand-made frame, damaged or not
+        Silent,  // keeps the connection open and never answers
+        Close,   // closes without a word
     };
     Mode mode = Answer;
     Bytes bytes;

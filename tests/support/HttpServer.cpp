@@ -91,8 +91,9 @@ void HttpServer::handle(int connection) {
     while (!_stopping && (answer.silent || std::chrono::steady_clock::now() < until))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!answer.silent) {
-        std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " Status\r\nContent-Length: " +
-                          std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
+        std::string out = "HTTP/1.1 " + std::to_string(answer.status) +
+                          " Status\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                          "\r\nConnection: close\r\n";
         for (const auto& header : answer.headers) out += header + "\r\n";
         out += "\r\n" + answer.body;
         send(connection, out.data(), out.size(), MSG_NOSIGNAL);

@@ -65,8 +65,8 @@ std::string takeText(JNIEnv* env, jobject object, bool* present = nullptr) {
     return text;
 }
 
-std::string callText(const char* classPath, const char* name, const char* signature, const char* logText,
-                     bool* present, bool withContext = false, int boolArg = -1) {
+std::string callText(const char* classPath, const char* name, const char* signature, const char* logText, bool* present,
+                     bool withContext = false, int boolArg = -1) {
     std::string result;
     if (present) *present = false;
     callStatic(classPath, name, signature, logText, [&](JNIEnv* env, engine::JniMethodInfo& info) {
@@ -129,8 +129,7 @@ void onEvent(const char* id, int n) {
 
 void onEvent(const char* id, const char* label, int n) {
     callStatic(kBaseHelperClass, "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)V",
-               "onEvent(const char* event_id,const char* label, int n)",
-               [&](JNIEnv* env, engine::JniMethodInfo& info) {
+               "onEvent(const char* event_id,const char* label, int n)", [&](JNIEnv* env, engine::JniMethodInfo& info) {
                    JavaText a(env, id), b(env, label);
                    env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jstring>(a),
                                              static_cast<jstring>(b), jint(n));
@@ -207,8 +206,7 @@ const char* getOnlineConfigParams(const char* key) {
         bool present = false;
         std::string text = takeText(env, value, &present);
         if (present) result = keepText(text);
-        ENGINE_LOG("%s=%s %s %d ", key ? key : "", result ? result : "", "Common/Android/BaseHelperAndroid",
-                   __LINE__);
+        ENGINE_LOG("%s=%s %s %d ", key ? key : "", result ? result : "", "Common/Android/BaseHelperAndroid", __LINE__);
     }
     env->PopLocalFrame(nullptr);
     return result;

@@ -54,7 +54,8 @@ std::string createGUID();
 void logClickCallback();
 /// The publisher's logo "PubLogo.png" as a menu on `node`, scaled into `box`; its tap opens the publisher's page.
 /// Null without the picture.
-engine::ui::Menu* createPubLogo(engine::Node* node, engine::Vec2 position, engine::Size box, int z, engine::Vec2 anchor);
+engine::ui::Menu* createPubLogo(engine::Node* node, engine::Vec2 position, engine::Size box, int z,
+                                engine::Vec2 anchor);
 
 // Generic calls for the ads facade and the shell's glue.
 /// True when the method existed and was called.

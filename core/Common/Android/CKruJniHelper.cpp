@@ -62,13 +62,12 @@ bool lookUp(KruJniMethodInfo_& info, const char* classPath, const char* name, co
         android::logPrint(android::LogPriority::Error, kTag, "Failed to find class %s", classPath);
         return false;
     }
-    jmethodID method = isStatic ? env->GetStaticMethodID(classID, name, signature)
-                                : env->GetMethodID(classID, name, signature);
+    jmethodID method =
+        isStatic ? env->GetStaticMethodID(classID, name, signature) : env->GetMethodID(classID, name, signature);
     if (!method) {
         clearPending(env);
         android::logPrint(android::LogPriority::Error, kTag,
-                          isStatic ? "Failed to find static method id of %s" : "Failed to find method id of %s",
-                          name);
+                          isStatic ? "Failed to find static method id of %s" : "Failed to find method id of %s", name);
         env->DeleteLocalRef(classID);
         return false;
     }
@@ -127,9 +126,8 @@ JNIEnv* CKruJniHelper::getEnv() {
 
 int CKruJniHelper::setClassLoaderFrom(jobject context) {
     KruJniMethodInfo_ getLoader;
-    if (!context ||
-        !getMethodInfo_DefaultClassLoader(getLoader, "android/content/Context", "getClassLoader",
-                                          "()Ljava/lang/ClassLoader;"))
+    if (!context || !getMethodInfo_DefaultClassLoader(getLoader, "android/content/Context", "getClassLoader",
+                                                      "()Ljava/lang/ClassLoader;"))
         return 0;
     JNIEnv* env = getLoader.env;
     jobject loader = env->CallObjectMethod(context, getLoader.methodID);
@@ -162,8 +160,8 @@ bool CKruJniHelper::getMethodInfo(KruJniMethodInfo_& info, const char* classPath
     return lookUp(info, classPath, name, signature, false, _KruGetClassID);
 }
 
-bool CKruJniHelper::getMethodInfo_DefaultClassLoader(KruJniMethodInfo_& info, const char* classPath,
-                                                     const char* name, const char* signature) {
+bool CKruJniHelper::getMethodInfo_DefaultClassLoader(KruJniMethodInfo_& info, const char* classPath, const char* name,
+                                                     const char* signature) {
     return lookUp(info, classPath, name, signature, false,
                   [](JNIEnv* env, const char* path) { return env->FindClass(path); });
 }

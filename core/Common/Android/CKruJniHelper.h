@@ -24,8 +24,7 @@ public:
     /// Finds a static method through the class loader; `info.classID` is a local reference the caller deletes.
     static bool getStaticMethodInfo(KruJniMethodInfo_& info, const char* classPath, const char* name,
                                     const char* signature);
-    static bool getMethodInfo(KruJniMethodInfo_& info, const char* classPath, const char* name,
-                              const char* signature);
+    static bool getMethodInfo(KruJniMethodInfo_& info, const char* classPath, const char* name, const char* signature);
     /// As `getMethodInfo`, with the environment's own class lookup (before the class loader is known).
     static bool getMethodInfo_DefaultClassLoader(KruJniMethodInfo_& info, const char* classPath, const char* name,
                                                  const char* signature);

@@ -197,10 +197,10 @@ std::string CKruHttpClient::cookieHeaderFor(const char* cookieText, const std::s
         std::string domain = lower(fields[0]);
         if (!domain.empty() && domain[0] == '.') domain.erase(0, 1);
         // The cookie's own host or a subdomain of it, never a host that merely contains the text.
-        bool matches = !domain.empty() && (host == domain || (host.size() > domain.size() &&
-                                                              host.compare(host.size() - domain.size(),
-                                                                           domain.size(), domain) == 0 &&
-                                                              host[host.size() - domain.size() - 1] == '.'));
+        bool matches = !domain.empty() &&
+                       (host == domain || (host.size() > domain.size() &&
+                                           host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+                                           host[host.size() - domain.size() - 1] == '.'));
         if (!matches) continue;
         if (!header.empty()) header += ";";
         header += fields[5] + "=" + fields[6];

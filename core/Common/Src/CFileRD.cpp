@@ -125,8 +125,8 @@ bool CFileRD::readFile(std::string& payload) {
     int32_t n = reader.i32();
     // A length that is not positive or runs past the file is damage, not a size to allocate.
     if (!reader.ok() || n <= 0 || static_cast<size_t>(n) > reader.remaining()) return false;
-    bool scrambled = reader.remaining() >= sizeof kMarker &&
-                     std::memcmp(bytes.data() + reader.position(), kMarker, 7) == 0;
+    bool scrambled =
+        reader.remaining() >= sizeof kMarker && std::memcmp(bytes.data() + reader.position(), kMarker, 7) == 0;
     if (scrambled) reader.skip(sizeof kMarker);
     const uint8_t* data = reader.bytes(static_cast<size_t>(n));
     const uint8_t* end = reader.bytes(sizeof kEnd);

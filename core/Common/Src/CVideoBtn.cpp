@@ -1,7 +1,7 @@
 #include "CVideoBtn.h"
 
-#include "TovalinAd.h"
 #include "BaseHelperAndroid.h"
+#include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "storage/Files.h"
 
@@ -21,8 +21,7 @@ CVideoBtn* CVideoBtn::create(const std::string& normal, const std::string& selec
     return engine::make<CVideoBtn>(normal, selected, disabled, type);
 }
 
-bool CVideoBtn::init(const std::string& normal, const std::string& selected, const std::string& disabled,
-                     TextureType) {
+bool CVideoBtn::init(const std::string& normal, const std::string& selected, const std::string& disabled, TextureType) {
     return engine::ui::Button::init(normal, selected, disabled);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 // MD5 digests and HMAC-MD5, as hexadecimal text.
 

@@ -22,8 +22,7 @@ int PUB_btoa(float& value, char* out);
 /// printf-style formatting into a string of any length.
 std::string PUB_strformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 template <class Text, class... Args>
-    requires std::is_same_v<Text, std::string>
-std::string PUB_strformat(const Text& format, Args... args) {
+requires std::is_same_v<Text, std::string> std::string PUB_strformat(const Text& format, Args... args) {
     return PUB_strformat(format.c_str(), args...);
 }
 /// Clears `out`, then appends the pieces of `text` between separators (an empty separator gives the whole text).

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <sys/time.h>
 #include <ctime>
 #include <string>
-#include <sys/time.h>
 
-// Wall time, the tick count and differences. All read the engine's one clock, so that tests and the driver can move them.
+// Wall time, the tick count and differences. All read the engine's one clock, so that tests and the driver can move
+// them.
 
 /// Whole seconds since the epoch.
 time_t PUB_GetCurrentTime();

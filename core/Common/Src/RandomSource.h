@@ -5,8 +5,8 @@
 
 namespace tovalin::sdk {
 
-/// A 48-bit linear congruential generator giving 31-bit draws, seeded on first use from the run's seed or else the wall clock. Locked, so
-/// any thread may draw.
+/// A 48-bit linear congruential generator giving 31-bit draws, seeded on first use from the run's seed or else the wall
+/// clock. Locked, so any thread may draw.
 class RandomSource {
 public:
     RandomSource();

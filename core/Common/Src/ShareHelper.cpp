@@ -122,8 +122,8 @@ void shareImage(const char* title, const char* body, const char* image, ShareRes
     std::string shownTitle = cutTitle(text(title));
     ENGINE_LOG("s_sharetitle=%s %s %d ", shownTitle.c_str(), "Common/Src/BaseHelper", __LINE__);
     ENGINE_LOG("s_sharecontent=%s %s %d ", text(body).c_str(), "Common/Src/BaseHelper", __LINE__);
-    sharekit::ShareKit::showShareMenu(nullptr, content(shownTitle, text(body), link, text(image), "2"), kMenuX,
-                                      kMenuY, callback);
+    sharekit::ShareKit::showShareMenu(nullptr, content(shownTitle, text(body), link, text(image), "2"), kMenuX, kMenuY,
+                                      callback);
 }
 
 void shareImageByPlat(const char* title, const char* body, const char* image, int platform,

@@ -136,8 +136,8 @@ Reply exchange(CCmdManager& manager, int command, std::vector<uint8_t> bytes) {
     Reply result;
     char* raw = nullptr;
     int rawLength = 0;
-    result.exchanged = manager.CmdSender(reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), raw,
-                                         rawLength);
+    result.exchanged =
+        manager.CmdSender(reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), raw, rawLength);
     std::unique_ptr<char[]> owned(raw);
     if (!result.exchanged || !raw) return result;
     ByteReader in(raw, static_cast<size_t>(rawLength));
@@ -145,8 +145,7 @@ Reply exchange(CCmdManager& manager, int command, std::vector<uint8_t> bytes) {
     uint16_t type = in.u16();
     int32_t cmd = in.i32();
     int32_t length = in.i32();
-    if (!in.ok() || type != kReplyType || cmd != command || length < 0 ||
-        static_cast<size_t>(length) > in.remaining())
+    if (!in.ok() || type != kReplyType || cmd != command || length < 0 || static_cast<size_t>(length) > in.remaining())
         return result;
     const uint8_t* payload = in.bytes(static_cast<size_t>(length));
     result.payload.assign(payload, payload + length);
@@ -158,18 +157,18 @@ Reply exchange(CCmdManager& manager, int command, std::vector<uint8_t> bytes) {
 
 int CCmdManager::CreateUser(SUserCreateParam& param) {
     Reply reply = exchange(*this, kCreateUser, request(kCreateUser, [&](ByteWriter& out) {
-                               out.i32(param.gameId);
-                               out.fixedText(param.deviceId, sizeof param.deviceId);
-                           }));
+        out.i32(param.gameId);
+        out.fixedText(param.deviceId, sizeof param.deviceId);
+    }));
     if (!reply.accepted || reply.length() != 4) return 0;
     return ByteReader(reply.payload.data(), 4).i32();
 }
 
 int CCmdManager::ModifyUserName(SUserInfo& info) {
     Reply reply = exchange(*this, kModifyUserName, request(kModifyUserName, [&](ByteWriter& out) {
-                               writeHead(out, info.head);
-                               out.fixedText(info.userName, sizeof info.userName);
-                           }));
+        writeHead(out, info.head);
+        out.fixedText(info.userName, sizeof info.userName);
+    }));
     if (!reply.accepted || reply.length() != 1) return kCmdNetError;
     return reply.serverCode();
 }
@@ -177,14 +176,14 @@ int CCmdManager::ModifyUserName(SUserInfo& info) {
 int CCmdManager::SetMissionPoints(SPointSetParam& param, std::vector<eErrCode>& codes) {
     if (param.points.empty()) return kCmdBadArgument;
     Reply reply = exchange(*this, kSetMissionPoints, request(kSetMissionPoints, [&](ByteWriter& out) {
-                               writeHead(out, param.head);
-                               for (const auto& point : param.points) {
-                                   out.i32(point.value);
-                                   out.fixedText(point.key, sizeof point.key);
-                                   out.u8(static_cast<uint8_t>(point.order));
-                                   out.zeros(3);
-                               }
-                           }));
+        writeHead(out, param.head);
+        for (const auto& point : param.points) {
+            out.i32(point.value);
+            out.fixedText(point.key, sizeof point.key);
+            out.u8(static_cast<uint8_t>(point.order));
+            out.zeros(3);
+        }
+    }));
     if (!reply.accepted || reply.length() != static_cast<int>(param.points.size())) return kCmdNetError;
     for (uint8_t code : reply.payload) codes.push_back(static_cast<int8_t>(code));
     return kCmdOk;
@@ -193,9 +192,9 @@ int CCmdManager::SetMissionPoints(SPointSetParam& param, std::vector<eErrCode>& 
 int CCmdManager::SearchUserRank(SPointSearchRankParam& param, std::vector<SPointSearchRankResult>& out) {
     if (param.keys.empty()) return kCmdBadArgument;
     Reply reply = exchange(*this, kSearchUserRank, request(kSearchUserRank, [&](ByteWriter& w) {
-                               writeHead(w, param.head);
-                               for (const char* key : param.keys) w.fixedText(key, 16);
-                           }));
+        writeHead(w, param.head);
+        for (const char* key : param.keys) w.fixedText(key, 16);
+    }));
     if (!reply.accepted) return kCmdNetError;
     if (reply.length() == 1) return reply.serverCode();
     if (reply.length() != static_cast<int>(param.keys.size()) * 16) return kCmdNetError;
@@ -222,39 +221,45 @@ int listResult(const Reply& reply, std::vector<SPointListEntry>& out) {
 }  // namespace
 
 int CCmdManager::SearchMultiPoints(SPointSearchNtoMParam& param, std::vector<SPointSearchNtoMResult>& out) {
-    return listResult(exchange(*this, kSearchMultiPoints, request(kSearchMultiPoints, [&](ByteWriter& w) {
-                                   writeHead(w, param.head);
-                                   w.i32(param.first);
-                                   w.i32(param.count);
-                                   w.fixedText(param.key, sizeof param.key);
-                               })),
+    return listResult(exchange(*this, kSearchMultiPoints,
+                               request(kSearchMultiPoints,
+                                       [&](ByteWriter& w) {
+                                           writeHead(w, param.head);
+                                           w.i32(param.first);
+                                           w.i32(param.count);
+                                           w.fixedText(param.key, sizeof param.key);
+                                       })),
                       out);
 }
 
 int CCmdManager::SearchUserNearByPoints(SPointSearchNearByParam& param, std::vector<SPointSearchNearByResult>& out) {
     if (param.count % 2 == 0) return kCmdBadArgument;
-    return listResult(exchange(*this, kSearchNearBy, request(kSearchNearBy, [&](ByteWriter& w) {
-                                   writeHead(w, param.head);
-                                   w.i32(param.count);
-                                   w.fixedText(param.key, sizeof param.key);
-                               })),
+    return listResult(exchange(*this, kSearchNearBy,
+                               request(kSearchNearBy,
+                                       [&](ByteWriter& w) {
+                                           writeHead(w, param.head);
+                                           w.i32(param.count);
+                                           w.fixedText(param.key, sizeof param.key);
+                                       })),
                       out);
 }
 
 int CCmdManager::SearchMyPostion(const SPointSearchMyPostion& param, std::vector<SPointSearchMyPostionResult>& out) {
-    return listResult(exchange(*this, kSearchMyPostion, request(kSearchMyPostion, [&](ByteWriter& w) {
-                                   writeHead(w, param.head);
-                                   w.fixedText(param.key, sizeof param.key);
-                               })),
+    return listResult(exchange(*this, kSearchMyPostion,
+                               request(kSearchMyPostion,
+                                       [&](ByteWriter& w) {
+                                           writeHead(w, param.head);
+                                           w.fixedText(param.key, sizeof param.key);
+                                       })),
                       out);
 }
 
 int CCmdManager::SearchRankOnce(SRankParam& param, SRankResult& result) {
     Reply reply = exchange(*this, kSearchRankOnce, request(kSearchRankOnce, [&](ByteWriter& w) {
-                               writeHead(w, param.head);
-                               w.i32(param.score);
-                               w.fixedText(param.key, sizeof param.key);
-                           }));
+        writeHead(w, param.head);
+        w.i32(param.score);
+        w.fixedText(param.key, sizeof param.key);
+    }));
     if (!reply.accepted) return kCmdNetError;
     if (reply.length() == 1) return reply.serverCode();
     if (reply.length() != 12) return kCmdNetError;
@@ -265,10 +270,10 @@ int CCmdManager::SearchRankOnce(SRankParam& param, SRankResult& result) {
 
 int CCmdManager::ChaptRequest(SChaptReqParam& param, std::vector<SChaptID>& out) {
     Reply reply = exchange(*this, kChaptRequest, request(kChaptRequest, [&](ByteWriter& w) {
-                               w.i32(param.a);
-                               w.i32(param.b * 1000000 + param.c * 1000 + param.d);
-                               w.bytes(param.extra, sizeof param.extra);
-                           }));
+        w.i32(param.a);
+        w.i32(param.b * 1000000 + param.c * 1000 + param.d);
+        w.bytes(param.extra, sizeof param.extra);
+    }));
     if (!reply.accepted || reply.length() < 4 || reply.length() % 4 != 0) return kCmdNetError;
     ByteReader in(reply.payload.data(), reply.payload.size());
     int32_t count = in.i32();
@@ -283,9 +288,9 @@ int CCmdManager::ChaptRequest(SChaptReqParam& param, std::vector<SChaptID>& out)
 
 int CCmdManager::ChaptURL(SChaptURLParam& param, SChaptURLResult& result) {
     Reply reply = exchange(*this, kChaptURL, request(kChaptURL, [&](ByteWriter& w) {
-                               w.i32(param.a);
-                               w.i32(param.b * 1000000 + param.c * 1000 + param.d);
-                           }));
+        w.i32(param.a);
+        w.i32(param.b * 1000000 + param.c * 1000 + param.d);
+    }));
     if (!reply.accepted || reply.length() < 20) return kCmdNetError;
     ByteReader in(reply.payload.data(), reply.payload.size());
     int32_t flag = in.i32();
@@ -321,24 +326,24 @@ int refereeResult(const Reply& reply, SFixRefereeResult& result) {
 }  // namespace
 
 int CCmdManager::FixReferee(const SFixReferee& param, SFixRefereeResult& result) {
-    return refereeResult(exchange(*this, kFixReferee, request(kFixReferee, [&](ByteWriter& w) {
-                                      w.i32(param.userId);
-                                      w.fixedText(param.refereeName, sizeof param.refereeName);
-                                  })),
+    return refereeResult(exchange(*this, kFixReferee,
+                                  request(kFixReferee,
+                                          [&](ByteWriter& w) {
+                                              w.i32(param.userId);
+                                              w.fixedText(param.refereeName, sizeof param.refereeName);
+                                          })),
                          result);
 }
 
 int CCmdManager::SearchReferee(const SSearchReferee& param, SSearchRefereeResult& result) {
     return refereeResult(
-        exchange(*this, kSearchReferee, request(kSearchReferee, [&](ByteWriter& w) { w.i32(param.userId); })),
-        result);
+        exchange(*this, kSearchReferee, request(kSearchReferee, [&](ByteWriter& w) { w.i32(param.userId); })), result);
 }
 
 int CCmdManager::setCustomData(const char* data, int len, int command) {
     if (!data || len < 1) return kCmdBadArgument;
-    Reply reply = exchange(*this, command, request(command, [&](ByteWriter& w) {
-                               w.bytes(data, static_cast<size_t>(len));
-                           }));
+    Reply reply =
+        exchange(*this, command, request(command, [&](ByteWriter& w) { w.bytes(data, static_cast<size_t>(len)); }));
     auto logFailure = [](int line) {
         android::logPrint(android::LogPriority::Debug, "NDK_OUTPUT", "\neErrCode_Net= %s %d \n",
                           "KRUClient/Src/CmdManager", line);
@@ -365,9 +370,9 @@ int CCmdManager::setCustomData(const char* data, int len, int command) {
 int CCmdManager::getCustomData(char* requestBytes, int requestLen, char* out, int outCapacity, int& outLen,
                                int command) {
     if (!requestBytes || !out || requestLen < 1 || outCapacity < 1) return kCmdBadArgument;
-    Reply reply = exchange(*this, command, request(command, [&](ByteWriter& w) {
-                               w.bytes(requestBytes, static_cast<size_t>(requestLen));
-                           }));
+    Reply reply =
+        exchange(*this, command,
+                 request(command, [&](ByteWriter& w) { w.bytes(requestBytes, static_cast<size_t>(requestLen)); }));
     if (!reply.accepted) return kCmdNetError;
     if (reply.length() > outCapacity) return kCmdBadArgument;
     if (reply.length()) std::memcpy(out, reply.payload.data(), reply.payload.size());

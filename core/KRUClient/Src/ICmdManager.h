@@ -139,19 +139,16 @@ public:
     virtual int SearchRankOnce(SRankParam& param, SRankResult& result) = 0;
     virtual int SearchUserRank(SPointSearchRankParam& param, std::vector<SPointSearchRankResult>& out) = 0;
     virtual int SearchMultiPoints(SPointSearchNtoMParam& param, std::vector<SPointSearchNtoMResult>& out) = 0;
-    virtual int SearchUserNearByPoints(SPointSearchNearByParam& param,
-                                       std::vector<SPointSearchNearByResult>& out) = 0;
+    virtual int SearchUserNearByPoints(SPointSearchNearByParam& param, std::vector<SPointSearchNearByResult>& out) = 0;
     virtual int ChaptRequest(SChaptReqParam& param, std::vector<SChaptID>& out) = 0;
     virtual int ChaptURL(SChaptURLParam& param, SChaptURLResult& result) = 0;
-    virtual int SearchMyPostion(const SPointSearchMyPostion& param,
-                                std::vector<SPointSearchMyPostionResult>& out) = 0;
+    virtual int SearchMyPostion(const SPointSearchMyPostion& param, std::vector<SPointSearchMyPostionResult>& out) = 0;
     virtual int FixReferee(const SFixReferee& param, SFixRefereeResult& result) = 0;
     virtual int SearchReferee(const SSearchReferee& param, SSearchRefereeResult& result) = 0;
     /// Sends the caller's bytes as `command`; the reply's int.
     virtual int setCustomData(const char* data, int len, int command) = 0;
     /// Sends the caller's bytes as `command` and copies the reply into `out` when it fits `outCapacity`.
-    virtual int getCustomData(char* request, int requestLen, char* out, int outCapacity, int& outLen,
-                              int command) = 0;
+    virtual int getCustomData(char* request, int requestLen, char* out, int outCapacity, int& outLen, int command) = 0;
 
     /// The process-wide client for the server; null when the server is empty (unset).
     static ICmdManager* GetInterfaceInstance(const char* server, unsigned short port);

@@ -216,7 +216,8 @@ Switches StartThread(const char* package, float version) {
         state.version = version;
         if (state.cachePath.empty()) state.cachePath = engine::Files::instance().writableFolder() + kOpenAppCache;
         path = state.cachePath;
-        if (!state.thread) state.thread = KRU_CLIENT_LIB::PUB_CreateThread(GetOpenInfoThread, &state, &state.threadRunning);
+        if (!state.thread)
+            state.thread = KRU_CLIENT_LIB::PUB_CreateThread(GetOpenInfoThread, &state, &state.threadRunning);
     }
     return ReadInfoFile(path);
 }

@@ -25,8 +25,8 @@ protected:
         FILE* file = std::fopen(config.c_str(), "w");
         std::fputs("host.channel = google\nhost.version_type = NO_SHAREURL\nhost.param.interadtimes = 3\n", file);
         std::fclose(file);
-        jvm = std::make_unique<support::HostJvm>(std::vector<std::string>{"--data", dir.path().string(), "--config",
-                                                                          config});
+        jvm = std::make_unique<support::HostJvm>(
+            std::vector<std::string>{"--data", dir.path().string(), "--config", config});
         ASSERT_NE(jvm->env(), nullptr);
         CKruJniHelper::setJavaVM(engine::Jni::javaVM());
         ASSERT_EQ(CKruJniHelper::setClassLoaderFrom(jvm->context()), 1);
@@ -93,24 +93,32 @@ TEST_F(HostBridgeTest, StartCountsPlaysAndKeepsTheFirstTime) {
     EXPECT_NE(std::find(paths.begin(), paths.end(), "PublicRes/pub/"), paths.end());
 }
 
+// The VM's live threads, as Java counts them.
+int javaThreads(JNIEnv* env) {
+    jclass thread = env->FindClass("java/lang/Thread");
+    jint count = env->CallStaticIntMethod(thread, env->GetStaticMethodID(thread, "activeCount", "()I"));
+    env->DeleteLocalRef(thread);
+    return count;
+}
+
 TEST_F(HostBridgeTest, WorkerThreadsAreAttachedOnceAndDetachedAtTheirEnd) {
-    JavaVM* vm = engine::Jni::javaVM();
-    bool attachedDuring = false;
+    int before = javaThreads(jvm->env());
+    int during = 0;
     std::thread worker([&] {
         JNIEnv* env = CKruJniHelper::getEnv();
-        attachedDuring = env != nullptr && CKruJniHelper::getEnv() == env;
+        ASSERT_NE(env, nullptr);
+        EXPECT_EQ(CKruJniHelper::getEnv(), env);
+        during = javaThreads(env);
         KruJniMethodInfo_ info;
         EXPECT_TRUE(CKruJniHelper::getStaticMethodInfo(info, "com/tovalin/common/UserApp", "getAppVerType",
                                                        "()Ljava/lang/String;"));
+        env->DeleteLocalRef(info.classID);
         EXPECT_FALSE(CKruJniHelper::getStaticMethodInfo(info, "com/tovalin/common/UserApp", "absent", "()V"));
         EXPECT_FALSE(env->ExceptionCheck());
     });
     worker.join();
-    EXPECT_TRUE(attachedDuring);
-    // Once ended, the thread no longer counts among the VM's threads: a new one attaches afresh.
-    JNIEnv* probe = nullptr;
-    std::thread later([&] { EXPECT_EQ(vm->GetEnv(reinterpret_cast<void**>(&probe), JNI_VERSION_1_4), JNI_EDETACHED); });
-    later.join();
+    EXPECT_EQ(during, before + 1);
+    EXPECT_EQ(javaThreads(jvm->env()), before);
 }
 
 }  // namespace

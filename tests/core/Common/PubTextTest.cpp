@@ -14,9 +14,17 @@ TEST(PubText, AtoiTakesSignedDecimalsAndRefusesTheRest) {
         int result;
         int value;
     } cases[] = {
-        {"42", 0, 42},          {"-17", 0, -17},       {"-", 0, 0},        {"2147483647", 0, INT_MAX},
-        {"-2147483648", 0, INT_MIN}, {"2147483648", -1, 7}, {"99999999999999999999", -1, 7},
-        {"", -1, 7},            {"4a", -1, 7},         {" 4", -1, 7},      {"+4", -1, 7},
+        {"42", 0, 42},
+        {"-17", 0, -17},
+        {"-", 0, 0},
+        {"2147483647", 0, INT_MAX},
+        {"-2147483648", 0, INT_MIN},
+        {"2147483648", -1, 7},
+        {"99999999999999999999", -1, 7},
+        {"", -1, 7},
+        {"4a", -1, 7},
+        {" 4", -1, 7},
+        {"+4", -1, 7},
     };
     for (const auto& c : cases) {
         int value = 7;
@@ -47,12 +55,9 @@ TEST(PubText, SplitKeepsEveryPieceAndStopsOnAnEmptySeparator) {
         const char* separator;
         std::vector<std::string> pieces;
     } cases[] = {
-        {"a,b,", ",", {"a", "b", ""}},
-        {"", ",", {""}},
-        {"a,,b", ",", {"a", "", "b"}},
-        {"no separator", ",", {"no separator"}},
-        {"ab", "xyz", {"ab"}},
-        {"1<>2<>", "<>", {"1", "2", ""}},
+        {"a,b,", ",", {"a", "b", ""}}, {"", ",", {""}},
+        {"a,,b", ",", {"a", "", "b"}}, {"no separator", ",", {"no separator"}},
+        {"ab", "xyz", {"ab"}},         {"1<>2<>", "<>", {"1", "2", ""}},
         {"whole", "", {"whole"}},
     };
     for (const auto& c : cases) {
@@ -77,7 +82,7 @@ TEST(PubText, FormatReplaceAndJoin) {
 TEST(PubText, Utf8LengthCountsWholeCharacters) {
     EXPECT_EQ(PUB_getUTF8Length("\xC3\xA9\xC3\xA9\xC3\xA9", 2), 4);
     EXPECT_EQ(PUB_getUTF8Length("ab\xE4\xB8\xAD", 0), 5);
-    EXPECT_EQ(PUB_getUTF8Length("a\xE4\xB8", 5), 1);      // a broken sequence ends the count
+    EXPECT_EQ(PUB_getUTF8Length("a\xE4\xB8", 5), 1);  // a broken sequence ends the count
     EXPECT_EQ(PUB_getUTF8Length("a\xF0\x9F\x98\x80z", 2), 5);
     EXPECT_EQ(PUB_getUTF8Length(nullptr, 3), 0);
 }

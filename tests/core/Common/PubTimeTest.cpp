@@ -98,7 +98,7 @@ TEST(PubThread, ThreadsStopOnTheirFlagAndDelayedCallsRun) {
     static bool running;
     long handle = PUB_CreateThread(
         [](void*) -> void* {
-            while (running) PUB_Sleep(1);
+            while (__atomic_load_n(&running, __ATOMIC_ACQUIRE)) PUB_Sleep(1);
             return nullptr;
         },
         nullptr, &running);

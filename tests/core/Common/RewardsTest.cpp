@@ -27,7 +27,9 @@ protected:
         jvm->takeCalls();
     }
     static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
-    static void setVersionType(const std::string& flags) { host::HostSettings::instance().set("host.version_type", flags); }
+    static void setVersionType(const std::string& flags) {
+        host::HostSettings::instance().set("host.version_type", flags);
+    }
     static void pass(double seconds) { engine::Clock::advance(seconds); }
 
     support::TempDir dir;
@@ -95,8 +97,10 @@ TEST_F(RewardsTest, ShareRewardOncePerPeriodAndNeverTwiceInTenMinutesOfTicks) {
     common::checkShare(reward, kDay);
     EXPECT_EQ(rewards, 2);
 
-    EXPECT_TRUE(common::checkShareByPlat(6, [&](int platform) { rewards += platform; }, kDay));
-    EXPECT_FALSE(common::checkShareByPlat(6, [&](int platform) { rewards += platform; }, kDay));
+    EXPECT_TRUE(common::checkShareByPlat(
+        6, [&](int platform) { rewards += platform; }, kDay));
+    EXPECT_FALSE(common::checkShareByPlat(
+        6, [&](int platform) { rewards += platform; }, kDay));
     EXPECT_EQ(rewards, 8);
     EXPECT_TRUE(store().has("user_lastShareDate_p6"));
 }

@@ -35,9 +35,8 @@ protected:
     void SetUp() override {
         host::HostSettings::instance().set("frame_key", "0x11223344");
         address = support::loopbackAddress();
-        server = std::make_unique<FrameServer>(address, 6600, kKey, [this](const Bytes& request) {
-            return answer(request);
-        });
+        server = std::make_unique<FrameServer>(address, 6600, kKey,
+                                               [this](const Bytes& request) { return answer(request); });
         manager = CCmdManager::GetInstance(address.c_str(), 6600);
         ASSERT_NE(manager, nullptr);
     }

@@ -57,7 +57,8 @@ TEST_F(OnlineServicesTest, AppListRequestAndRecords) {
     ReleaseAppList(apps);
     EXPECT_TRUE(apps.empty());
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0], (Bytes{0, 1, 2, 0} + field(std::string(63, 'p'), 64) + field("google", 64) + le32(0)));
+    EXPECT_EQ(server.requests()[0],
+              (Bytes{0, 1, 2, 0} + field(std::string(63, 'p'), 64) + field("google", 64) + le32(0)));
 }
 
 TEST_F(OnlineServicesTest, AppListRepliesThatAreNoList) {
@@ -70,10 +71,12 @@ TEST_F(OnlineServicesTest, AppListRepliesThatAreNoList) {
     } cases[] = {
         {"no records", Bytes{0, 1, 2, 0x10} + le32(0), 0, 0},
         {"another type", Bytes{0, 1, 1, 0x10} + le32(0), -1, 0},
-        {"count beyond the records", Bytes{0, 1, 2, 0x10} + le32(1000000) + zt("a") + zt("b") + zt("c") + zt("d") + zt("e"), 0, 1},
+        {"count beyond the records",
+         Bytes{0, 1, 2, 0x10} + le32(1000000) + zt("a") + zt("b") + zt("c") + zt("d") + zt("e"), 0, 1},
         {"unterminated text", Bytes{0, 1, 2, 0x10} + le32(1) + text("abc"), 0, 0},
         {"cut before the count", Bytes{0, 1, 2, 0x10, 1}, -1, 0},
-        {"an overlong name is cut to its field", Bytes{0, 1, 2, 0x10} + le32(1) + zt(std::string(400, 'n')) + zt("") + zt("") + zt("") + zt(""), 0, 1},
+        {"an overlong name is cut to its field",
+         Bytes{0, 1, 2, 0x10} + le32(1) + zt(std::string(400, 'n')) + zt("") + zt("") + zt("") + zt(""), 0, 1},
     };
     for (const auto& c : cases) {
         FrameServer server(address, 6505, kKey, [&](const Bytes&) { return FrameReply::answer(c.body); });
@@ -110,7 +113,9 @@ TEST_F(OnlineServicesTest, OnlineParameterIsCutToTheBuffer) {
 
 TEST_F(OnlineServicesTest, OpenAppAsksOnceADayAndCachesTheSwitches) {
     host::HostSettings::instance().set("app_list_server", address);
-    FrameServer server(address, 6505, kKey, [](const Bytes&) { return FrameReply::answer(Bytes{0, 1, 4, 0x10, 1, 0}); });
+    FrameServer server(address, 6505, kKey, [](const Bytes&) {
+        return FrameReply::answer(Bytes{0, 1, 4, 0x10, 1, 0});
+    });
     {
         std::ofstream cache(dir.file("GetOpenAppInfo"), std::ios::binary);
         cache.write("\0\0\0\0", 4);

@@ -16,7 +16,10 @@ TEST(KruPublic, IntegersAsText) {
         unsigned value;
         int base;
         const char* text;
-    } cases[] = {{0, 10, "0"}, {65535, 10, "65535"}, {5, 2, "101"}, {static_cast<unsigned>(-42), -10, "-42"},
+    } cases[] = {{0, 10, "0"},
+                 {65535, 10, "65535"},
+                 {5, 2, "101"},
+                 {static_cast<unsigned>(-42), -10, "-42"},
                  {4294967295u, 10, "4294967295"}};
     for (const auto& c : cases) {
         char out[40];

@@ -22,8 +22,9 @@ TEST(SocketAddresses, DottedQuads) {
         const char* text;
         int result;
     } cases[] = {
-        {"10.1.2.3", 0}, {"10.1.2.3 ", 0}, {"255.255.255.255", 0}, {"10.1.2", -1}, {"10.1.2.3.4", -1},
-        {"10.1.256.3", -1}, {"10.1.2.3x", -1}, {"", -1}, {"a.b.c.d", -1}, {"1..2.3", -1},
+        {"10.1.2.3", 0},    {"10.1.2.3 ", 0},   {"255.255.255.255", 0}, {"10.1.2", -1},
+        {"10.1.2.3.4", -1}, {"10.1.256.3", -1}, {"10.1.2.3x", -1},      {"", -1},
+        {"a.b.c.d", -1},    {"1..2.3", -1},
     };
     for (const auto& c : cases) {
         unsigned address = 0;
@@ -46,8 +47,8 @@ TEST(SocketAddresses, AddressAndPort) {
         int result;
         unsigned short port;
     } cases[] = {
-        {"*:8080", 0, 8080}, {"1.2.3.4:65535", 0, 65535}, {"1.2.3.4:123456", -1, 0},
-        {"1.2.3.4:65536", -1, 0}, {"1.2.3.4:80a", -1, 0}, {"1.2.3.4:", -1, 0}, {"1.2.3.4", -1, 0},
+        {"*:8080", 0, 8080},    {"1.2.3.4:65535", 0, 65535}, {"1.2.3.4:123456", -1, 0}, {"1.2.3.4:65536", -1, 0},
+        {"1.2.3.4:80a", -1, 0}, {"1.2.3.4:", -1, 0},         {"1.2.3.4", -1, 0},
     };
     for (const auto& c : cases) {
         unsigned address = 77;
@@ -137,7 +138,8 @@ TEST(SocketTcp, WritingToAClosedPeerIsAnErrorNotASignal) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::vector<char> block(1 << 16);
     int result = 0;
-    for (int i = 0; i < 50 && result >= 0; ++i) result = handle->SendAll(block.data(), static_cast<int>(block.size()), 500);
+    for (int i = 0; i < 50 && result >= 0; ++i)
+        result = handle->SendAll(block.data(), static_cast<int>(block.size()), 500);
     EXPECT_EQ(result, -1);
     handle->Release();
 }
@@ -170,16 +172,17 @@ TEST(SocketNames, LookupsWithoutAnswers) {
 
 TEST(SocketNames, DnsRepliesAreReadWithinBounds) {
     std::string query = swl::buildDnsQuery("ab.c", 0x1234);
-    const std::string expected("\x12\x34\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x02"
-                               "ab\x01"
-                               "c\x00\x00\x01\x00\x01",
-                               22);
+    const std::string expected(
+        "\x12\x34\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x02"
+        "ab\x01"
+        "c\x00\x00\x01\x00\x01",
+        22);
     EXPECT_EQ(query, expected);
     EXPECT_EQ(swl::buildDnsQuery("a..b", 1), "");
 
     // One question (a pointer name), one A answer of 10.0.0.9.
-    const unsigned char reply[] = {0x12, 0x34, 0x81, 0x80, 0, 1, 0, 1, 0, 0, 0, 0, 0xC0, 0x0C, 0, 1, 0, 1,
-                                   0xC0, 0x0C, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 10, 0, 0, 9};
+    const unsigned char reply[] = {0x12, 0x34, 0x81, 0x80, 0, 1, 0, 1, 0, 0, 0,  0, 0xC0, 0x0C, 0, 1, 0,
+                                   1,    0xC0, 0x0C, 0,    1, 0, 1, 0, 0, 0, 60, 0, 4,    10,   0, 0, 9};
     unsigned addresses[4];
     int count = 0;
     ASSERT_TRUE(swl::parseDnsReply(reply, sizeof reply, 0x1234, addresses, 4, &count));

@@ -192,10 +192,20 @@ TEST(HostClasses, EveryMethodTheCoreCallsIsThereWithItsSignature) {
     ASSERT_NE(field, nullptr);
     auto url = static_cast<jstring>(jvm.env()->GetStaticObjectField(ads, field));
     EXPECT_EQ(engine::Jni::toString(jvm.env(), url), "https://example.org/hollow-pike/privacy");
-    // The context hands out the loader that finds the app's classes, as a phone's does.
-    jclass contextClass = jvm.env()->FindClass("android/content/Context");
+    // The context hands out the loader that finds the app's classes, as a phone's does, by path or binary name.
+    JNIEnv* env = jvm.env();
+    jclass contextClass = env->FindClass("android/content/Context");
     ASSERT_NE(contextClass, nullptr);
-    EXPECT_NE(jvm.env()->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;"), nullptr);
+    jobject loader = env->CallObjectMethod(
+        jvm.context(), env->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    jmethodID loadClass =
+        env->GetMethodID(env->FindClass("java/lang/ClassLoader"), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    for (const char* name : {"com/tovalin/common/net/KRUHttpURLConnection", "com.tovalin.game.UserGameHelper"}) {
+        EXPECT_NE(env->CallObjectMethod(loader, loadClass, jvm.string(name)), nullptr) << name;
+        EXPECT_FALSE(env->ExceptionCheck()) << name;
+        env->ExceptionClear();
+    }
 }
 
 TEST(HostClasses, DefaultsAnswerAsADesktopWithoutStoreOrAdNetwork) {
@@ -377,7 +387,7 @@ TEST(HostClasses, HttpConnectionTakesTheCoresCallsInOrderAndHandsBackAnErrorPage
     EXPECT_NE(server.request().find("Cookie: sid=7\r\n"), std::string::npos) << server.request();
 }
 
-TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsAFailedConnect) {
+TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsFailedConnectsAndOversizedBodies) {
     support::TempDir data;
     support::HostJvm jvm({"--data", data.path()});
     JNIEnv* env = jvm.env();
@@ -405,6 +415,19 @@ TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsAFailedConnect) {
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(jvm.callInt(kru, "connect", "(Ljava/net/HttpURLConnection;)I", connection), 1);
     EXPECT_EQ(jvm.callInt(kru, "getResponseCode", "(Ljava/net/HttpURLConnection;)I", connection), -1);
+
+    // A body announced above the size limit is no answer, rather than an empty one.
+    OneShotServer huge("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\nConnection: close\r\n\r\n");
+    connection = env->CallStaticObjectMethod(
+        c, create, jvm.string("http://127.0.0.1:" + std::to_string(huge.port()) + "/level-pack.zip"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(jvm.callInt(kru, "connect", "(Ljava/net/HttpURLConnection;)I", connection), 0);
+    EXPECT_EQ(jvm.callInt(kru, "getResponseCode", "(Ljava/net/HttpURLConnection;)I", connection), -1);
+    EXPECT_NE(jvm.callString(kru, "getResponseMessage", "(Ljava/net/HttpURLConnection;)Ljava/lang/String;", connection)
+                  .find("larger than"),
+              std::string::npos);
+    jvm.callVoid(kru, "disconnect", "(Ljava/net/HttpURLConnection;)V", connection);
 }
 
 TEST(HostClasses, ABadConfigLineStopsTheStartNamingFileLineAndReason) {

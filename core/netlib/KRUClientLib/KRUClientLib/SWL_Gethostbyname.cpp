@@ -53,8 +53,7 @@ std::string scrambleAddressRecord(const std::string& dotted) {
 
 std::string unscrambleAddressRecord(const std::string& body) {
     std::string dotted = body;
-    for (size_t i = 0; i < dotted.size(); ++i)
-        dotted[i] = static_cast<char>(dotted[i] - static_cast<char>(i % 7 + 1));
+    for (size_t i = 0; i < dotted.size(); ++i) dotted[i] = static_cast<char>(dotted[i] - static_cast<char>(i % 7 + 1));
     return dotted;
 }
 
@@ -215,6 +214,9 @@ unsigned resolveWithAlias(const char* name) {
 
 unsigned SWL_Gethostbyname4(const char* name) {
     if (!name || !*name) return 0;
+    // An address needs no lookup and no record.
+    unsigned direct = 0;
+    if (SWL_inet_aton(name, &direct) == 0) return direct;
     unsigned start = KRU_CLIENT_LIB::GetTickCount();
     auto fetch = std::make_shared<RecordFetch>();
     std::string store = host::HostSettings::instance().get("address_record_url");

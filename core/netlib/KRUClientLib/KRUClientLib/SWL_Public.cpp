@@ -183,8 +183,8 @@ int SWL_UDP_Sendto(int socket, const void* data, int length, unsigned address, u
 int SWL_UDP_Recvfrom(int socket, void* buffer, int size, unsigned* address, unsigned short* port) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
-    int got = static_cast<int>(recvfrom(socket, buffer, static_cast<size_t>(size), MSG_DONTWAIT,
-                                        reinterpret_cast<sockaddr*>(&peer), &length));
+    int got = static_cast<int>(
+        recvfrom(socket, buffer, static_cast<size_t>(size), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&peer), &length));
     if (got < 0) {
         if (!SWL_EWOULDBLOCK()) SWL_PrintError(__FILE__, "SWL_UDP_Recvfrom", __LINE__);
         return got;

@@ -200,8 +200,7 @@ CSWL_TCP_Handle* SWL_TCP_Connect1(unsigned short port, const char* host, unsigne
     return handle;
 }
 
-CSWL_TCP_Handle* SWL_TCP_Connect(unsigned address, unsigned short port, unsigned short localPort,
-                                 unsigned timeoutMs) {
+CSWL_TCP_Handle* SWL_TCP_Connect(unsigned address, unsigned short port, unsigned short localPort, unsigned timeoutMs) {
     char text[16];
     SWL_inet_ntoa_r(address, text);
     return SWL_TCP_Connect1(port, text, localPort, timeoutMs);

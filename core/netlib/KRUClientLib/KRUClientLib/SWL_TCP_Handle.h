@@ -62,8 +62,7 @@ private:
 
 /// Connects to host:port (a dotted quad or a name) within `timeoutMs`; null on failure. A refused connection fails.
 CSWL_TCP_Handle* SWL_TCP_Connect1(unsigned short port, const char* host, unsigned short localPort, unsigned timeoutMs);
-CSWL_TCP_Handle* SWL_TCP_Connect(unsigned address, unsigned short port, unsigned short localPort,
-                                 unsigned timeoutMs);
+CSWL_TCP_Handle* SWL_TCP_Connect(unsigned address, unsigned short port, unsigned short localPort, unsigned timeoutMs);
 CSWL_TCP_Handle* SWL_TCP_Connect(const char* addressAndPort, unsigned short localPort, unsigned timeoutMs);
 CSWL_TCP_Handle* SWL_TCP_Listen(unsigned short port, unsigned address, int backlog);
 CSWL_TCP_Handle* SWL_TCP_Listen1(unsigned short port, const char* address, int backlog);

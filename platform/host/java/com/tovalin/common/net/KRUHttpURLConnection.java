@@ -15,6 +15,8 @@ import org.hollowpike.host.Host;
  */
 public final class KRUHttpURLConnection {
     static final int MAX_BODY = 64 << 20;
+    static final int DEFAULT_CONNECT_MS = 3000;
+    static final int DEFAULT_READ_MS = 5000;
 
     private KRUHttpURLConnection() {}
 
@@ -27,6 +29,9 @@ public final class KRUHttpURLConnection {
             HttpURLConnection connection = (HttpURLConnection) url.openConnection();
             connection.setInstanceFollowRedirects(true);
             connection.setUseCaches(false);
+            // Until the caller sets its own, no exchange waits for ever.
+            connection.setConnectTimeout(DEFAULT_CONNECT_MS);
+            connection.setReadTimeout(DEFAULT_READ_MS);
             return connection;
         } catch (IOException | RuntimeException e) {
             return null;
@@ -35,8 +40,9 @@ public final class KRUHttpURLConnection {
 
     public static void setReadAndConnectTimeout(HttpURLConnection c, int readMs, int connectMs) {
         if (c == null) return;
-        c.setReadTimeout(Math.max(0, readMs));
-        c.setConnectTimeout(Math.max(0, connectMs));
+        // 0 would mean no limit at all.
+        c.setReadTimeout(readMs > 0 ? readMs : DEFAULT_READ_MS);
+        c.setConnectTimeout(connectMs > 0 ? connectMs : DEFAULT_CONNECT_MS);
     }
 
     public static void addRequestHeader(HttpURLConnection c, String key, String value) {
@@ -68,11 +74,12 @@ public final class KRUHttpURLConnection {
         }
     }
 
-    /** The HTTP status, or -1 when there is none. */
+    /** The HTTP status, or -1 when there is none or the announced body is too large to take. */
     public static int getResponseCode(HttpURLConnection c) {
         if (c == null) return -1;
         try {
-            return c.getResponseCode();
+            int code = c.getResponseCode();
+            return tooLarge(c) ? -1 : code;
         } catch (IOException | RuntimeException e) {
             return -1;
         }
@@ -147,11 +154,20 @@ public final class KRUHttpURLConnection {
 
     public static String getResponseMessage(HttpURLConnection c) {
         if (c == null) return "";
+        if (tooLarge(c)) return "the response is larger than " + (MAX_BODY >> 20) + " MB";
         try {
             String message = c.getResponseMessage();
             return message == null ? "" : message;
         } catch (IOException | RuntimeException e) {
             return e.getMessage() == null ? e.getClass().getSimpleName() : e.getMessage();
+        }
+    }
+
+    private static boolean tooLarge(HttpURLConnection c) {
+        try {
+            return c.getContentLengthLong() > MAX_BODY;
+        } catch (RuntimeException e) {
+            return false;
         }
     }
 
