@@ -26,6 +26,7 @@ TEXTS = {
     "upload": {"en": "Upload", "zh": "上传", "ja": "アップロード"},
     "save.mine": {"en": "Save to my works", "zh": "存入作品集", "ja": "作品に保存"},
     "save.phone": {"en": "Save to phone", "zh": "保存到相册", "ja": "写真に保存"},
+    "save.title": {"en": "Save your work", "zh": "保存作品", "ja": "作品を保存"},
     "settings": {"en": "Settings", "zh": "设置", "ja": "設定"},
     # Dialogs of the shell
     "unlock.game": {"en": "Rate us in the store to unlock this game", "zh": "去商店评分，即可解锁这个游戏",

@@ -12,8 +12,9 @@ ASSETS = [image("cell/0.png", P.empty_cell, CELL)]
 for c in range(1, 7):
     ASSETS.append(image(f"cell/{c}.png", P.jewel, CELL, colour=T.JEWELS[[0, 1, 3, 4, 6, 2][c - 1]],
                         mark=P.MARKS[c - 1]))
-# The flash where a piece lands, frames a to j, centred on the cell.
+# The flash where a piece lands, frames a to j, centred on the cell, and the bloom over a multi-line clear. The app
+# preloads a to i and blooms 1 to 14 before it installs the search paths, so these lie at the resource root.
 for i, letter in enumerate("abcdefghij"):
-    ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), k=i + 1, n=10))
+    ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), at_root=True, k=i + 1, n=10))
 for k in range(1, 16):
-    ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), k=k, n=15))
+    ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), at_root=True, k=k, n=15))

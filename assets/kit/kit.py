@@ -3,6 +3,7 @@ guide page, and the few shapes they share. Each piece takes an SVG document of t
 
 import math
 
+from hpassets import font, svg
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import theme as T
 
@@ -177,14 +178,18 @@ def title(doc, words, color=T.INK, ribbon=T.CORAL_SOFT, size=None, night=False):
 
 
 def heading(doc, words, color=T.INK, size=None, icon=None, accent=T.CORAL):
-    """Plain words on a clear ground, with an optional icon before them: titles that sit on a panel."""
+    """Plain words on a clear ground, with an optional icon just before them, the pair centred: titles on a panel."""
     w, h = doc.width, doc.height
     size = size or h * 0.62
-    if icon is not None:
-        doc.icon(icon, h * 0.5, h / 2, h * 0.62, accent)
-        doc.text(words, (h, 0, w - h * 1.1, h), size, color, lines=1)
-    else:
+    if icon is None:
         doc.text(words, (4, 0, w - 8, h), size, color, lines=1)
+        return doc
+    icon_w, gap = h * 0.62, h * 0.22
+    s, rows = svg.layout_lines(words, w - 8 - icon_w - gap, h, size, doc.lang, lines=1)
+    text_w = font.load(svg.WORD_FONT).width(rows[0], s)
+    left = (w - icon_w - gap - text_w) / 2
+    doc.icon(icon, left + icon_w / 2, h / 2, icon_w, accent)
+    doc.text(words, (left + icon_w + gap, 0, text_w + 2, h), s, color, lines=1, anchor="start")
     return doc
 
 

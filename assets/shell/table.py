@@ -36,11 +36,12 @@ ASSETS = [
     image("privacy_policy.png", kit.round_button, (64, 64), icon=Icon.SHIELD, color=T.TEAL_DEEP),
 ]
 
+# Preloaded by the application object before it installs the search paths, so they lie at the resource root.
 SOUNDS = [
-    Sound("sound/s_move.wav", sounds.move),
-    Sound("sound/s_clean_11.mp3", sounds.clean),
-    Sound("sound/s_gameover.wav", sounds.game_over),
-    Sound("sound/m_game_bg.mp3", sounds.music),
+    Sound("sound/s_move.wav", sounds.move, at_root=True),
+    Sound("sound/s_clean_11.mp3", sounds.clean, at_root=True),
+    Sound("sound/s_gameover.wav", sounds.game_over, at_root=True),
+    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True),
 ]
 ASSETS += SOUNDS
 
