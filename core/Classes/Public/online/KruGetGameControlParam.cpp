@@ -21,6 +21,7 @@ std::unique_ptr<KruGetGameControlParam>& holder() {
 }
 
 KruGetGameControlParam::Fetch s_fetch = GetOnlineParamValue;
+bool s_withoutWorker = false;
 
 }  // namespace
 
@@ -41,6 +42,8 @@ void KruGetGameControlParam::destroy() {
     holder().reset();
 }
 
+void KruGetGameControlParam::withoutWorker() { s_withoutWorker = true; }
+
 void KruGetGameControlParam::setFetch(Fetch fetch) { s_fetch = fetch ? fetch : GetOnlineParamValue; }
 
 KruGetGameControlParam::~KruGetGameControlParam() { m_hThread.stop(); }
@@ -50,7 +53,7 @@ int KruGetGameControlParam::init(const char* name) {
     if (name) m_strParamName = name;
     if (m_strParamName.empty()) return 0;
     m_bStarted = true;
-    m_hThread.start([this](WorkerThread&) { run(); });
+    if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { run(); });
     return 1;
 }
 
