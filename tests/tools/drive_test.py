@@ -75,6 +75,7 @@ def main():
             ("clock 86400", lambda a: a["ok"]),
             ("background", lambda a: a["ok"]),
             ("foreground", lambda a: a["ok"]),
+            ("frame", lambda a: a["seconds"] > 0),
             ("frobnicate", lambda a: not a["ok"]),
             ("quit", lambda a: a["ok"]),
         ]

@@ -1,5 +1,5 @@
-// start_vs_bare: from launching the host to its first answer, with the home screen running, against a bare VM that
-// loads a native library and opens a bare GL window. Both run offscreen; each is the median of a few launches.
+// start_vs_bare: from launching the host to its first drawn frame of the home screen, against a bare VM that loads a
+// native library and opens a bare GL window. Both run offscreen; each is the median of a few launches.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -77,7 +77,7 @@ FigureValues measureStart() {
         std::filesystem::remove_all(data);
         app.push_back(secondsToFirstLine({paths.java, "-jar", paths.hostJar, "--library", paths.coreLibrary, "--drive",
                                           paths.driverLibrary, "--resources", paths.resources, "--data", data},
-                                         "stats\n"));
+                                         "frame\n"));
         bare.push_back(secondsToFirstLine(
             {paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary}, ""));
     }

@@ -20,6 +20,9 @@ import org.hollowpike.engine.EngineHelper;
  * {@code --drive} loads the driver library named and takes orders from standard input.
  */
 public final class Main {
+    private static final String USAGE =
+            "hollowpike-host [--library FILE] [--resources DIR] [--drive FILE]\n"
+            + "                [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]\n";
     private static volatile boolean driven;
     private static Thread engine;
 
@@ -55,6 +58,10 @@ public final class Main {
         if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
 
         String error = load(library);
+        if (error == null && rest.contains("--help")) {
+            System.out.print(USAGE + "\nSettings of a --config file, with their defaults:\n" + HostNatives.knownKeys());
+            return 0;
+        }
         if (error == null && driver != null) error = load(driver);
         if (error == null) error = HostNatives.configure(rest.toArray(new String[0]));
         if (error == null) error = HostNatives.prepare(new File(resources).getAbsolutePath());
