@@ -1,0 +1,100 @@
+#include "ui/WebView.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <thread>
+
+#include "base/Log.h"
+
+extern char** environ;
+
+namespace engine::ui {
+namespace {
+
+bool spawnBrowser(const std::string& url) {
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        ENGINE_WARN("could not start the system browser");
+        return false;
+    }
+    // Reaped on the side, so that no zombie is left and the frame does not wait.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+WebView::Opener& opener() {
+    static WebView::Opener current = spawnBrowser;
+    return current;
+}
+
+}  // namespace
+
+void WebView::setOpener(Opener open) {
+    opener() = open ? std::move(open) : Opener(spawnBrowser);
+}
+
+bool WebView::isWebAddress(const std::string& url) {
+    auto startsWith = [&](const char* prefix) {
+        std::string p(prefix);
+        if (url.size() <= p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        }
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    // No spaces or control characters: the address must stay one argument with one meaning.
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool WebView::init() {
+    if (!Layout::init()) return false;
+    setBackgroundColor({250, 247, 240});
+    setTouchEnabled(true);
+    _address = Label::create("", 24);
+    _address->setColor({40, 40, 48});
+    _hint = Label::create("Tap to open in your browser", 20);
+    _hint->setColor({0, 128, 128});
+    Node::addChild(_address.get());
+    Node::addChild(_hint.get());
+    addClickEventListener([this](Ref*) { openInBrowser(); });
+    arrange();
+    return true;
+}
+
+void WebView::setContentSize(const Size& size) {
+    Layout::setContentSize(size);
+    if (_address) arrange();
+}
+
+void WebView::arrange() {
+    const Size& size = getContentSize();
+    float width = std::max(0.0f, size.width - 60);
+    _address->setMaxLineWidth(width);
+    _address->setAlignment(TextAlign::Center);
+    _address->setPosition(size.width / 2, size.height * 0.66f);
+    _hint->setMaxLineWidth(width);
+    _hint->setAlignment(TextAlign::Center);
+    _hint->setPosition(size.width / 2, size.height * 0.2f);
+    _hint->setVisible(isWebAddress(_url));
+}
+
+void WebView::loadURL(const std::string& url) {
+    _url = url;
+    _address->setString(url);
+    arrange();
+}
+
+bool WebView::openInBrowser() {
+    if (!isWebAddress(_url)) return false;
+    return opener()(_url);
+}
+
+}  // namespace engine::ui

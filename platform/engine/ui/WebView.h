@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "scene/Label.h"
+#include "ui/Layout.h"
+
+namespace engine::ui {
+
+/// Stands in for an embedded browser: a panel that shows the address it was given, with a line saying that a tap
+/// opens it in the system browser. Only http and https addresses are handed on, as one argument to the opener and
+/// never through a shell.
+class WebView : public Layout {
+public:
+    /// Opens an address; by default `xdg-open` started directly, not waited for.
+    using Opener = std::function<bool(const std::string& url)>;
+
+    static WebView* create() { return make<WebView>(); }
+    bool init() override;
+
+    /// Shows the address; an address that is not http or https is shown but never opened.
+    void loadURL(const std::string& url);
+    const std::string& getURL() const { return _url; }
+    /// Hands the address to the system browser; false when it is not a web address or could not be started.
+    bool openInBrowser();
+
+    static void setOpener(Opener opener);
+    static bool isWebAddress(const std::string& url);
+
+    void setContentSize(const Size& size) override;
+    std::optional<std::string> describedText() const override { return _url; }
+
+public:
+    WebView() = default;
+
+private:
+    void arrange();
+
+    std::string _url;
+    Handle<Label> _address;
+    Handle<Label> _hint;
+};
+
+}  // namespace engine::ui
