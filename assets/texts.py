@@ -26,6 +26,7 @@ TEXTS = {
     "upload": {"en": "Upload", "zh": "上传", "ja": "アップロード"},
     "save.mine": {"en": "Save to my works", "zh": "存入作品集", "ja": "作品に保存"},
     "save.phone": {"en": "Save to phone", "zh": "保存到相册", "ja": "写真に保存"},
+    "save.title": {"en": "Save your work", "zh": "保存作品", "ja": "作品を保存"},
     "settings": {"en": "Settings", "zh": "设置", "ja": "設定"},
     # Dialogs of the shell
     "unlock.game": {"en": "Rate us in the store to unlock this game", "zh": "去商店评分，即可解锁这个游戏",
@@ -134,4 +135,15 @@ TEXTS.update({
                         "zh": "点一张图开始涂色。角标是这张图保存的作品数，点它可以查看。",
                         "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
     "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
+})
+
+TEXTS.update({
+    # Block games
+    "blocks.best": {"en": "Best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "Score", "zh": "得分", "ja": "スコア"},
+    "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
+    "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
+    "blocks.cool": {"en": "Cool!", "zh": "太酷了！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
+    "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
 })

@@ -38,8 +38,6 @@ public:
 
     std::optional<std::string> describedText() const override { return _text; }
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     Label() = default;
 
 private:
