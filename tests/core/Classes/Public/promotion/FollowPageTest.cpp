@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include "online/KruCommonParamGet.h"
 #include "promotion/ComWeixinScene.h"
 #include "scene/Director.h"
@@ -12,16 +14,14 @@ using ns_common::ComWeixinScene;
 
 namespace {
 
-class FollowPage : public ::testing::Test {
+class FollowPage : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         ns_common::KruCommonParamGet::withoutWorker();
     }
     void TearDown() override { engine::Director::instance().reset(); }
     static ComWeixin* pageOf(engine::Scene* scene) { return scene->getChildByName<ComWeixin>("CWeixin"); }
-    support::TempDir dir;
 };
 
 TEST_F(FollowPage, ShowsTheDefaultAccountAndPopsOnBackOrReturn) {
