@@ -136,3 +136,14 @@ TEXTS.update({
                         "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
     "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
 })
+
+TEXTS.update({
+    # Block games
+    "blocks.best": {"en": "Best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "Score", "zh": "得分", "ja": "スコア"},
+    "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
+    "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
+    "blocks.cool": {"en": "Cool!", "zh": "太酷了！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
+    "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
+})

@@ -84,3 +84,124 @@ def bloom(doc, k, n):
         doc.add(circle(cx + math.cos(a) * rr, cy + math.sin(a) * rr, w * 0.015 + 1, fill=T.WHITE,
                        fill_opacity=fade * t))
     return doc
+
+
+def night_ground(doc):
+    """The block games' backdrop: deep night blue, a faint glow behind the board and a scatter of small stars."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
+    doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
+    import random
+
+    rng = random.Random(7)
+    for _ in range(70):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        doc.add(circle(x, y, rng.uniform(0.8, 2.2), fill=T.WHITE, fill_opacity=rng.uniform(0.15, 0.5)))
+    return doc
+
+
+def board_frame(doc):
+    """The board's rim: a glowing edge round a clear square, so that the cell grid below shows through."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(1.5, 1.5, w - 3, h - 3, 14, fill="none", stroke=T.NIGHT_EDGE, stroke_width=3)],
+                  filter=doc.glow(blur=8, color="#6F86FF", opacity=0.7)))
+    return doc
+
+
+def cell_grid(doc, cells=10, cell=63, inset=2):
+    """The board's floor: a dark panel with one sunken slot for each cell."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(0, 0, w, h, 14, fill=T.NIGHT_PANEL))
+    for r in range(cells):
+        for c in range(cells):
+            x, y = inset + c * cell, inset + r * cell
+            doc.add(rrect(x + 2, y + 2, cell - 4, cell - 4, 9, fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=1.5))
+    return doc
+
+
+def night_button(doc, icon, color=T.NIGHT_GOLD):
+    from kit import round_button
+
+    return round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
+
+
+def score_title(doc, words):
+    """A score heading in light grey on the night ground, right-aligned against its number."""
+    doc.text(words, (0, 0, doc.width - 4, doc.height), doc.height * 0.7, T.readable(T.NIGHT_TEXT, T.NIGHT),
+             lines=1, anchor="end")
+    return doc
+
+
+def coin_counter(doc):
+    """The coin counter's pill: a coin at its left, room for the number the code writes on it."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(4, 4, w - 8, h - 10, (h - 10) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
+                  filter=doc.shadow(blur=8, dy=3, opacity=0.5, color="#000010")))
+    r = (h - 10) / 2 - 4
+    doc.add(circle(4 + r + 4, 4 + (h - 10) / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(4 + r + 4, 4 + (h - 10) / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def praise(doc, words, colour):
+    """A praise word: big, bright, with a dark outline so that it reads over the tiles."""
+    doc.text(words, (8, 0, doc.width - 16, doc.height), doc.height * 0.7, colour, lines=1,
+             outline=(T.NIGHT_DEEP, 10))
+    return doc
+
+
+def banner(doc, words):
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(8, 8, w - 16, h - 20, 30, fill=T.NIGHT_PANEL, stroke=T.NIGHT_GOLD, stroke_width=4)],
+                  filter=doc.shadow(blur=14, dy=6, opacity=0.6, color="#000010")))
+    doc.text(words, (30, 8, w - 60, h - 20), (h - 20) * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL), lines=1)
+    return doc
+
+
+def sweep(doc, vertical=False):
+    """The light that runs along a cleared line."""
+    w, h = doc.width, doc.height
+    if vertical:
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)], x2=1, y2=0)
+        doc.add(rrect(w * 0.3, 0, w * 0.4, h, w * 0.2, fill=grad))
+        doc.add(rrect(0, h * 0.3, w, h * 0.5, w * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
+    else:
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)])
+        doc.add(rrect(0, h * 0.3, w, h * 0.4, h * 0.2, fill=grad))
+        doc.add(rrect(w * 0.3, 0, w * 0.5, h, h * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
+    return doc
+
+
+def twinkle(doc, points):
+    w = doc.width
+    doc.add(polygon(kit.star(w / 2, w / 2, w / 2 - 1, 0.38, points), fill=T.WHITE, fill_opacity=0.85))
+    return doc
+
+
+def cell_effect(doc, k, adding):
+    """Frame k of 4 of the add-cell and delete-cell props: a tile that grows in, or breaks apart."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / 3
+    if adding:
+        s = 0.3 + 0.7 * t
+        doc.add(group([rrect(w / 2 - w * s / 2, h / 2 - h * s / 2, w * s, h * s, w * 0.18 * s, fill=T.JEWELS[0])],
+                      opacity=0.4 + 0.6 * t))
+        for i in range(6):
+            a = math.radians(60 * i + 30 * t)
+            rr = w * (0.5 - 0.2 * t)
+            doc.add(circle(w / 2 + math.cos(a) * rr * 0.8, h / 2 + math.sin(a) * rr * 0.8, 3, fill=T.NIGHT_GOLD))
+    else:
+        for i in range(4):
+            a = math.radians(45 + 90 * i)
+            d = w * 0.3 * t
+            x, y = w / 2 + math.cos(a) * d, h / 2 + math.sin(a) * d
+            doc.add(group([rrect(x - w * 0.2, y - h * 0.2, w * 0.4, h * 0.4, 6, fill="#8A93B8")], opacity=1 - 0.8 * t,
+                          transform=f"rotate({40 * t * (1 if i % 2 else -1)} {x} {y})"))
+    return doc
+
+
+def guide_hand(doc):
+    from kit import hand
+
+    hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    return doc

@@ -18,3 +18,42 @@ for i, letter in enumerate("abcdefghij"):
     ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), at_root=True, k=i + 1, n=10))
 for k in range(1, 16):
     ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), at_root=True, k=k, n=15))
+
+# The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
+# titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
+# buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
+from hpassets.table import Words  # noqa: E402
+from kit import Icon  # noqa: E402
+import kit  # noqa: E402
+
+ROUND = (100, 100)
+ASSETS += [
+    image("common/ico_scene_bg.jpg", P.night_ground, (720, 1280)),
+    image("main/ico_game_bg.png", P.board_frame, (634, 634)),
+    image("main/ico_cell_bg.png", P.cell_grid, (634, 634)),
+    image("StackGame/CTGhighscore.png", P.score_title, (150, 46), words=Words("blocks.best")),
+    image("StackGame/CTGcurscore.png", P.score_title, (150, 46), words=Words("blocks.score")),
+    image("common/number1.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.NIGHT_TEXT),
+    image("common/number2.png", kit.digit_strip, (240, 34), chars="0123456789", color=T.NIGHT_GOLD,
+          outline=(T.NIGHT_DEEP, 4)),
+    image("common/ico_glod.png", P.coin_counter, (210, 64)),
+    image("common/ico_audio_on.png", P.night_button, (92, 92), icon=Icon.SOUND_ON),
+    image("common/ico_audio_off.png", P.night_button, (92, 92), icon=Icon.SOUND_OFF, color="#8A93B8"),
+    image("main/ico_stop.png", P.night_button, (92, 92), icon=Icon.PAUSE),
+    image("main/ico_reset_controller.png", P.night_button, ROUND, icon=Icon.REFRESH, color="#5FF0D2"),
+    image("main/ico_del_cell.png", P.night_button, ROUND, icon=0xF068, color="#FF7FA0"),
+    image("main/ico_add_cell.png", P.night_button, ROUND, icon=Icon.PLUS, color="#7CE38B"),
+    image("main/ico_clean_row.png", P.sweep, (180, 77)),
+    image("main/ico_clean_col.png", P.sweep, (77, 180), vertical=True),
+    image("str/ico_good_str.png", P.praise, (360, 110), words=Words("blocks.good"), colour=T.JEWELS[4]),
+    image("str/ico_praise_str.png", P.praise, (360, 110), words=Words("blocks.praise"), colour=T.JEWELS[3]),
+    image("str/ico_cool_strl.png", P.praise, (360, 110), words=Words("blocks.cool"), colour=T.JEWELS[7]),
+    image("str/ico_smart_str.png", P.praise, (400, 110), words=Words("blocks.smart"), colour=T.NIGHT_GOLD),
+    image("gameover/ico_end.png", P.banner, (560, 150), words=Words("blocks.end")),
+    image("guide/ico_hand.png", P.guide_hand, (120, 150)),
+]
+for k, points in enumerate((4, 5, 4, 6), start=1):
+    ASSETS.append(image(f"common/ico_bg_star_{k}.png", P.twinkle, (18 + 6 * k, 18 + 6 * k), points=points))
+for k in range(1, 5):
+    ASSETS.append(image(f"cell/add{k}.png", P.cell_effect, (63, 63), k=k, adding=True))
+    ASSETS.append(image(f"cell/del{k}.png", P.cell_effect, (63, 63), k=k, adding=False))

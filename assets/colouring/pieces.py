@@ -283,26 +283,6 @@ def logo(doc):
     return doc
 
 
-def qr(doc, text):
-    """A QR code of `text` on a white rounded card."""
-    import subprocess
-
-    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
-                          text=True).stdout.splitlines()
-    n, w = len(rows), doc.width
-    doc.add(rrect(0, 0, w, doc.height, 18, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
-    cell = (w - 28) / n
-    dark = [f"M{14 + x * cell:.2f},{14 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
-            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
-    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
-    return doc
-
-
-def cursor(doc):
-    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
-    return doc
-
-
 def select_box(doc):
     """The chooser's marker round the chosen tab."""
     w, h = doc.width, doc.height

@@ -69,7 +69,7 @@ ASSETS += [
     image("InputBox/CFRbg2.png", kit.field, (460, 84)),
     image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),
     image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
-    image("NewTTF/cursor.png", dialogs.cursor, (6, 46)),
+    image("NewTTF/cursor.png", kit.cursor, (6, 46)),
     # The popup's message is a label at two thirds of its height.
     image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title")),
     image("ShowInputInfo/SIIrt.png", kit.text_button, (220, 88), words=Words("ok"), fill=T.TEAL_DEEP),
@@ -94,5 +94,5 @@ ASSETS += [
     image("com_weixin/return.png", kit.round_button, (100, 100), icon=Icon.BACK, color=T.TEAL_DEEP),
     image("com_weixin/coin.png", dialogs.coin, (180, 180)),
     image("com_weixin/copy.png", kit.text_button, (300, 92), words=Words("copy"), fill=T.TEAL_DEEP, icon=Icon.COPY),
-    image("com_weixin/weixin.png", dialogs.qr_code, (360, 360), text="https://example.org/follow/marrowfen"),
+    image("com_weixin/weixin.png", kit.qr_code, (360, 360), text="https://example.org/follow/marrowfen"),
 ]

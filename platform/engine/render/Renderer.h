@@ -55,6 +55,7 @@ public:
 private:
     struct State;
     void applyProjection();
+    void applyDrawingState();
     State* _state;
     int _stencilDepth = 0;
     bool _fullFrame = false;

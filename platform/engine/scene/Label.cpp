@@ -1,6 +1,7 @@
 #include "scene/Label.h"
 
 #include "render/Renderer.h"
+#include "scene/Director.h"
 
 namespace engine {
 
@@ -54,19 +55,28 @@ void Label::setAlignment(TextAlign align, TextVAlign vertical) {
 }
 
 void Label::refresh() {
-    Image image = rasterizeText(_text, _style);
+    // Text drawn larger than the design stays sharp: it is rasterised at the screen's pixels, not the design's.
+    _pixelScale = Director::instance().renderer() ? Director::instance().pixelsPerUnit() : 1;
+    TextStyle style = _style;
+    if (_pixelScale != 1) {
+        style.size *= _pixelScale;
+        style.wrapWidth = int(float(style.wrapWidth) * _pixelScale);
+        style.boxWidth = int(float(style.boxWidth) * _pixelScale);
+        style.boxHeight = int(float(style.boxHeight) * _pixelScale);
+    }
+    Image image = rasterizeText(_text, style);
     Size box{float(_style.boxWidth), float(_style.boxHeight)};
     _texture = image.width > 0 && image.height > 0 ? Texture::create(std::move(image)) : nullptr;
     if (box.width > 0 && box.height > 0) {
         setContentSize(box);
     } else {
-        setContentSize(_texture ? _texture->getContentSize() : Size());
+        setContentSize(_texture ? _texture->getContentSize() * (1 / _pixelScale) : Size());
     }
 }
 
 void Label::draw(Renderer& renderer, const Transform& transform) {
     if (!_texture) return;
-    Size size = _texture->getContentSize();
+    Size size = _texture->getContentSize() * (1 / _pixelScale);
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     renderer.drawQuad(_texture, transform, corners, uv, Color4B(getDisplayedColor(), getDisplayedOpacity()));

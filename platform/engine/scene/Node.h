@@ -85,8 +85,8 @@ public:
     void addChild(Node* child, int z);
     void addChild(Node* child, int z, int tag);
     void addChild(Node* child, int z, const std::string& name);
-    /// Takes the node out of its parent. With `cleanup` its actions and timers stop too (they do either way once it
-    /// dies).
+    /// Takes the node out of its parent. With `cleanup` its actions, timers and listeners, and its children's, go
+    /// too (they do either way once it dies); without, they wait until it is added again.
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);

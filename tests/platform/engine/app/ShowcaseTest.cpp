@@ -142,6 +142,7 @@ public:
         auto* ink = DrawNode::create();
         ink->drawSolidRect({10, 10}, {100, 110}, kCoral);
         ink->drawDot({150, 60}, 40, kTeal);
+        ink->drawSolidRect({60, 10}, {90, 40}, {0, 0, 1, 0.5f});
         canvas->drawNode(ink);
         canvas->end();
         saved = canvas->saveToFile("canvas.png", true, [this](bool ok, const std::string& path) {
@@ -214,6 +215,8 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 50, 160 - 60 + 100), coral));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 150, 160 - 60 + 60), teal));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 190, 160 - 60 + 110), {255, 255, 255, 255}));
+    // Drawn into it before the first frame, and still blended.
+    EXPECT_TRUE(near(at(*shot, 360 - 100 + 75, 160 - 60 + 25), {121, 57, 176, 255}, 20));
     // A draw node's dot.
     EXPECT_TRUE(near(at(*shot, 80, 620), {242, 115, 97, 255}));
 
@@ -438,6 +441,83 @@ TEST_F(ShowcaseTest, AnAlphaThresholdDropsTheClearPartsOfAStencil) {
     EXPECT_TRUE(near(at(*shot, 200 + 50, 640), red));
     EXPECT_TRUE(near(at(*shot, 500 - 50, 640), white));
     EXPECT_TRUE(near(at(*shot, 500 + 50, 640), red));
+}
+
+}  // namespace
+
+namespace {
+
+// Ten clips inside one another: past the stencil's eight levels the inner ones give up, the outer ones still clip.
+class DeepClips : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Node* parent = scene;
+        for (int depth = 0; depth < 10; ++depth) {
+            float size = depth == 0 ? 200 : 600;
+            auto* window = ColorLayer::create({0, 0, 0, 255}, size, size);
+            window->setPosition(depth == 0 ? 260 : 60, depth == 0 ? 540 : 340);
+            auto* clip = ClipNode::create(window);
+            parent->addChild(clip);
+            parent = clip;
+        }
+        auto* content = ColorLayer::create({20, 160, 60, 255}, 50, 50);
+        content->setPosition(335, 615);
+        parent->addChild(content);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, ClipsNestedPastTheStencilLevelsLeaveTheOuterOnesClipping) {
+    Application::setFactory([] { return std::make_unique<DeepClips>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("deep.png")));
+    auto shot = readPng(dir.file("deep.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(at(*shot, 360, 640), {20, 160, 60, 255}));
+    // The stencils past the limit stay unseen, and the outermost window still clips.
+    EXPECT_TRUE(near(at(*shot, 300, 580), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 100, 400), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 10, 10), {255, 255, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+class BigFrame : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        label = Label::create("Sharp at any size", 40);
+        label->setColor({0, 0, 0});
+        label->setPosition(360, 640);
+        scene->addChild(label);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    Label* label = nullptr;
+};
+
+TEST_F(ShowcaseTest, TextOnALargerFrameKeepsItsSizeAndGainsPixels) {
+    Size designed = Label::create("Sharp at any size", 40)->getContentSize();
+    Application::setFactory([] { return std::make_unique<BigFrame>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 1080, .height = 1920, .driven = true, .window = false}));
+    Label* label = static_cast<BigFrame&>(*Application::instance()).label;
+    // Hinting at the larger size may move the width by a hair, no more.
+    EXPECT_NEAR(label->getContentSize().width, designed.width, designed.width * 0.03f);
+    EXPECT_NEAR(label->getContentSize().height, designed.height, designed.height * 0.05f);
+    // Drawn from one and a half pixels a unit, as the frame shows it.
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_NEAR(label->getTexture()->pixelsWide(), label->getContentSize().width * 1.5f, 1);
 }
 
 }  // namespace
