@@ -115,7 +115,8 @@ def main():
         # playing" closes it and "Quit" ends the app with status 0.
         dialog = [
             ("key back", lambda a: a["ok"]),
-            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is not None),
+            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is not None
+             and find(a["scene"], "HostQuitYes")["touch"] and find(a["scene"], "HostQuitStay")["touch"]),
             ("tap 195 528", lambda a: a["ok"]),
             ("tree", lambda a: find(a["scene"], "HostQuitDialog") is None),
             ("key back", lambda a: a["ok"]),

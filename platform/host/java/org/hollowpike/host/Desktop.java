@@ -68,11 +68,16 @@ public final class Desktop {
     /** Writes a share into the outbox: a text file, and a copy of its picture when it has one. */
     public static synchronized Path share(String text, String imagePath) {
         String stamp = new SimpleDateFormat("yyyyMMdd-HHmmss").format(new Date());
-        String name = String.format("share-%s-%d", stamp, ++outboxCount);
         Path folder = Paths.get(outboxFolder());
         try {
             Files.createDirectories(folder);
-            Path textFile = folder.resolve(name + ".txt");
+            // A name that no earlier share took, also one of an earlier start in the same second.
+            String name;
+            Path textFile;
+            do {
+                name = String.format("share-%s-%d", stamp, ++outboxCount);
+                textFile = folder.resolve(name + ".txt");
+            } while (Files.exists(textFile));
             Files.writeString(textFile, text == null ? "" : text, StandardCharsets.UTF_8);
             if (imagePath != null && !imagePath.isEmpty() && Files.isRegularFile(Paths.get(imagePath))) {
                 String image = Paths.get(imagePath).getFileName().toString();

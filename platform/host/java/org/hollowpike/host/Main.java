@@ -23,7 +23,10 @@ public final class Main {
     private static final String USAGE =
             "hollowpike-host [--library FILE] [--resources DIR] [--drive FILE]\n"
             + "                [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]\n";
+    private static final long QUIT_WAIT_MS = 3000;
     private static volatile boolean driven;
+    private static volatile boolean shuttingDown;
+    private static volatile boolean loopEnded;
     private static Thread engine;
 
     private Main() {}
@@ -84,11 +87,25 @@ public final class Main {
         // state to it that must not be torn down while the process lives on.
         engine = new Thread(() -> {
             int status = EngineHelper.nativeRunEngine(driven);
+            loopEnded = true;
+            // When the VM is already going down (an interrupt), the hook below is waiting for this thread to end.
+            if (shuttingDown) return;
             synchronized (Driver.answering) {
                 System.out.flush();
                 System.exit(status);
             }
         }, "engine");
+        // An interrupt (Ctrl+C) ends the app as closing the window does, before the VM goes.
+        Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+            if (loopEnded || !engine.isAlive()) return;
+            shuttingDown = true;
+            HostNatives.requestQuit();
+            try {
+                engine.join(QUIT_WAIT_MS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }, "quit"));
         engine.start();
         if (driven) Driver.run(System.in, System.out);
         try {
