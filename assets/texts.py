@@ -147,3 +147,12 @@ TEXTS.update({
     "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
     "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
 })
+
+TEXTS.update({
+    "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
+    "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
+    "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
+    "blocks.rate": {"en": "Rate us", "zh": "给个好评", "ja": "評価する"},
+    "blocks.rate.reward": {"en": "Rate +500", "zh": "好评 +500", "ja": "評価 +500"},
+})

@@ -205,3 +205,52 @@ def guide_hand(doc):
 
     hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
     return doc
+
+
+def night_panel(doc, words=None, band=76, icon=None):
+    """A dark dialog panel; with words, a title band across its top."""
+    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band if words else None)
+    if words:
+        y0 = T.MARGIN * 0.6
+        doc.text(words, (60, y0, doc.width - 120, band), band * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_EDGE), lines=1)
+    return doc
+
+
+def ribbon(doc):
+    """A dark ribbon that the code writes a line of text on."""
+    w, h = doc.width, doc.height
+    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
+                    stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def title_words(doc, words, anchor="middle"):
+    doc.text(words, (6, 0, doc.width - 12, doc.height), doc.height * 0.72, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL),
+             lines=1, anchor=anchor)
+    return doc
+
+
+def night_text_button(doc, words, fill=T.JEWELS[5], icon=None):
+    """A jewel-coloured button, deepened just enough for white words to read on it."""
+    t = 0.2
+    while T.contrast(T.WHITE, kit.darken(fill, t)) < 4.6:
+        t += 0.05
+    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+
+
+def gold(doc):
+    w = doc.width
+    r = w / 2 - 3
+    doc.add(circle(w / 2, w / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(w / 2, w / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def share_reward(doc, reward=None):
+    night_button(doc, 0xF1E0, color=T.JEWELS[4])
+    if reward:
+        w, h = doc.width, doc.height
+        bw, bh = w * 0.7, 30
+        doc.add(rrect((w - bw) / 2, h - bh - 2, bw, bh, bh / 2, fill=T.NIGHT_GOLD, stroke=T.NIGHT_DEEP, stroke_width=3))
+        doc.text(reward, ((w - bw) / 2, h - bh - 2, bw, bh), 22, T.readable(T.NIGHT_DEEP, T.NIGHT_GOLD), lines=1)
+    return doc

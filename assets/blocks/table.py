@@ -57,3 +57,35 @@ for k, points in enumerate((4, 5, 4, 6), start=1):
 for k in range(1, 5):
     ASSETS.append(image(f"cell/add{k}.png", P.cell_effect, (63, 63), k=k, adding=True))
     ASSETS.append(image(f"cell/del{k}.png", P.cell_effect, (63, 63), k=k, adding=False))
+
+# The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
+# coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
+# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (470 hidden). Props: the prop's picture and name in
+# the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
+# Continue: title near the top, the close button in the top right corner, pay at h - 230.
+ASSETS += [
+    image("gameover/ico_bg.png", P.night_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/defeat.png", P.ribbon, (440, 66)),
+    image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
+    image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
+    image("common/ico_home.png", P.night_button, (104, 104), icon=Icon.HOME, color=T.JEWELS[4]),
+    image("common/ico_continue.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.NIGHT_GOLD),
+    image("common/ico_rank.png", P.night_button, (104, 104), icon=Icon.TROPHY, color=T.NIGHT_GOLD),
+    image("common/ico_share.png", P.share_reward, (104, 104)),
+    image("common/ico_share1.png", P.share_reward, (104, 104), reward="+20"),
+    image("pasue/reputation1.png", P.night_text_button, (220, 84), words=Words("blocks.rate.reward"),
+          fill=T.JEWELS[0], icon=Icon.STAR),
+    image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
+          icon=Icon.STAR),
+    image("pasue/ico_pause_bg.png", P.night_panel, (550, 380)),
+    image("pasue/ico_pause.png", P.title_words, (300, 70), words=Words("blocks.paused"), anchor="start"),
+    image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
+    image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
+    image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
+    image("main/ico_gold.png", P.gold, (52, 52)),
+    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
+    image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
+    image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
+    image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
+          fill=T.JEWELS[1], icon=0xF06B),
+]
