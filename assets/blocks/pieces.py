@@ -254,3 +254,33 @@ def share_reward(doc, reward=None):
         doc.add(rrect((w - bw) / 2, h - bh - 2, bw, bh, bh / 2, fill=T.NIGHT_GOLD, stroke=T.NIGHT_DEEP, stroke_width=3))
         doc.text(reward, ((w - bw) / 2, h - bh - 2, bw, bh), 22, T.readable(T.NIGHT_DEEP, T.NIGHT_GOLD), lines=1)
     return doc
+
+
+def hex_tile(doc, colour=None, mark=None, dark=False):
+    """A hexagon standing on a point, radius 45: a bevelled jewel with its mark, or an empty socket."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2, h / 2 - 1
+    outer = kit.hexagon(cx, cy, r)
+    if colour is None:
+        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=2))
+        return doc
+    face = kit.darken(colour, 0.45) if dark else colour
+    doc.add(polygon(outer, fill=kit.darken(face, 0.35)))
+    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 3), fill=face))
+    doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.7),
+                    fill=doc.linear([(0, kit.lighten(face, 0.45)), (1, face)])))
+    _mark(doc, mark, cx, cy - 3, r * 0.26, kit.darken(face, 0.3))
+    return doc
+
+
+def burst(doc, k, n, colour=T.NIGHT_GOLD):
+    """Frame k of n of a short burst of shards."""
+    w = doc.width
+    t = (k - 1) / max(1, n - 1)
+    for i in range(7):
+        a = math.radians(360 / 7 * i + 15)
+        d = w * (0.1 + 0.34 * t)
+        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * d, w / 2 + math.sin(a) * d, w * 0.09 * (1 - 0.6 * t)),
+                        fill=colour, fill_opacity=1 - 0.7 * t))
+    doc.add(circle(w / 2, w / 2, w * 0.18 * (1 - t) + 1, fill=T.WHITE, fill_opacity=0.8 * (1 - t)))
+    return doc

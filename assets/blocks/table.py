@@ -89,3 +89,21 @@ ASSETS += [
     image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
           fill=T.JEWELS[1], icon=0xF06B),
 ]
+
+# The hexagon game: cells of radius 45 standing on a point, 77.94 apart; light pieces, dark shadows, empty sockets.
+HEX = (78, 90)
+HEX_COLOURS = [T.JEWELS[i] for i in (0, 1, 2, 3, 4, 6, 7)]
+ASSETS.append(image("hex/broadColor.png", P.hex_tile, HEX))
+for k in range(1, 8):
+    ASSETS.append(image(f"hex/{k}_Light.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1]))
+    ASSETS.append(image(f"hex/{k}_Dark.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1],
+                        dark=True))
+ASSETS += [
+    image("hex/ico_clean_down.png", P.sweep, (77, 160), vertical=True),
+    image("hex/ico_clean_up.png", P.sweep, (77, 160), vertical=True),
+    image("StartScene/CoinLayout.png", P.coin_counter, (200, 64)),
+    image("main/ico_about.png", P.night_button, (92, 92), icon=Icon.QUESTION),
+]
+for k in range(1, 6):
+    ASSETS.append(image(f"animation/break/{k}.png", P.burst, (120, 120), k=k, n=5))
+    ASSETS.append(image(f"animation/addAction/{k}.png", P.burst, (120, 120), k=6 - k, n=5, colour=T.JEWELS[3]))
