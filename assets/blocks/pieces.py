@@ -284,3 +284,33 @@ def burst(doc, k, n, colour=T.NIGHT_GOLD):
                         fill=colour, fill_opacity=1 - 0.7 * t))
     doc.add(circle(w / 2, w / 2, w * 0.18 * (1 - t) + 1, fill=T.WHITE, fill_opacity=0.8 * (1 - t)))
     return doc
+
+
+def star_tile(doc, colour, mark):
+    """A star of the star game: a plump five-pointed jewel with its own mark, so that colours differ by more than hue."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2 + 2, w / 2 - 3
+    doc.add(polygon(kit.star(cx, cy + 2, r, 0.55), fill=kit.darken(colour, 0.35), stroke=kit.darken(colour, 0.35),
+                    stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy, r, 0.55), fill=colour, stroke=colour, stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy - 3, r * 0.62, 0.55), fill=doc.linear([(0, kit.lighten(colour, 0.5)), (1, colour)])))
+    _mark(doc, mark, cx, cy + 2, r * 0.2, kit.darken(colour, 0.35))
+    return doc
+
+
+def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
+    """A short line of words for a row the code lays out; an empty text leaves the picture blank."""
+    if words:
+        doc.text(words, (2, 0, doc.width - 4, doc.height), doc.height * 0.74, colour, lines=1, anchor=anchor,
+                 outline=(T.NIGHT_DEEP, 5))
+    return doc
+
+
+def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
+    """A digit strip whose glyphs fill the top `cell_height` rows: for a picture two labels read with cells of
+    different heights."""
+    cw = doc.width / len(chars)
+    for i, c in enumerate(chars):
+        doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
+                 min_size=cell_height * 0.4)
+    return doc

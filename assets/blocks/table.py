@@ -107,3 +107,47 @@ ASSETS += [
 for k in range(1, 6):
     ASSETS.append(image(f"animation/break/{k}.png", P.burst, (120, 120), k=k, n=5))
     ASSETS.append(image(f"animation/addAction/{k}.png", P.burst, (120, 120), k=6 - k, n=5, colour=T.JEWELS[3]))
+
+# The star game: stars (drawn at 68 across by the code's scale), its praise and tip-bar words, its picture fonts
+# (white, for the code's tint), the explosion and the flower that follows a big group.
+STARS = (("b", (0, 185, 255), "ring"), ("g", (50, 190, 40), "triangle"), ("p", (175, 35, 255), "diamond"),
+         ("r", (190, 20, 20), "dot"), ("y", (240, 220, 0), "square"))
+for letter, rgb, mark in STARS:
+    ASSETS.append(image(f"star_{letter}.png", P.star_tile, (100, 100), colour="#%02X%02X%02X" % rgb, mark=mark))
+for name, words, colour in (("ico_superMan_str", "stars.superman", T.NIGHT_GOLD),
+                            ("ico_miracle_str", "stars.miracle", T.JEWELS[7]),
+                            ("ico_handsome_str", "stars.handsome", T.JEWELS[4]),
+                            ("ico_soCool_str", "stars.socool", T.JEWELS[8]),
+                            ("ico_amazing_str", "stars.amazing", T.JEWELS[1])):
+    ASSETS.append(image(f"str/{name}.png", P.praise, (420, 110), words=Words(words), colour=colour))
+for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_str", "stars.a", (170, 44)),
+                          ("ico_score_str", "stars.score", (110, 44)), ("ico_surplus_str", "stars.surplus", (200, 44)),
+                          ("ico_surplus_str2", "stars.surplus2", (130, 44)), ("ico_reward_str", "stars.reward", (150, 44)),
+                          ("ico_noBreak_str", "stars.nobreak", (440, 44))):
+    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
+ASSETS += [
+    image("str/ico_congratulations_str.png", P.banner, (300, 110), words=Words("stars.clear")),
+    image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
+    image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
+    image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),
+    image("str/addscore.png", P.glyph_strip, (280, 37), chars="0123456789", cell_height=37),
+    image("number_curent_score.png", P.glyph_strip, (280, 41), chars="0123456789", cell_height=37,
+          colour=T.NIGHT_GOLD),
+    image("addscore_2.png", P.glyph_strip, (580, 88), chars="0123456789", cell_height=88,
+          outline=(T.NIGHT_DEEP, 6)),
+    image("img_baozha.png", P.burst, (100, 100), k=2, n=5, colour="#FF9A3C"),
+]
+for k in range(1, 9):
+    ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
+
+from hpassets.table import Sound  # noqa: E402
+from blocks import sounds  # noqa: E402
+
+ASSETS += [
+    Sound("sounds/tip.wav", sounds.tip),
+    Sound("sounds/destroy.mp3", sounds.destroy),
+    Sound("sounds/broken.mp3", sounds.broken),
+    Sound("sounds/win.wav", sounds.win),
+    Sound("sounds/stageclear.mp3", sounds.stage_clear),
+    Sound("sounds/gameover.mp3", sounds.game_over),
+]
