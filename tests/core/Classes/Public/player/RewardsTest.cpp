@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include "player/MyUserHelper.h"
 #include "rewards/ShareRewards.h"
 #include "storage/Files.h"
@@ -8,15 +10,13 @@
 
 namespace {
 
-class Rewards : public ::testing::Test {
+class Rewards : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         initShareContent();
     }
     static int coins() { return ns_common::MyUserHelper::getInstance()->getTotalUserGold(); }
-    support::TempDir dir;
 };
 
 TEST_F(Rewards, ASuccessfulShareMarksTheLevelPassAndPaysOnceADay) {
