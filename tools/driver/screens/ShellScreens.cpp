@@ -7,6 +7,7 @@
 #include "dialogs/CInputBoxLayerColor.h"
 #include "dialogs/CPromptUI.h"
 #include "dialogs/GameReputationLayer.h"
+#include "glue/PubGlue.h"
 #include "online/CUpdateLevels.h"
 #include "online/PrivacyPolicy.h"
 #include "online/PromotionButtons.h"
@@ -54,7 +55,8 @@ const ScreenRegistration kGuide("CGuideUI", [] {
 });
 
 const ScreenRegistration kPrompt("CPromptUI", [] {
-    return overRunningScene(CPromptUI::create({360, 640}, {400, 140}, {360, 820}, "CloseNormal.png"), 9999);
+    // The hole over the colouring button, with the pointing hand below it.
+    return overRunningScene(CPromptUI::create({360, 640}, {440, 150}, {470, 520}, "guide/ico_hand.png"), 9999);
 });
 
 const ScreenRegistration kReputation("GameReputationLayer",
@@ -76,8 +78,11 @@ const ScreenRegistration kUpdateLevels("CUpdateLevels", [] {
 });
 
 const ScreenRegistration kUpdatePrompt("CGetUpdateInfo", [] {
-    return overRunningScene(ns_common::CGetUpdateInfo::create(
-        10, "A new version is ready with more pictures to colour.", "com.example.hollowpike"));
+    // The message comes from the server in the player's language.
+    const char* message = ns_common::byLanguage(ns_common::languageCode(), "新版本来啦，更多图画等你来涂！",
+                                                "新しいバージョンで、ぬりえがもっと増えました！",
+                                                "A new version is ready with more pictures to colour.");
+    return overRunningScene(ns_common::CGetUpdateInfo::create(10, message, "com.example.hollowpike"));
 });
 
 const ScreenRegistration kMoreGames("CMoreGameLayer",
