@@ -161,6 +161,21 @@ TEST(SocketTcp, SendGivesUpAfterItsTotalTime) {
     handle->Release();
 }
 
+TEST(SocketTcp, SendWithoutTimeOutOutlastsAStalledPeer) {
+    constexpr int kSize = 16 << 20;  // far more than the socket buffers hold
+    std::atomic<int> drained{0};
+    Peer slow([&](int sock) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::vector<char> sink(1 << 16);
+        for (ssize_t got; drained < kSize && (got = recv(sock, sink.data(), sink.size(), 0)) > 0;) drained += got;
+    });
+    CSWL_TCP_Handle* handle = SWL_TCP_Connect1(slow.port, slow.address.c_str(), 0, 2000);
+    ASSERT_NE(handle, nullptr);
+    std::vector<char> block(kSize, 's');
+    EXPECT_EQ(handle->SendAll(block.data(), kSize, 0), kSize);
+    handle->Release();
+}
+
 TEST(SocketNames, LookupsWithoutAnswers) {
     EXPECT_EQ(SWL_Gethostbyname3("10.0.0.7"), SWL_inet_addr("10.0.0.7"));
     char text[16];
