@@ -122,6 +122,7 @@ TEST(PubLock, RecursiveAndTimedWait) {
     EXPECT_EQ(lock.TryLock(), 0);
     lock.UnLock();
     lock.UnLock();
+    lock.UnLock();
     timespec deadline{};
     lock.Lock();
     auto start = std::chrono::steady_clock::now();
