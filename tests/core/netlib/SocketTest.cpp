@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -132,6 +133,10 @@ TEST(SocketTcp, RefusedConnectionFails) {
 
 TEST(SocketTcp, WritingToAClosedPeerIsAnErrorNotASignal) {
     SWL_Init();
+    // Set for the whole process, so that writers outside this library are covered too.
+    struct sigaction current {};
+    sigaction(SIGPIPE, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_IGN);
     Peer gone([](int) {});
     CSWL_TCP_Handle* handle = SWL_TCP_Connect1(gone.port, gone.address.c_str(), 0, 2000);
     ASSERT_NE(handle, nullptr);
