@@ -26,6 +26,7 @@ TEXTS = {
     "upload": {"en": "Upload", "zh": "上传", "ja": "アップロード"},
     "save.mine": {"en": "Save to my works", "zh": "存入作品集", "ja": "作品に保存"},
     "save.phone": {"en": "Save to phone", "zh": "保存到相册", "ja": "写真に保存"},
+    "save.title": {"en": "Save your work", "zh": "保存作品", "ja": "作品を保存"},
     "settings": {"en": "Settings", "zh": "设置", "ja": "設定"},
     # Dialogs of the shell
     "unlock.game": {"en": "Rate us in the store to unlock this game", "zh": "去商店评分，即可解锁这个游戏",
@@ -134,4 +135,44 @@ TEXTS.update({
                         "zh": "点一张图开始涂色。角标是这张图保存的作品数，点它可以查看。",
                         "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
     "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
+})
+
+TEXTS.update({
+    # Block games
+    "blocks.best": {"en": "Best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "Score", "zh": "得分", "ja": "スコア"},
+    "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
+    "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
+    "blocks.cool": {"en": "Cool!", "zh": "太酷了！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
+    "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
+})
+
+TEXTS.update({
+    "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
+    "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
+    "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
+    "blocks.rate": {"en": "Rate us", "zh": "给个好评", "ja": "評価する"},
+    "blocks.rate.reward": {"en": "Rate +500", "zh": "好评 +500", "ja": "評価 +500"},
+})
+
+TEXTS.update({
+    # Star game
+    "stars.superman": {"en": "Superstar!", "zh": "超级明星！", "ja": "スーパースター！"},
+    "stars.miracle": {"en": "Miracle!", "zh": "奇迹！", "ja": "奇跡！"},
+    "stars.handsome": {"en": "Awesome!", "zh": "帅呆了！", "ja": "最高！"},
+    "stars.socool": {"en": "So cool!", "zh": "酷毙了！", "ja": "かっこいい！"},
+    "stars.amazing": {"en": "Amazing!", "zh": "惊人！", "ja": "驚き！"},
+    "stars.check": {"en": "Popped", "zh": "消除", "ja": "消した"},
+    "stars.a": {"en": "stars,", "zh": "个星星，得", "ja": "個で"},
+    "stars.score": {"en": "points", "zh": "分", "ja": "点"},
+    "stars.surplus": {"en": "Stars left:", "zh": "剩余", "ja": "残り"},
+    "stars.surplus2": {"en": "", "zh": "个星星", "ja": "個"},
+    "stars.reward": {"en": "Bonus", "zh": "奖励", "ja": "ボーナス"},
+    "stars.nobreak": {"en": "This star cannot break", "zh": "这颗星星打不碎", "ja": "この星は壊せません"},
+    "stars.clear": {"en": "Level clear!", "zh": "过关啦！", "ja": "クリア！"},
+    "stars.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
+    "stars.target": {"en": "Target", "zh": "目标", "ja": "目標"},
+    "stars.current": {"en": "Score", "zh": "得分", "ja": "スコア"},
 })

@@ -1,7 +1,6 @@
 """Pictures of the shell's dialogs: prompt cards with a small drawing over their words, the coin, the QR code."""
 
 import math
-import subprocess
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -85,23 +84,6 @@ def coin(doc):
     return doc
 
 
-def qr_code(doc, text):
-    """A QR code of `text` on a white card with rounded corners."""
-    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
-                          text=True).stdout.splitlines()
-    n = len(rows)
-    w = doc.width
-    doc.add(rrect(0, 0, w, doc.height, 24, fill=T.WHITE))
-    cell = (w - 48) / n
-    dark = []
-    for y, row in enumerate(rows):
-        for x in range(n):
-            if row[2 * x:2 * x + 2] == "##":
-                dark.append(f"M{24 + x * cell:.2f},{24 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z")
-    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
-    return doc
-
-
 def follow_page(doc, heading, body, scan):
     """The follow page's backdrop: title and words at the top; a card that the QR code lies on at the bottom."""
     w, h = doc.width, doc.height
@@ -129,9 +111,3 @@ def spinner(doc):
 def result_chip(doc, words, good):
     fill = T.LEAF_DEEP if good else T.CORAL_DEEP
     return kit.text_button(doc, words, fill=fill, icon=Icon.CHECK if good else Icon.CLOSE)
-
-
-def cursor(doc):
-    """The text field's cursor: a white bar, tinted by the code."""
-    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
-    return doc

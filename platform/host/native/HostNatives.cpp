@@ -72,6 +72,12 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_prepare(JNIEnv* e
     return nullptr;
 }
 
+JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_knownKeys(JNIEnv* env, jclass) {
+    std::string lines;
+    for (const auto& line : host::HostSettings::knownKeys()) lines += line + "\n";
+    return newString(env, lines);
+}
+
 JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_setting(JNIEnv* env, jclass, jstring key) {
     return newString(env, host::HostSettings::instance().get(engine::Jni::toString(env, key)));
 }

@@ -61,8 +61,8 @@ const ScreenRegistration kReputation("GameReputationLayer",
                                      [] { return overRunningScene(GameReputationLayer::create(), 999); });
 
 const ScreenRegistration kInputBox("CInputBoxLayerColor", [] {
-    return overRunningScene(ns_common::CInputBoxLayerColor::create(ns_common::CInputBoxResource::kDefault, "input",
-                                                                   10, nullptr));
+    return overRunningScene(
+        ns_common::CInputBoxLayerColor::create(ns_common::CInputBoxResource::kDefault, "input", 10, nullptr));
 });
 
 const ScreenRegistration kInputInfo("CShowInputInfo", [] {

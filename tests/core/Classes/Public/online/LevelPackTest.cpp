@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -36,11 +38,10 @@ int today() {
     return local.tm_mday;
 }
 
-class LevelPacks : public ::testing::Test {
+class LevelPacks : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         host::HostSettings::instance().set("config_url", "http://127.0.0.1:9/");
         ns_common::setRemoteGetter([this](const std::string& url) {
             asked.push_back(url);
@@ -61,7 +62,6 @@ protected:
 
     const std::string versionUrl = "http://127.0.0.1:9/kru/aa_update/game_levels_update.txt";
     const std::string packUrl = "http://127.0.0.1:9/kru/aa_update/levels11.zip";
-    support::TempDir dir;
     std::map<std::string, RemoteAnswer> answers;
     std::vector<std::string> asked;
     std::function<void()> during;

@@ -1,8 +1,7 @@
 package org.hollowpike.host;
 
 import android.content.Context;
-import java.util.ArrayList;
-import java.util.List;
+import java.util.ArrayDeque;
 import java.util.concurrent.Callable;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -13,7 +12,10 @@ import java.util.concurrent.Future;
  * calls the core back), its record of what the core asked of it, and its settings.
  */
 public final class Host {
-    private static final List<String> calls = new ArrayList<>();
+    /** The record keeps the latest calls only, so that a long session without a driver does not grow it for ever. */
+    static final int MAX_CALLS = 10000;
+
+    private static final ArrayDeque<String> calls = new ArrayDeque<>();
     private static final ExecutorService thread = Executors.newSingleThreadExecutor(task -> {
         Thread t = new Thread(task, "host");
         t.setDaemon(true);
@@ -40,7 +42,8 @@ public final class Host {
         }
         json.append("]}");
         synchronized (calls) {
-            calls.add(json.toString());
+            if (calls.size() == MAX_CALLS) calls.removeFirst();
+            calls.addLast(json.toString());
         }
     }
 
