@@ -314,3 +314,19 @@ def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
         doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
                  min_size=cell_height * 0.4)
     return doc
+
+
+def hud_bar(doc):
+    """The band behind the star game's score panels."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT_PANEL, 0.95), (1, T.NIGHT_PANEL, 0.6)])))
+    doc.add(el("rect", x=0, y=h - 3, width=w, height=3, fill=T.NIGHT_EDGE))
+    return doc
+
+
+def level_banner(doc):
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=20, width=w, height=h - 40, fill=T.NIGHT_PANEL, fill_opacity=0.92))
+    for y in (20, h - 23):
+        doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
+    return doc

@@ -151,3 +151,32 @@ ASSETS += [
     Sound("sounds/stageclear.mp3", sounds.stage_clear),
     Sound("sounds/gameover.mp3", sounds.game_over),
 ]
+
+from hpassets.table import Text  # noqa: E402
+from blocks import layouts  # noqa: E402
+
+# The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
+ASSETS += [
+    Text("MainLayer.json", layouts.main_layer),
+    image("star/hud_bar.png", P.hud_bar, (720, 200)),
+    image("star/color_panel.png", P.night_panel, (500, 220)),
+    image("star/level_banner.png", P.level_banner, (720, 280)),
+    image("star/record_bg.png", P.night_panel, (580, 520)),
+    image("star/read_title.png", P.title_words, (420, 60), words=Words("stars.read.title")),
+    image("star/write_title.png", P.title_words, (420, 60), words=Words("stars.write.title")),
+    image("star/btn_new.png", P.night_text_button, (320, 90), words=Words("stars.newgame"), fill=T.JEWELS[0],
+          icon=Icon.REFRESH),
+    image("star/btn_continue.png", P.night_text_button, (320, 90), words=Words("stars.continue"), fill=T.JEWELS[3],
+          icon=Icon.PLAY),
+    image("star/btn_records.png", P.night_text_button, (320, 90), words=Words("stars.records"), fill=T.JEWELS[5],
+          icon=Icon.FOLDER),
+    image("star/btn_share.png", P.night_text_button, (320, 90), words=Words("share"), fill=T.JEWELS[4],
+          icon=Icon.SHARE),
+    image("star/share_qzone.png", kit.badge, (110, 110), letters="QZ", fill=T.SUN_DEEP),
+    image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
+    image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
+]
+for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
+                           ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
+                           ("break", 0xF0E3, T.JEWELS[0])):
+    ASSETS.append(image(f"item_ico_{name}.png", P.night_button, (110, 110), icon=icon, color=colour))
