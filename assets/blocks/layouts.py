@@ -41,7 +41,7 @@ def main_layer(lang):
              ("btn_break", "item_ico_break.png")]
     stars = ["b", "g", "p", "r", "y"]
     root = _panel("root", 0, 0, 720, 1280, [
-        _image("img_bars", 360, 1190, "star/hud_bar.png", z=-1),
+        _image("img_bars", 360, 1172, "star/hud_bar.png", z=-1),
         _score_panel("level", 10, 1175),
         _score_panel("target", 250, 1175, visible=False),
         _image("img_destroy", 300, 1200, "item_ico_break.png", scale=0.5),

@@ -158,7 +158,7 @@ from blocks import layouts  # noqa: E402
 # The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
 ASSETS += [
     Text("MainLayer.json", layouts.main_layer),
-    image("star/hud_bar.png", P.hud_bar, (720, 200)),
+    image("star/hud_bar.png", P.hud_bar, (720, 240)),
     image("star/color_panel.png", P.night_panel, (500, 220)),
     image("star/level_banner.png", P.level_banner, (720, 280)),
     image("star/record_bg.png", P.night_panel, (580, 520)),
