@@ -184,3 +184,5 @@ TEXTS.update({
     "stars.read.title": {"en": "Pick up where you left off?", "zh": "要接着上次玩吗？", "ja": "前回の続きから遊ぶ？"},
     "stars.write.title": {"en": "Share to save this game", "zh": "分享即可保存这一局", "ja": "シェアしてこのゲームを保存"},
 })
+
+TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})

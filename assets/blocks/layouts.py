@@ -89,3 +89,35 @@ def main_layer(lang):
         ], backgroundImage="star/record_bg.png", visible=False),
     ])
     return json.dumps({"version": 1, "designSize": [720, 1280], "root": root}, ensure_ascii=False, indent=1) + "\n"
+
+
+def _text(name, x, y, text, size, colour, box=None, visible=True, align="center"):
+    node = {"type": "Text", "name": name, "position": [x, y], "text": text, "fontSize": size, "color": list(colour),
+            "visible": visible}
+    if box:
+        node.update(textBox=list(box), align=align, verticalAlign="center")
+    return node
+
+
+def game_item_layer(lang):
+    """The item dialog. The dialog has no touch listener of its own, so the root covers the screen and takes every
+    touch; the card sits in its middle."""
+    grey, gold = (217, 222, 238), (255, 214, 90)
+    card = _panel("pl_item", 80, 330, 560, 640, [
+        _text("txt_item_title", 280, 575, "", 40, gold),
+        _image("img_item", 280, 465, "item_ico_lucky.png"),
+        _text("txt_item_info", 280, 305, "", 30, grey, box=(500, 180)),
+        _text("txt_description", 280, 305, "", 26, grey, box=(500, 180), visible=False),
+        _text("txt_item_memo", 280, 190, "", 24, (150, 160, 200), box=(500, 40), visible=False),
+        _image("img_price_coin", 120, 170, "main/ico_gold.png", scale=0.8),
+        _text("txt_item_price", 150, 170, "", 30, gold, box=(160, 44), align="left"),
+        _image("img_user_coin", 340, 170, "main/ico_gold.png", scale=0.8),
+        _text("txt_user_gold", 370, 170, "", 30, grey, box=(160, 44), align="left"),
+        _button("btn_cancel", 150, 70, "CashGift/CGLbtno.png"),
+        _button("btn_ok", 410, 70, "CashGift/CGLbtok.png"),
+    ], backgroundImage="main/ico_dialogBg.png")
+    for node in card["children"]:
+        if node["type"] == "Text" and "textBox" in node and node["align"] == "left":
+            node["anchor"] = [0, 0.5]
+    root = _panel("root", 0, 0, 720, 1280, [card], touch=True)
+    return json.dumps({"version": 1, "designSize": [720, 1280], "root": root}, ensure_ascii=False, indent=1) + "\n"

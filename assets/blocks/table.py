@@ -180,3 +180,10 @@ for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, 
                            ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
                            ("break", 0xF0E3, T.JEWELS[0])):
     ASSETS.append(image(f"item_ico_{name}.png", P.night_button, (110, 110), icon=icon, color=colour))
+
+# The star game's item dialog.
+ASSETS += [
+    Text("GameItemLayer.json", layouts.game_item_layer),
+    image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
+    image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
+]
