@@ -115,7 +115,7 @@ def game_item_layer(lang):
         _text("txt_user_gold", 370, 170, "", 30, grey, box=(160, 44), align="left"),
         _button("btn_cancel", 150, 70, "CashGift/CGLbtno.png"),
         _button("btn_ok", 410, 70, "CashGift/CGLbtok.png"),
-    ], backgroundImage="main/ico_dialogBg.png")
+    ], backgroundImage="star/item_bg.png")
     for node in card["children"]:
         if node["type"] == "Text" and "textBox" in node and node["align"] == "left":
             node["anchor"] = [0, 0.5]

@@ -184,6 +184,7 @@ for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, 
 # The star game's item dialog.
 ASSETS += [
     Text("GameItemLayer.json", layouts.game_item_layer),
+    image("star/item_bg.png", P.night_panel, (560, 640)),
     image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
     image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
 ]
