@@ -1,8 +1,11 @@
-"""The block games: tiles and the bursts the app loads at start."""
+"""The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
+and layout files."""
 
-from hpassets.table import image
+from hpassets.table import Sound, Text, Words, image
+import kit
+from kit import Icon
 import theme as T
-from blocks import pieces as P
+from blocks import layouts, pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -22,9 +25,6 @@ for k in range(1, 16):
 # The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
 # titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
 # buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
-from hpassets.table import Words  # noqa: E402
-from kit import Icon  # noqa: E402
-import kit  # noqa: E402
 
 ROUND = (100, 100)
 ASSETS += [
@@ -140,9 +140,6 @@ ASSETS += [
 for k in range(1, 9):
     ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
 
-from hpassets.table import Sound  # noqa: E402
-from blocks import sounds  # noqa: E402
-
 ASSETS += [
     Sound("sounds/tip.wav", sounds.tip),
     Sound("sounds/destroy.mp3", sounds.destroy),
@@ -151,9 +148,6 @@ ASSETS += [
     Sound("sounds/stageclear.mp3", sounds.stage_clear),
     Sound("sounds/gameover.mp3", sounds.game_over),
 ]
-
-from hpassets.table import Text  # noqa: E402
-from blocks import layouts  # noqa: E402
 
 # The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
 ASSETS += [
