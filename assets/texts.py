@@ -176,3 +176,13 @@ TEXTS.update({
     "stars.target": {"en": "Target", "zh": "目标", "ja": "目標"},
     "stars.current": {"en": "Score", "zh": "得分", "ja": "スコア"},
 })
+
+TEXTS.update({
+    "stars.newgame": {"en": "New game", "zh": "新游戏", "ja": "新しく始める"},
+    "stars.continue": {"en": "Continue", "zh": "继续", "ja": "続ける"},
+    "stars.records": {"en": "Saved games", "zh": "存档", "ja": "セーブデータ"},
+    "stars.read.title": {"en": "Pick up where you left off?", "zh": "要接着上次玩吗？", "ja": "前回の続きから遊ぶ？"},
+    "stars.write.title": {"en": "Share to save this game", "zh": "分享即可保存这一局", "ja": "シェアしてこのゲームを保存"},
+})
+
+TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
