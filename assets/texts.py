@@ -135,3 +135,32 @@ TEXTS.update({
                         "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
     "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
 })
+
+TEXTS.update({
+    # Block games
+    "blocks.best": {"en": "BEST", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "SCORE", "zh": "得分", "ja": "スコア"},
+    "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
+    "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
+    "blocks.over": {"en": "Game Over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    "blocks.beat": {"en": "You beat          of players", "zh": "击败了          的玩家", "ja": "           のプレイヤーに勝利"},
+    "blocks.end": {"en": "No more moves!", "zh": "无路可走！", "ja": "もう置けない！"},
+    "blocks.pause": {"en": "Paused", "zh": "暂停", "ja": "ポーズ"},
+    "blocks.alive": {"en": "Keep playing?", "zh": "继续游戏？", "ja": "続けますか？"},
+    "blocks.alive.pay": {"en": "100  Continue", "zh": "100  继续", "ja": "100  続ける"},
+    "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
+    "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
+    "blocks.cool": {"en": "Cool!", "zh": "酷！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "天才！", "ja": "天才！"},
+    "blocks.guide.drag": {"en": "Drag a piece from below onto the board", "zh": "把下方的方块拖到棋盘上",
+                          "ja": "下のピースを盤へドラッグしよう"},
+    "blocks.guide.lines": {"en": "Fill a whole row or column to clear it", "zh": "填满一整行或一整列即可消除",
+                           "ja": "横か縦の一列を埋めると消えます"},
+    "blocks.guide.props": {"en": "Stuck? New pieces, one more cell or one less cost 100 coins",
+                           "zh": "卡住了？花100金币换方块、加一格或减一格", "ja": "困ったら100コインでピース交換・マス追加・マス削除"},
+    "blocks.rank.name": {"en": "Name", "zh": "名字", "ja": "名前"},
+    "blocks.rank.rank": {"en": "Rank", "zh": "排名", "ja": "順位"},
+    "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
+    "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
+    "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
+})

@@ -84,3 +84,139 @@ def bloom(doc, k, n):
         doc.add(circle(cx + math.cos(a) * rr, cy + math.sin(a) * rr, w * 0.015 + 1, fill=T.WHITE,
                        fill_opacity=fade * t))
     return doc
+
+
+def night_sky(doc):
+    """The deep night ground of the block games, with a faint glow behind the board."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT), (1, T.NIGHT_DEEP)])))
+    doc.add(el("ellipse", cx=w / 2, cy=h * 0.45, rx=w * 0.75, ry=h * 0.38,
+               fill=doc.radial([(0, T.NIGHT_EDGE, 0.55), (1, T.NIGHT_EDGE, 0)])))
+    for i in range(60):
+        x = (i * 137.5) % w
+        y = (i * 89.3 + (i % 7) * 53) % h
+        doc.add(circle(x, y, 1 + (i % 3) * 0.6, fill=T.WHITE, fill_opacity=0.15 + (i % 5) * 0.07))
+    return doc
+
+
+def spark(doc, points=4):
+    """A small glowing star for the drifting field."""
+    w, h = doc.width, doc.height
+    doc.add(circle(w / 2, h / 2, w * 0.45, fill=doc.radial([(0, T.WHITE, 0.7), (1, T.NIGHT_GOLD, 0)])))
+    doc.add(polygon(kit.star(w / 2, h / 2, w * 0.48, 0.28, points), fill=T.WHITE))
+    return doc
+
+
+def board_frame(doc):
+    """The rim around the cells: clear inside, so the cells and the ground show through."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(1, 1, w - 2, h - 2, 10, fill="none", stroke=T.NIGHT_EDGE, stroke_width=2))
+    return doc
+
+
+def board_ground(doc):
+    """The dark, softly glowing panel the cells sit on."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=-20, y=-20, width=w + 40, height=h + 40, fill="none"))
+    doc.add(rrect(0, 0, w, h, 12, fill=T.NIGHT_PANEL))
+    doc.add(rrect(2, 2, w - 4, h - 4, 10, fill="none", stroke="#6F7FD8", stroke_width=2, stroke_opacity=0.6))
+    return doc
+
+
+def sweep(doc, across):
+    """The bright band that runs along a cleared line."""
+    w, h = doc.width, doc.height
+    if across:
+        grad = doc.linear([(0, T.WHITE, 0), (0.7, T.NIGHT_GOLD, 0.7), (1, T.WHITE, 1)], x2=1, y2=0)
+    else:
+        grad = doc.linear([(0, T.WHITE, 0), (0.7, T.NIGHT_GOLD, 0.7), (1, T.WHITE, 1)], x2=0, y2=1)
+    doc.add(rrect(0, 0, w, h, min(w, h) / 2, fill=grad))
+    return doc
+
+
+def night_button(doc, icon, color=T.NIGHT_GOLD):
+    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, night=True, ring=T.NIGHT_EDGE)
+
+
+def prop_button(doc, icon, fill):
+    return kit.disc_button(doc, icon, fill=fill, night=True)
+
+
+def coin(doc):
+    w, h = doc.width, doc.height
+    r = min(w, h) / 2 - 2
+    doc.add(circle(w / 2, h / 2, r, fill=kit.darken(T.NIGHT_GOLD, 0.3)))
+    doc.add(circle(w / 2, h / 2 - 1, r - 3, fill=doc.linear([(0, kit.lighten(T.NIGHT_GOLD, 0.4)), (1, T.NIGHT_GOLD)])))
+    doc.add(polygon(kit.star(w / 2, h / 2, r * 0.5, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.25)))
+    return doc
+
+
+def coin_pill(doc):
+    """The coin counter: a dark pill with a coin at its left; the code writes the count over it."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(h * 0.3, 6, w - h * 0.3 - 4, h - 12, (h - 12) / 2, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE,
+                  stroke_width=2))
+    r = h / 2 - 4
+    doc.add(circle(r + 4, h / 2, r, fill=T.NIGHT_GOLD))
+    doc.add(polygon(kit.star(r + 4, h / 2, r * 0.5, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.3)))
+    return doc
+
+
+def night_panel(doc, words=None, band=0):
+    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band or None)
+    if words:
+        doc.text(words, (40, 16, doc.width - 80, 80), 46, T.NIGHT_TEXT, lines=1)
+    return doc
+
+
+def words(doc, words, color=T.NIGHT_TEXT, size=None, glow=False):
+    """Words alone on a clear ground, bright on the night."""
+    w, h = doc.width, doc.height
+    doc.text(words, (4, 0, w - 8, h), size or h * 0.62, color, lines=1, outline=T.NIGHT_DEEP if glow else None)
+    return doc
+
+
+def defeat_strip(doc, words):
+    w, h = doc.width, doc.height
+    doc.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
+    doc.text(words, (16, 0, w - 32, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+    return doc
+
+
+def ring_burst(doc, k, n, colour, inward=False):
+    """Frame k of n of the ring that gathers on a cell (add) or bursts off it (delete)."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / max(1, n - 1)
+    grow = 1 - t if inward else t
+    fade = 0.4 + 0.6 * (1 - abs(0.5 - t) * 2) if inward else 1 - 0.7 * t
+    doc.add(circle(w / 2, h / 2, w * (0.15 + 0.3 * grow), fill="none", stroke=colour, stroke_width=w * 0.07,
+                   stroke_opacity=fade))
+    for i in range(6):
+        a = math.radians(60 * i + 30 * t)
+        rr = w * (0.12 + 0.3 * grow)
+        doc.add(polygon(kit.star(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, w * 0.06, 0.4, 4), fill=T.WHITE,
+                        fill_opacity=fade))
+    return doc
+
+
+def pointing_hand(doc):
+    kit.hand(doc, doc.width * 0.4, 8, scale=0.9, angle=0)
+    return doc
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+    x, y, bw, bh = box
+    side = min(bw, bh)
+    x += (bw - side) / 2
+    cell = side / 10
+    doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
+    for r in range(10):
+        for c in range(10):
+            on = (r * 7 + c * 3) % 10 < filled * 10 or r == lit_row
+            colour = T.JEWELS[(r + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=colour,
+                          fill_opacity=1 if r != lit_row else 0.9))
+    if lit_row is not None:
+        doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+    return doc
