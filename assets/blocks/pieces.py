@@ -176,10 +176,24 @@ def words(doc, words, color=T.NIGHT_TEXT, size=None, glow=False):
     return doc
 
 
-def defeat_strip(doc, words):
+def defeat_strip(doc, before, after):
+    """The strip under the share of players beaten: words on both sides of the middle, where the code writes the
+    number (or, with no words before it, just left of the words after)."""
     w, h = doc.width, doc.height
     doc.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
-    doc.text(words, (16, 0, w - 32, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+    if before:
+        doc.text(before, (16, 0, w / 2 - 60, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+        doc.text(after, (w / 2 + 40, 0, w / 2 - 56, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+    else:
+        doc.text(after, (110, 0, w - 126, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+    return doc
+
+
+def over_panel(doc, words):
+    """The end dialog's card: its title in the band and a coin beside where the code writes the coins won."""
+    night_panel(doc, words, band=96)
+    doc.add(circle(doc.width / 2 - 4, doc.height - 285, 17, fill=T.NIGHT_GOLD))
+    doc.add(polygon(kit.star(doc.width / 2 - 4, doc.height - 285, 9, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.3)))
     return doc
 
 
