@@ -50,8 +50,8 @@ const ScreenRegistration kCommentUnlock("CCommentUnlockLayer",
                                         [] { return overRunningScene(CCommentUnlockLayer::create(10, "comment")); });
 
 const ScreenRegistration kGuide("CGuideUI", [] {
-    // Two full-screen pictures stand in for a game's guide pages.
-    return overRunningScene(CGuideUI::create({"draw_start/bg.png", "com_weixin/bg.png"}, nullptr, ""), 9999);
+    // The block-placement game's guide, read from its folder by number as every game does.
+    return overRunningScene(CGuideUI::create("guide_free", nullptr, "jpg", ""), 9999);
 });
 
 const ScreenRegistration kPrompt("CPromptUI", [] {
