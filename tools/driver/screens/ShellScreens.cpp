@@ -1,6 +1,7 @@
 // The shell's scenes and dialogs, with sample arguments, for the driver's `open`.
 #include <string>
 
+#include "CStartLayer.h"
 #include "CStartScene.h"
 #include "dialogs/CCommentUnlockLayer.h"
 #include "dialogs/CGuideUI.h"
@@ -55,8 +56,15 @@ const ScreenRegistration kGuide("CGuideUI", [] {
 });
 
 const ScreenRegistration kPrompt("CPromptUI", [] {
-    // The hole over the colouring button, with the pointing hand below it.
-    return overRunningScene(CPromptUI::create({360, 640}, {440, 150}, {470, 520}, "guide/ico_hand.png"), 9999);
+    // The hole over the home screen's colouring button, wherever it stands, with the pointing hand below it.
+    engine::Vec2 button{360, 640};
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
+        if (engine::Node* layer = scene->getChildByName("DrawStart")) {
+            if (engine::Node* colouring = layer->getChildByTag(CStartLayer::kColouring)) button = colouring->getPosition();
+        }
+    }
+    return overRunningScene(
+        CPromptUI::create(button, {440, 150}, {button.x + 110, button.y - 120}, "guide/ico_hand.png"), 9999);
 });
 
 const ScreenRegistration kReputation("GameReputationLayer",
