@@ -71,7 +71,8 @@ ASSETS += [
     image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
     image("NewTTF/cursor.png", kit.cursor, (6, 46)),
     # The popup's message is a label at two thirds of its height.
-    image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title")),
+    # A slim band: the message stands large just below it, at two thirds of the height.
+    image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title"), band=64),
     image("ShowInputInfo/SIIrt.png", kit.text_button, (220, 88), words=Words("ok"), fill=T.TEAL_DEEP),
     # The update prompt: its message is a label 500 by 380 at the card's middle, 30 up.
     image("update_info/bg.png", dialogs.titled_panel, (580, 560), words=Words("update.app"), icon=Icon.REFRESH),

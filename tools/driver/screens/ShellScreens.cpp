@@ -77,7 +77,8 @@ const ScreenRegistration kInputBox("CInputBoxLayerColor", [] {
 
 const ScreenRegistration kInputInfo("CShowInputInfo", [] {
     auto* info = ns_common::CShowInputInfo::create(10, false);
-    if (info) info->setInfoType(ns_common::CShowInputInfo::kTooLong, {40, 40, 40});
+    // The longest of the messages.
+    if (info) info->setInfoType(ns_common::CShowInputInfo::kLettersAndDigits, {40, 40, 40});
     return overRunningScene(info);
 });
 
