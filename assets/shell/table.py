@@ -27,7 +27,8 @@ ASSETS = [
     image("draw_start/share.png", kit.round_button, ROUND, icon=Icon.SHARE, color=T.TEAL),
     image("draw_start/feedback.png", kit.round_button, ROUND, icon=Icon.CHAT, color=T.LILAC),
     image("draw_start/set.png", kit.round_button, ROUND, icon=Icon.GEAR, color=T.CORAL),
-    image("draw_start/ico_video.png", home.video_button, (108, 108), reward="+100"),
+    # At (100, 850) beside the colouring button (x 148 to 572): at most 92 wide, so that the two never overlap.
+    image("draw_start/ico_video.png", home.video_button, (92, 92), reward="+100"),
     image("ico_video.png", home.video_button, (108, 108), reward="+100"),
     image("ico_video_alive.png", home.video_button, (108, 108), reward=None),
     # The guide's close item when a caller names none.
