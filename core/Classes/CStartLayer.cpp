@@ -45,8 +45,9 @@ bool gameAvailable(int tag) {
     const auto& entries = gameEntries();
     switch (tag) {
         case CStartLayer::kFreeGame:
-        case CStartLayer::kHexGame:
-        case CStartLayer::kStarGame: return entries.useBlockMode && entries.createBlockScene;
+        case CStartLayer::kHexGame: return entries.useBlockMode && entries.createBlockScene;
+        // The star game cannot start without its saved-game choice.
+        case CStartLayer::kStarGame: return entries.useBlockMode && entries.createBlockScene && entries.setStarContinue;
         case CStartLayer::kBallGames: return entries.createVariantChooser != nullptr;
         default: return true;
     }
@@ -208,9 +209,7 @@ void CStartLayer::touchEventItem(int tag) {
             break;
         case kStarGame:
             if (!gameAvailable(tag)) break;
-            if (entries.setStarContinue) {
-                entries.setStarContinue(engine::KeyValueStore::instance().getInt("SaveLevel", 0) >= 1);
-            }
+            entries.setStarContinue(engine::KeyValueStore::instance().getInt("SaveLevel", 0) >= 1);
             startBlockGame(BlockGame::Star, true, engine::Color3B::black());
             tovalin::common::onEvent("gamemode", "standard");
             break;
