@@ -174,9 +174,9 @@ void KruCommonParamGet::fetch(const std::string& tag, const std::string& url) {
 }
 
 void KruCommonParamGet::checkShareConfig() {
-    // The share server may stand apart; without an address of its own it is the configuration file server.
-    std::string base = serverBase("share_server_url");
-    if (base.empty()) base = serverBase("config_url");
+    // The share server answers at the configuration file server's address; "share_url" is the link that shares
+    // carry, not a server.
+    std::string base = serverBase("config_url");
     if (base.empty()) return;
     std::string url = base + "/ShareServer/getShare.do?type=1&gameid=" + std::to_string(kThisGameId) +
                       "&pkg=" + encoded(tovalin::common::getAppPkgName()) +
