@@ -186,3 +186,14 @@ TEXTS.update({
 })
 
 TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
+
+TEXTS.update({
+    # Circle shooters' variant chooser
+    "aa.classic": {"en": "Classic", "zh": "经典", "ja": "クラシック"},
+    "aa.foursides": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
+    "aa.dropin": {"en": "Drop In", "zh": "投入圈中", "ja": "ドロップイン"},
+    "aa.crossfire": {"en": "Crossfire", "zh": "交叉火力", "ja": "クロスファイア"},
+    "aa.faceoff": {"en": "Face Off", "zh": "针锋相对", "ja": "対決"},
+    "aa.crazy": {"en": "Crazy", "zh": "疯狂", "ja": "クレイジー"},
+    "aa.rings": {"en": "Rings", "zh": "彩环", "ja": "リング"},
+})
