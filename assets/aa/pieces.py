@@ -69,3 +69,50 @@ def close(doc):
     doc.add(circle(w / 2, w / 2, w / 2 - 3, fill=T.AIR_INK))
     doc.icon(0xF00D, w / 2, w / 2, w * 0.5, T.WHITE)
     return doc
+
+
+# The pause menu's cells, which the code paints behind the buttons: (156, 164, 219) and (139, 146, 222).
+PAUSE_CELLS = ("#9CA4DB", "#8B92DE")
+
+
+def cell_icon(doc, words, icon):
+    """A pause-menu button: an ink icon over its word, drawn on the coloured cell the code lays behind it."""
+    w, h = doc.width, doc.height
+    for ground in PAUSE_CELLS:
+        T.readable(T.AIR_INK, ground)
+    doc.icon(icon, w / 2, h * 0.4, h * 0.42, T.AIR_INK)
+    doc.text(words, (4, h * 0.7, w - 8, h * 0.26), h * 0.18, T.AIR_INK, lines=1, min_size=12)
+    return doc
+
+
+def off_mark(doc):
+    """The music-off mark laid over the music button: a slash with a dark edge."""
+    w = doc.width
+    doc.add(path(f"M{w * 0.2},{w * 0.2} L{w * 0.8},{w * 0.8}", stroke=T.AIR_INK, stroke_width=w * 0.14,
+                 stroke_linecap="round"))
+    doc.add(path(f"M{w * 0.2},{w * 0.2} L{w * 0.8},{w * 0.8}", stroke=T.WHITE, stroke_width=w * 0.07,
+                 stroke_linecap="round"))
+    return doc
+
+
+def headline(doc, words):
+    doc.text(words, (10, 0, doc.width - 20, doc.height), doc.height * 0.5, T.WHITE, lines=2,
+             outline=(T.AIR_INK, 8))
+    return doc
+
+
+def flat_button(doc, words, colour):
+    w, h = doc.width, doc.height
+    t = 0.0
+    while T.contrast(T.WHITE, kit.darken(colour, t)) < 4.6:
+        t += 0.05
+    doc.add(rrect(4, 4, w - 8, h - 8, (h - 8) / 2, fill=kit.darken(colour, t)))
+    doc.text(words, (20, 0, w - 40, h), h * 0.42, T.WHITE, lines=1)
+    return doc
+
+
+def scan_card(doc, words):
+    w, h = doc.width, doc.height
+    doc.add(rrect(4, 4, w - 8, h - 8, 30, fill=T.AIR, stroke="#DDE3EA", stroke_width=4))
+    doc.text(words, (30, 20, w - 60, 60), 32, T.readable(T.AIR_INK, T.AIR), lines=1)
+    return doc

@@ -1,6 +1,8 @@
-"""The circle shooters: the two frame animations the app caches at start, and the variant chooser."""
+"""The circle shooters: the two frame animations the app caches at start, the variant chooser, the pause menu and
+the all-cleared and scan dialogs."""
 
 from hpassets.table import Words, image
+import kit
 import theme as T
 from aa import pieces as P
 
@@ -24,3 +26,20 @@ ASSETS += [
 for name, words, colour, pins, rings in VARIANTS:
     ASSETS.append(image(f"StartScene/{name}.png", P.variant, (460, 112), words=Words(words), colour=T.BALLS[colour],
                         pins=pins, rings=rings))
+
+# The pause menu: buttons centred in 200 by 200 cells that the code colours; the music-off mark over the music
+# button. The all-cleared dialog: its words at two thirds of the height, two buttons at a third, 260 apart. The
+# scan card at (360, 635) with its code in the middle and its close button on its top-right corner.
+PAUSE = (("Home", "home", 0xF015), ("SelectHurdle", "aa.levels", 0xF00A), ("Continue", "stars.continue", 0xF04B),
+         ("Audio", "aa.music", 0xF001), ("Share", "share", 0xF1E0), ("Help", "help", 0xF128))
+for name, words, icon in PAUSE:
+    ASSETS.append(image(f"PauseLayer/{name}.png", P.cell_icon, (160, 160), words=Words(words), icon=icon))
+ASSETS += [
+    image("PauseLayer/Close.png", P.off_mark, (90, 90)),
+    image("CleanAllLayer/Wonderful.png", P.headline, (620, 200), words=Words("aa.wonderful")),
+    image("CleanAllLayer/Replay.png", P.flat_button, (240, 96), words=Words("aa.replay"), colour=T.BALLS[3]),
+    image("CleanAllLayer/Cancel.png", P.flat_button, (240, 96), words=Words("cancel"), colour=T.BALLS[6]),
+    image("StartScene/ScanQRCodeBg.png", P.scan_card, (440, 520), words=Words("aa.scan")),
+    image("StartScene/ScanQRCodeClose.png", P.close, (72, 72)),
+    image("ErWeiMa.png", kit.qr_code, (340, 340), text="https://example.org/hollow-pike"),
+]
