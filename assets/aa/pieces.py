@@ -78,10 +78,11 @@ PAUSE_CELLS = ("#9CA4DB", "#8B92DE")
 def cell_icon(doc, words, icon):
     """A pause-menu button: an ink icon over its word, drawn on the coloured cell the code lays behind it."""
     w, h = doc.width, doc.height
+    ink = "#141821"
     for ground in PAUSE_CELLS:
-        T.readable(T.AIR_INK, ground)
-    doc.icon(icon, w / 2, h * 0.4, h * 0.42, T.AIR_INK)
-    doc.text(words, (4, h * 0.7, w - 8, h * 0.26), h * 0.18, T.AIR_INK, lines=1, min_size=12)
+        T.readable(ink, ground)
+    doc.icon(icon, w / 2, h * 0.4, h * 0.42, ink)
+    doc.text(words, (4, h * 0.7, w - 8, h * 0.26), h * 0.18, ink, lines=1, min_size=12)
     return doc
 
 
