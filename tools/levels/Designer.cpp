@@ -238,7 +238,8 @@ std::vector<std::pair<int, int>> sides(Rng& rng, int count, int balls) {
     std::vector<int> all{0, 1, 2, 3};
     std::shuffle(all.begin(), all.end(), rng);
     std::vector<std::pair<int, int>> groups;
-    for (int s = 0; s < count; ++s) groups.push_back({all[s], std::max(1, balls + between(rng, -1, 0))});
+    // The first side carries the full count, the others one fewer now and then.
+    for (int s = 0; s < count; ++s) groups.push_back({all[s], std::max(1, balls + (s ? between(rng, -1, 0) : 0))});
     return groups;
 }
 
