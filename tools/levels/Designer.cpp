@@ -27,6 +27,9 @@ namespace {
 
 using Rng = std::mt19937;
 
+// Frames a player may wait, on average, for each chance to tap.
+constexpr int kMaxWait = 120 * 5 / 2;
+
 std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
@@ -346,6 +349,11 @@ std::optional<LevelFile> DesignSet(const LevelSet& set, unsigned seed, std::stri
             std::vector<std::string> row = drawLevel(set, {level, ease, rng});
             Proof proof = ProveLevel(set.game, row, level == 1);
             why = proof.why;
+            // A level that makes the player wait long for each chance is dull, however winnable.
+            if (proof.won && !proof.taps.empty() && proof.taps.back() > kMaxWait * static_cast<int>(proof.taps.size() + 1)) {
+                proof.won = false;
+                why = "the player waits too long";
+            }
             if (proof.won) {
                 file.rows.push_back(std::move(row));
                 done = true;
