@@ -110,6 +110,16 @@ std::vector<Step> withNudge(std::vector<Step> steps) {
     return steps;
 }
 
+// Shaded sectors anywhere on the disc, `low` to `high` degrees wide (each next one up to 20 wider), eased by `e`.
+std::string shadows(Rng& rng, int count, double low, double high, double e) {
+    std::string text;
+    for (int s = 0; s < count; ++s) {
+        double start = std::round(uniform(rng, 0, 360));
+        text += number(start) + "," + number(std::round(uniform(rng, low, high + 20 * s) * e)) + ";";
+    }
+    return text;
+}
+
 // Difficulty is eased by `ease` (0 none, 1 a lot) when a drawn level did not come out.
 struct Draw {
     int level;
@@ -128,12 +138,7 @@ std::vector<std::string> aaFirst(Draw d) {
     double speed = ramp(i, 2, 25, 60, 90) + ramp(i, 26, 40, 0, 60) * e + ramp(i, 71, 120, 0, 40) * e;
     bool reversing = i >= 41 && (i < 71 || between(d.rng, 0, 2) > 0);
     bool changing = i >= 71;
-    int shadows = i < 56 ? 0 : i < 91 ? 1 : between(d.rng, 1, 3);
-    std::string shadowText;
-    for (int s = 0; s < shadows; ++s) {
-        double start = std::round(uniform(d.rng, 0, 360));
-        shadowText += number(start) + "," + number(std::round(uniform(d.rng, 30, 70 + 20 * s) * e)) + ";";
-    }
+    std::string shadowText = shadows(d.rng, i < 56 ? 0 : i < 91 ? 1 : between(d.rng, 1, 3), 30, 70, e);
     int gap = between(d.rng, 130, 200);
     return {std::to_string(i), "0", std::to_string(balls), std::to_string(gap),
             angleList(spread(d.rng, needles, 14, 40)), program(withNudge(motion(d.rng, speed, reversing, changing, false))),
@@ -151,12 +156,7 @@ std::vector<std::string> aaSecond(Draw d) {
     int needles = static_cast<int>(std::round(ramp(i, 2, 40, 4, 9) + ramp(i, 41, 60, 0, 3) * e));
     double speed = ramp(i, 2, 40, 80, 130) * e + ramp(i, 41, 60, 0, 40) * e;
     bool reversing = i >= 26;
-    int shadows = i < 11 ? 0 : i < 30 ? 1 : 2;
-    std::string shadowText;
-    for (int s = 0; s < shadows; ++s) {
-        double start = std::round(uniform(d.rng, 0, 360));
-        shadowText += number(start) + "," + number(std::round(uniform(d.rng, 90, 150) * e)) + ";";
-    }
+    std::string shadowText = shadows(d.rng, i < 11 ? 0 : i < 30 ? 1 : 2, 90, 150, e);
     int gap = between(d.rng, 130, 170);
     return {std::to_string(i), "0", std::to_string(balls), std::to_string(gap),
             angleList(spread(d.rng, needles, 20, 30)), program(withNudge(motion(d.rng, speed, reversing, false, true))),

@@ -57,6 +57,16 @@ Proof prove(const Round& round, bool forgiving, const SolveOptions& options) {
     return proof;
 }
 
+// The games whose levels start the same way every time.
+template <typename Record, typename Round, typename Make>
+Proof proveRecord(const std::vector<std::string>& row, bool forgiving, const SolveOptions& options, Make make) {
+    Record record;
+    ReadLevelRow(row, record);
+    auto level = make(record);
+    if (!level) return {false, "a value is out of range", {}};
+    return prove(Round(*level), forgiving, options);
+}
+
 }  // namespace
 
 Proof ProveLevel(Game game, const std::vector<std::string>& row, bool forgiving, const SolveOptions& options) {
@@ -78,27 +88,9 @@ Proof ProveLevel(Game game, const std::vector<std::string>& row, bool forgiving,
             }
             return first;
         }
-        case Game::BB: {
-            BBHurdleInfo record;
-            ReadLevelRow(row, record);
-            auto level = MakeBBLevel(record);
-            if (!level) return {false, "a value is out of range", {}};
-            return prove(BBRound(*level), forgiving, options);
-        }
-        case Game::DD: {
-            DDHurdleInfo record;
-            ReadLevelRow(row, record);
-            auto level = MakeDDLevel(record);
-            if (!level) return {false, "a value is out of range", {}};
-            return prove(DDRound(*level), forgiving, options);
-        }
-        case Game::FF: {
-            FFHurdleInfo record;
-            ReadLevelRow(row, record);
-            auto level = MakeFFLevel(record);
-            if (!level) return {false, "a value is out of range", {}};
-            return prove(FFRound(*level), forgiving, options);
-        }
+        case Game::BB: return proveRecord<BBHurdleInfo, BBRound>(row, forgiving, options, MakeBBLevel);
+        case Game::DD: return proveRecord<DDHurdleInfo, DDRound>(row, forgiving, options, MakeDDLevel);
+        case Game::FF: return proveRecord<FFHurdleInfo, FFRound>(row, forgiving, options, MakeFFLevel);
     }
     return {};
 }
