@@ -48,6 +48,10 @@ Proof prove(const Round& round, bool forgiving, const SolveOptions& options) {
         proof.why = "the solution does not replay";
         return proof;
     }
+    if (!solver.forgivesWindows(round, *taps)) {
+        proof.why = "a tap at the edge of its window leaves it unwinnable";
+        return proof;
+    }
     if (forgiving && !solver.forgiving(round, 360)) {
         proof.why = "a tap can lose it";
         return proof;

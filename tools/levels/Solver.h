@@ -11,7 +11,8 @@
 
 // Finds a way through a level on the game's own rules, stepping at the games' 120 frames a second, such that a person
 // could play it: every tap lies inside a run of consecutive frames, at least `window` long, in which a tap at any
-// frame is taken and does not lose the level. Taps are frame numbers from the level's start: before the n-th step.
+// frame is taken and does not lose the level; a tap at either end of that run still leaves a level that can be won.
+// Taps are frame numbers from the level's start: before the n-th step.
 
 namespace levels {
 
@@ -57,8 +58,38 @@ public:
     std::optional<std::vector<int>> solve(const Round& start) {
         tried_ = 0;
         std::vector<int> taps;
+        windows_.clear();
         if (search(start, 0, taps)) return taps;
         return std::nullopt;
+    }
+
+    /// For each tap of the last solution, the first and last frame of its window.
+    const std::vector<std::pair<int, int>>& windows() const { return windows_; }
+
+    /// Whether a player who taps anywhere in each window, not just where the solution does, can still win: after
+    /// the solution's earlier taps, a tap at either end of a window leaves a level that can be solved again.
+    bool forgivesWindows(const Round& start, const std::vector<int>& taps) {
+        std::vector<std::pair<int, int>> windows = windows_;
+        for (size_t i = 0; i < taps.size() && i < windows.size(); ++i) {
+            for (int edge : {windows[i].first, windows[i].second}) {
+                if (edge == taps[i]) continue;
+                Round round = start;
+                std::vector<int> prefix(taps.begin(), taps.begin() + static_cast<long>(i));
+                prefix.push_back(edge);
+                int frame = 0;
+                for (size_t next = 0; next < prefix.size(); ++frame) {
+                    if (frame == prefix[next]) {
+                        if (!round.tap()) return false;
+                        ++next;
+                    }
+                    round.step(kFrameInterval);
+                    if (Lost(round)) return false;
+                }
+                if (!round.won() && !Solver(options_).solve(round)) return false;
+            }
+        }
+        windows_ = std::move(windows);
+        return true;
     }
 
     /// Whether a player cannot lose: for every ball, a tap at any frame within `span` frames of the ball being ready is
@@ -134,9 +165,11 @@ private:
                 size_t middle = run.size() / 2;
                 int tap = frame + runStart + static_cast<int>(middle);
                 taps.push_back(tap);
+                windows_.push_back({frame + runStart, frame + runStart + static_cast<int>(run.size()) - 1});
                 const Shot& chosen = run[middle];
                 if (chosen.round.won() || search(chosen.round, tap + chosen.frames, taps)) return true;
                 taps.pop_back();
+                windows_.pop_back();
                 if (tried_ > options_.budget) return false;
             }
             if (runEnds) run.clear();
@@ -147,6 +180,7 @@ private:
 
     SolveOptions options_;
     int tried_ = 0;
+    std::vector<std::pair<int, int>> windows_;
 };
 
 }  // namespace levels

@@ -52,3 +52,20 @@ TEST(Solver, AnAALevelMustBeWonWhateverTheStepClockHolds) {
     row[5] = "1,0.05,0;1,0.6,0;1,0.1,180;1,12,0;";
     EXPECT_TRUE(ProveLevel(Game::AA, row, false).won) << ProveLevel(Game::AA, row, false).why;
 }
+
+TEST(Solver, ATapAtTheEdgeOfItsWindowMustLeaveTheLevelWinnable) {
+    // The disc turns for a moment after it has slid in and then stands still: the second ball sticks only if the first
+    // stuck early enough to be carried clear of the entry point.
+    auto level = [](float turnSeconds) {
+        return AALevel{2, 150, {}, {{1, turnSeconds, 90 * turnSeconds}, {1, 100, 0}}, {}};
+    };
+    Solver<AARound> tight;
+    auto taps = tight.solve(AARound(level(0.53f), 0));
+    ASSERT_TRUE(taps);  // a tap in the middle of the first window works...
+    EXPECT_FALSE(tight.forgivesWindows(AARound(level(0.53f), 0), *taps));  // ...one at its end does not
+
+    Solver<AARound> loose;
+    taps = loose.solve(AARound(level(0.8f), 0));
+    ASSERT_TRUE(taps);
+    EXPECT_TRUE(loose.forgivesWindows(AARound(level(0.8f), 0), *taps));
+}
