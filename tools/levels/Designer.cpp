@@ -9,7 +9,7 @@ namespace levels {
 
 const std::vector<LevelSet>& LevelSets() {
     static const std::vector<LevelSet> sets = {
-        {"Hurdle.db", Game::AA, 120},  {"Hurdle2.db", Game::AA, 60},  {"ddHurdle.db", Game::DD, 60},
+        {"Hurdle.db", Game::AA, 120},   {"Hurdle2.db", Game::AA, 60},   {"ddHurdle.db", Game::DD, 60},
         {"dd1Hurdle.db", Game::DD, 60}, {"dd2Hurdle.db", Game::DD, 60}, {"ffHurdle.db", Game::FF, 60},
         {"bbHurdle.db", Game::BB, 60},
     };
@@ -39,8 +39,12 @@ std::string number(double value) {
     return s == "-0" ? "0" : s;
 }
 
-double uniform(Rng& rng, double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); }
-int between(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, std::max(low, high))(rng); }
+double uniform(Rng& rng, double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(rng);
+}
+int between(Rng& rng, int low, int high) {
+    return std::uniform_int_distribution<int>(low, std::max(low, high))(rng);
+}
 
 // A value that climbs from `from` to `to` over levels first..last of a stage and stays there after it.
 double ramp(int level, int first, int last, double from, double to) {
@@ -140,9 +144,14 @@ std::vector<std::string> aaFirst(Draw d) {
     bool changing = i >= 71;
     std::string shadowText = shadows(d.rng, i < 56 ? 0 : i < 91 ? 1 : between(d.rng, 1, 3), 30, 70, e);
     int gap = between(d.rng, 130, 200);
-    return {std::to_string(i), "0", std::to_string(balls), std::to_string(gap),
-            angleList(spread(d.rng, needles, 14, 40)), program(withNudge(motion(d.rng, speed, reversing, changing, false))),
-            shadowText, "0"};
+    return {std::to_string(i),
+            "0",
+            std::to_string(balls),
+            std::to_string(gap),
+            angleList(spread(d.rng, needles, 14, 40)),
+            program(withNudge(motion(d.rng, speed, reversing, changing, false))),
+            shadowText,
+            "0"};
 }
 
 std::vector<std::string> aaSecond(Draw d) {
@@ -158,9 +167,14 @@ std::vector<std::string> aaSecond(Draw d) {
     bool reversing = i >= 26;
     std::string shadowText = shadows(d.rng, i < 11 ? 0 : i < 30 ? 1 : 2, 90, 150, e);
     int gap = between(d.rng, 130, 170);
-    return {std::to_string(i), "0", std::to_string(balls), std::to_string(gap),
-            angleList(spread(d.rng, needles, 20, 30)), program(withNudge(motion(d.rng, speed, reversing, false, true))),
-            shadowText, "0"};
+    return {std::to_string(i),
+            "0",
+            std::to_string(balls),
+            std::to_string(gap),
+            angleList(spread(d.rng, needles, 20, 30)),
+            program(withNudge(motion(d.rng, speed, reversing, false, true))),
+            shadowText,
+            "0"};
 }
 
 std::vector<std::string> bb(Draw d) {
@@ -325,12 +339,15 @@ std::vector<std::string> drawLevel(const LevelSet& set, Draw d) {
 
 std::vector<std::string> columnsOf(Game game) {
     switch (game) {
-        case Game::AA: return {"MyId", "MyKind", "MyBalls", "MyGap", "MyAngles", "MyActions", "MyShadows", "MyPass"};
+        case Game::AA:
+            return {"MyId", "MyKind", "MyBalls", "MyGap", "MyAngles", "MyActions", "MyShadows", "MyPass"};
         case Game::BB:
-            return {"MyId",      "MyKind",    "MyRadius",  "MyArcs0",  "MyArcs1", "MyArcs2",
+            return {"MyId",       "MyKind",     "MyRadius",   "MyArcs0", "MyArcs1", "MyArcs2",
                     "MyActions0", "MyActions1", "MyActions2", "MyBalls", "MySpeed"};
-        case Game::DD: return {"MyId", "MyAngles", "MyActions", "MyKind", "MyReverse", "MyBalls", "MyPulse"};
-        case Game::FF: return {"MyId", "MyAngles", "MyActions", "MyReverse", "MyKind"};
+        case Game::DD:
+            return {"MyId", "MyAngles", "MyActions", "MyKind", "MyReverse", "MyBalls", "MyPulse"};
+        case Game::FF:
+            return {"MyId", "MyAngles", "MyActions", "MyReverse", "MyKind"};
     }
     return {};
 }
@@ -350,7 +367,8 @@ std::optional<LevelFile> DesignSet(const LevelSet& set, unsigned seed, std::stri
             Proof proof = ProveLevel(set.game, row, level == 1);
             why = proof.why;
             // A level that makes the player wait long for each chance is dull, however winnable.
-            if (proof.won && !proof.taps.empty() && proof.taps.back() > kMaxWait * static_cast<int>(proof.taps.size() + 1)) {
+            if (proof.won && !proof.taps.empty() &&
+                proof.taps.back() > kMaxWait * static_cast<int>(proof.taps.size() + 1)) {
                 proof.won = false;
                 why = "the player waits too long";
             }

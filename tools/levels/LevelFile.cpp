@@ -13,7 +13,9 @@ namespace levels {
 
 namespace {
 
-std::vector<std::string> splitTabs(const std::string& line) { return SplitLevelText(line, '\t'); }
+std::vector<std::string> splitTabs(const std::string& line) {
+    return SplitLevelText(line, '\t');
+}
 
 bool run(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;

@@ -16,10 +16,14 @@ std::optional<Game> GameNamed(std::string_view name) {
 
 size_t ColumnCount(Game game) {
     switch (game) {
-        case Game::AA: return kLevelColumns<HurdleInfo>;
-        case Game::BB: return kLevelColumns<BBHurdleInfo>;
-        case Game::DD: return kLevelColumns<DDHurdleInfo>;
-        case Game::FF: return kLevelColumns<FFHurdleInfo>;
+        case Game::AA:
+            return kLevelColumns<HurdleInfo>;
+        case Game::BB:
+            return kLevelColumns<BBHurdleInfo>;
+        case Game::DD:
+            return kLevelColumns<DDHurdleInfo>;
+        case Game::FF:
+            return kLevelColumns<FFHurdleInfo>;
     }
     return 0;
 }
@@ -92,9 +96,12 @@ Proof ProveLevel(Game game, const std::vector<std::string>& row, bool forgiving,
             }
             return first;
         }
-        case Game::BB: return proveRecord<BBHurdleInfo, BBRound>(row, forgiving, options, MakeBBLevel);
-        case Game::DD: return proveRecord<DDHurdleInfo, DDRound>(row, forgiving, options, MakeDDLevel);
-        case Game::FF: return proveRecord<FFHurdleInfo, FFRound>(row, forgiving, options, MakeFFLevel);
+        case Game::BB:
+            return proveRecord<BBHurdleInfo, BBRound>(row, forgiving, options, MakeBBLevel);
+        case Game::DD:
+            return proveRecord<DDHurdleInfo, DDRound>(row, forgiving, options, MakeDDLevel);
+        case Game::FF:
+            return proveRecord<FFHurdleInfo, FFRound>(row, forgiving, options, MakeFFLevel);
     }
     return {};
 }

@@ -16,10 +16,18 @@
 
 namespace levels {
 
-inline bool Lost(const AARound& round) { return round.failed(); }
-inline bool Lost(const BBRound& round) { return round.lost(); }
-inline bool Lost(const DDRound& round) { return round.failed(); }
-inline bool Lost(const FFRound& round) { return round.failed(); }
+inline bool Lost(const AARound& round) {
+    return round.failed();
+}
+inline bool Lost(const BBRound& round) {
+    return round.lost();
+}
+inline bool Lost(const DDRound& round) {
+    return round.failed();
+}
+inline bool Lost(const FFRound& round) {
+    return round.failed();
+}
 
 struct SolveOptions {
     /// 50 ms at 120 frames a second.

@@ -35,8 +35,8 @@ int design(const LevelSet& set, const std::string& source, unsigned seed) {
         return 1;
     }
     std::string comment = std::string("Levels of ") + std::string(set.file) + ", one a line, columns by tabs.\n" +
-                          "Drawn by level-maker design with seed " + std::to_string(seed) + "; edit freely, the build " +
-                          "proves every level again.";
+                          "Drawn by level-maker design with seed " + std::to_string(seed) +
+                          "; edit freely, the build " + "proves every level again.";
     if (!WriteLevelFile(source, *file, comment)) {
         std::fprintf(stderr, "%s: cannot be written\n", source.c_str());
         return 1;

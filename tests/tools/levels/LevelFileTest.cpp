@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "aa/rules/LevelTable.h"
+#include "support/TempDir.h"
 
 using namespace levels;
 

@@ -49,20 +49,24 @@ TEST(LevelSets, EveryShippedLevelIsWonByItsKeptTaps) {
     for (const LevelSet& set : LevelSets()) {
         switch (set.game) {
             case Game::AA:
-                checkSet<HurdleInfo>(set, MakeAALevel,
-                                     [](const AALevel& l, const std::vector<int>& t) { return Replay(AARound(l, 0), t); });
+                checkSet<HurdleInfo>(set, MakeAALevel, [](const AALevel& l, const std::vector<int>& t) {
+                    return Replay(AARound(l, 0), t);
+                });
                 break;
             case Game::BB:
-                checkSet<BBHurdleInfo>(set, MakeBBLevel,
-                                       [](const BBLevel& l, const std::vector<int>& t) { return Replay(BBRound(l), t); });
+                checkSet<BBHurdleInfo>(set, MakeBBLevel, [](const BBLevel& l, const std::vector<int>& t) {
+                    return Replay(BBRound(l), t);
+                });
                 break;
             case Game::DD:
-                checkSet<DDHurdleInfo>(set, MakeDDLevel,
-                                       [](const DDLevel& l, const std::vector<int>& t) { return Replay(DDRound(l), t); });
+                checkSet<DDHurdleInfo>(set, MakeDDLevel, [](const DDLevel& l, const std::vector<int>& t) {
+                    return Replay(DDRound(l), t);
+                });
                 break;
             case Game::FF:
-                checkSet<FFHurdleInfo>(set, MakeFFLevel,
-                                       [](const FFLevel& l, const std::vector<int>& t) { return Replay(FFRound(l), t); });
+                checkSet<FFHurdleInfo>(set, MakeFFLevel, [](const FFLevel& l, const std::vector<int>& t) {
+                    return Replay(FFRound(l), t);
+                });
                 break;
         }
     }

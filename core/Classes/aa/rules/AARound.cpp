@@ -23,7 +23,8 @@ std::optional<AALevel> MakeAALevel(const HurdleInfo& record) {
     AnalyseAction(record.program, level.program);
     AnalyseShadow(record.shadows, level.shadows);
     if (level.ballCount < 0 || level.ballCount > AARound::kMaxBalls) return std::nullopt;
-    if (level.angles.size() > static_cast<size_t>(AARound::kMaxNeedles) || !std::isfinite(level.gap)) return std::nullopt;
+    if (level.angles.size() > static_cast<size_t>(AARound::kMaxNeedles) || !std::isfinite(level.gap))
+        return std::nullopt;
     return level;
 }
 

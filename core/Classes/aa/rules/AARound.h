@@ -19,8 +19,8 @@ struct AALevel {
 /// The level a record describes, or nothing when a value is out of range or a count too large to build.
 std::optional<AALevel> MakeAALevel(const HurdleInfo& record);
 
-/// A needle on the disc. Its ball lies at length × (cos(angle − rotation), sin(angle − rotation)) from the centre, y up;
-/// `rotation` is the clockwise turn the disc has given it.
+/// A needle on the disc. Its ball lies at length × (cos(angle − rotation), sin(angle − rotation)) from the centre, y
+/// up; `rotation` is the clockwise turn the disc has given it.
 struct AANeedle {
     float angle = 0;
     float rotation = 0;
@@ -58,10 +58,11 @@ public:
 
     AARound(const AALevel& level, float stepClock, ColourPick pick = {});
 
-    /// Shoots the top ball. False when the touch shoots nothing: the disc slides in, the level is over, no ball is left,
-    /// or a ball is already flying.
+    /// Shoots the top ball. False when the touch shoots nothing: the disc slides in, the level is over, no ball is
+    /// left, or a ball is already flying.
     bool tap();
-    /// One frame of `dt` seconds.
+    /// One frame of `dt` seconds, in this order: the disc slides on and the ball flies, a ball within reach of a needle
+    /// fails, an empty queue wins, a ball at the end of its flight sticks, the disc turns.
     Event step(float dt);
     /// After a failure: the disc as it was before the failing shot, the failed ball back in the queue. The rotation
     /// program and its step clock go on where they were.

@@ -32,7 +32,8 @@ std::optional<BBLevel> MakeBBLevel(const BBHurdleInfo& record) {
         if (colour < 0 || colour >= kColours) return std::nullopt;
     }
     if (BBAnalyseBallSpeed(record.ballSpeed, level.speed) != 0) return std::nullopt;
-    if (level.speed.b < 0 || level.speed.b > 3 || level.speed.a < 0 || level.speed.a > kMaxGapSteps) return std::nullopt;
+    if (level.speed.b < 0 || level.speed.b > 3 || level.speed.a < 0 || level.speed.a > kMaxGapSteps)
+        return std::nullopt;
     if (level.radius <= BBRound::kBandDepth * rings || level.radius > kMaxRadius) return std::nullopt;
     return level;
 }
@@ -44,8 +45,7 @@ bool ArcAtEntry(float start, float end, float rotation) {
     return (e >= 90 && e - span <= 90) || e - span <= -270;
 }
 
-BBRound::BBRound(const BBLevel& level)
-    : radius_(level.radius), order_(level.order), speed_(kSpeeds[level.speed.b]) {
+BBRound::BBRound(const BBLevel& level) : radius_(level.radius), order_(level.order), speed_(kSpeeds[level.speed.b]) {
     for (int ring = 0; ring < 3; ++ring) {
         float used = 0;
         for (const MyArc& arc : level.rings[ring]) {

@@ -49,6 +49,8 @@ public:
 
     /// Sends the top ball up. False when no ball would start: one is flying, none is left, or the level is over.
     bool tap();
+    /// One frame: the rings turn, an empty column wins, the top ball is tested in the band it lies in (before any tap
+    /// too), then a flying ball moves on.
     Event step(float dt);
 
     bool lost() const { return lost_; }

@@ -58,19 +58,27 @@ std::optional<DDLevel> MakeDDLevel(const DDHurdleInfo& record) {
     return level;
 }
 
-float DDNeedle::tipX() const { return length * std::cos(angle * kDegrees); }
-float DDNeedle::tipY() const { return length * std::sin(angle * kDegrees); }
+float DDNeedle::tipX() const {
+    return length * std::cos(angle * kDegrees);
+}
+float DDNeedle::tipY() const {
+    return length * std::sin(angle * kDegrees);
+}
 
 void DDNeedle::pulseStep() {
     if (pulse == 1 || pulse == 3) {
         length = static_cast<float>(static_cast<double>(length) + (lineGrowing ? 0.3 : -0.3));
-        if (!lineGrowing && length < baseLength / 2) lineGrowing = true;
-        else if (lineGrowing && length > baseLength) lineGrowing = false;
+        if (!lineGrowing && length < baseLength / 2)
+            lineGrowing = true;
+        else if (lineGrowing && length > baseLength)
+            lineGrowing = false;
     }
     if (pulse == 2 || pulse == 3) {
         radius = static_cast<float>(static_cast<double>(radius) + (ballGrowing ? 0.15 : -0.15));
-        if (!ballGrowing && radius <= baseRadius / 3) ballGrowing = true;
-        else if (ballGrowing && radius > baseRadius * 3) ballGrowing = false;
+        if (!ballGrowing && radius <= baseRadius / 3)
+            ballGrowing = true;
+        else if (ballGrowing && radius > baseRadius * 3)
+            ballGrowing = false;
     }
 }
 
@@ -97,8 +105,12 @@ void DDRound::waitingPlace(int circles, int circle, int side, int m, float& x, f
                 y = -far;
             }
             break;
-        case 2: x = -far; break;
-        default: x = far; break;
+        case 2:
+            x = -far;
+            break;
+        default:
+            x = far;
+            break;
     }
 }
 
@@ -274,7 +286,8 @@ DDRound::Event DDRound::step(float dt) {
         std::vector<std::pair<int, DDNeedle>> needles;
         for (size_t c = 0; c < circles_.size(); ++c) {
             for (const DDBallInfo& group : circles_[c].level.balls) {
-                if (group.count - volleys > 0) queues.push_back({static_cast<int>(c), group.dir, group.count - volleys});
+                if (group.count - volleys > 0)
+                    queues.push_back({static_cast<int>(c), group.dir, group.count - volleys});
             }
             for (const DDNeedle& needle : circles_[c].needles) {
                 bool keep = needle.number == 0;

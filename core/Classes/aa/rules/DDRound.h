@@ -74,6 +74,8 @@ public:
 
     /// Fires a volley. False when one is in flight or the level is over.
     bool tap();
+    /// One frame: the circles turn and their needles pulse, flying balls move, then a front ball within reach of a
+    /// needle fails, two touching needles fail, or a volley that has arrived lands; empty queues win.
     Event step(float dt);
     /// After a failure: back to just before the shot that failed, the rotation programs going on where they were.
     void revive();

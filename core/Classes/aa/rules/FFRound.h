@@ -32,9 +32,9 @@ struct FFNeedle {
 class FFRound {
 public:
     static constexpr float kNeedleLength = 280;
-    static constexpr float kRise = 40;         // points a frame
+    static constexpr float kRise = 40;  // points a frame
     static constexpr float kMeetDistance = 28.6f;
-    static constexpr float kPassedY = -232;     // above this the ball has passed the needles
+    static constexpr float kPassedY = -232;  // above this the ball has passed the needles
     static constexpr float kFrontY = -400;
     static constexpr float kBallSpacing = 57;
     static constexpr int kMaxNeedles = 60;
@@ -46,6 +46,7 @@ public:
 
     /// Sends the front ball up (again, while it rises). False when no ball waits or the level is over.
     bool tap();
+    /// One frame: the circle turns, then a rising ball moves up and is tested against the needle tips.
     Event step(float dt);
     /// After a failure: every needle as it was, every waiting ball back, the failed one included; the rotation program
     /// goes on where it was.

@@ -39,10 +39,18 @@ std::optional<std::vector<Record>> ReadLevelTable(const std::string& path) {
     return records;
 }
 
-inline int LevelId(const HurdleInfo& record) { return record.MyId; }
-inline int LevelId(const BBHurdleInfo& record) { return record.id; }
-inline int LevelId(const DDHurdleInfo& record) { return record.id; }
-inline int LevelId(const FFHurdleInfo& record) { return record.id; }
+inline int LevelId(const HurdleInfo& record) {
+    return record.MyId;
+}
+inline int LevelId(const BBHurdleInfo& record) {
+    return record.id;
+}
+inline int LevelId(const DDHurdleInfo& record) {
+    return record.id;
+}
+inline int LevelId(const FFHurdleInfo& record) {
+    return record.id;
+}
 
 /// The first record with the id, in table order; null when there is none.
 template <typename Record>
@@ -52,4 +60,3 @@ const Record* FindLevel(const std::vector<Record>& records, int id) {
     }
     return nullptr;
 }
-

@@ -16,7 +16,8 @@ float WrapDegrees(float degrees);
 class RotationProgram {
 public:
     RotationProgram() = default;
-    explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0) : steps_(std::move(steps)), elapsed_(elapsed) {}
+    explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0)
+        : steps_(std::move(steps)), elapsed_(elapsed) {}
 
     /// One frame of `dt` seconds. Returns this frame's turn in degrees, clockwise positive.
     float advance(float dt);

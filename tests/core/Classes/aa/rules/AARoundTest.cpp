@@ -37,8 +37,10 @@ TEST(AARound, AShotFailsWithinReachOfANeedleBall) {
         float angle;
         AARound::Event first;
     };
-    const Case cases[] = {{278, AARound::Event::Failed}, {262, AARound::Event::Failed},
-                          {279, AARound::Event::Landed}, {261, AARound::Event::Landed}};
+    const Case cases[] = {{278, AARound::Event::Failed},
+                          {262, AARound::Event::Failed},
+                          {279, AARound::Event::Landed},
+                          {261, AARound::Event::Landed}};
     for (const Case& c : cases) {
         AARound round(level(2, {c.angle}), 0);
         EXPECT_EQ(shoot(round), c.first) << c.angle;

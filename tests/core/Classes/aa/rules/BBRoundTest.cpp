@@ -30,11 +30,11 @@ TEST(BBRound, AnArcIsAtTheEntryWheneverItCoversIt) {
         bool at;
     };
     const Case cases[] = {
-        {80, 100, 0, true},   {350, 370, 0, false},  // e = 10
-        {89, 90.9f, 0, true},                        // the end is taken to whole degrees
-        {0, 360, 0, true},    {0, 360, 45, true},    {0, 360, 359, true},  // a full ring, at any turn
-        {0, 350, 80, true},                          // wider than 270, wrapping past 3 o'clock
-        {0, 300, 100, false}, {0, 330, 100, false},  // wide, yet open at the bottom
+        {80, 100, 0, true},   {350, 370, 0, false},                       // e = 10
+        {89, 90.9f, 0, true},                                             // the end is taken to whole degrees
+        {0, 360, 0, true},    {0, 360, 45, true},   {0, 360, 359, true},  // a full ring, at any turn
+        {0, 350, 80, true},                                               // wider than 270, wrapping past 3 o'clock
+        {0, 300, 100, false}, {0, 330, 100, false},                       // wide, yet open at the bottom
         {100, 180, 0, false}, {0, 90, 0, true},
     };
     for (const Case& c : cases) {

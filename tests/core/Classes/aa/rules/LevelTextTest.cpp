@@ -10,9 +10,9 @@ TEST(LevelText, RotationProgramsEndAtTheFirstEmptyItemAndSkipBadSteps) {
         size_t steps;
     };
     const Case cases[] = {
-        {"1,2,90;0,1.5,45;", 2},  // a trailing separator is allowed
-        {"1,2,90;;0,1,10", 1},    // the first empty item ends the list
-        {"1,2;0,1,10", 1},        // an item with too few fields is skipped
+        {"1,2,90;0,1.5,45;", 2},      // a trailing separator is allowed
+        {"1,2,90;;0,1,10", 1},        // the first empty item ends the list
+        {"1,2;0,1,10", 1},            // an item with too few fields is skipped
         {"1,0,90;1,-1,5;0,1,10", 1},  // so is a step whose time is not above 0
         {"", 0},
     };
