@@ -361,8 +361,9 @@ std::optional<LevelFile> DesignSet(const LevelSet& set, unsigned seed, std::stri
     for (int level = 1; level <= set.levels; ++level) {
         bool done = false;
         std::string why;
-        for (int attempt = 0; attempt < 40 && !done; ++attempt) {
-            double ease = std::min(1.0, attempt / 20.0);
+        for (int attempt = 0; attempt < 50 && !done; ++attempt) {
+            // A level is drawn at full difficulty a few times before it is eased.
+            double ease = std::min(1.0, std::max(0, attempt - 10) / 20.0);
             std::vector<std::string> row = drawLevel(set, {level, ease, rng});
             Proof proof = ProveLevel(set.game, row, level == 1);
             why = proof.why;
