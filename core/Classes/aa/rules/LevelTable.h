@@ -9,7 +9,8 @@
 // Reads the table "MyHurdle" of a level database. Columns are taken by position, every value as text; a row with
 // fewer columns than its game reads makes the whole table unreadable, so nothing is ever read past the data.
 
-/// Every row's values as text, or nothing when the file is no level table with at least `columns` columns.
+/// Every row's values as text, or nothing when the file is no level table with at least `columns` columns. A table
+/// without rows reads as an empty list: whoever must have levels (a downloaded pack, say) checks for them.
 std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::string& path, size_t columns);
 
 /// The number of columns each game reads.
