@@ -89,6 +89,35 @@ bool WriteLevelFile(const std::string& path, const LevelFile& file, const std::s
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+LevelTaps ReadTapsFile(const std::string& path) {
+    LevelTaps taps;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream values(line);
+        int id = 0;
+        if (!(values >> id)) continue;
+        std::vector<int>& level = taps[id];
+        for (int tap; values >> tap;) level.push_back(tap);
+    }
+    return taps;
+}
+
+bool WriteTapsFile(const std::string& path, const LevelTaps& taps, const std::string& comment) {
+    std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << "# " << comment << "\n";
+        for (const auto& [id, level] : taps) {
+            out << id;
+            for (int tap : level) out << " " << tap;
+            out << "\n";
+        }
+        if (!out.flush()) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
 bool WriteLevelDatabase(const std::string& path, const LevelFile& file, std::string& error) {
     std::string temporary = path + ".new";
     std::remove(temporary.c_str());

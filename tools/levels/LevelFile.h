@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,5 +20,11 @@ bool WriteLevelFile(const std::string& path, const LevelFile& file, const std::s
 
 /// Writes the table "MyHurdle" into a new database at `path`, replacing any file there only once it is complete.
 bool WriteLevelDatabase(const std::string& path, const LevelFile& file, std::string& error);
+
+/// Winning taps by level id: frame numbers from the level's start at 120 frames a second, each tap made before that
+/// frame's step. On disk one line a level, the id and then its taps, separated by spaces; "#" starts a comment line.
+using LevelTaps = std::map<int, std::vector<int>>;
+LevelTaps ReadTapsFile(const std::string& path);
+bool WriteTapsFile(const std::string& path, const LevelTaps& taps, const std::string& comment);
 
 }  // namespace levels

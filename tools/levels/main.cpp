@@ -5,7 +5,6 @@
 //                                              winning taps (frame numbers from the level's start, before each step)
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <future>
 #include <set>
 #include <string>
@@ -90,19 +89,14 @@ int build(const LevelSet& set, const std::string& source, const std::string& db,
         std::fprintf(stderr, "%s: %s\n", db.c_str(), error.c_str());
         return 1;
     }
-    std::string temporary = tapsPath + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "# Winning taps of " << set.file << ": level id, then frame numbers from the level's start at 120 "
-            << "frames a second, each tap made before that frame's step.\n";
-        for (size_t i = 0; i < proofs.size(); ++i) {
-            out << (i + 1);
-            for (int tap : proofs[i].taps) out << " " << tap;
-            out << "\n";
-        }
-        if (!out.flush()) return 1;
+    LevelTaps taps;
+    for (size_t i = 0; i < proofs.size(); ++i) taps[static_cast<int>(i + 1)] = proofs[i].taps;
+    std::string comment = "Winning taps of " + std::string(set.file) + ": level id, then frame numbers from the " +
+                          "level's start at 120 frames a second, each tap made before that frame's step.";
+    if (!WriteTapsFile(tapsPath, taps, comment)) {
+        std::fprintf(stderr, "%s: cannot be written\n", tapsPath.c_str());
+        return 1;
     }
-    if (std::rename(temporary.c_str(), tapsPath.c_str()) != 0) return 1;
     return 0;
 }
 

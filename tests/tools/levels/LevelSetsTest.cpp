@@ -1,29 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include "Designer.h"
+#include "LevelFile.h"
 #include "aa/rules/LevelTable.h"
 
 using namespace levels;
 
 namespace {
-
-std::map<int, std::vector<int>> readTaps(const std::string& path) {
-    std::map<int, std::vector<int>> taps;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream values(line);
-        int id = 0;
-        values >> id;
-        for (int tap; values >> tap;) taps[id].push_back(tap);
-        taps.try_emplace(id);
-    }
-    return taps;
-}
 
 template <typename Record, typename Make, typename Play>
 void checkSet(const LevelSet& set, Make make, Play play) {
@@ -32,7 +15,7 @@ void checkSet(const LevelSet& set, Make make, Play play) {
     ASSERT_TRUE(records) << set.file;
     EXPECT_GE(records->size(), static_cast<size_t>(set.levels)) << set.file;
     std::string stem(set.file.substr(0, set.file.size() - 3));
-    auto taps = readTaps(base + "levels/" + stem + ".taps");
+    LevelTaps taps = ReadTapsFile(base + "levels/" + stem + ".taps");
     ASSERT_EQ(taps.size(), records->size()) << set.file;
     for (const Record& record : *records) {
         auto level = make(record);
