@@ -1,0 +1,316 @@
+"""The block games' night mood: bevelled jewel tiles that differ by mark as well as by hue, and their bursts."""
+
+import math
+
+from hpassets.svg import circle, el, group, path, polygon, rrect
+import kit
+import theme as T
+
+
+def _mark(doc, kind, cx, cy, r, fill):
+    if kind == "dot":
+        doc.add(circle(cx, cy, r * 0.8, fill=fill))
+    elif kind == "diamond":
+        doc.add(polygon([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=fill))
+    elif kind == "triangle":
+        doc.add(polygon([(cx, cy - r), (cx + r * 0.95, cy + r * 0.75), (cx - r * 0.95, cy + r * 0.75)], fill=fill))
+    elif kind == "square":
+        doc.add(rrect(cx - r * 0.75, cy - r * 0.75, r * 1.5, r * 1.5, r * 0.2, fill=fill))
+    elif kind == "star":
+        doc.add(polygon(kit.star(cx, cy + r * 0.08, r * 1.05, 0.48), fill=fill))
+    elif kind == "ring":
+        doc.add(circle(cx, cy, r * 0.75, fill="none", stroke=fill, stroke_width=r * 0.4))
+    elif kind == "plus":
+        doc.add(rrect(cx - r * 0.3, cy - r, r * 0.6, r * 2, r * 0.2, fill=fill))
+        doc.add(rrect(cx - r, cy - r * 0.3, r * 2, r * 0.6, r * 0.2, fill=fill))
+
+
+MARKS = ["dot", "diamond", "triangle", "square", "star", "ring", "plus"]
+
+
+def jewel(doc, colour, mark):
+    """A tile: a rounded jewel with a light top bevel, a dark bottom one and its own mark in the middle."""
+    w, h = doc.width, doc.height
+    r = w * 0.18
+    doc.add(rrect(1, 1, w - 2, h - 2, r, fill=kit.darken(colour, 0.35)))
+    doc.add(rrect(1, 1, w - 2, h - 5, r, fill=colour))
+    doc.add(rrect(w * 0.12, h * 0.1, w * 0.76, h * 0.7, r * 0.8,
+                  fill=doc.linear([(0, kit.lighten(colour, 0.45)), (1, colour)])))
+    _mark(doc, mark, w / 2, h * 0.45, w * 0.17, kit.darken(colour, 0.3))
+    doc.add(path(f"M{w * 0.2},{h * 0.22} Q{w * 0.3},{h * 0.14} {w * 0.45},{h * 0.15}", fill="none", stroke=T.WHITE,
+                 stroke_width=w * 0.06, stroke_linecap="round", stroke_opacity=0.8))
+    return doc
+
+
+def empty_cell(doc):
+    w, h = doc.width, doc.height
+    doc.add(rrect(2, 2, w - 4, h - 4, w * 0.16, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
+    return doc
+
+
+def flash(doc, k, n):
+    """Frame k of n of the sparkle that flashes where a tile lands."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / max(1, n - 1)
+    fade = 1 - t
+    cx, cy = w / 2, h / 2
+    glow = doc.radial([(0, T.WHITE, 0.9 * fade), (0.5, T.NIGHT_GOLD, 0.5 * fade), (1, T.NIGHT_GOLD, 0)])
+    doc.add(circle(cx, cy, w * (0.2 + 0.3 * t), fill=glow))
+    for i in range(8):
+        a = math.radians(45 * i + 10)
+        rr = w * (0.12 + 0.34 * t)
+        doc.add(polygon(kit.star(cx + math.cos(a) * rr, cy + math.sin(a) * rr, w * 0.07 * (1.2 - t), 0.4, 4),
+                        fill=T.WHITE, fill_opacity=fade))
+    return doc
+
+
+def bloom(doc, k, n):
+    """Frame k of n of the flower that opens over a multi-line clear."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / max(1, n - 1)
+    grow = min(1, 0.15 + t * 1.5)
+    fade = 1 if t < 0.7 else (1 - t) / 0.3
+    cx, cy = w / 2, h / 2
+    petals = 10
+    for i in range(petals):
+        a = 360 / petals * i + 40 * t
+        colour = T.JEWELS[i % len(T.JEWELS)]
+        doc.add(el("ellipse", cx=0, cy=-w * 0.22 * grow, rx=w * 0.07 * grow + 1, ry=w * 0.16 * grow + 1, fill=colour,
+                   fill_opacity=fade, transform=f"translate({cx},{cy}) rotate({a})"))
+    doc.add(circle(cx, cy, w * 0.09 * grow + 1, fill=T.NIGHT_GOLD, fill_opacity=fade))
+    for i in range(12):
+        a = math.radians(30 * i)
+        rr = w * (0.3 + 0.16 * t)
+        doc.add(circle(cx + math.cos(a) * rr, cy + math.sin(a) * rr, w * 0.015 + 1, fill=T.WHITE,
+                       fill_opacity=fade * t))
+    return doc
+
+
+def night_ground(doc):
+    """The block games' backdrop: deep night blue, a faint glow behind the board and a scatter of small stars."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
+    doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
+    import random
+
+    rng = random.Random(7)
+    for _ in range(70):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        doc.add(circle(x, y, rng.uniform(0.8, 2.2), fill=T.WHITE, fill_opacity=rng.uniform(0.15, 0.5)))
+    return doc
+
+
+def board_frame(doc):
+    """The board's rim: a glowing edge round a clear square, so that the cell grid below shows through."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(1.5, 1.5, w - 3, h - 3, 14, fill="none", stroke=T.NIGHT_EDGE, stroke_width=3)],
+                  filter=doc.glow(blur=8, color="#6F86FF", opacity=0.7)))
+    return doc
+
+
+def cell_grid(doc, cells=10, cell=63, inset=2):
+    """The board's floor: a dark panel with one sunken slot for each cell."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(0, 0, w, h, 14, fill=T.NIGHT_PANEL))
+    for r in range(cells):
+        for c in range(cells):
+            x, y = inset + c * cell, inset + r * cell
+            doc.add(rrect(x + 2, y + 2, cell - 4, cell - 4, 9, fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=1.5))
+    return doc
+
+
+def night_button(doc, icon, color=T.NIGHT_GOLD):
+    from kit import round_button
+
+    return round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
+
+
+def score_title(doc, words):
+    """A score heading in light grey on the night ground, right-aligned against its number."""
+    doc.text(words, (0, 0, doc.width - 4, doc.height), doc.height * 0.7, T.readable(T.NIGHT_TEXT, T.NIGHT),
+             lines=1, anchor="end")
+    return doc
+
+
+def coin_counter(doc):
+    """The coin counter's pill: a coin at its left, room for the number the code writes on it."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(4, 4, w - 8, h - 10, (h - 10) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
+                  filter=doc.shadow(blur=8, dy=3, opacity=0.5, color="#000010")))
+    r = (h - 10) / 2 - 4
+    doc.add(circle(4 + r + 4, 4 + (h - 10) / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(4 + r + 4, 4 + (h - 10) / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def praise(doc, words, colour):
+    """A praise word: big, bright, with a dark outline so that it reads over the tiles."""
+    doc.text(words, (8, 0, doc.width - 16, doc.height), doc.height * 0.7, colour, lines=1,
+             outline=(T.NIGHT_DEEP, 10))
+    return doc
+
+
+def banner(doc, words):
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(8, 8, w - 16, h - 20, 30, fill=T.NIGHT_PANEL, stroke=T.NIGHT_GOLD, stroke_width=4)],
+                  filter=doc.shadow(blur=14, dy=6, opacity=0.6, color="#000010")))
+    doc.text(words, (30, 8, w - 60, h - 20), (h - 20) * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL), lines=1)
+    return doc
+
+
+def sweep(doc, vertical=False):
+    """The light that runs along a cleared line."""
+    w, h = doc.width, doc.height
+    if vertical:
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)], x2=1, y2=0)
+        doc.add(rrect(w * 0.3, 0, w * 0.4, h, w * 0.2, fill=grad))
+        doc.add(rrect(0, h * 0.3, w, h * 0.5, w * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
+    else:
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)])
+        doc.add(rrect(0, h * 0.3, w, h * 0.4, h * 0.2, fill=grad))
+        doc.add(rrect(w * 0.3, 0, w * 0.5, h, h * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
+    return doc
+
+
+def twinkle(doc, points):
+    w = doc.width
+    doc.add(polygon(kit.star(w / 2, w / 2, w / 2 - 1, 0.38, points), fill=T.WHITE, fill_opacity=0.85))
+    return doc
+
+
+def cell_effect(doc, k, adding):
+    """Frame k of 4 of the add-cell and delete-cell props: a tile that grows in, or breaks apart."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / 3
+    if adding:
+        s = 0.3 + 0.7 * t
+        doc.add(group([rrect(w / 2 - w * s / 2, h / 2 - h * s / 2, w * s, h * s, w * 0.18 * s, fill=T.JEWELS[0])],
+                      opacity=0.4 + 0.6 * t))
+        for i in range(6):
+            a = math.radians(60 * i + 30 * t)
+            rr = w * (0.5 - 0.2 * t)
+            doc.add(circle(w / 2 + math.cos(a) * rr * 0.8, h / 2 + math.sin(a) * rr * 0.8, 3, fill=T.NIGHT_GOLD))
+    else:
+        for i in range(4):
+            a = math.radians(45 + 90 * i)
+            d = w * 0.3 * t
+            x, y = w / 2 + math.cos(a) * d, h / 2 + math.sin(a) * d
+            doc.add(group([rrect(x - w * 0.2, y - h * 0.2, w * 0.4, h * 0.4, 6, fill="#8A93B8")], opacity=1 - 0.8 * t,
+                          transform=f"rotate({40 * t * (1 if i % 2 else -1)} {x} {y})"))
+    return doc
+
+
+def guide_hand(doc):
+    from kit import hand
+
+    hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    return doc
+
+
+def night_panel(doc, words=None, band=76, icon=None):
+    """A dark dialog panel; with words, a title band across its top."""
+    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band if words else None)
+    if words:
+        y0 = T.MARGIN * 0.6
+        doc.text(words, (60, y0, doc.width - 120, band), band * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_EDGE), lines=1)
+    return doc
+
+
+def ribbon(doc):
+    """A dark ribbon that the code writes a line of text on."""
+    w, h = doc.width, doc.height
+    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
+                    stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def title_words(doc, words, anchor="middle"):
+    doc.text(words, (6, 0, doc.width - 12, doc.height), doc.height * 0.72, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL),
+             lines=1, anchor=anchor)
+    return doc
+
+
+def night_text_button(doc, words, fill=T.JEWELS[5], icon=None):
+    """A jewel-coloured button, deepened just enough for white words to read on it."""
+    t = 0.2
+    while T.contrast(T.WHITE, kit.darken(fill, t)) < 4.6:
+        t += 0.05
+    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+
+
+def gold(doc):
+    w = doc.width
+    r = w / 2 - 3
+    doc.add(circle(w / 2, w / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(w / 2, w / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def share_reward(doc, reward=None):
+    night_button(doc, 0xF1E0, color=T.JEWELS[4])
+    if reward:
+        w, h = doc.width, doc.height
+        bw, bh = w * 0.7, 30
+        doc.add(rrect((w - bw) / 2, h - bh - 2, bw, bh, bh / 2, fill=T.NIGHT_GOLD, stroke=T.NIGHT_DEEP, stroke_width=3))
+        doc.text(reward, ((w - bw) / 2, h - bh - 2, bw, bh), 22, T.readable(T.NIGHT_DEEP, T.NIGHT_GOLD), lines=1)
+    return doc
+
+
+def hex_tile(doc, colour=None, mark=None, dark=False):
+    """A hexagon standing on a point, radius 45: a bevelled jewel with its mark, or an empty socket."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2, h / 2 - 1
+    outer = kit.hexagon(cx, cy, r)
+    if colour is None:
+        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=2))
+        return doc
+    face = kit.darken(colour, 0.45) if dark else colour
+    doc.add(polygon(outer, fill=kit.darken(face, 0.35)))
+    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 3), fill=face))
+    doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.7),
+                    fill=doc.linear([(0, kit.lighten(face, 0.45)), (1, face)])))
+    _mark(doc, mark, cx, cy - 3, r * 0.26, kit.darken(face, 0.3))
+    return doc
+
+
+def burst(doc, k, n, colour=T.NIGHT_GOLD):
+    """Frame k of n of a short burst of shards."""
+    w = doc.width
+    t = (k - 1) / max(1, n - 1)
+    for i in range(7):
+        a = math.radians(360 / 7 * i + 15)
+        d = w * (0.1 + 0.34 * t)
+        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * d, w / 2 + math.sin(a) * d, w * 0.09 * (1 - 0.6 * t)),
+                        fill=colour, fill_opacity=1 - 0.7 * t))
+    doc.add(circle(w / 2, w / 2, w * 0.18 * (1 - t) + 1, fill=T.WHITE, fill_opacity=0.8 * (1 - t)))
+    return doc
+
+
+def star_tile(doc, colour, mark):
+    """A star of the star game: a plump five-pointed jewel with its own mark, so that colours differ by more than hue."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2 + 2, w / 2 - 3
+    doc.add(polygon(kit.star(cx, cy + 2, r, 0.55), fill=kit.darken(colour, 0.35), stroke=kit.darken(colour, 0.35),
+                    stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy, r, 0.55), fill=colour, stroke=colour, stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy - 3, r * 0.62, 0.55), fill=doc.linear([(0, kit.lighten(colour, 0.5)), (1, colour)])))
+    _mark(doc, mark, cx, cy + 2, r * 0.2, kit.darken(colour, 0.35))
+    return doc
+
+
+def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
+    """A short line of words for a row the code lays out; an empty text leaves the picture blank."""
+    if words:
+        doc.text(words, (2, 0, doc.width - 4, doc.height), doc.height * 0.74, colour, lines=1, anchor=anchor,
+                 outline=(T.NIGHT_DEEP, 5))
+    return doc
+
+
+def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
+    """A digit strip whose glyphs fill the top `cell_height` rows: for a picture two labels read with cells of
+    different heights."""
+    cw = doc.width / len(chars)
+    for i, c in enumerate(chars):
+        doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
+                 min_size=cell_height * 0.4)
+    return doc

@@ -1,0 +1,153 @@
+"""The block games: tiles and the bursts the app loads at start."""
+
+from hpassets.table import image
+import theme as T
+from blocks import pieces as P
+
+ROOT = "res-blocks"
+
+# The placement board is 634 square with cells of 63; cells are anchored at their lower-left corner.
+CELL = (63, 63)
+ASSETS = [image("cell/0.png", P.empty_cell, CELL)]
+for c in range(1, 7):
+    ASSETS.append(image(f"cell/{c}.png", P.jewel, CELL, colour=T.JEWELS[[0, 1, 3, 4, 6, 2][c - 1]],
+                        mark=P.MARKS[c - 1]))
+# The flash where a piece lands, frames a to j, centred on the cell, and the bloom over a multi-line clear. The app
+# preloads a to i and blooms 1 to 14 before it installs the search paths, so these lie at the resource root.
+for i, letter in enumerate("abcdefghij"):
+    ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), at_root=True, k=i + 1, n=10))
+for k in range(1, 16):
+    ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), at_root=True, k=k, n=15))
+
+# The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
+# titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
+# buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
+from hpassets.table import Words  # noqa: E402
+from kit import Icon  # noqa: E402
+import kit  # noqa: E402
+
+ROUND = (100, 100)
+ASSETS += [
+    image("common/ico_scene_bg.jpg", P.night_ground, (720, 1280)),
+    image("main/ico_game_bg.png", P.board_frame, (634, 634)),
+    image("main/ico_cell_bg.png", P.cell_grid, (634, 634)),
+    image("StackGame/CTGhighscore.png", P.score_title, (150, 46), words=Words("blocks.best")),
+    image("StackGame/CTGcurscore.png", P.score_title, (150, 46), words=Words("blocks.score")),
+    image("common/number1.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.NIGHT_TEXT),
+    image("common/number2.png", kit.digit_strip, (240, 34), chars="0123456789", color=T.NIGHT_GOLD,
+          outline=(T.NIGHT_DEEP, 4)),
+    image("common/ico_glod.png", P.coin_counter, (210, 64)),
+    image("common/ico_audio_on.png", P.night_button, (92, 92), icon=Icon.SOUND_ON),
+    image("common/ico_audio_off.png", P.night_button, (92, 92), icon=Icon.SOUND_OFF, color="#8A93B8"),
+    image("main/ico_stop.png", P.night_button, (92, 92), icon=Icon.PAUSE),
+    image("main/ico_reset_controller.png", P.night_button, ROUND, icon=Icon.REFRESH, color="#5FF0D2"),
+    image("main/ico_del_cell.png", P.night_button, ROUND, icon=0xF068, color="#FF7FA0"),
+    image("main/ico_add_cell.png", P.night_button, ROUND, icon=Icon.PLUS, color="#7CE38B"),
+    image("main/ico_clean_row.png", P.sweep, (180, 77)),
+    image("main/ico_clean_col.png", P.sweep, (77, 180), vertical=True),
+    image("str/ico_good_str.png", P.praise, (360, 110), words=Words("blocks.good"), colour=T.JEWELS[4]),
+    image("str/ico_praise_str.png", P.praise, (360, 110), words=Words("blocks.praise"), colour=T.JEWELS[3]),
+    image("str/ico_cool_strl.png", P.praise, (360, 110), words=Words("blocks.cool"), colour=T.JEWELS[7]),
+    image("str/ico_smart_str.png", P.praise, (400, 110), words=Words("blocks.smart"), colour=T.NIGHT_GOLD),
+    image("gameover/ico_end.png", P.banner, (560, 150), words=Words("blocks.end")),
+    image("guide/ico_hand.png", P.guide_hand, (120, 150)),
+]
+for k, points in enumerate((4, 5, 4, 6), start=1):
+    ASSETS.append(image(f"common/ico_bg_star_{k}.png", P.twinkle, (18 + 6 * k, 18 + 6 * k), points=points))
+for k in range(1, 5):
+    ASSETS.append(image(f"cell/add{k}.png", P.cell_effect, (63, 63), k=k, adding=True))
+    ASSETS.append(image(f"cell/del{k}.png", P.cell_effect, (63, 63), k=k, adding=False))
+
+# The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
+# coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
+# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (470 hidden). Props: the prop's picture and name in
+# the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
+# Continue: title near the top, the close button in the top right corner, pay at h - 230.
+ASSETS += [
+    image("gameover/ico_bg.png", P.night_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/defeat.png", P.ribbon, (440, 66)),
+    image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
+    image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
+    image("common/ico_home.png", P.night_button, (104, 104), icon=Icon.HOME, color=T.JEWELS[4]),
+    image("common/ico_continue.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.NIGHT_GOLD),
+    image("common/ico_rank.png", P.night_button, (104, 104), icon=Icon.TROPHY, color=T.NIGHT_GOLD),
+    image("common/ico_share.png", P.share_reward, (104, 104)),
+    image("common/ico_share1.png", P.share_reward, (104, 104), reward="+20"),
+    image("pasue/reputation1.png", P.night_text_button, (220, 84), words=Words("blocks.rate.reward"),
+          fill=T.JEWELS[0], icon=Icon.STAR),
+    image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
+          icon=Icon.STAR),
+    image("pasue/ico_pause_bg.png", P.night_panel, (550, 380)),
+    image("pasue/ico_pause.png", P.title_words, (300, 70), words=Words("blocks.paused"), anchor="start"),
+    image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
+    image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
+    image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
+    image("main/ico_gold.png", P.gold, (52, 52)),
+    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
+    image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
+    image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
+    image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
+          fill=T.JEWELS[1], icon=0xF06B),
+]
+
+# The hexagon game: cells of radius 45 standing on a point, 77.94 apart; light pieces, dark shadows, empty sockets.
+HEX = (78, 90)
+HEX_COLOURS = [T.JEWELS[i] for i in (0, 1, 2, 3, 4, 6, 7)]
+ASSETS.append(image("hex/broadColor.png", P.hex_tile, HEX))
+for k in range(1, 8):
+    ASSETS.append(image(f"hex/{k}_Light.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1]))
+    ASSETS.append(image(f"hex/{k}_Dark.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1],
+                        dark=True))
+ASSETS += [
+    image("hex/ico_clean_down.png", P.sweep, (77, 160), vertical=True),
+    image("hex/ico_clean_up.png", P.sweep, (77, 160), vertical=True),
+    image("StartScene/CoinLayout.png", P.coin_counter, (200, 64)),
+    image("main/ico_about.png", P.night_button, (92, 92), icon=Icon.QUESTION),
+]
+for k in range(1, 6):
+    ASSETS.append(image(f"animation/break/{k}.png", P.burst, (120, 120), k=k, n=5))
+    ASSETS.append(image(f"animation/addAction/{k}.png", P.burst, (120, 120), k=6 - k, n=5, colour=T.JEWELS[3]))
+
+# The star game: stars (drawn at 68 across by the code's scale), its praise and tip-bar words, its picture fonts
+# (white, for the code's tint), the explosion and the flower that follows a big group.
+STARS = (("b", (0, 185, 255), "ring"), ("g", (50, 190, 40), "triangle"), ("p", (175, 35, 255), "diamond"),
+         ("r", (190, 20, 20), "dot"), ("y", (240, 220, 0), "square"))
+for letter, rgb, mark in STARS:
+    ASSETS.append(image(f"star_{letter}.png", P.star_tile, (100, 100), colour="#%02X%02X%02X" % rgb, mark=mark))
+for name, words, colour in (("ico_superMan_str", "stars.superman", T.NIGHT_GOLD),
+                            ("ico_miracle_str", "stars.miracle", T.JEWELS[7]),
+                            ("ico_handsome_str", "stars.handsome", T.JEWELS[4]),
+                            ("ico_soCool_str", "stars.socool", T.JEWELS[8]),
+                            ("ico_amazing_str", "stars.amazing", T.JEWELS[1])):
+    ASSETS.append(image(f"str/{name}.png", P.praise, (420, 110), words=Words(words), colour=colour))
+for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_str", "stars.a", (170, 44)),
+                          ("ico_score_str", "stars.score", (110, 44)), ("ico_surplus_str", "stars.surplus", (200, 44)),
+                          ("ico_surplus_str2", "stars.surplus2", (130, 44)), ("ico_reward_str", "stars.reward", (150, 44)),
+                          ("ico_noBreak_str", "stars.nobreak", (440, 44))):
+    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
+ASSETS += [
+    image("str/ico_congratulations_str.png", P.banner, (300, 110), words=Words("stars.clear")),
+    image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
+    image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
+    image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),
+    image("str/addscore.png", P.glyph_strip, (280, 37), chars="0123456789", cell_height=37),
+    image("number_curent_score.png", P.glyph_strip, (280, 41), chars="0123456789", cell_height=37,
+          colour=T.NIGHT_GOLD),
+    image("addscore_2.png", P.glyph_strip, (580, 88), chars="0123456789", cell_height=88,
+          outline=(T.NIGHT_DEEP, 6)),
+    image("img_baozha.png", P.burst, (100, 100), k=2, n=5, colour="#FF9A3C"),
+]
+for k in range(1, 9):
+    ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
+
+from hpassets.table import Sound  # noqa: E402
+from blocks import sounds  # noqa: E402
+
+ASSETS += [
+    Sound("sounds/tip.wav", sounds.tip),
+    Sound("sounds/destroy.mp3", sounds.destroy),
+    Sound("sounds/broken.mp3", sounds.broken),
+    Sound("sounds/win.wav", sounds.win),
+    Sound("sounds/stageclear.mp3", sounds.stage_clear),
+    Sound("sounds/gameover.mp3", sounds.game_over),
+]

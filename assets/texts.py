@@ -1,0 +1,178 @@
+"""Every word that appears in a packaged picture, in the three languages the pictures are made in."""
+
+TEXTS = {
+    # Home screen
+    "app.name": {"en": "Hollow Pike", "zh": "Hollow Pike", "ja": "Hollow Pike"},
+    "home.tagline": {"en": "Tap to colour, one petal at a time", "zh": "轻轻一点，涂满缤纷色彩", "ja": "タップしてぬりえを楽しもう"},
+    "home.colouring": {"en": "Colouring Book", "zh": "涂色本", "ja": "ぬりえ"},
+    "home.blocks": {"en": "Block Puzzle", "zh": "方块拼图", "ja": "ブロックパズル"},
+    "home.hexagon": {"en": "Hexa Puzzle", "zh": "六角拼图", "ja": "ヘキサパズル"},
+    "home.stars": {"en": "Star Match", "zh": "星星消除", "ja": "スターマッチ"},
+    "home.circles": {"en": "Circle Shot", "zh": "转盘射击", "ja": "サークルショット"},
+    # Buttons used across dialogs
+    "ok": {"en": "OK", "zh": "确定", "ja": "OK"},
+    "cancel": {"en": "Cancel", "zh": "取消", "ja": "キャンセル"},
+    "yes": {"en": "Yes", "zh": "是", "ja": "はい"},
+    "no": {"en": "No", "zh": "否", "ja": "いいえ"},
+    "later": {"en": "Later", "zh": "以后再说", "ja": "あとで"},
+    "rate": {"en": "Rate", "zh": "去评分", "ja": "評価する"},
+    "update": {"en": "Update", "zh": "更新", "ja": "更新"},
+    "now": {"en": "Now", "zh": "立即更新", "ja": "今すぐ"},
+    "help": {"en": "Help", "zh": "帮助", "ja": "ヘルプ"},
+    "home": {"en": "Home", "zh": "首页", "ja": "ホーム"},
+    "back": {"en": "Back", "zh": "返回", "ja": "戻る"},
+    "copy": {"en": "Copy name", "zh": "复制名称", "ja": "名前をコピー"},
+    "share": {"en": "Share", "zh": "分享", "ja": "シェア"},
+    "upload": {"en": "Upload", "zh": "上传", "ja": "アップロード"},
+    "save.mine": {"en": "Save to my works", "zh": "存入作品集", "ja": "作品に保存"},
+    "save.phone": {"en": "Save to phone", "zh": "保存到相册", "ja": "写真に保存"},
+    "save.title": {"en": "Save your work", "zh": "保存作品", "ja": "作品を保存"},
+    "settings": {"en": "Settings", "zh": "设置", "ja": "設定"},
+    # Dialogs of the shell
+    "unlock.game": {"en": "Rate us in the store to unlock this game", "zh": "去商店评分，即可解锁这个游戏",
+                    "ja": "ストアで評価してこのゲームを解放しよう"},
+    "unlock.picture": {"en": "Rate us in the store to unlock this picture", "zh": "去商店评分，即可解锁这张图",
+                       "ja": "ストアで評価してこの絵を解放しよう"},
+    "rating.reward": {"en": "Enjoying the app? Rate it 5 stars and get 500 coins!",
+                      "zh": "喜欢吗？给个五星好评，奖励500金币！", "ja": "気に入った？星5つで評価して500コインをもらおう！"},
+    "rating.plain": {"en": "Enjoying the app? A 5-star rating helps us a lot!", "zh": "喜欢吗？您的五星好评是对我们最大的鼓励！",
+                     "ja": "気に入った？星5つの評価が励みになります！"},
+    "input.title": {"en": "Enter a name", "zh": "输入名字", "ja": "名前を入力"},
+    "info.title": {"en": "Notice", "zh": "提示", "ja": "お知らせ"},
+    "update.app": {"en": "A new version is ready", "zh": "有新版本啦", "ja": "新しいバージョンがあります"},
+    "levels.title": {"en": "New levels are ready!", "zh": "新关卡来啦！", "ja": "新しいステージが届きました！"},
+    "levels.success": {"en": "Done!", "zh": "更新成功", "ja": "完了！"},
+    "levels.fail": {"en": "Try again", "zh": "更新失败", "ja": "失敗しました"},
+    "follow.title": {"en": "Follow our official account", "zh": "关注我们的公众号", "ja": "公式アカウントをフォロー"},
+    "follow.body": {"en": "News, free pictures and gifts every week", "zh": "每周都有新图、福利和礼物",
+                    "ja": "毎週、新しい絵とプレゼントをお届け"},
+    "follow.scan": {"en": "Scan to follow", "zh": "扫码关注", "ja": "スキャンしてフォロー"},
+    # Colouring book dialogs
+    "update.lists": {"en": "Update the picture lists now?", "zh": "现在更新图片列表吗？", "ja": "絵のリストを更新しますか？"},
+    "upload.work": {"en": "Upload this work for others to enjoy?", "zh": "上传这幅作品，和大家分享吗？",
+                    "ja": "この作品をアップロードしますか？"},
+}
+
+TEXTS.update({
+    # Canvas toolbar and palette
+    "tool.back": {"en": "Back", "zh": "返回", "ja": "戻る"},
+    "tool.undo": {"en": "Undo", "zh": "撤销", "ja": "取り消す"},
+    "tool.clean": {"en": "Clean", "zh": "重涂", "ja": "再着色"},
+    "tool.example": {"en": "Reference", "zh": "参考图", "ja": "参考図"},
+    "tool.save": {"en": "Save", "zh": "保存", "ja": "保存"},
+    "confirm": {"en": "Please confirm", "zh": "请确认", "ja": "確認"},
+    "clean.content": {"en": "Clear every colour and start this picture again?", "zh": "清除所有颜色，重新开始涂这张图吗？",
+                      "ja": "色をすべて消して、最初から塗り直しますか？"},
+    "clean.ok": {"en": "Start again", "zh": "重新开始", "ja": "塗り直す"},
+    "del.content": {"en": "Delete this picture? Its saved works go with it.", "zh": "删除这张图吗？它保存的作品也会一起删除。",
+                    "ja": "この絵を削除しますか？保存した作品も消えます。"},
+    "del.ok": {"en": "Delete", "zh": "删除", "ja": "削除"},
+    "wifi.content": {"en": "You are not on Wi-Fi. Download the pictures anyway?", "zh": "当前不是Wi-Fi网络，仍要下载图片吗？",
+                     "ja": "Wi-Fiにつながっていません。それでもダウンロードしますか？"},
+    "wifi.ok": {"en": "Download", "zh": "下载", "ja": "ダウンロード"},
+    "mywork.content": {"en": "Remove this work from My works?", "zh": "从作品集中移除这幅作品吗？",
+                       "ja": "この作品を作品集から削除しますか？"},
+    "mywork.ok": {"en": "Remove", "zh": "移除", "ja": "削除"},
+    "reference.wait": {"en": "The reference picture is on its way. Look again in a moment!",
+                       "zh": "参考图正在下载中，请稍后再看！", "ja": "参考図をダウンロード中です。少し待ってね！"},
+    "saved": {"en": "Saved!", "zh": "保存成功！", "ja": "保存しました！"},
+    "slots.full": {"en": "Both slots are full. Tap the work to replace.", "zh": "作品位已满，点一幅作品来替换它",
+                   "ja": "保存枠がいっぱいです。置き換える作品をタップ"},
+    "slots.replace": {"en": "Replace this work with your new one?", "zh": "用新作品替换这一幅吗？",
+                      "ja": "この作品を新しい作品に置き換えますか？"},
+    "replace": {"en": "Replace", "zh": "替换", "ja": "置き換える"},
+    "tip.restart": {"en": "Start over with a clean picture?", "zh": "要清空颜色重新开始吗？", "ja": "まっさらな絵からやり直す？"},
+    # Hub
+    "src.pictures": {"en": "Pictures", "zh": "图库", "ja": "ギャラリー"},
+    "src.online": {"en": "Online", "zh": "在线", "ja": "オンライン"},
+    "src.works": {"en": "My works", "zh": "作品集", "ja": "作品集"},
+    "cat.flower": {"en": "Flowers", "zh": "花卉", "ja": "花"},
+    "cat.people": {"en": "People", "zh": "人物", "ja": "人物"},
+    "cat.house": {"en": "Houses", "zh": "房屋", "ja": "家"},
+    "cat.animal": {"en": "Animals", "zh": "动物", "ja": "動物"},
+    "cat.shape": {"en": "Patterns", "zh": "图案", "ja": "模様"},
+    "cat.clothes": {"en": "Fashion", "zh": "服饰", "ja": "ファッション"},
+    "new": {"en": "NEW", "zh": "新", "ja": "NEW"},
+    "edit": {"en": "Edit", "zh": "修改", "ja": "編集"},
+    "load.more": {"en": "Load more pictures", "zh": "加载更多图片", "ja": "もっと読み込む"},
+    "load.none": {"en": "That is all for now", "zh": "暂时没有更多了", "ja": "今はこれで全部です"},
+    "no.update": {"en": "No new pictures today. Come back tomorrow!", "zh": "今天没有新图片，明天再来看看吧！",
+                  "ja": "今日は新しい絵がありません。また明日！"},
+    "download.selected": {"en": "Download", "zh": "一键下载", "ja": "ダウンロード"},
+    # Guides
+    "guide.category": {"en": "Tap a category to see its pictures", "zh": "点一个分类，看看里面的图片",
+                       "ja": "カテゴリをタップして絵を見よう"},
+    "guide.scroll": {"en": "Swipe up and down to browse", "zh": "上下滑动浏览图片", "ja": "上下にスワイプして見てみよう"},
+    "guide.pick": {"en": "Tap this picture to start colouring", "zh": "点这张图，开始涂色吧", "ja": "この絵をタップして塗り始めよう"},
+    "guide.pen": {"en": "Pick a colour", "zh": "选一种颜色", "ja": "色を選ぼう"},
+    "guide.shade": {"en": "Now pick a shade", "zh": "再选一个深浅", "ja": "濃さを選ぼう"},
+    "guide.fill": {"en": "Tap a space in the picture to fill it", "zh": "点一下图中的空白处来填色", "ja": "絵の中をタップして塗ろう"},
+    "guide.zoom": {"en": "Spread two fingers to zoom in", "zh": "双指张开放大图片", "ja": "2本の指を広げて拡大しよう"},
+    "guide.small": {"en": "Pinch to zoom out again", "zh": "双指捏合缩小图片", "ja": "指をつまんで縮小しよう"},
+    "guide.done": {"en": "Well done! You are ready to colour.", "zh": "太棒了！开始你的涂色之旅吧。", "ja": "よくできました！さあ、ぬりえを始めよう。"},
+    "guide.start": {"en": "Start colouring", "zh": "开始涂色", "ja": "ぬりえを始める"},
+})
+
+# The remote bar's words stand between its two counts, so each language has its own pieces.
+TEXTS["counts"] = {
+    "en": {"before": "Selected", "between": "of", "after": ""},
+    "zh": {"before": "共", "between": "张，已选", "after": "张"},
+    "ja": {"before": "全", "between": "枚中", "after": "枚"},
+}
+# Where the code puts the two counts of the remote bar (x of the total, x of the selected count), by language.
+TEXTS["count.x"] = {"en": (402, 316), "zh": (224, 425), "ja": (219, 483)}
+
+TEXTS.update({
+    # Share card and its share layer
+    "card.save": {"en": "Save and share", "zh": "保存并分享", "ja": "保存してシェア"},
+    "card.saved.title": {"en": "Your picture is saved", "zh": "作品已保存", "ja": "作品を保存しました"},
+    "card.saved.body": {"en": "Find it in your phone's photos", "zh": "可以在手机相册里找到它", "ja": "スマホの写真で見られます"},
+    "card.goon": {"en": "Keep colouring", "zh": "继续涂色", "ja": "ぬりえを続ける"},
+    "card.shareto": {"en": "Share with friends", "zh": "分享给朋友", "ja": "友だちにシェア"},
+    # Themed chooser
+    "chooser.remove": {"en": "Remove this work?", "zh": "删除这幅作品吗？", "ja": "この作品を削除しますか？"},
+    "chooser.explain": {"en": "Tap a picture to colour it. The badge shows how many works you saved of it; tap it to see them.",
+                        "zh": "点一张图开始涂色。角标是这张图保存的作品数，点它可以查看。",
+                        "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
+    "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
+})
+
+TEXTS.update({
+    # Block games
+    "blocks.best": {"en": "Best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "Score", "zh": "得分", "ja": "スコア"},
+    "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
+    "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
+    "blocks.cool": {"en": "Cool!", "zh": "太酷了！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
+    "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
+})
+
+TEXTS.update({
+    "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
+    "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
+    "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
+    "blocks.rate": {"en": "Rate us", "zh": "给个好评", "ja": "評価する"},
+    "blocks.rate.reward": {"en": "Rate +500", "zh": "好评 +500", "ja": "評価 +500"},
+})
+
+TEXTS.update({
+    # Star game
+    "stars.superman": {"en": "Superstar!", "zh": "超级明星！", "ja": "スーパースター！"},
+    "stars.miracle": {"en": "Miracle!", "zh": "奇迹！", "ja": "奇跡！"},
+    "stars.handsome": {"en": "Awesome!", "zh": "帅呆了！", "ja": "最高！"},
+    "stars.socool": {"en": "So cool!", "zh": "酷毙了！", "ja": "かっこいい！"},
+    "stars.amazing": {"en": "Amazing!", "zh": "惊人！", "ja": "驚き！"},
+    "stars.check": {"en": "Popped", "zh": "消除", "ja": "消した"},
+    "stars.a": {"en": "stars,", "zh": "个星星，得", "ja": "個で"},
+    "stars.score": {"en": "points", "zh": "分", "ja": "点"},
+    "stars.surplus": {"en": "Stars left:", "zh": "剩余", "ja": "残り"},
+    "stars.surplus2": {"en": "", "zh": "个星星", "ja": "個"},
+    "stars.reward": {"en": "Bonus", "zh": "奖励", "ja": "ボーナス"},
+    "stars.nobreak": {"en": "This star cannot break", "zh": "这颗星星打不碎", "ja": "この星は壊せません"},
+    "stars.clear": {"en": "Level clear!", "zh": "过关啦！", "ja": "クリア！"},
+    "stars.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
+    "stars.target": {"en": "Target", "zh": "目标", "ja": "目標"},
+    "stars.current": {"en": "Score", "zh": "得分", "ja": "スコア"},
+})
