@@ -1,6 +1,7 @@
 """The block games' night mood: bevelled jewel tiles that differ by mark as well as by hue, and their bursts."""
 
 import math
+import random
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -91,8 +92,6 @@ def night_ground(doc):
     w, h = doc.width, doc.height
     doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
     doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
-    import random
-
     rng = random.Random(7)
     for _ in range(70):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
@@ -120,9 +119,7 @@ def cell_grid(doc, cells=10, cell=63, inset=2):
 
 
 def night_button(doc, icon, color=T.NIGHT_GOLD):
-    from kit import round_button
-
-    return round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
+    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
 
 
 def score_title(doc, words):
@@ -201,9 +198,7 @@ def cell_effect(doc, k, adding):
 
 
 def guide_hand(doc):
-    from kit import hand
-
-    hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    kit.hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
     return doc
 
 
@@ -313,4 +308,38 @@ def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
     for i, c in enumerate(chars):
         doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
                  min_size=cell_height * 0.4)
+    return doc
+
+
+def hud_bar(doc):
+    """The band behind the star game's score panels."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT_PANEL, 0.95), (1, T.NIGHT_PANEL, 0.6)])))
+    doc.add(el("rect", x=0, y=h - 3, width=w, height=3, fill=T.NIGHT_EDGE))
+    return doc
+
+
+def level_banner(doc):
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=20, width=w, height=h - 40, fill=T.NIGHT_PANEL, fill_opacity=0.92))
+    for y in (20, h - 23):
+        doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
+    return doc
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+    x, y, bw, bh = box
+    side = min(bw, bh)
+    x += (bw - side) / 2
+    cell = side / 10
+    doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
+    for r in range(10):
+        for c in range(10):
+            on = (r * 7 + c * 3) % 10 < filled * 10 or r == lit_row
+            colour = T.JEWELS[(r + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=colour,
+                          fill_opacity=1 if r != lit_row else 0.9))
+    if lit_row is not None:
+        doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
     return doc

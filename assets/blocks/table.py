@@ -1,8 +1,11 @@
-"""The block games: tiles and the bursts the app loads at start."""
+"""The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
+and layout files."""
 
-from hpassets.table import image
+from hpassets.table import Sound, Text, Words, image
+import kit
+from kit import Icon
 import theme as T
-from blocks import pieces as P
+from blocks import content, layouts, pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -22,9 +25,6 @@ for k in range(1, 16):
 # The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
 # titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
 # buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
-from hpassets.table import Words  # noqa: E402
-from kit import Icon  # noqa: E402
-import kit  # noqa: E402
 
 ROUND = (100, 100)
 ASSETS += [
@@ -140,9 +140,6 @@ ASSETS += [
 for k in range(1, 9):
     ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
 
-from hpassets.table import Sound  # noqa: E402
-from blocks import sounds  # noqa: E402
-
 ASSETS += [
     Sound("sounds/tip.wav", sounds.tip),
     Sound("sounds/destroy.mp3", sounds.destroy),
@@ -151,3 +148,47 @@ ASSETS += [
     Sound("sounds/stageclear.mp3", sounds.stage_clear),
     Sound("sounds/gameover.mp3", sounds.game_over),
 ]
+
+# The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
+ASSETS += [
+    Text("MainLayer.json", layouts.main_layer),
+    image("star/hud_bar.png", P.hud_bar, (720, 240)),
+    image("star/color_panel.png", P.night_panel, (500, 220)),
+    image("star/level_banner.png", P.level_banner, (720, 280)),
+    image("star/record_bg.png", P.night_panel, (580, 520)),
+    image("star/read_title.png", P.title_words, (420, 60), words=Words("stars.read.title")),
+    image("star/write_title.png", P.title_words, (420, 60), words=Words("stars.write.title")),
+    image("star/btn_new.png", P.night_text_button, (320, 90), words=Words("stars.newgame"), fill=T.JEWELS[0],
+          icon=Icon.REFRESH),
+    image("star/btn_continue.png", P.night_text_button, (320, 90), words=Words("stars.continue"), fill=T.JEWELS[3],
+          icon=Icon.PLAY),
+    image("star/btn_records.png", P.night_text_button, (320, 90), words=Words("stars.records"), fill=T.JEWELS[5],
+          icon=Icon.FOLDER),
+    image("star/btn_share.png", P.night_text_button, (320, 90), words=Words("share"), fill=T.JEWELS[4],
+          icon=Icon.SHARE),
+    image("star/share_qzone.png", kit.badge, (110, 110), letters="QZ", fill=T.SUN_DEEP),
+    image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
+    image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
+]
+for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
+                           ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
+                           ("break", 0xF0E3, T.JEWELS[0])):
+    ASSETS.append(image(f"item_ico_{name}.png", P.night_button, (110, 110), icon=icon, color=colour))
+
+# The star game's item dialog.
+ASSETS += [
+    Text("GameItemLayer.json", layouts.game_item_layer),
+    image("star/item_bg.png", P.night_panel, (560, 640)),
+    image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
+    image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
+]
+
+# The placement game's guide pages, opened from its pause dialog.
+for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
+                          (3, "blocks.guide.props", 0.6, None)):
+    ASSETS.append(image(f"guide_free/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, f=fill, r=lit: P.placement_scene(doc, box, f, r), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
+
+ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))

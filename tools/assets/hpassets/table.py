@@ -124,9 +124,8 @@ def outputs(assets_dir, area):
 def texts(assets_dir):
     if assets_dir not in sys.path:
         sys.path.insert(0, assets_dir)
-    import texts as table  # noqa: E402  (the one table of texts, beside the areas)
-
-    return table.TEXTS
+    # The one table of texts lies beside the areas, so it is found only once that folder is on the path.
+    return importlib.import_module("texts").TEXTS
 
 
 def render(assets_dir, area, path, lang, out):
