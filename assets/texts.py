@@ -205,3 +205,23 @@ TEXTS.update({
     "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
     "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},
 })
+
+TEXTS.update({
+    # Block games: placement guide, ranking and dialog buttons
+    "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
+    "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
+    "blocks.beat": {"en": "You beat", "zh": "击败了", "ja": ""},
+    "blocks.beat.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
+    "blocks.pause": {"en": "Paused", "zh": "暂停", "ja": "ポーズ"},
+    "blocks.guide.drag": {"en": "Drag a piece from below onto the board", "zh": "把下方的方块拖到棋盘上",
+                          "ja": "下のピースを盤へドラッグしよう"},
+    "blocks.guide.lines": {"en": "Fill a whole row or column to clear it", "zh": "填满一整行或一整列即可消除",
+                           "ja": "横か縦の一列を埋めると消えます"},
+    "blocks.guide.props": {"en": "Stuck? New pieces, one more cell or one less cost 100 coins",
+                           "zh": "卡住了？花100金币换方块、加一格或减一格", "ja": "困ったら100コインでピース交換・マス追加・マス削除"},
+    "blocks.rank.name": {"en": "Name", "zh": "名字", "ja": "名前"},
+    "blocks.rank.rank": {"en": "Rank", "zh": "排名", "ja": "順位"},
+    "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
+    "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
+    "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
+})

@@ -325,3 +325,21 @@ def level_banner(doc):
     for y in (20, h - 23):
         doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
     return doc
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+    x, y, bw, bh = box
+    side = min(bw, bh)
+    x += (bw - side) / 2
+    cell = side / 10
+    doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
+    for r in range(10):
+        for c in range(10):
+            on = (r * 7 + c * 3) % 10 < filled * 10 or r == lit_row
+            colour = T.JEWELS[(r + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=colour,
+                          fill_opacity=1 if r != lit_row else 0.9))
+    if lit_row is not None:
+        doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+    return doc

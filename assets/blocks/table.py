@@ -5,7 +5,7 @@ from hpassets.table import Sound, Text, Words, image
 import kit
 from kit import Icon
 import theme as T
-from blocks import layouts, pieces as P, sounds
+from blocks import content, layouts, pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -182,3 +182,13 @@ ASSETS += [
     image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
     image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
 ]
+
+# The placement game's guide pages, opened from its pause dialog.
+for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
+                          (3, "blocks.guide.props", 0.6, None)):
+    ASSETS.append(image(f"guide_free/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, f=fill, r=lit: P.placement_scene(doc, box, f, r), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
+
+ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))

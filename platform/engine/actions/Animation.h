@@ -28,8 +28,6 @@ public:
     void setRestoreOriginalFrame(bool restore) { _restore = restore; }
     bool getRestoreOriginalFrame() const { return _restore; }
     float getDuration() const { return _delay * float(_frames.size()) * float(_loops > 0 ? _loops : 1); }
-
-public:
     Animation() = default;
 
 private:

@@ -28,8 +28,12 @@ bool Button::loadTextureNormal(const std::string& path) {
     return ok;
 }
 
-bool Button::loadTexturePressed(const std::string& path) { return load(_pressed, _pressedPath, path); }
-bool Button::loadTextureDisabled(const std::string& path) { return load(_disabled, _disabledPath, path); }
+bool Button::loadTexturePressed(const std::string& path) {
+    return load(_pressed, _pressedPath, path);
+}
+bool Button::loadTextureDisabled(const std::string& path) {
+    return load(_disabled, _disabledPath, path);
+}
 
 bool Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     bool ok = loadTextureNormal(normal);
@@ -46,14 +50,22 @@ Label* Button::title() {
     return _title;
 }
 
-void Button::setTitleText(const std::string& text) { title()->setString(text); }
-std::string Button::getTitleText() const { return _title ? _title->getString() : std::string(); }
+void Button::setTitleText(const std::string& text) {
+    title()->setString(text);
+}
+std::string Button::getTitleText() const {
+    return _title ? _title->getString() : std::string();
+}
 void Button::setTitleFontSize(float size) {
     _titleSize = size;
     title()->setFontSize(size);
 }
-void Button::setTitleFontName(const std::string& font) { title()->setFont(font); }
-void Button::setTitleColor(const Color3B& color) { title()->setColor(color); }
+void Button::setTitleFontName(const std::string& font) {
+    title()->setFont(font);
+}
+void Button::setTitleColor(const Color3B& color) {
+    title()->setColor(color);
+}
 
 std::optional<std::string> Button::describedImage() const {
     if (_normalPath.empty()) return std::nullopt;

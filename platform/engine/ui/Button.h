@@ -15,7 +15,8 @@ namespace engine::ui {
 class Button : public Widget {
 public:
     static Button* create() { return make<Button>(); }
-    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "") {
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "") {
         return make<Button>(normal, pressed, disabled);
     }
     bool init() override;

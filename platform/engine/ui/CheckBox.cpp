@@ -46,8 +46,8 @@ void CheckBox::draw(Renderer& renderer, const Transform& transform) {
         Size mark = _mark->getContentSize();
         _mark->setColor({c.r, c.g, c.b});
         _mark->setOpacity(c.a);
-        _mark->draw(renderer, transform * Transform::translation((size.width - mark.width) / 2,
-                                                                  (size.height - mark.height) / 2));
+        _mark->draw(renderer,
+                    transform * Transform::translation((size.width - mark.width) / 2, (size.height - mark.height) / 2));
     }
 }
 

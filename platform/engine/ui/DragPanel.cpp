@@ -9,7 +9,15 @@ bool DragPanel::init() {
     return true;
 }
 
+bool DragPanel::busyWith(Touch* touch) const {
+    // The dispatcher lets go of a touch when its finger lifts; a touch only this panel still holds has ended
+    // unheard (its row was taken away in mid-drag) and must not block the next one.
+    return _touch && _touch.get() != touch && _touch->getReferenceCount() > 1;
+}
+
 bool DragPanel::onPress(Touch* touch) {
+    if (busyWith(touch)) return true;
+    if (_dragging) finish();
     _touch = touch;
     _dragging = false;
     caught();
@@ -35,9 +43,15 @@ void DragPanel::finish() {
     if (dragged) dragEnded();
 }
 
-void DragPanel::onDrag(Touch* touch) { follow(touch, this); }
-void DragPanel::onRelease(Touch*) { finish(); }
-void DragPanel::onCancel(Touch*) { finish(); }
+void DragPanel::onDrag(Touch* touch) {
+    follow(touch, this);
+}
+void DragPanel::onRelease(Touch*) {
+    finish();
+}
+void DragPanel::onCancel(Touch*) {
+    finish();
+}
 
 void DragPanel::interceptTouch(Widget* sender, TouchEventType type, Touch* touch) {
     switch (type) {

@@ -34,6 +34,7 @@ protected:
     void onCancel(Touch* touch) override;
 
 private:
+    bool busyWith(Touch* touch) const;
     void follow(Touch* touch, Widget* sender);
     void finish();
 

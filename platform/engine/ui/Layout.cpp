@@ -11,7 +11,9 @@ bool Layout::init() {
     return true;
 }
 
-void Layout::setBackgroundColor(const Color3B& color, unsigned char opacity) { _backgroundColor = Color4B(color, opacity); }
+void Layout::setBackgroundColor(const Color3B& color, unsigned char opacity) {
+    _backgroundColor = Color4B(color, opacity);
+}
 
 bool Layout::setBackgroundImage(const std::string& path) {
     _backgroundPath = path;
@@ -23,7 +25,9 @@ bool Layout::setBackgroundImage(const std::string& path) {
     return true;
 }
 
-Size Layout::getBackgroundImageSize() const { return hasBackgroundImage() ? _background->getContentSize() : Size{}; }
+Size Layout::getBackgroundImageSize() const {
+    return hasBackgroundImage() ? _background->getContentSize() : Size{};
+}
 
 std::optional<std::string> Layout::describedImage() const {
     if (_backgroundPath.empty()) return std::nullopt;
@@ -42,8 +46,8 @@ void Layout::draw(Renderer& renderer, const Transform& transform) {
         _background->setColor({c.r, c.g, c.b});
         _background->setOpacity(c.a);
         Size image = _background->getContentSize();
-        Transform centred = transform * Transform::translation((size.width - image.width) / 2,
-                                                               (size.height - image.height) / 2);
+        Transform centred =
+            transform * Transform::translation((size.width - image.width) / 2, (size.height - image.height) / 2);
         _background->draw(renderer, centred);
     }
 }

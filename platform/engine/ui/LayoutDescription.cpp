@@ -20,9 +20,9 @@ struct KindRow {
 };
 
 constexpr KindRow kKinds[] = {
-    {WidgetKind::Layout, "Layout", true},       {WidgetKind::Button, "Button", false},
-    {WidgetKind::ImageView, "ImageView", false}, {WidgetKind::Text, "Text", false},
-    {WidgetKind::TextAtlas, "TextAtlas", false}, {WidgetKind::CheckBox, "CheckBox", false},
+    {WidgetKind::Layout, "Layout", true},         {WidgetKind::Button, "Button", false},
+    {WidgetKind::ImageView, "ImageView", false},  {WidgetKind::Text, "Text", false},
+    {WidgetKind::TextAtlas, "TextAtlas", false},  {WidgetKind::CheckBox, "CheckBox", false},
     {WidgetKind::ScrollView, "ScrollView", true}, {WidgetKind::PageView, "PageView", true},
 };
 
@@ -118,8 +118,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"touch", [](auto& r, auto& v, auto& d) { d.touch = r.boolean(v, "touch"); }},
         {"enabled", [](auto& r, auto& v, auto& d) { d.enabled = r.boolean(v, "enabled"); }},
         {"backgroundColor", [](auto& r, auto& v, auto& d) { d.backgroundColor = r.color(v, "backgroundColor"); }},
-        {"backgroundOpacity",
-         [](auto& r, auto& v, auto& d) { d.backgroundOpacity = r.byte(v, "backgroundOpacity"); }},
+        {"backgroundOpacity", [](auto& r, auto& v, auto& d) { d.backgroundOpacity = r.byte(v, "backgroundOpacity"); }},
         {"backgroundImage", [](auto& r, auto& v, auto& d) { d.backgroundImage = r.string(v, "backgroundImage"); }},
         {"clip", [](auto& r, auto& v, auto& d) { d.clip = r.boolean(v, "clip"); }},
         {"image", [](auto& r, auto& v, auto& d) { d.image = r.string(v, "image"); }},
@@ -137,9 +136,14 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          }},
         {"textColor", [](auto& r, auto& v, auto& d) { d.textColor = r.color(v, "textColor"); }},
         {"textBox", [](auto& r, auto& v, auto& d) { d.textBox = r.point(v, "textBox"); }},
-        {"align", [](auto& r, auto& v, auto& d) { d.align = r.choice(v, "align", {"left", "center", "right"}); }},
+        {"align",
+         [](auto& r, auto& v, auto& d) {
+             d.align = r.choice(v, "align", {"left", "center", "right"});
+         }},
         {"verticalAlign",
-         [](auto& r, auto& v, auto& d) { d.verticalAlign = r.choice(v, "verticalAlign", {"top", "center", "bottom"}); }},
+         [](auto& r, auto& v, auto& d) {
+             d.verticalAlign = r.choice(v, "verticalAlign", {"top", "center", "bottom"});
+         }},
         {"atlas", [](auto& r, auto& v, auto& d) { d.atlas = r.string(v, "atlas"); }},
         {"cellWidth", [](auto& r, auto& v, auto& d) { d.cellWidth = r.integer(v, "cellWidth"); }},
         {"cellHeight", [](auto& r, auto& v, auto& d) { d.cellHeight = r.integer(v, "cellHeight"); }},

@@ -14,8 +14,12 @@
 namespace engine::ui {
 namespace {
 
-Color3B color(const LayoutColor& c) { return {c.r, c.g, c.b}; }
-Vec2 point(const LayoutPoint& p) { return {p.x, p.y}; }
+Color3B color(const LayoutColor& c) {
+    return {c.r, c.g, c.b};
+}
+Vec2 point(const LayoutPoint& p) {
+    return {p.x, p.y};
+}
 
 void dressPanel(Layout* layout, const WidgetDescription& d) {
     if (d.backgroundColor) layout->setBackgroundColor(color(*d.backgroundColor), d.backgroundOpacity);

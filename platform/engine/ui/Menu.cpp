@@ -34,7 +34,8 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     if (!_enabled || !isVisibleOnScreen()) return nullptr;
     Vec2 point = touch->getLocation();
     for (Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* w = dynamic_cast<Widget*>(n); w && w->clipsChildren() && !w->containsWorldPoint(point)) return nullptr;
+        if (auto* w = dynamic_cast<Widget*>(n); w && w->clipsChildren() && !w->containsWorldPoint(point))
+            return nullptr;
         if (auto* clip = dynamic_cast<ClipNode*>(n); clip && !clip->showsWorldPoint(point)) return nullptr;
     }
     const auto& children = const_cast<Menu*>(this)->getChildren();

@@ -74,8 +74,10 @@ std::optional<std::string> MenuItemImage::describedImage() const {
 
 void MenuItemImage::draw(Renderer& renderer, const Transform& transform) {
     Sprite* shown = _normal;
-    if (!_enabled && _disabled) shown = _disabled;
-    else if (_selected && _selectedImage) shown = _selectedImage;
+    if (!_enabled && _disabled)
+        shown = _disabled;
+    else if (_selected && _selectedImage)
+        shown = _selectedImage;
     drawPicture(shown, renderer, transform, *this);
 }
 
@@ -94,19 +96,23 @@ void MenuItemLabel::setString(const std::string& text) {
     setContentSize(_label->getContentSize());
 }
 
-std::optional<std::string> MenuItemLabel::describedText() const { return _label->getString(); }
+std::optional<std::string> MenuItemLabel::describedText() const {
+    return _label->getString();
+}
 
 void MenuItemLabel::draw(Renderer& renderer, const Transform& transform) {
     const Size& size = getContentSize();
     Transform t = transform;
     if (_selected) {
         t = transform * Transform::translation(size.width / 2, size.height / 2) *
-            Transform::scaling(kSelectedZoom, kSelectedZoom) * Transform::translation(-size.width / 2, -size.height / 2);
+            Transform::scaling(kSelectedZoom, kSelectedZoom) *
+            Transform::translation(-size.width / 2, -size.height / 2);
     }
     Color3B c = getDisplayedColor();
     Color3B own = _label->getColor();
-    if (!_enabled) c = {static_cast<unsigned char>(c.r / 2), static_cast<unsigned char>(c.g / 2),
-                        static_cast<unsigned char>(c.b / 2)};
+    if (!_enabled)
+        c = {static_cast<unsigned char>(c.r / 2), static_cast<unsigned char>(c.g / 2),
+             static_cast<unsigned char>(c.b / 2)};
     _label->setColor({static_cast<unsigned char>(c.r * own.r / 255), static_cast<unsigned char>(c.g * own.g / 255),
                       static_cast<unsigned char>(c.b * own.b / 255)});
     _label->setOpacity(getDisplayedOpacity());

@@ -16,7 +16,9 @@ void PageTrack::setPages(int count, float pageWidth) {
     if (!_axis.dragging() && !_axis.moving()) _axis.jumpTo(-_current * _width);
 }
 
-int PageTrack::clampPage(int page) const { return std::clamp(page, 0, std::max(0, _count - 1)); }
+int PageTrack::clampPage(int page) const {
+    return std::clamp(page, 0, std::max(0, _count - 1));
+}
 
 void PageTrack::jumpToPage(int page) {
     _current = clampPage(page);

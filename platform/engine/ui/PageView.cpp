@@ -29,9 +29,13 @@ void PageView::relayout() {
     placePages();
 }
 
-void PageView::placePages() { _strip->setPosition(_track.offset(), 0); }
+void PageView::placePages() {
+    _strip->setPosition(_track.offset(), 0);
+}
 
-void PageView::addPage(Layout* page) { insertPage(page, static_cast<int>(_pages.size())); }
+void PageView::addPage(Layout* page) {
+    insertPage(page, static_cast<int>(_pages.size()));
+}
 
 void PageView::insertPage(Layout* page, int index) {
     if (!page) return;
@@ -64,7 +68,9 @@ Layout* PageView::getPage(int index) const {
     return _pages[static_cast<size_t>(index)];
 }
 
-void PageView::scrollToPage(int index) { _track.scrollToPage(index); }
+void PageView::scrollToPage(int index) {
+    _track.scrollToPage(index);
+}
 
 void PageView::setCurrentPageIndex(int index) {
     _track.jumpToPage(index);

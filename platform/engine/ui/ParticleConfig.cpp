@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include <pugixml.hpp>
 #include <zlib.h>
+#include <pugixml.hpp>
 
 namespace engine::ui {
 namespace {

@@ -46,7 +46,8 @@ struct ParticleConfig {
     float endRadius = -1, endRadiusVariance = 0;
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;
 
-    /// GL blend factors; the defaults are premultiplied "over".
+    /// GL blend factors as the file gives them. The renderer blends premultiplied "over" only, so additive files
+    /// draw as "over"; the values are kept for a renderer that can do more.
     int blendSource = 1, blendDestination = 0x0303;
 
     std::string textureFile;

@@ -47,7 +47,9 @@ Texture* textureFor(const std::string& plist, const ParticleConfig& config) {
 
 }  // namespace
 
-void ParticleEmitter::setRandomSource(std::function<float()> random) { randomSource() = std::move(random); }
+void ParticleEmitter::setRandomSource(std::function<float()> random) {
+    randomSource() = std::move(random);
+}
 
 bool ParticleEmitter::init(const std::string& plist) {
     _path = plist;
@@ -116,7 +118,8 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& transform) {
         float r = -p.rotation * std::numbers::pi_v<float> / 180;
         float c = std::cos(r), s = std::sin(r);
         Vec2 corners[4];
-        const Vec2 local[4] = {{-half, -half * aspect}, {half, -half * aspect}, {-half, half * aspect}, {half, half * aspect}};
+        const Vec2 local[4] = {
+            {-half, -half * aspect}, {half, -half * aspect}, {-half, half * aspect}, {half, half * aspect}};
         for (int i = 0; i < 4; ++i) {
             corners[i] = {p.x + local[i].x * c - local[i].y * s, p.y + local[i].x * s + local[i].y * c};
         }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -39,10 +41,9 @@ void ParticleSimulation::emitOne() {
                         clamp01(c.startColor.g + spread(c.startColorVariance.g)),
                         clamp01(c.startColor.b + spread(c.startColorVariance.b)),
                         clamp01(c.startColor.a + spread(c.startColorVariance.a))};
-    ParticleColor end{clamp01(c.endColor.r + spread(c.endColorVariance.r)),
-                      clamp01(c.endColor.g + spread(c.endColorVariance.g)),
-                      clamp01(c.endColor.b + spread(c.endColorVariance.b)),
-                      clamp01(c.endColor.a + spread(c.endColorVariance.a))};
+    ParticleColor end{
+        clamp01(c.endColor.r + spread(c.endColorVariance.r)), clamp01(c.endColor.g + spread(c.endColorVariance.g)),
+        clamp01(c.endColor.b + spread(c.endColorVariance.b)), clamp01(c.endColor.a + spread(c.endColorVariance.a))};
     p.color = start;
     p.colorPerSecond = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
                         (end.a - start.a) / life};

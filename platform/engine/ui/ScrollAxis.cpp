@@ -53,7 +53,9 @@ void ScrollAxis::setBounds(float min, float max) {
     }
 }
 
-float ScrollAxis::clamp(float v) const { return std::clamp(v, _min, _max); }
+float ScrollAxis::clamp(float v) const {
+    return std::clamp(v, _min, _max);
+}
 
 void ScrollAxis::jumpTo(float offset) {
     _offset = clamp(offset);

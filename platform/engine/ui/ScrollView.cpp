@@ -61,14 +61,30 @@ void ScrollView::setInnerContainerPosition(Vec2 position) {
     apply(false);
 }
 
-void ScrollView::jumpToTop() { setInnerContainerPosition({_x.offset(), _y.min()}); }
-void ScrollView::jumpToBottom() { setInnerContainerPosition({_x.offset(), _y.max()}); }
-void ScrollView::jumpToLeft() { setInnerContainerPosition({_x.max(), _y.offset()}); }
-void ScrollView::jumpToRight() { setInnerContainerPosition({_x.min(), _y.offset()}); }
-void ScrollView::scrollToTop(float seconds) { scrollToPosition({_x.offset(), _y.min()}, seconds); }
-void ScrollView::scrollToBottom(float seconds) { scrollToPosition({_x.offset(), _y.max()}, seconds); }
-void ScrollView::scrollToLeft(float seconds) { scrollToPosition({_x.max(), _y.offset()}, seconds); }
-void ScrollView::scrollToRight(float seconds) { scrollToPosition({_x.min(), _y.offset()}, seconds); }
+void ScrollView::jumpToTop() {
+    setInnerContainerPosition({_x.offset(), _y.min()});
+}
+void ScrollView::jumpToBottom() {
+    setInnerContainerPosition({_x.offset(), _y.max()});
+}
+void ScrollView::jumpToLeft() {
+    setInnerContainerPosition({_x.max(), _y.offset()});
+}
+void ScrollView::jumpToRight() {
+    setInnerContainerPosition({_x.min(), _y.offset()});
+}
+void ScrollView::scrollToTop(float seconds) {
+    scrollToPosition({_x.offset(), _y.min()}, seconds);
+}
+void ScrollView::scrollToBottom(float seconds) {
+    scrollToPosition({_x.offset(), _y.max()}, seconds);
+}
+void ScrollView::scrollToLeft(float seconds) {
+    scrollToPosition({_x.max(), _y.offset()}, seconds);
+}
+void ScrollView::scrollToRight(float seconds) {
+    scrollToPosition({_x.min(), _y.offset()}, seconds);
+}
 
 void ScrollView::scrollToPosition(Vec2 position, float seconds) {
     _x.glideTo(position.x, seconds);
@@ -76,7 +92,9 @@ void ScrollView::scrollToPosition(Vec2 position, float seconds) {
     if (seconds <= 0) apply(true);
 }
 
-bool ScrollView::isScrolling() const { return isDragging() || _x.moving() || _y.moving(); }
+bool ScrollView::isScrolling() const {
+    return isDragging() || _x.moving() || _y.moving();
+}
 
 void ScrollView::onEnter() {
     DragPanel::onEnter();

@@ -11,7 +11,9 @@ bool Text::init(const std::string& text, const std::string& font, float size) {
     return true;
 }
 
-void Text::fit() { setContentSize(_label->getContentSize()); }
+void Text::fit() {
+    setContentSize(_label->getContentSize());
+}
 
 void Text::setString(const std::string& text) {
     _label->setString(text);

@@ -2,7 +2,9 @@
 
 namespace engine::ui {
 
-bool TextAtlas::init() { return Widget::init(); }
+bool TextAtlas::init() {
+    return Widget::init();
+}
 
 bool TextAtlas::init(const std::string& text, const std::string& strip, int cellWidth, int cellHeight, char first) {
     if (!Widget::init()) return false;
@@ -24,7 +26,9 @@ const std::string& TextAtlas::getString() const {
     return _label ? _label->getString() : empty;
 }
 
-std::optional<std::string> TextAtlas::describedText() const { return getString(); }
+std::optional<std::string> TextAtlas::describedText() const {
+    return getString();
+}
 
 std::optional<std::string> TextAtlas::describedImage() const {
     if (!_label) return std::nullopt;

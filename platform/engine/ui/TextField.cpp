@@ -27,7 +27,9 @@ TextField::~TextField() {
     Keyboard::instance().close(this);
 }
 
-void TextField::setString(const std::string& text) { storeString(text); }
+void TextField::setString(const std::string& text) {
+    storeString(text);
+}
 
 void TextField::storeString(const std::string& text) {
     _text = utf8::clean(text);
@@ -49,7 +51,9 @@ void TextField::refresh() {
     setContentSize(_dimensions ? *_dimensions : _label->getContentSize());
 }
 
-float TextField::getTextWidth() const { return _text.empty() ? 0 : _label->getContentSize().width; }
+float TextField::getTextWidth() const {
+    return _text.empty() ? 0 : _label->getContentSize().width;
+}
 
 bool TextField::attachWithIME() {
     Keyboard::instance().open(this);
@@ -77,7 +81,8 @@ void TextField::draw(Renderer& renderer, const Transform& transform) {
     if (_label->getString().empty()) return;
     const Color4B& tint = _text.empty() ? _placeholderColor : _textColor;
     Color3B node = getDisplayedColor();
-    _label->setColor({static_cast<unsigned char>(tint.r * node.r / 255), static_cast<unsigned char>(tint.g * node.g / 255),
+    _label->setColor({static_cast<unsigned char>(tint.r * node.r / 255),
+                      static_cast<unsigned char>(tint.g * node.g / 255),
                       static_cast<unsigned char>(tint.b * node.b / 255)});
     _label->setOpacity(static_cast<unsigned char>(tint.a * getDisplayedOpacity() / 255));
     Size box = getContentSize();

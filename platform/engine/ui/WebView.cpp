@@ -33,7 +33,9 @@ WebView::Opener& opener() {
 
 }  // namespace
 
-void WebView::setOpener(Opener open) { opener() = open ? std::move(open) : Opener(spawnBrowser); }
+void WebView::setOpener(Opener open) {
+    opener() = open ? std::move(open) : Opener(spawnBrowser);
+}
 
 bool WebView::isWebAddress(const std::string& url) {
     auto startsWith = [&](const char* prefix) {

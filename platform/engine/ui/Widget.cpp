@@ -32,14 +32,18 @@ void Widget::setEnabled(bool enabled) {
     if (!enabled && _activeTouch) cancelTouch();
 }
 
-void Widget::setBright(bool bright) { _bright = bright; }
+void Widget::setBright(bool bright) {
+    _bright = bright;
+}
 
 void Widget::setSwallowTouches(bool swallow) {
     _swallow = swallow;
     if (_listener) _listener->setSwallowTouches(swallow);
 }
 
-bool Widget::takesTaps() const { return _touchEnabled && _enabled && isVisibleOnScreen(); }
+bool Widget::takesTaps() const {
+    return _touchEnabled && _enabled && isVisibleOnScreen();
+}
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     if (!containsWorldPoint(worldPoint)) return false;
@@ -102,12 +106,16 @@ void Widget::cancelTouch() {
     send(TouchEventType::Canceled);
 }
 
-bool Widget::onPress(Touch*) { return true; }
+bool Widget::onPress(Touch*) {
+    return true;
+}
 void Widget::onDrag(Touch*) {}
 void Widget::onRelease(Touch*) {}
 void Widget::onCancel(Touch*) {}
 
 bool Widget::touchBegan(Touch* touch) {
+    // One finger at a time; a second one on the same widget goes to what lies behind it.
+    if (_activeTouch && _activeTouch->getReferenceCount() > 1) return false;
     if (!_touchEnabled || !_enabled || !isVisibleOnScreen() || !hitTest(touch->getLocation())) return false;
     if (!onPress(touch)) return false;
     Handle<Widget> self(this);
@@ -134,7 +142,7 @@ void Widget::touchEnded(Touch* touch) {
     Handle<Widget> keepInterceptor(interceptor);
     if (_activeTouch.get() == touch) {
         _activeTouch = nullptr;
-        bool inside = hitTest(touch->getLocation()) && _enabled;
+        bool inside = _enabled && isVisibleOnScreen() && hitTest(touch->getLocation());
         setHighlighted(false);
         if (inside) {
             onRelease(touch);

@@ -43,10 +43,16 @@ struct Case {
 
 TEST(Actions, EachPropertyActionReachesItsValue) {
     const Case cases[] = {
-        {"move by", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveBy::create(1, {100, -10}); },
+        {"move by", [](Node* n) { n->setPosition(10, 10); },
+         [] {
+             return MoveBy::create(1, {100, -10});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 5)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(110, 0)); }},
-        {"move to", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveTo::create(1, {30, 50}); },
+        {"move to", [](Node* n) { n->setPosition(10, 10); },
+         [] {
+             return MoveTo::create(1, {30, 50});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 30)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(30, 50)); }},
         {"scale by then back", [](Node* n) { n->setScale(2); },
@@ -60,9 +66,19 @@ TEST(Actions, EachPropertyActionReachesItsValue) {
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 370); }},
         {"fade out", [](Node*) {}, [] { return FadeOut::create(1); },
          [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"tint to", [](Node* n) { n->setColor({0, 0, 0}); }, [] { return TintTo::create(1, {200, 100, 50}); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{100, 50, 25})); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{200, 100, 50})); }},
+        {"tint to",
+         [](Node* n) {
+             n->setColor({0, 0, 0});
+         },
+         [] {
+             return TintTo::create(1, {200, 100, 50});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{100, 50, 25}));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{200, 100, 50}));
+         }},
         {"blink leaves it as it was", [](Node*) {}, [] { return Blink::create(1, 3); }, [](Node*) {},
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
     };
@@ -96,11 +112,9 @@ TEST(Actions, SequenceHandsOverLeftTimeAndCallsInOrder) {
 TEST(Actions, SpawnEndsWithItsLongestAndRepeatCountsRounds) {
     Node* node = runningNode();
     int rounds = 0;
-    node->runAction(Spawn::create(MoveBy::create(1, {10, 0}), Repeat::create(Sequence::create(Delay::create(0.2f),
-                                                                                             CallFunc::create([&] {
-                                                                                                 ++rounds;
-                                                                                             })),
-                                                                            3)));
+    node->runAction(
+        Spawn::create(MoveBy::create(1, {10, 0}),
+                      Repeat::create(Sequence::create(Delay::create(0.2f), CallFunc::create([&] { ++rounds; })), 3)));
     frames(20, 0.1f);
     EXPECT_EQ(rounds, 3);
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));

@@ -41,8 +41,8 @@ TEST_F(TextureCacheTest, EveryBackgroundLoadCallsBackOnceAlsoWhenCachedOrFailed)
     cache.finishPendingLoads();
     drainEngineThread();
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::string>{"broken failed", "cached ok", "first ok", "missing failed",
-                                               "second ok"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"broken failed", "cached ok", "first ok", "missing failed", "second ok"}));
     EXPECT_EQ(cache.pendingLoads(), 0);
     EXPECT_GE(missingAssetCount(), 2);
 }
@@ -76,6 +76,16 @@ TEST_F(TextureCacheTest, ClearingLeavesLiveSpritesWholeAndAMissingFileLeavesAnEm
     EXPECT_FALSE(missing->hasTexture());
     EXPECT_EQ(missing->describedImage(), std::optional<std::string>("nowhere.png"));
     EXPECT_FALSE(missing->setTexture("broken.png"));
+}
+
+TEST_F(TextureCacheTest, ReloadShowsARewrittenFileWhileOldSpritesKeepTheirs) {
+    Handle<Sprite> before = Sprite::create("tile.png");
+    Image wider{8, 2, std::vector<uint8_t>(8 * 2 * 4, 90)};
+    ASSERT_TRUE(savePng(wider, dir.file("tile.png")));
+    EXPECT_EQ(Sprite::create("tile.png")->getContentSize(), Size(4, 2));
+    ASSERT_NE(TextureCache::instance().reload("tile.png"), nullptr);
+    EXPECT_EQ(Sprite::create("tile.png")->getContentSize(), Size(8, 2));
+    EXPECT_EQ(before->getTexture()->pixelsWide(), 4);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(MenuTest, SwallowingCanBeSwitchedOffAndHiddenParentsHideItems) {
     menu->setSwallowTouches(false);
     EXPECT_FALSE(menu->getTouchListener()->isSwallowTouches());
     stage.tap(300, 300);
+    EXPECT_EQ(activations, 1);
     EXPECT_EQ(behind, 1);
 
     auto* touch = Touch::create(0, {300, 300});
@@ -69,9 +70,8 @@ TEST_F(MenuTest, AToggleCyclesBeforeItCallsAndTheMenuCascadesItsLook) {
     auto* on = MenuItemImage::create(stage.picture("on.png", 50, 50), "");
     auto* off = MenuItemImage::create(stage.picture("off.png", 60, 50), "");
     int seen = -1;
-    auto* toggle = MenuItemToggle::create({on, off}, [&](Ref* sender) {
-        seen = static_cast<MenuItemToggle*>(sender)->getSelectedIndex();
-    });
+    auto* toggle = MenuItemToggle::create(
+        {on, off}, [&](Ref* sender) { seen = static_cast<MenuItemToggle*>(sender)->getSelectedIndex(); });
     toggle->setPosition(600, 600);
     menu->addItem(toggle);
     stage.frame();

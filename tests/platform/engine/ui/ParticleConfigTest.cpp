@@ -44,7 +44,8 @@ TEST(ParticleConfig, ReadsTheEmitterKeysAndDerivesTheRate) {
 
 TEST(ParticleConfig, UnpacksAnEmbeddedImageWhetherCompressedOrNot) {
     for (const char* packed : {kPngGzip, kPngZlib, kPngPlain}) {
-        auto result = parseParticlePlist(plist(std::string("<key>textureImageData</key><string>") + packed + "</string>"));
+        auto result =
+            parseParticlePlist(plist(std::string("<key>textureImageData</key><string>") + packed + "</string>"));
         ASSERT_TRUE(result.config) << result.error;
         EXPECT_EQ(result.config->embeddedImage, kPng) << packed;
     }

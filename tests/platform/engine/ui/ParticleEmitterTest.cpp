@@ -2,6 +2,7 @@
 
 #include "UiStage.h"
 #include "base/Log.h"
+#include "image/Image.h"
 #include "ui/ParticleEmitter.h"
 
 namespace engine::ui {
@@ -33,6 +34,38 @@ TEST(ParticleEmitter, EmitsWhileRunningAndRemovesItselfWhenDone) {
     EXPECT_FALSE(emitter->isActive());
     EXPECT_EQ(emitter->getParticleCount(), 0u);
     EXPECT_EQ(emitter->getParent(), nullptr);
+}
+
+std::string base64(const std::vector<uint8_t>& bytes) {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t n = uint32_t(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= bytes[i + 2];
+        out += alphabet[(n >> 18) & 63];
+        out += alphabet[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? alphabet[n & 63] : '=';
+    }
+    return out;
+}
+
+TEST(ParticleEmitter, TakesTheImageItsFileCarries) {
+    UiStage stage;
+    Image dot{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)};
+    std::string plist = R"(<plist version="1.0"><dict>
+        <key>maxParticles</key><real>5</real><key>particleLifespan</key><real>1</real>
+        <key>startParticleSize</key><real>8</real>
+        <key>textureFileName</key><string>not_shipped.png</string>
+        <key>textureImageData</key><string>)" + base64(encodePng(dot)) + "</string></dict></plist>";
+    int before = missingAssetCount();
+    auto* emitter = ParticleEmitter::create(stage.file("carried.plist", plist));
+    EXPECT_TRUE(emitter->isLoaded());
+    EXPECT_EQ(missingAssetCount(), before);
+    stage.scene()->addChild(emitter);
+    stage.frame(30);  // five a second
+    EXPECT_EQ(emitter->getParticleCount(), 2u);
 }
 
 TEST(ParticleEmitter, BadFilesLeaveAnEmptyEmitterThatSaysSo) {

@@ -64,6 +64,19 @@ TEST_F(ScrollViewTest, ATapOnARowIsATapAndADragIsNot) {
     EXPECT_NE(std::find(events.begin(), events.end(), S::Scrolling), events.end());
 }
 
+TEST_F(ScrollViewTest, ARowTakenAwayInMidTouchDoesNotLockTheList) {
+    row->addTouchEventListener([this](Ref*, TouchEventType t) {
+        if (t == TouchEventType::Moved) row->removeFromParent();  // a list rebuilt under the finger
+    });
+    stage.down(360, 400);
+    stage.move(360, 404);  // too little to scroll; the row goes, and its touch with it
+    stage.up(360, 404);
+    stage.frame(60);
+    stage.drag({360, 200}, {360, 300}, 5);
+    stage.frame(60);
+    EXPECT_GT(top(), -600);
+}
+
 TEST_F(ScrollViewTest, ClipsTouchesToItsWindow) {
     list->setInnerContainerPosition({0, -450});  // the row now spans y 500..600 on screen, above the window
     stage.frame();

@@ -46,10 +46,18 @@ void UiStage::touch(TouchPhase phase, float x, float y, int id) {
     frame();
 }
 
-void UiStage::down(float x, float y, int id) { touch(TouchPhase::Began, x, y, id); }
-void UiStage::move(float x, float y, int id) { touch(TouchPhase::Moved, x, y, id); }
-void UiStage::up(float x, float y, int id) { touch(TouchPhase::Ended, x, y, id); }
-void UiStage::cancel(float x, float y, int id) { touch(TouchPhase::Cancelled, x, y, id); }
+void UiStage::down(float x, float y, int id) {
+    touch(TouchPhase::Began, x, y, id);
+}
+void UiStage::move(float x, float y, int id) {
+    touch(TouchPhase::Moved, x, y, id);
+}
+void UiStage::up(float x, float y, int id) {
+    touch(TouchPhase::Ended, x, y, id);
+}
+void UiStage::cancel(float x, float y, int id) {
+    touch(TouchPhase::Cancelled, x, y, id);
+}
 
 void UiStage::tap(float x, float y) {
     down(x, y);

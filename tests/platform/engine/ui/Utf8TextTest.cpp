@@ -15,7 +15,7 @@ TEST(Utf8Text, CountsAndDropsWholeCharacters) {
         {"abc", 3, "ab"},
         {"名字", 2, "名"},
         {"a\xF0\x9F\x8E\xA8", 2, "a"},  // a four-byte picture character
-        {"ab\xE5\x90", 4, "ab\xE5"},      // a cut sequence counts byte by byte
+        {"ab\xE5\x90", 4, "ab\xE5"},    // a cut sequence counts byte by byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8::characterCount(c.text), c.characters) << c.text;

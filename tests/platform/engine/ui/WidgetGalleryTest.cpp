@@ -8,11 +8,11 @@
 #include "app/AppRunner.h"
 #include "app/Application.h"
 #include "image/Image.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
-#include "render/TextureCache.h"
 #include "text/TextRasterizer.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -151,22 +151,20 @@ bool Gallery::launched() {
     round->setPosition(640, 1080);
     root->addChild(round);
 
-    // Image, digit atlas, check boxes.
-    caption(root, "ImageView, TextAtlas, CheckBox", 30, 990);
-    auto* image = ImageView::create(icon);
-    image->setPosition(100, 910);
-    root->addChild(image);
-    auto* score = TextAtlas::create("2048", digits, 24, 34, '0');
-    score->setScale(1.5f);
-    score->setColor({ink.r, ink.g, ink.b});
-    score->setPosition(300, 910);
-    root->addChild(score);
-    for (int i = 0; i < 2; ++i) {
-        auto* check = CheckBox::create(box, mark);
-        check->setSelected(i == 0);
-        check->setPosition(500 + 90 * i, 910);
-        root->addChild(check);
-    }
+    // Image, digit atlas and check boxes come from a layout file, as screens build them.
+    std::string row3 = R"json({"version": 1, "root": {"type": "Layout", "size": [720, 160], "position": [0, 830],
+      "children": [
+        {"type": "Text", "text": "ImageView, TextAtlas, CheckBox (from a layout file)", "fontSize": 22,
+         "color": [90, 84, 78], "anchor": [0, 0.5], "position": [30, 160]},
+        {"type": "ImageView", "name": "icon", "image": "icon.png", "position": [100, 80]},
+        {"type": "TextAtlas", "name": "score", "text": "2048", "atlas": "digits.png", "cellWidth": 24,
+         "cellHeight": 34, "scale": 1.5, "color": [52, 48, 56], "position": [300, 80]},
+        {"type": "CheckBox", "image": "box.png", "markImage": "mark.png", "selected": true, "position": [500, 80]},
+        {"type": "CheckBox", "image": "box.png", "markImage": "mark.png", "position": [590, 80]}
+      ]}})json";
+    bool loaded = false;
+    root->addChild(LayoutReader::loadFromText(row3, "gallery row", &loaded));
+    if (!loaded) return false;
 
     // A vertical list, scrolled part way so that rows are cut at both edges.
     caption(root, "ScrollView", 30, 820);
@@ -212,8 +210,7 @@ bool Gallery::launched() {
     auto* labelItem = MenuItemLabel::create(Label::create("Settings", 32));
     labelItem->getLabel()->setColor({teal.r, teal.g, teal.b});
     labelItem->setPosition(260, 380);
-    auto* toggle = MenuItemToggle::create(
-        {MenuItemImage::create(box, ""), MenuItemImage::create(mark, "")});
+    auto* toggle = MenuItemToggle::create({MenuItemImage::create(box, ""), MenuItemImage::create(mark, "")});
     toggle->setPosition(420, 380);
     menu->addItem(item);
     menu->addItem(labelItem);
