@@ -225,3 +225,10 @@ TEXTS.update({
     "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
     "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
 })
+
+TEXTS.update({
+    "blocks.rank.myname": {"en": "My name", "zh": "我的名字", "ja": "なまえ"},
+    "blocks.rank.myrank": {"en": "My rank", "zh": "我的排名", "ja": "順位"},
+    "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
+})
