@@ -234,3 +234,59 @@ def placement_scene(doc, box, filled=0.4, lit_row=None):
     if lit_row is not None:
         doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
     return doc
+
+
+def hex_tile(doc, colour=None, dark=False):
+    """A pointy-top hexagonal cell: bevelled jewel for a piece colour, a dim socket for an empty board cell."""
+    w, h = doc.width, doc.height
+    cx, cy = w / 2, h / 2
+    r = h / 2 - 1
+    if colour is None:
+        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
+        return doc
+    face = kit.darken(colour, 0.45) if dark else colour
+    doc.add(polygon(kit.hexagon(cx, cy, r - 1), fill=kit.darken(face, 0.35)))
+    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 4), fill=face))
+    if not dark:
+        doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.62), fill=doc.linear([(0, kit.lighten(colour, 0.45)), (1, colour)])))
+        doc.add(path(f"M{w * 0.28},{h * 0.3} Q{w * 0.4},{h * 0.2} {w * 0.55},{h * 0.2}", fill="none", stroke=T.WHITE,
+                     stroke_width=w * 0.06, stroke_linecap="round", stroke_opacity=0.8))
+    return doc
+
+
+def hex_sweep(doc, angle):
+    """The bright band that runs along a cleared slanted line of the hexagon board."""
+    w, h = doc.width, doc.height
+    grad = doc.linear([(0, T.WHITE, 0), (0.5, T.NIGHT_GOLD, 0.8), (1, T.WHITE, 0)], x2=1, y2=0)
+    doc.add(el("ellipse", cx=w / 2, cy=h / 2, rx=w * 0.48, ry=h * 0.16, fill=grad,
+               transform=f"rotate({angle} {w / 2} {h / 2})"))
+    return doc
+
+
+def break_frame(doc, k, n):
+    """Frame k of n of a cell breaking into shards."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / max(1, n - 1)
+    for i in range(7):
+        a = math.radians(360 / 7 * i + 20)
+        rr = w * (0.08 + 0.36 * t)
+        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, w * 0.1 * (1.2 - t)),
+                        fill=T.JEWELS[i % len(T.JEWELS)], fill_opacity=1 - 0.8 * t))
+    return doc
+
+
+def hex_scene(doc, box, lit=False):
+    """A small drawn hexagon board for the guide pages."""
+    x, y, bw, bh = box
+    r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
+    pitch = r * 1.732
+    cx, cy = x + bw / 2, y + bh / 2
+    for row in range(9):
+        length = 5 + row if row <= 4 else 13 - row
+        for c in range(length):
+            px = cx + (c - (length - 1) / 2) * pitch
+            py = cy + (row - 4) * r * 1.5
+            on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
+            fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
+    return doc

@@ -41,9 +41,9 @@ ASSETS += [
     image("common/ico_continue.png", P.night_button, (110, 110), icon=Icon.PLAY),
     image("common/ico_rank.png", P.night_button, (110, 110), icon=Icon.TROPHY),
     image("main/ico_stop.png", P.night_button, ROUND, icon=Icon.PAUSE),
-    image("main/ico_reset_controller.png", P.prop_button, (100, 100), icon=Icon.REFRESH, fill=T.JEWELS[5]),
-    image("main/ico_del_cell.png", P.prop_button, (100, 100), icon=Icon.ERASER, fill=T.JEWELS[0]),
-    image("main/ico_add_cell.png", P.prop_button, (100, 100), icon=Icon.PLUS, fill=T.JEWELS[3]),
+    image("main/ico_reset_controller.png", P.prop_button, (90, 90), icon=Icon.REFRESH, fill=T.JEWELS[5]),
+    image("main/ico_del_cell.png", P.prop_button, (90, 90), icon=Icon.ERASER, fill=T.JEWELS[0]),
+    image("main/ico_add_cell.png", P.prop_button, (90, 90), icon=Icon.PLUS, fill=T.JEWELS[3]),
     image("main/ico_game_bg.png", P.board_frame, (634, 634)),
     image("main/ico_cell_bg.png", P.board_ground, (634, 634)),
     image("main/ico_clean_row.png", P.sweep, (660, 77), across=True),
@@ -86,3 +86,26 @@ for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide
 ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
 
 ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
+
+# The hexagon game: cells of 78 by 90 (pointy-top, 45 from the centre to a corner), their dark shadows, the slanted
+# sweeps, the bursts where a piece lands and where the delete prop breaks a cell.
+HEX = (78, 90)
+HEX_COLOURS = [T.JEWELS[i] for i in (4, 3, 2, 1, 0, 6, 7)]
+ASSETS.append(image("hex/broadColor.png", P.hex_tile, HEX))
+for c in range(1, 8):
+    ASSETS.append(image(f"hex/{c}_Light.png", P.hex_tile, HEX, colour=HEX_COLOURS[c - 1]))
+    ASSETS.append(image(f"hex/{c}_Dark.png", P.hex_tile, HEX, colour=HEX_COLOURS[c - 1], dark=True))
+ASSETS += [
+    image("hex/ico_clean_down.png", P.hex_sweep, (160, 160), angle=60),
+    image("hex/ico_clean_up.png", P.hex_sweep, (160, 160), angle=-60),
+    image("StartScene/CoinLayout.png", P.coin_pill, (220, 60)),
+    image("main/ico_about.png", P.night_button, ROUND, icon=Icon.QUESTION),
+    image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE),
+]
+for k in range(1, 6):
+    ASSETS.append(image(f"animation/break/{k}.png", P.break_frame, (110, 110), k=k, n=5))
+    ASSETS.append(image(f"animation/addAction/{k}.png", P.flash, (110, 110), k=k * 2, n=10))
+for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
+    ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        night=True))
