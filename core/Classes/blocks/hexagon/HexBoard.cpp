@@ -91,29 +91,34 @@ bool HexBoard::empty() const {
     return true;
 }
 
-std::optional<std::vector<HexCell>> HexBoard::placeAt(int type, HexCell anchor) const {
+std::pair<int, int> HexBoard::toAxial(HexCell cell) {
+    const int r = cell.row - 4;
+    return {cell.col + std::max(-4, -4 - r), r};
+}
+
+HexCell HexBoard::fromAxial(int q, int r) { return {r + 4, q - std::max(-4, -4 - r)}; }
+
+std::optional<std::vector<HexCell>> HexBoard::placeAt(int type, int q, int r) const {
     std::vector<HexCell> cells;
     for (const HexCell& s : hexPieceType(type).shape) {
-        const int d = anchor.row + s.row;
-        int col;
-        if (d <= 4) {
-            col = anchor.col + s.col;
-        } else if (anchor.row > 4) {
-            col = anchor.col + s.col - s.row;
-        } else {
-            col = anchor.col + s.col - (d - 4);
-        }
-        const HexCell cell{d, col};
+        // Along a row is one step of q; up and to the left is one step of r and one back in q.
+        const HexCell cell = fromAxial(q + s.col - s.row, r + s.row);
         if (!inside(cell) || at(cell) != 0) return std::nullopt;
         cells.push_back(cell);
     }
     return cells;
 }
 
+std::optional<std::vector<HexCell>> HexBoard::placeAt(int type, HexCell anchor) const {
+    auto [q, r] = toAxial(anchor);
+    return placeAt(type, q, r);
+}
+
 bool HexBoard::fitsAnywhere(int type) const {
-    for (int i = 0; i < kHexBoardRows; ++i) {
-        for (int j = 0; j < hexRowLength(i, kHexBoardRows); ++j) {
-            if (placeAt(type, {i, j})) return true;
+    // Every anchor from which the piece's cells can reach the board.
+    for (int r = -7; r <= 4; ++r) {
+        for (int q = -7; q <= 7; ++q) {
+            if (placeAt(type, q, r)) return true;
         }
     }
     return false;

@@ -59,11 +59,17 @@ public:
     bool inside(HexCell cell) const;
     bool empty() const;
 
-    /// The board cells a piece of `type` takes with its shape cell (0, 0) on `anchor`, when they are all inside
-    /// and free.
+    /// The board cells a piece of `type` takes with its shape cell (0, 0) at axial position (q, r), when they are
+    /// all inside and free.
+    std::optional<std::vector<HexCell>> placeAt(int type, int q, int r) const;
     std::optional<std::vector<HexCell>> placeAt(int type, HexCell anchor) const;
     /// Whether a piece of `type` fits anywhere.
     bool fitsAnywhere(int type) const;
+
+    /// Axial position of a board cell: r counts rows from the middle one, q runs along the row, and one row up at the
+    /// same q lies half a cell to the right.
+    static std::pair<int, int> toAxial(HexCell cell);
+    static HexCell fromAxial(int q, int r);
 
     /// The full rows, then the full left-leaning lines (each step up half a cell left), then the right-leaning ones.
     std::vector<HexLine> fullLines() const;
