@@ -290,3 +290,23 @@ def hex_scene(doc, box, lit=False):
             fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
             doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
     return doc
+
+
+def row_plate(doc, lit=False):
+    w, h = doc.width, doc.height
+    doc.add(rrect(2, 2, w - 4, h - 4, 14, fill=T.NIGHT_EDGE if lit else T.NIGHT_DEEP,
+                  stroke=T.NIGHT_GOLD if lit else T.NIGHT_EDGE, stroke_width=2))
+    return doc
+
+
+def cursor(doc):
+    doc.add(el("rect", x=0, y=0, width=doc.width, height=doc.height, fill=T.WHITE))
+    return doc
+
+
+def medal(doc, colour, number):
+    w, h = doc.width, doc.height
+    doc.add(circle(w / 2, h / 2, w / 2 - 2, fill=kit.darken(colour, 0.3)))
+    doc.add(circle(w / 2, h / 2 - 1, w / 2 - 5, fill=colour))
+    doc.text(number, (0, 0, w, h), h * 0.55, T.NIGHT_DEEP, lines=1)
+    return doc

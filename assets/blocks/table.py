@@ -109,3 +109,28 @@ for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True)
     ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
                         night=True))
+
+# The ranking scene: a tall dark panel, its heads, the rows and the name dialog.
+ASSETS += [
+    image("rank/ico_btn_back.png", P.night_button, ROUND, icon=Icon.BACK),
+    image("rank/ico_rank_bg.png", P.night_panel, (660, 1080)),
+    image("rank/ico_my_name_str.png", P.words, (200, 44), words=Words("blocks.rank.name"), color=T.NIGHT_GOLD),
+    image("rank/ico_my_rank_str.png", P.words, (200, 44), words=Words("blocks.rank.rank"), color=T.NIGHT_GOLD),
+    image("rank/ico_my_score_str.png", P.words, (200, 44), words=Words("blocks.rank.score"), color=T.NIGHT_GOLD),
+    image("rank/ico_btn_modify_name.png", P.night_button, (80, 80), icon=Icon.PENCIL),
+    image("rank/ico_rank.png", P.words, (140, 40), words=Words("blocks.rank.rank")),
+    image("rank/ico_name.png", P.words, (140, 40), words=Words("blocks.rank.name")),
+    image("rank/ico_score.png", P.words, (140, 40), words=Words("blocks.rank.score")),
+    image("rank/ico_list_normal_bg.png", P.row_plate, (620, 72)),
+    image("rank/ico_list_hight_bg.png", P.row_plate, (620, 72), lit=True),
+    image("rank/ico_dialog_bg.png", P.night_panel, (560, 340)),
+    image("rank/ico_modity_str.png", P.words, (200, 50), words=Words("blocks.rank.rename")),
+    image("rank/ico_new_name_str.png", P.words, (150, 44), words=Words("blocks.rank.new")),
+    image("rank/ico_input.png", P.row_plate, (316, 66)),
+    image("rank/ico_btn_sure.png", kit.text_button, (200, 84), words=Words("blocks.sure"), fill=T.TEAL_DEEP, night=True),
+    image("rank/ico_btn_cancel.png", kit.text_button, (200, 84), words=Words("blocks.cancel"), fill="#4A4F6E",
+          night=True),
+    image("rank/ico_cursor.png", P.cursor, (4, 40)),
+]
+for k, colour in ((1, T.NIGHT_GOLD), (2, "#C9D1E6"), (3, "#D9985A")):
+    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (56, 56), colour=colour, number=str(k)))
