@@ -378,3 +378,20 @@ def over_panel(doc, words):
     doc.add(circle(cx, cy, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
     doc.add(polygon(kit.star(cx, cy, r * 0.55, 0.48), fill="#C99A1E"))
     return doc
+
+
+def hex_scene(doc, box, lit=False):
+    """A small drawn hexagon board for the guide pages."""
+    x, y, bw, bh = box
+    r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
+    pitch = r * 1.732
+    cx, cy = x + bw / 2, y + bh / 2
+    for row in range(9):
+        length = 5 + row if row <= 4 else 13 - row
+        for c in range(length):
+            px = cx + (c - (length - 1) / 2) * pitch
+            py = cy + (row - 4) * r * 1.5
+            on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
+            fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
+    return doc

@@ -219,3 +219,10 @@ for name, words in (("rank", "blocks.rank.rank"), ("name", "blocks.rank.name"), 
     ASSETS.append(image(f"rank/ico_{name}.png", P.line_words, (160, 44), words=Words(words), colour=T.NIGHT_GOLD))
 for k in (1, 2, 3):
     ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (60, 64), rank=k))
+
+# The hexagon game's guide pages.
+ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
+for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
+    ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        night=True))
