@@ -384,6 +384,7 @@ bool AppRunner::screenshot(const std::string& pngPath) {
     Renderer* renderer = director.renderer();
     if (!renderer || !_window) return false;
     TextureCache::instance().finishPendingLoads();
+    updateDrawTarget();
     director.drawScene();
     Image image;
     image.width = _window->drawableWidth;

@@ -138,6 +138,11 @@ void TextureCache::remove(const std::string& path) {
     _state->textures.erase(path);
 }
 
+Texture* TextureCache::reload(const std::string& path) {
+    remove(path);
+    return addImage(path);
+}
+
 void TextureCache::removeUnused() {
     std::erase_if(_state->textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

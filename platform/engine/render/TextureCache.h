@@ -29,6 +29,9 @@ public:
     Texture* find(const std::string& path) const;
     void add(const std::string& key, Texture* texture);
     void remove(const std::string& path);
+    /// Reads the file again (it may have been rewritten) and caches the new texture; sprites that hold the old one
+    /// keep it. Null, with the entry gone, when the file can no longer be loaded.
+    Texture* reload(const std::string& path);
     /// Drops every cached texture that nothing else holds.
     void removeUnused();
     void clear();

@@ -1,8 +1,6 @@
 #include "scene/Label.h"
 
-#include "base/Log.h"
 #include "render/Renderer.h"
-#include "storage/Files.h"
 
 namespace engine {
 
@@ -27,14 +25,8 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setFont(const std::string& font) {
-    // A missing font file falls back on the system's, which also covers Chinese and Japanese.
-    if (!font.empty() && !Files::instance().exists(font)) {
-        ENGINE_WARN("font not found: %s", font.c_str());
-        noteMissingAsset(font);
-        _style.font.clear();
-    } else {
-        _style.font = font;
-    }
+    // The rasteriser falls back on the system's font, which also covers Chinese and Japanese, and counts the miss.
+    _style.font = font;
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
@@ -107,8 +108,25 @@ Image RenderTexture::readPixels() const {
     return image;
 }
 
+namespace {
+
+std::string savePath(const std::string& fileName) {
+    return !fileName.empty() && fileName[0] == '/' ? fileName : Files::instance().writableFolder() + fileName;
+}
+
+}  // namespace
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha,
+                               std::function<void(bool saved, const std::string& path)> done) {
+    bool saved = saveToFile(fileName, withAlpha);
+    if (done) {
+        runOnEngineThread([saved, path = savePath(fileName), done = std::move(done)] { done(saved, path); });
+    }
+    return saved;
+}
+
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
-    std::string path = !fileName.empty() && fileName[0] == '/' ? fileName : Files::instance().writableFolder() + fileName;
+    std::string path = savePath(fileName);
     std::string lower = fileName;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     bool jpeg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");

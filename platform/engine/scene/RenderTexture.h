@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "render/Texture.h"
@@ -31,6 +32,9 @@ public:
     /// Saves into the writable folder (a relative `fileName`) or to an absolute path, PNG or JPEG by extension.
     /// The file is replaced whole; false when that failed.
     bool saveToFile(const std::string& fileName, bool withAlpha = true);
+    /// The same, and then `done(saved, full path)` on the next frame.
+    bool saveToFile(const std::string& fileName, bool withAlpha,
+                    std::function<void(bool saved, const std::string& path)> done);
     /// Called after every save, whether it worked or not.
     virtual void onSaveToFile(const std::string& /*fileName*/, bool /*withAlpha*/) {}
 

@@ -140,3 +140,51 @@ TEST(DesktopInput, MouseKeysWheelAndCloseBecomeTheEngineEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+class Plain : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        auto* listener = TouchListener::create();
+        listener->onTouchBegan = [](Touch* t) {
+            heard.events.push_back("began " + at(t->getLocation()));
+            return false;
+        };
+        scene->addTouchListener(listener);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST(DesktopInput, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Application::setFactory([] { return std::make_unique<Plain>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 900, 800);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    if (w != 900) GTEST_SKIP() << "this video driver does not resize its surfaces";
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    push(resized);
+    // The picture is 450 by 800 in the middle: its top-left corner and its centre.
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 0);
+    mouse(SDL_MOUSEBUTTONUP, 225, 0);
+    mouse(SDL_MOUSEBUTTONDOWN, 450, 400);
+    mouse(SDL_MOUSEBUTTONUP, 450, 400);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    heard.events.clear();
+    EXPECT_EQ(runner.runLoop(), 0);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"began 0,1280", "began 360,640"}));
+}
+
+}  // namespace

@@ -143,7 +143,9 @@ public:
         ink->drawDot({150, 60}, 40, kTeal);
         canvas->drawNode(ink);
         canvas->end();
-        saved = canvas->saveToFile("canvas.png");
+        saved = canvas->saveToFile("canvas.png", true, [this](bool ok, const std::string& path) {
+            savedLater = ok && path.ends_with("/canvas.png");
+        });
 
         auto* spinner = Sprite::create("badge.png");
         spinner->setScale(0.25f);
@@ -155,6 +157,7 @@ public:
         return true;
     }
     bool saved = false;
+    bool savedLater = false;
 };
 
 class ShowcaseTest : public ::testing::Test {
@@ -215,6 +218,7 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
 
     auto& showcase = static_cast<Showcase&>(*Application::instance());
     EXPECT_TRUE(showcase.saved);
+    EXPECT_TRUE(showcase.savedLater);
     auto canvas = readPng(dir.file("canvas.png"));
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(near(canvas->pixel(50, 20), coral));
@@ -302,6 +306,51 @@ TEST_F(ShowcaseTest, ThreeHundredSpritesOfOnePictureGoOutInAFewDrawCalls) {
     RecordProperty("mean_frame_ms", std::to_string(total / 25 * 1000));
     // One call a full-screen picture and one for all the sprites: batching is what keeps the frame cheap.
     EXPECT_LE(Director::instance().renderer()->drawCalls(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Black and white squares two pixels wide: any sampling without smoothing shows up as noise at a third of the size.
+class Checkers : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        Image board{300, 300, std::vector<uint8_t>(300 * 300 * 4, 255)};
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if ((x / 2 + y / 2) % 2) std::fill_n(board.pixel(x, y), 3, uint8_t(0));
+            }
+        }
+        auto* sprite = Sprite::createWithTexture(Texture::create(board));
+        sprite->setScale(1 / 3.f);
+        sprite->setPosition(360.2f, 640.3f);
+        scene->addChild(sprite);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, PicturesStaySmoothAtAThirdOfTheirSize) {
+    Application::setFactory([] { return std::make_unique<Checkers>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("checkers.png")));
+    auto shot = readPng(dir.file("checkers.png"));
+    ASSERT_TRUE(shot);
+    int darkest = 255, lightest = 0;
+    for (int y = 600; y < 680; ++y) {
+        for (int x = 320; x < 400; ++x) {
+            int grey = at(*shot, x, y)[0];
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    }
+    EXPECT_GT(darkest, 90);
+    EXPECT_LT(lightest, 165);
 }
 
 }  // namespace

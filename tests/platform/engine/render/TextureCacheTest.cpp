@@ -78,4 +78,14 @@ TEST_F(TextureCacheTest, ClearingLeavesLiveSpritesWholeAndAMissingFileLeavesAnEm
     EXPECT_FALSE(missing->setTexture("broken.png"));
 }
 
+TEST_F(TextureCacheTest, ReloadShowsARewrittenFileWhileOldSpritesKeepTheirs) {
+    Handle<Sprite> before = Sprite::create("tile.png");
+    Image wider{8, 2, std::vector<uint8_t>(8 * 2 * 4, 90)};
+    ASSERT_TRUE(savePng(wider, dir.file("tile.png")));
+    EXPECT_EQ(Sprite::create("tile.png")->getContentSize(), Size(4, 2));
+    ASSERT_NE(TextureCache::instance().reload("tile.png"), nullptr);
+    EXPECT_EQ(Sprite::create("tile.png")->getContentSize(), Size(8, 2));
+    EXPECT_EQ(before->getTexture()->pixelsWide(), 4);
+}
+
 }  // namespace
