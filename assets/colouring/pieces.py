@@ -1,0 +1,335 @@
+"""The colouring book's own pieces: the canvas frame, toolbar, palette, the hub's bars, cards and tabs, the tips and
+the guide hands."""
+
+import math
+
+from hpassets.svg import circle, el, group, path, polygon, rrect
+import kit
+from kit import Icon
+import theme as T
+
+M = T.MARGIN
+
+
+def canvas_ground(doc):
+    """The canvas backdrop: opaque paper except the picture band, which stays clear (y 97 to 817 here, design y 463
+    to 1183), so that a zoomed picture is cropped to it."""
+    w, h = doc.width, doc.height
+    top, bottom = 97, 817
+    doc.add(path(f"M0,0H{w}V{top}H0Z", fill=T.PAPER))
+    doc.add(path(f"M0,{bottom}H{w}V{h}H0Z", fill=T.PAPER_DEEP))
+    doc.add(el("rect", x=0, y=top - 3, width=w, height=3, fill=T.PAPER_EDGE))
+    doc.add(el("rect", x=0, y=bottom, width=w, height=4, fill=T.PAPER_EDGE))
+    # A faint ridge under the shade row (design y 150) where the shades stand.
+    doc.add(rrect(8, 1080, w - 16, 108, 20, fill=T.PAPER, fill_opacity=0.75))
+    return doc
+
+
+def tool(doc, words, icon, color=T.TEAL_DEEP, dim=False):
+    """A toolbar button: an icon over its word, on a white rounded tile."""
+    w, h = doc.width, doc.height
+    x, y, bw, bh = 6, 4, w - 12, h - 12
+    fill = "#EFEAE2" if dim else T.CARD
+    doc.add(group([rrect(x, y, bw, bh, 20, fill=fill)], filter=doc.shadow(blur=8, dy=4, opacity=0.16)))
+    ink = "#A69F95" if dim else color
+    doc.icon(icon, w / 2, y + bh * 0.36, bh * 0.42, ink)
+    words_ink = "#6F6860" if dim else T.INK
+    doc.text(words, (x + 4, y + bh * 0.62, bw - 8, bh * 0.34), bh * 0.24, T.readable(words_ink, fill), lines=1,
+             min_size=12)
+    return doc
+
+
+def pen(doc):
+    """A pen of the palette, drawn in white and grey so that the code's tint gives it its colour and a bevel."""
+    w, h = doc.width, doc.height
+    r = min(w, h) / 2 - 4
+    cx, cy = w / 2, h / 2
+    doc.add(circle(cx, cy + 2, r, fill="#9C9C9C"))
+    doc.add(circle(cx, cy, r, fill=T.WHITE, stroke="#B9B9B9", stroke_width=3))
+    return doc
+
+
+def pen_mark(doc):
+    """The chosen pen's mark: a ring at its edge and a tick, legible on any colour."""
+    w, h = doc.width, doc.height
+    r = min(w, h) / 2 - 4
+    doc.add(circle(w / 2, h / 2, r - 3, fill="none", stroke=T.INK, stroke_width=7))
+    doc.add(circle(w / 2, h / 2, r - 3, fill="none", stroke=T.WHITE, stroke_width=3))
+    doc.add(circle(w / 2, h / 2, r * 0.36, fill=T.WHITE, stroke=T.INK, stroke_width=3))
+    doc.icon(Icon.CHECK, w / 2, h / 2, r * 0.42, T.INK)
+    return doc
+
+
+def shade(doc):
+    """A shade chip: a tall rounded tab, white so that it takes the tint."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 5, w - 6, h - 8, 10, fill="#A8A8A8"))
+    doc.add(rrect(3, 3, w - 6, h - 8, 10, fill=T.WHITE, stroke="#C4C4C4", stroke_width=2))
+    return doc
+
+
+def shade_mark(doc):
+    w, h = doc.width, doc.height
+    doc.add(rrect(2, 2, w - 4, h - 6, 11, fill="none", stroke=T.INK, stroke_width=4))
+    doc.add(circle(w / 2, h - 18, 7, fill=T.WHITE, stroke=T.INK, stroke_width=3))
+    return doc
+
+
+def palette_card(doc):
+    """The card the sixteen pens stand on (two rows, 90 apart)."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(4, 6, w - 8, h - 14, 26, fill=T.CARD)], filter=doc.shadow(blur=10, dy=4, opacity=0.14)))
+    doc.add(el("rect", x=24, y=h / 2 - 1, width=w - 48, height=2, fill=T.PAPER_EDGE))
+    return doc
+
+
+def hub_ground(doc):
+    """The hub's backdrop: warm paper with a faint grid of dots."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", width=w, height=h, fill=T.PAPER))
+    dots = []
+    for j in range(0, h, 40):
+        for i in range(20 if (j // 40) % 2 else 0, w, 40):
+            dots.append(f"M{i},{j}m-2,0a2,2 0 1 0 4,0a2,2 0 1 0 -4,0")
+    doc.add(path("".join(dots), fill=T.PAPER_EDGE))
+    return doc
+
+
+def bar(doc, edge="bottom"):
+    """A white bar across the screen with a soft shadow on its inner side."""
+    w, h = doc.width, doc.height
+    if edge == "bottom":
+        doc.add(group([el("rect", x=-20, y=-20, width=w + 40, height=h + 20 - 10, fill=T.CARD)],
+                      filter=doc.shadow(blur=10, dy=3, opacity=0.14)))
+        doc.add(el("rect", x=0, y=h - 14, width=w, height=4, fill=T.CORAL_SOFT))
+    else:
+        doc.add(group([el("rect", x=-20, y=10, width=w + 40, height=h + 20, fill=T.CARD)],
+                      filter=doc.shadow(blur=10, dy=-3, opacity=0.14)))
+    return doc
+
+
+def tab(doc, words, icon=None, selected=False, mark=None, accent=T.CORAL_DEEP):
+    """A source or category tab: white with ink words, or, when chosen, filled with white words."""
+    w, h = doc.width, doc.height
+    x, y, bw, bh = 6, 4, w - 12, h - 12
+    fill = accent if selected else T.CARD
+    color = T.WHITE if selected else T.INK
+    doc.add(group([rrect(x, y, bw, bh, min(24, bh / 2), fill=fill)], filter=doc.shadow(blur=8, dy=4, opacity=0.16)))
+    if not selected:
+        doc.add(rrect(x + 1.5, y + 1.5, bw - 3, bh - 3, min(24, bh / 2) - 1.5, fill="none", stroke=accent,
+                      stroke_width=3, stroke_opacity=0.35))
+    T.readable(color, fill)
+    if mark is not None:
+        cx, cy, r = w / 2, y + bh * 0.38, bh * 0.22
+        mark(doc, cx, cy, r, T.WHITE if selected else accent)
+        doc.text(words, (x + 4, y + bh * 0.64, bw - 8, bh * 0.32), bh * 0.24, color, lines=1, min_size=12)
+    else:
+        left = x + 14
+        if icon is not None:
+            doc.icon(icon, x + bh * 0.5, y + bh / 2, bh * 0.4, T.WHITE if selected else accent)
+            left = x + bh * 0.88
+        doc.text(words, (left, y, x + bw - left - 10, bh), bh * 0.38, color, lines=1, min_size=14)
+    return doc
+
+
+def mark_icon(code):
+    def draw(doc, cx, cy, r, color):
+        doc.icon(code, cx, cy, r * 1.7, color)
+    return draw
+
+
+def mark_flower(doc, cx, cy, r, color):
+    for i in range(6):
+        a = math.radians(60 * i)
+        doc.add(circle(cx + math.cos(a) * r * 0.6, cy + math.sin(a) * r * 0.6, r * 0.42, fill=color))
+    doc.add(circle(cx, cy, r * 0.34, fill=T.SUN))
+
+
+def mark_shape(doc, cx, cy, r, color):
+    doc.add(polygon(kit.hexagon(cx, cy, r * 0.95), fill="none", stroke=color, stroke_width=r * 0.2))
+    doc.add(polygon(kit.star(cx, cy, r * 0.6, 0.45, 6), fill=color))
+
+
+def card_frame(doc, window, strip=True):
+    """A picture card: white with a soft shadow, a clear window for the picture and a strip under it."""
+    w, h = doc.width, doc.height
+    x, y, ww, wh = window
+    r = 22
+    outer = f"M{M + r},{M * 0.5}H{w - M - r}A{r},{r} 0 0 1 {w - M},{M * 0.5 + r}V{h - M - r}" \
+            f"A{r},{r} 0 0 1 {w - M - r},{h - M}H{M + r}A{r},{r} 0 0 1 {M},{h - M - r}V{M * 0.5 + r}" \
+            f"A{r},{r} 0 0 1 {M + r},{M * 0.5}Z"
+    ir = 14
+    hole = f"M{x + ir},{y}H{x + ww - ir}A{ir},{ir} 0 0 1 {x + ww},{y + ir}V{y + wh - ir}" \
+           f"A{ir},{ir} 0 0 1 {x + ww - ir},{y + wh}H{x + ir}A{ir},{ir} 0 0 1 {x},{y + wh - ir}V{y + ir}" \
+           f"A{ir},{ir} 0 0 1 {x + ir},{y}Z"
+    doc.add(group([path(outer + hole, fill=T.CARD, fill_rule="evenodd")],
+                  filter=doc.shadow(blur=10, dy=5, opacity=0.18)))
+    doc.add(path(hole, fill="none", stroke=T.PAPER_EDGE, stroke_width=4))
+    return doc
+
+
+def count_bar(doc, words, positions):
+    """The remote bar: the words around the two counts, which the code draws at `positions` (x of total, selected)."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(8, 6, w - 16, h - 14, (h - 14) / 2, fill=T.CARD)],
+                  filter=doc.shadow(blur=8, dy=3, opacity=0.16)))
+    total, chosen = positions
+    first, second = sorted((total, chosen))
+    y = h - (h / 2 + 5) - 20
+    ink = T.readable(T.INK, T.CARD)
+    # Room for two digits (14 wide each) either side of a count's centre.
+    doc.text(words["before"], (24, y, first - 22 - 24, 40), 26, ink, lines=1, anchor="end", min_size=14)
+    if words["between"]:
+        doc.text(words["between"], (first + 22, y, second - first - 44, 40), 26, ink, lines=1, min_size=14)
+    if words["after"]:
+        doc.text(words["after"], (second + 22, y, 44, 40), 26, ink, lines=1, anchor="start", min_size=14)
+    for x in (total, chosen):
+        doc.add(rrect(x - 24, y + 2, 48, 36, 10, fill=T.PAPER))
+    return doc
+
+
+def checkbox(doc, ticked=False):
+    w, h = doc.width, doc.height
+    if ticked:
+        doc.icon(Icon.CHECK, w / 2, h / 2, min(w, h) * 0.8, T.CORAL_DEEP, stroke=T.WHITE, stroke_width=3,
+                 paint_order="stroke")
+    else:
+        doc.add(rrect(4, 4, w - 8, h - 8, 8, fill=T.WHITE, stroke=T.TEAL_DEEP, stroke_width=4))
+    return doc
+
+
+def tip(doc, words, icon=None, accent=T.CORAL):
+    """A guide tip: a white speech card with one short sentence."""
+    w, h = doc.width, doc.height
+    body_h = h - 24
+    doc.add(group([rrect(M, 4, w - 2 * M, body_h - 4, 28, fill=T.CARD),
+                   polygon([(w / 2 - 18, body_h - 2), (w / 2 + 18, body_h - 2), (w / 2, h - 4)], fill=T.CARD)],
+                  filter=doc.shadow(blur=10, dy=4, opacity=0.22)))
+    doc.add(rrect(M + 5, 9, w - 2 * M - 10, body_h - 14, 24, fill="none", stroke=accent, stroke_width=3,
+                  stroke_opacity=0.5))
+    left = M + 24
+    if icon is not None:
+        doc.icon(icon, M + 52, body_h / 2, 40, accent)
+        left = M + 90
+    doc.text(words, (left, 4, w - left - M - 24, body_h - 4), 34, T.readable(T.INK, T.CARD), lines=2, min_size=20)
+    return doc
+
+
+def finish_card(doc, words):
+    """The tutorial's last card: words in its upper part; the start button lies over its lower middle."""
+    w, h = doc.width, doc.height
+    kit.panel(doc)
+    for i, (x, y, r, c) in enumerate([(90, 70, 26, T.SUN), (w - 90, 80, 20, T.CORAL), (120, h - 70, 16, T.TEAL),
+                                      (w - 110, h - 60, 24, T.LILAC)]):
+        doc.add(polygon(kit.star(x, y, r, 0.5), fill=c))
+    doc.text(words, (80, 40, w - 160, h * 0.42), 40, T.readable(T.INK, T.PAPER), lines=2)
+    doc.add(kit.flower(w / 2, h * 0.79, 38, petals=8, fills=[T.CORAL, T.SUN], centre=T.TEAL, width=3))
+    return doc
+
+
+def hand_frame(doc, motion, k, n):
+    """Frame k (1-based) of n of a guide hand, whose fingertip works about the frame's centre, where the code puts
+    the sprite: 'click' presses and lifts, the drags slide, 'zoom' and 'small' spread or pinch two fingertips."""
+    w, h = doc.width, doc.height
+    t = (k - 1) / max(1, n - 1)
+    cx, cy = w / 2, h / 2
+    s = (h / 2 - 12) / 130
+    if motion == "click":
+        press = 0.5 - 0.5 * math.cos(2 * math.pi * t)
+        if press > 0.35:
+            rr = (16 + 34 * press) * s / 0.9
+            doc.add(circle(cx, cy, rr, fill=T.CORAL, fill_opacity=0.25 * press))
+            doc.add(circle(cx, cy, rr * 0.62, fill="none", stroke=T.CORAL, stroke_width=4, stroke_opacity=press))
+        kit.hand(doc, cx, cy + 10 * s * (1 - press), scale=s, pressed=press > 0.6)
+    elif motion in ("left", "top", "bottom"):
+        span = w * (0.5 if motion == "left" else 0.3)
+        d = {"left": (-1, 0), "top": (0, -1), "bottom": (0, 1)}[motion]
+        ease = 0.5 - 0.5 * math.cos(math.pi * t)
+        start = (cx - d[0] * span / 2, cy - d[1] * span / 2)
+        x, y = start[0] + d[0] * span * ease, start[1] + d[1] * span * ease
+        doc.add(path(f"M{start[0]},{start[1]} L{x},{y}", stroke=T.CORAL, stroke_width=10, stroke_linecap="round",
+                     stroke_opacity=0.35))
+        kit.hand(doc, x, y, scale=s * (0.8 if motion == "left" else 0.66), pressed=True)
+    else:
+        spread = 0.5 - 0.5 * math.cos(math.pi * t)
+        if motion == "small":
+            spread = 1 - spread
+        gap = (16 + 52 * spread) * s
+        a = math.radians(45)
+        p1 = (cx - math.cos(a) * gap, cy + math.sin(a) * gap)
+        p2 = (cx + math.cos(a) * gap, cy - math.sin(a) * gap)
+        for p in (p1, p2):
+            doc.add(circle(p[0], p[1], 16 * s, fill=T.CORAL, fill_opacity=0.35))
+            doc.add(circle(p[0], p[1], 8 * s, fill=T.CORAL))
+        sign = Icon.PLUS if motion == "zoom" else 0xF068
+        doc.add(circle(w - 40, 40, 24, fill=T.CARD, stroke=T.CORAL, stroke_width=3))
+        doc.icon(sign, w - 40, 40, 26, T.CORAL_DEEP)
+        kit.hand(doc, p1[0], p1[1], scale=s * 0.8, angle=25, pressed=False)
+    return doc
+
+
+def logo(doc):
+    """The app's name as a small sign, for pictures the app makes of a work."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(M, M * 0.5, w - 2 * M, h - 2 * M, (h - 2 * M) / 2, fill=T.CARD)],
+                  filter=doc.shadow(blur=8, dy=3, opacity=0.18)))
+    doc.add(kit.flower(M + h * 0.45, h / 2, h * 0.3, petals=8, fills=[T.CORAL, T.SUN], centre=T.TEAL, width=2.5))
+    doc.text("Hollow Pike", (M + h * 0.85, 0, w - M * 2 - h, h), h * 0.42, T.INK, lines=1)
+    return doc
+
+
+def qr(doc, text):
+    """A QR code of `text` on a white rounded card."""
+    import subprocess
+
+    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
+                          text=True).stdout.splitlines()
+    n, w = len(rows), doc.width
+    doc.add(rrect(0, 0, w, doc.height, 18, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
+    cell = (w - 28) / n
+    dark = [f"M{14 + x * cell:.2f},{14 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
+            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
+    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
+    return doc
+
+
+def cursor(doc):
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
+    return doc
+
+
+def select_box(doc):
+    """The chooser's marker round the chosen tab."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 26, fill="none", stroke=T.CORAL_DEEP, stroke_width=5))
+    doc.add(polygon([(w / 2 - 10, h - 3), (w / 2 + 10, h - 3), (w / 2, h + 8)], fill=T.CORAL_DEEP))
+    return doc
+
+
+def titled_card(doc, words):
+    """A card with its question in the upper half; its buttons stand at a quarter of its height."""
+    kit.panel(doc)
+    w, h = doc.width, doc.height
+    doc.icon(Icon.TRASH, w / 2, h * 0.24, 44, T.CORAL_DEEP)
+    doc.text(words, (40, h * 0.34, w - 80, h * 0.3), 36, T.readable(T.INK, T.PAPER), lines=2)
+    return doc
+
+
+def explain(doc, words):
+    kit.panel(doc, band=84)
+    w, h = doc.width, doc.height
+    doc.icon(Icon.QUESTION, w / 2, 12 + 42, 40, T.CORAL_DEEP)
+    doc.text(words, (50, 110, w - 100, h - 150), 32, T.readable(T.INK, T.PAPER), lines=3, min_size=20)
+    return doc
+
+
+def rating_card(doc, words):
+    """The rating card: stars and words in its upper part, room for its two buttons below the middle."""
+    kit.panel(doc)
+    w, h = doc.width, doc.height
+    for i in range(5):
+        x = w / 2 + (i - 2) * 70
+        doc.add(polygon(kit.star(x, 80 + abs(i - 2) * 8, 30 if i == 2 else 25, 0.48), fill=T.SUN, stroke=T.SUN_DEEP,
+                        stroke_width=3, stroke_linejoin="round"))
+    doc.text(words, (50, 130, w - 100, h / 2 - 140), 36, T.readable(T.INK, T.PAPER), lines=3, min_size=22)
+    return doc

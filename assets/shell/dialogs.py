@@ -1,0 +1,137 @@
+"""Pictures of the shell's dialogs: prompt cards with a small drawing over their words, the coin, the QR code."""
+
+import math
+import subprocess
+
+from hpassets.svg import circle, el, group, path, polygon, rrect
+import kit
+from kit import Icon
+import theme as T
+
+
+def prompt_card(doc, words, art, size=None):
+    """A dialog card: a drawing in its upper part, the words below it."""
+    kit.panel(doc)
+    w, h = doc.width, doc.height
+    art_h = h * 0.46
+    ART[art](doc, w / 2, T.MARGIN + art_h * 0.56, art_h * 0.42)
+    T.readable(T.INK, T.PAPER)
+    doc.text(words, (44, T.MARGIN + art_h, w - 88, h - art_h - T.MARGIN * 2 - 24), size or 36, T.INK, lines=3,
+             min_size=22)
+    return doc
+
+
+def _stars(doc, cx, cy, r):
+    for i in range(5):
+        x = cx + (i - 2) * r * 0.78
+        y = cy + abs(i - 2) * r * 0.16
+        rr = r * (0.42 if i == 2 else 0.34)
+        doc.add(polygon(kit.star(x, y, rr, 0.48), fill=T.SUN, stroke=T.SUN_DEEP, stroke_width=3,
+                        stroke_linejoin="round"))
+
+
+def _lock(doc, cx, cy, r):
+    doc.add(path(f"M{cx - r * 0.42},{cy} V{cy - r * 0.4} A{r * 0.42},{r * 0.42} 0 0 1 {cx + r * 0.42},{cy - r * 0.4} "
+                 f"V{cy}", fill="none", stroke=T.INK_SOFT, stroke_width=r * 0.16, stroke_linecap="round"))
+    doc.add(rrect(cx - r * 0.7, cy - r * 0.05, r * 1.4, r * 1.05, r * 0.18, fill=T.CORAL_DEEP))
+    doc.add(polygon(kit.star(cx, cy + r * 0.46, r * 0.3, 0.48), fill=T.SUN))
+    for k, side in enumerate((-1, 1)):
+        doc.add(polygon(kit.star(cx + side * r * 1.15, cy - r * 0.5 + k * r * 0.3, r * 0.2, 0.48), fill=T.SUN))
+
+
+def _levels(doc, cx, cy, r):
+    doc.add(circle(cx, cy, r * 0.8, fill="none", stroke=T.SKY, stroke_width=r * 0.14))
+    for k in range(8):
+        a = math.radians(k * 45 + 10)
+        doc.add(circle(cx + math.cos(a) * r * 1.02, cy + math.sin(a) * r * 1.02, r * 0.16, fill=T.BALLS[k % 6]))
+    doc.icon(Icon.DOWNLOAD, cx, cy, r * 0.8, T.SKY_DEEP)
+
+
+def _phone(doc, cx, cy, r):
+    doc.add(rrect(cx - r * 0.5, cy - r * 0.85, r, r * 1.7, r * 0.16, fill=T.CARD, stroke=T.INK, stroke_width=5))
+    doc.add(circle(cx + r * 0.55, cy - r * 0.55, r * 0.36, fill=T.CORAL_DEEP))
+    doc.icon(Icon.REFRESH, cx + r * 0.55, cy - r * 0.55, r * 0.36, T.WHITE)
+    doc.icon(Icon.BRUSH, cx, cy + r * 0.1, r * 0.6, T.TEAL)
+
+
+def _notice(doc, cx, cy, r):
+    doc.add(circle(cx, cy, r * 0.7, fill=T.TEAL_SOFT))
+    doc.icon(Icon.INFO, cx, cy, r * 0.8, T.TEAL_DEEP)
+
+
+ART = {"stars": _stars, "lock": _lock, "levels": _levels, "phone": _phone, "notice": _notice}
+
+
+def titled_panel(doc, words, icon=Icon.INFO, band=84):
+    """A plain card with its title in a coloured band at the top, leaving the middle to a label of the code's."""
+    kit.panel(doc, band=band)
+    w = doc.width
+    doc.icon(icon, 64, T.MARGIN * 0.6 + band / 2, band * 0.42, T.CORAL_DEEP)
+    doc.text(words, (96, T.MARGIN * 0.6, w - 192, band), band * 0.46, T.readable(T.INK, T.CORAL_SOFT), lines=1)
+    return doc
+
+
+def coin(doc):
+    """A gold coin with a star struck in it."""
+    w, h = doc.width, doc.height
+    r = min(w, h) / 2 - T.MARGIN
+    cx, cy = w / 2, h / 2 - 3
+    doc.add(group([circle(cx, cy, r, fill="#E39B12")], filter=doc.shadow(blur=12, dy=6, opacity=0.25)))
+    doc.add(circle(cx, cy - r * 0.04, r * 0.94, fill=doc.linear([(0, "#FFE08A"), (1, T.SUN)])))
+    doc.add(circle(cx, cy - r * 0.04, r * 0.72, fill="none", stroke="#E39B12", stroke_width=r * 0.07))
+    doc.add(polygon(kit.star(cx, cy, r * 0.5, 0.48), fill="#E39B12"))
+    doc.add(path(f"M{cx - r * 0.6},{cy - r * 0.5} A{r * 0.8},{r * 0.8} 0 0 1 {cx - r * 0.1},{cy - r * 0.8}",
+                 fill="none", stroke=T.WHITE, stroke_width=r * 0.08, stroke_linecap="round", stroke_opacity=0.8))
+    return doc
+
+
+def qr_code(doc, text):
+    """A QR code of `text` on a white card with rounded corners."""
+    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
+                          text=True).stdout.splitlines()
+    n = len(rows)
+    w = doc.width
+    doc.add(rrect(0, 0, w, doc.height, 24, fill=T.WHITE))
+    cell = (w - 48) / n
+    dark = []
+    for y, row in enumerate(rows):
+        for x in range(n):
+            if row[2 * x:2 * x + 2] == "##":
+                dark.append(f"M{24 + x * cell:.2f},{24 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z")
+    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
+    return doc
+
+
+def follow_page(doc, heading, body, scan):
+    """The follow page's backdrop: title and words at the top; a card that the QR code lies on at the bottom."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", width=w, height=h, fill=T.PAPER))
+    doc.add(path(f"M0,0 H{w} V250 C520,290 200,230 0,270 Z", fill=T.TEAL_SOFT))
+    doc.text(heading, (150, 130, w - 300, 70), 46, T.readable(T.INK, T.TEAL_SOFT), lines=1)
+    doc.text(body, (90, 198, w - 180, 46), 28, T.INK_SOFT, lines=1)
+    # The QR picture is centred at y 980 here (design y 300), about 360 across.
+    doc.add(group([rrect(150, 770, 420, 430, 36, fill=T.CARD)], filter=doc.shadow(blur=14, dy=6, opacity=0.16)))
+    doc.text(scan, (150, 700, 420, 56), 32, T.INK, lines=1)
+    return doc
+
+
+def spinner(doc):
+    """A ring of dots fading round, for a wait that turns."""
+    w, h = doc.width, doc.height
+    r = min(w, h) / 2 - 14
+    for k in range(10):
+        a = math.radians(k * 36 - 90)
+        doc.add(circle(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r, 6 + k * 0.8, fill=T.TEAL,
+                       fill_opacity=0.25 + k * 0.075))
+    return doc
+
+
+def result_chip(doc, words, good):
+    fill = T.LEAF_DEEP if good else T.CORAL_DEEP
+    return kit.text_button(doc, words, fill=fill, icon=Icon.CHECK if good else Icon.CLOSE)
+
+
+def cursor(doc):
+    """The text field's cursor: a white bar, tinted by the code."""
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
+    return doc

@@ -1,0 +1,201 @@
+#include "GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "BaseHelper.h"
+#include "BaseScene.h"
+#include "CStartScene.h"
+#include "GameEntries.h"
+#include "HostSettings.h"
+#include "PubText.h"
+#include "PubTime.h"
+#include "audio/Audio.h"
+#include "base/Log.h"
+#include "glue/PubGlue.h"
+#include "net/HttpClient.h"
+#include "online/CGameBaseInfo.h"
+#include "online/KruCommonParamGet.h"
+#include "online/ServiceOrder.h"
+#include "player/MyUserHelper.h"
+#include "render/TextureCache.h"
+#include "rewards/ShareRewards.h"
+#include "scene/Director.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+
+namespace {
+
+constexpr int kScorePort = 6600;
+constexpr int kGameId = 21;
+constexpr int kFirstRunCoins = 300;
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+
+void runEntry(void (*entry)()) {
+    if (entry) entry();
+}
+
+}  // namespace
+
+GameApp::GameApp() {
+    ns_common::keepServicesBeyondWorkers();
+    m_nLanguage = ns_common::languageCode();
+    m_strFolder = ns_common::folderWord(m_nLanguage);
+    runEntry(ns_common::gameEntries().loadColouringTexts);
+    initShareContent();
+    initResource();
+    if (!store().getBool("giveGold", false)) {
+        ns_common::MyUserHelper::getInstance()->changeUserGold(kFirstRunCoins);
+        store().setBool("giveGold", true);
+    }
+    engine::Files::instance().setSearchPaths(searchPathsFor(m_strFolder));
+}
+
+GameApp::~GameApp() {
+    m_bRunning = false;
+    if (m_pictureThread.joinable()) m_pictureThread.join();
+    runEntry(ns_common::gameEntries().releasePictureOrder);
+}
+
+std::vector<std::string> GameApp::searchPathsFor(const std::string& word) {
+    const std::string colouring = "vorn_family_coloring/";
+    return {colouring + "pub",         colouring + word,      colouring + "zh",     "multiColorAA/aa/pub",
+            "multiColorAA/aa/" + word, "res-blocks/pub",      "res-blocks/" + word, "PublicRes/pub",
+            "PublicRes/" + word,       "PublicRes/zh",        "res-blocks/zh",      "multiColorAA/aa/zh"};
+}
+
+bool GameApp::keepsAspect(float width, float height) { return width / 3 == height * 0.25f; }
+
+void GameApp::initResource() {
+    auto& audio = engine::Audio::instance();
+    audio.preloadEffect("sound/s_move.wav");
+    audio.preloadEffect("sound/s_clean_11.mp3");
+    audio.preloadEffect("sound/s_gameover.wav");
+    // The music is loaded when it first plays; the audio service keeps no music preloads.
+    auto& textures = engine::TextureCache::instance();
+    for (char letter = 'a'; letter <= 'i'; ++letter) textures.addImageAsync(PUB_strformat("cell/%c.png", letter), {});
+    for (int flower = 1; flower <= 14; ++flower) textures.addImageAsync(PUB_strformat("cell/flower%d.png", flower), {});
+}
+
+bool GameApp::launched() {
+    tovalin::common::initApp();
+    CGameBaseInfo::Start(host::HostSettings::instance().get("score_server").c_str(), kScorePort, kGameId);
+    ns_common::KruCommonParamGet::getInstance()->init();
+    pub_SetDocumentDoNotBackup();
+    runEntry(ns_common::gameEntries().openLevelDatabases);
+    runEntry(ns_common::gameEntries().loadBlockTexts);
+    runEntry(ns_common::gameEntries().loadItemTexts);
+
+    auto& director = engine::Director::instance();
+    // The desktop loop makes the GL view before launch; headless checks run without one.
+    if (!director.hasView()) director.setHasView(true);
+    engine::Size frame = director.getFrameSize();
+    director.setDesignSize(720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect
+                                                                              : engine::FitRule::Stretch);
+    director.setFrameInterval(1.0 / 60);
+    director.runWithScene(CStartScene::create());
+    runEntry(ns_common::gameEntries().cacheAnimations);
+    return true;
+}
+
+void GameApp::enteredBackground() {
+    auto& director = engine::Director::instance();
+    director.pause();
+    engine::Audio::instance().pauseMusic();
+    engine::Audio::instance().pauseAll();
+    if (auto* scene = dynamic_cast<CBaseScene*>(director.getRunningScene())) scene->EnterBackGround();
+}
+
+void GameApp::enteringForeground() {
+    auto& director = engine::Director::instance();
+    director.resume();
+    engine::Audio::instance().resumeMusic();
+    engine::Audio::instance().resumeAll();
+    if (auto* scene = dynamic_cast<CBaseScene*>(director.getRunningScene())) scene->EnterForeGround();
+}
+
+void GameApp::startPictureWorker() {
+    if (m_pictureThread.joinable()) return;
+    m_bRunning = true;
+    m_pictureThread = std::thread([this] { getParamThreadRun(); });
+}
+
+void* GameApp::getParamThread(void* self) {
+    static_cast<GameApp*>(self)->getParamThreadRun();
+    return nullptr;
+}
+
+void GameApp::getParamThreadRun() {
+    long last = store().getInt("update_pictures_time", 0);
+    while (m_bRunning) {
+        long now = static_cast<long>(PUB_GetCurrentTime());
+        if ((now < last || now - last > 86399) && tovalin::common::isWifiNetwork()) {
+            checkAndUpdatePictures();
+            store().setInt("update_pictures_time", static_cast<int>(now));
+            last = now;
+        }
+        for (int i = 0; i < 10 && m_bRunning; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void GameApp::checkAndUpdatePictures() { downLoadPictures(); }
+
+std::vector<_reference> getAllUpdateName() {
+    std::vector<_reference> missing;
+    std::string folder = pub_GetDownloadPath();
+    for (int category = 1; category <= 6; ++category) {
+        auto text = engine::Files::instance().readText(PUB_strformat("choose/%d.txt", category));
+        if (!text) continue;
+        std::string list = text->substr(0, 127);
+        std::vector<std::string> pieces;
+        PUB_Split(list.c_str(), ";", pieces);
+        for (const std::string& piece : pieces) {
+            if (piece.empty()) continue;
+            std::string name = PUB_strformat("%d_%s_11.png", category, piece.c_str());
+            if (!engine::Files::isFile(folder + name)) missing.push_back({category, name});
+        }
+    }
+    return missing;
+}
+
+void GameApp::downLoadPictures() {
+    std::string base = host::HostSettings::instance().get("picture_storage_url");
+    if (base.empty()) return;
+    for (const _reference& picture : getAllUpdateName()) {
+        engine::HttpRequest request;
+        request.url = base + "kru%2Fvusk%2F" + PUB_strformat("%d%%2f%s", picture.category, picture.name.c_str());
+        request.tag = picture.name;
+        engine::HttpClient::instance().send(request, [this](const engine::HttpResponse& r) { onHttpResponse(r); });
+    }
+}
+
+bool contentLengthMatches(const std::string& headers, size_t bodySize) {
+    size_t at = headers.find("Content-Length:");
+    if (at == std::string::npos) return false;
+    at += 15;
+    while (at < headers.size() && (headers[at] == ' ' || headers[at] == '\t')) ++at;
+    size_t end = headers.find_first_of("\r\n", at);
+    std::string value = headers.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (value.empty() || value.size() > 18) return false;
+    for (char c : value) {
+        if (c < '0' || c > '9') return false;
+    }
+    return std::stoull(value) == bodySize;
+}
+
+void GameApp::onHttpResponse(const engine::HttpResponse& response) {
+    if (!response.succeeded) {
+        ENGINE_LOG("response failed");
+        ENGINE_LOG("error buffer: %s", response.error.c_str());
+        return;
+    }
+    if (response.status != 200 || !contentLengthMatches(response.headers, response.body.size())) return;
+    handlePictures(response.body.data(), static_cast<int>(response.body.size()), response.tag);
+}
+
+void GameApp::handlePictures(const char* data, int size, const std::string& name) {
+    if (size <= 0 || name.find_first_of("/\\") != std::string::npos) return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    engine::Files::replaceFile(pub_GetDownloadPath() + name, data, static_cast<size_t>(size));
+}

@@ -1,0 +1,3 @@
+#include "BaseScene.h"
+
+bool CBaseScene::init() { return engine::Scene::init(); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "math/Geometry.h"
+#include "ui/Button.h"
+
+namespace engine {
+class ColorLayer;
+class Node;
+}
+
+namespace ns_common {
+
+/// Makes `layer` a modal dialog: black at `opacity`, drawn full screen, and a touch listener that claims and swallows
+/// every touch, so that nothing below hears it.
+void makeModal(engine::ColorLayer* layer, unsigned char opacity = 192);
+
+/// A button of one picture at `position` on `parent`, calling `onRelease` with its tag when released on it.
+engine::ui::Button* addButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int tag, int z,
+                              std::function<void(int tag)> onRelease);
+
+/// Places `yes` under `picture`, right edges flush, and `no` under it, left edges flush (both in `picture`'s parent).
+void placeUnder(engine::Node* picture, engine::Node* yes, engine::Node* no);
+
+}  // namespace ns_common

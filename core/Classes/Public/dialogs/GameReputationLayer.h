@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "input/TouchListener.h"
+#include "scene/ColorLayer.h"
+
+namespace engine::ui {
+enum class TouchEventType;
+}
+
+/// The rating policy: 0 never ask, 1 ask without the rating reward, 2 ask with it.
+extern std::atomic<int> s_ReputationConfig;
+/// The IP lookup placed the device in the USA.
+extern std::atomic<bool> s_ReputationInUSA;
+
+/// The modal prompt that asks the player to rate the app, shown after a game when the policy and the counters allow.
+class GameReputationLayer : public engine::ColorLayer {
+public:
+    static GameReputationLayer* create() { return engine::make<GameReputationLayer>(); }
+
+    /// The policy asks with the reward and no rating reward was decided yet.
+    static bool needReputation();
+    /// Counts one request and shows the prompt on `parent` at z 999 when it is due. True when shown.
+    static bool showReputationDialog(engine::Node* parent, int minRequests, int maxShows);
+
+    bool init() override;
+    virtual void confirmCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void cancelCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual bool onTouchBegan(engine::Touch*) { return true; }
+
+    static int m_ReputationReqTimes;
+    static int m_ReputationShowTimes;
+    static int m_ReputationShowTime;
+
+    GameReputationLayer() = default;
+
+private:
+    void initOverComment(bool second);
+    void initUIView(bool second);
+    void initNewView(bool second);
+    void initView(bool second);
+    void addButtons(engine::Node* picture, const std::string& yes, const std::string& no);
+};
+
+void KRU_SynReputationOnlineConfig();
+int KRU_GetReputationConfig();
+void checkReputationConfig();
+
+namespace ns_common {
+
+/// The policy for a non-Google channel from "AdrCommentSet2": the last of v = 0, 1, 2 whose entry
+/// "channel=version=v" occurs. `policy` when none does.
+int policyFromChannelSet(const std::string& text, const std::string& channel, const std::string& version, int policy);
+/// The policy for the Google channel from "GooCommentSet" entries "version=f1=...=f6", by region and days since the
+/// first start. `policy` when no entry applies.
+int policyFromGoogleSet(const std::string& text, const std::string& version, bool inUsa, int daysSinceFirstStart,
+                        int policy);
+/// The policy after the region check of "AdrCommentLimit": 2 when the channel's entry lists areas and none of them
+/// occurs in the lookup's reply.
+int policyFromAreaLimit(const std::string& text, const std::string& channel, const std::string& reply, int policy);
+
+}  // namespace ns_common

@@ -1,0 +1,141 @@
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "BaseHelper.h"
+#include "KruHttpClient.h"
+#include "PubText.h"
+#include "PubTime.h"
+#include "dialogs/GameReputationLayer.h"
+#include "online/RemoteFetch.h"
+#include "online/ServiceOrder.h"
+
+std::atomic<int> s_ReputationConfig{0};
+std::atomic<bool> s_ReputationInUSA{false};
+
+namespace {
+
+std::atomic<bool> s_lookupStarted{false};
+
+// Joined at exit, so that the lookup never runs into the services torn down behind it.
+struct LookupThread {
+    std::thread thread;
+    ~LookupThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+std::string text(const char* value) { return value ? value : ""; }
+
+bool strictInt(const std::string& value, int& out) { return PUB_atoi(value.c_str(), &out) == 0; }
+
+}  // namespace
+
+namespace ns_common {
+
+int policyFromChannelSet(const std::string& set, const std::string& channel, const std::string& version, int policy) {
+    for (int v = 0; v <= 2; ++v) {
+        std::string entry = channel + "=" + version + "=" + std::to_string(v);
+        if (set.find(entry) != std::string::npos) policy = v;
+    }
+    return policy;
+}
+
+int policyFromGoogleSet(const std::string& set, const std::string& version, bool inUsa, int days, int policy) {
+    std::vector<std::string> entries;
+    PUB_Split(set.c_str(), ",", entries);
+    for (const std::string& entry : entries) {
+        if (entry.rfind(version + "=", 0) != 0) continue;
+        std::vector<std::string> fields;
+        PUB_Split(entry.c_str(), "=", fields);
+        if (fields.size() < 7) return policy;
+        size_t first = inUsa ? 1 : 4;
+        int threshold = 0;
+        if (!strictInt(fields[first + 2], threshold) || threshold <= 0) return policy;
+        const std::string& chosen = days + 1 < threshold ? fields[first] : fields[first + 1];
+        int value = policy;
+        if (strictInt(chosen, value)) policy = value;
+        return policy;
+    }
+    return policy;
+}
+
+int policyFromAreaLimit(const std::string& limit, const std::string& channel, const std::string& reply, int policy) {
+    std::vector<std::string> entries;
+    PUB_Split(limit.c_str(), ",", entries);
+    for (const std::string& entry : entries) {
+        if (entry.find(channel) == std::string::npos) continue;
+        std::vector<std::string> fields;
+        PUB_Split(entry.c_str(), "=", fields);
+        if (fields.size() < 2 || fields[1].empty()) return policy;
+        std::vector<std::string> areas;
+        PUB_Split(fields[1].c_str(), "、", areas);
+        for (const std::string& area : areas) {
+            if (!area.empty() && reply.find(area) != std::string::npos) return policy;
+        }
+        return 2;
+    }
+    return policy;
+}
+
+}  // namespace ns_common
+
+namespace {
+
+// Once, on its own thread: the region from the IP lookup, then the online policy tables.
+void lookupAreaAndPolicy() {
+    bool google = g_IsGoogleApp;
+    std::string channel = text(tovalin::common::getAppChannel());
+    std::string version = text(tovalin::common::getAppVersion());
+    std::string base = ns_common::serverBase("ip_lookup_url");
+    if (!base.empty()) {
+        ns_common::RemoteAnswer answer = ns_common::remoteGet(base + "/iplookup/iplookup.php?");
+        if (answer.succeed && answer.code == 200) {
+            std::string reply = PUB_GBKToUTF8(answer.body.c_str());
+            s_ReputationInUSA = reply.find("美国") != std::string::npos;
+            if (!google && answer.body.size() > 2 && s_ReputationConfig < 2) {
+                std::string limit = text(tovalin::common::getOnlineConfigParams("AdrCommentLimit"));
+                if (!limit.empty()) {
+                    s_ReputationConfig = ns_common::policyFromAreaLimit(limit, channel, reply, s_ReputationConfig);
+                }
+            }
+        }
+    }
+    if (!google) {
+        std::string set = text(tovalin::common::getOnlineConfigParams("AdrCommentSet2"));
+        if (!set.empty()) s_ReputationConfig = ns_common::policyFromChannelSet(set, channel, version, s_ReputationConfig);
+    } else {
+        std::string set = text(tovalin::common::getOnlineConfigParams("GooCommentSet"));
+        if (!set.empty()) {
+            int days = PUB_TimeIntervalDay(static_cast<long>(tovalin::common::getFirstStartGameTime()),
+                                           static_cast<long>(PUB_GetCurrentTime()));
+            s_ReputationConfig =
+                ns_common::policyFromGoogleSet(set, version, s_ReputationInUSA, days, s_ReputationConfig);
+        }
+    }
+}
+
+}  // namespace
+
+void KRU_SynReputationOnlineConfig() {
+    int policy = g_IsGoogleApp ? 0 : 2;
+    if (tovalin::common::isLimitComment()) policy = 1;
+    if (tovalin::common::isHiddenComment()) policy = 0;
+    s_ReputationConfig = policy;
+    if (s_lookupStarted.exchange(true)) return;
+    // Nothing waits for the lookup; until it ends the start-up policy applies.
+    ns_common::keepServicesBeyondWorkers();
+    static LookupThread lookup;
+    lookup.thread = std::thread(lookupAreaAndPolicy);
+}
+
+int KRU_GetReputationConfig() { return s_ReputationConfig; }
+
+void checkReputationConfig() {}
+
+bool GameReputationLayer::needReputation() {
+    checkReputationConfig();
+    return s_ReputationConfig == 2 && !tovalin::common::isRewardComment();
+}

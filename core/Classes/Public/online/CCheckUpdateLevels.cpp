@@ -1,0 +1,185 @@
+#include "online/CCheckUpdateLevels.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "PubTime.h"
+#include "base/Log.h"
+#include "online/CConfigFileParser.h"
+#include "online/RemoteFetch.h"
+#include "online/ServiceOrder.h"
+#include "online/UnZip.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+
+namespace ns_common {
+
+std::atomic<int> s_LevelDownloadState{kLevelsIdle};
+
+namespace {
+
+constexpr const char* kVersionFileName = "game_levels_update.txt";
+
+bool s_withoutWorker = false;
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+
+int todayOfMonth() {
+    time_t now = PUB_GetCurrentTime();
+    tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
+// The "version" line of a version file, read by the same rules as the stored file is read later.
+std::string versionOf(const std::string& body) {
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        std::string line = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? body.size() : end + 1;
+        char* key = nullptr;
+        char* value = nullptr;
+        if (CConfigFileParser::GetKeyAndValue(line.data(), &key, &value) == 0 && std::string(key) == "version") {
+            return value;
+        }
+    }
+    return "";
+}
+
+std::string flagKey(const std::string& game) { return game + "_updateflag"; }
+std::string dayKey(const std::string& game) { return game + "updatetime"; }
+std::string unpackedKey(const std::string& game) { return game + "_updateGetData"; }
+
+}  // namespace
+
+CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
+    static CCheckUpdateLevels instance;
+    return &instance;
+}
+
+CCheckUpdateLevels::CCheckUpdateLevels() {
+    keepServicesBeyondWorkers();
+    if (s_withoutWorker) return;
+    m_bRunning = true;
+    m_hThread = std::thread([this] { UpdateLevelsThreadRun(); });
+}
+
+CCheckUpdateLevels::~CCheckUpdateLevels() {
+    m_bRunning = false;
+    m_wake.notify_all();
+    if (m_hThread.joinable()) m_hThread.join();
+}
+
+void CCheckUpdateLevels::withoutWorker() { s_withoutWorker = true; }
+
+std::string CCheckUpdateLevels::gameFolder(const std::string& game) {
+    return engine::Files::instance().writableFolder() + game + "/";
+}
+
+void CCheckUpdateLevels::queue(QueuedJob job) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_queued = std::move(job);
+    m_wake.notify_one();
+}
+
+int CCheckUpdateLevels::CheckHasNewLevels(std::string game, std::string version) {
+    if (!isPlainName(game)) return 0;
+    int today = todayOfMonth();
+    bool flagged = store().getInt(flagKey(game), 0) == 1;
+    if (store().getInt(dayKey(game), 0) == today) {
+        if (flagged) DownloadLevels(game);
+        return 0;
+    }
+    if (flagged) {
+        store().setInt(dayKey(game), today);
+        DownloadLevels(game);
+        return 0;
+    }
+    std::string base = serverBase("config_url");
+    if (base.empty()) return 0;  // no server: nothing is asked
+    queue({kVersionFile, base + "/kru/" + game + "/" + kVersionFileName, game, version});
+    return 0;
+}
+
+int CCheckUpdateLevels::DownloadLevels(std::string game) {
+    if (!isPlainName(game)) return -1;
+    std::string versionPath = gameFolder(game) + kVersionFileName;
+    if (!engine::Files::isFile(versionPath)) {
+        store().setInt(flagKey(game), 0);
+        return -1;
+    }
+    if (m_nDownloading) return 0;
+    char name[128] = {};
+    CConfigFileParser parser(versionPath.c_str());
+    parser.GetValueByKey("filename", name, sizeof name);
+    std::string base = serverBase("config_url");
+    store().setInt(unpackedKey(game), 0);
+    m_nDownloading = 1;
+    s_LevelDownloadState = kLevelsDownloading;
+    if (base.empty() || !isPlainName(name)) {
+        // A pack whose name would leave the game's folder on the server is not asked for.
+        if (!base.empty()) ENGINE_WARN("level pack name refused: %s", name);
+        m_nDownloading = 0;
+        s_LevelDownloadState = kLevelsFailed;
+        return 0;
+    }
+    queue({kPack, base + "/kru/" + game + "/" + name, game, ""});
+    return 0;
+}
+
+int CCheckUpdateLevels::HasDownLoadlevels(std::string game) { return store().getInt(unpackedKey(game), 0); }
+
+bool CCheckUpdateLevels::RunOnce() {
+    std::optional<QueuedJob> job;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        job.swap(m_queued);
+    }
+    if (!job) return false;
+    if (job->job == kVersionFile) handleVersionFile(*job);
+    if (job->job == kPack) handlePack(*job);
+    return true;
+}
+
+void CCheckUpdateLevels::UpdateLevelsThreadRun() {
+    while (m_bRunning) {
+        RunOnce();
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return !m_bRunning; });
+    }
+}
+
+void CCheckUpdateLevels::handleVersionFile(const QueuedJob& job) {
+    RemoteAnswer answer = remoteGet(job.url);
+    if (!answer.succeed || (answer.code != 200 && answer.code != 404)) return;
+    store().setInt(dayKey(job.game), todayOfMonth());
+    if (answer.code != 200) return;
+    std::string version = versionOf(answer.body);
+    if (version.empty() || version == job.version) return;  // no version: nothing is known to be newer
+    std::string folder = gameFolder(job.game);
+    if (!engine::Files::makeFolders(folder) || !engine::Files::replaceFile(folder + kVersionFileName, answer.body)) {
+        ENGINE_ERROR("cannot store the version file of %s", job.game.c_str());
+        return;
+    }
+    store().setInt(flagKey(job.game), 1);
+    store().setInt(dayKey(job.game), 0);
+}
+
+void CCheckUpdateLevels::handlePack(const QueuedJob& job) {
+    RemoteAnswer answer = remoteGet(job.url);
+    m_nDownloading = 0;
+    if (!answer.succeed || answer.code != 200) {
+        s_LevelDownloadState = kLevelsFailed;
+        return;
+    }
+    if (!UnZipFromMemBuf(answer.body.data(), static_cast<int>(answer.body.size()), gameFolder(job.game))) {
+        s_LevelDownloadState = kLevelsFailed;
+        return;
+    }
+    store().setInt(unpackedKey(job.game), 1);
+    store().setInt(flagKey(job.game), 0);
+    s_LevelDownloadState = kLevelsDone;
+}
+
+}  // namespace ns_common

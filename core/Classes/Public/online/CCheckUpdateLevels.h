@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace ns_common {
+
+/// The state of the running pack download, polled by the update dialog.
+enum LevelDownloadState { kLevelsIdle = 0, kLevelsDownloading = 1, kLevelsDone = 2, kLevelsFailed = 3 };
+extern std::atomic<int> s_LevelDownloadState;
+
+/// Fetches the level packs of the circle-shooter games from the configuration file server and unpacks them into a
+/// folder of the writable folder named after the game. One worker thread runs one job at a time; the engine thread
+/// queues them. The keys "<game>_updateflag", "<game>updatetime" and "<game>_updateGetData" carry the state across
+/// runs.
+class CCheckUpdateLevels {
+public:
+    static CCheckUpdateLevels* Instance();
+    virtual ~CCheckUpdateLevels();
+
+    /// Once a calendar day asks for the game's version file; starts the pack download once a newer one is stored.
+    /// Always 0: the level-select screen never offers the dialog itself.
+    int CheckHasNewLevels(std::string game, std::string version);
+    /// Queues the pack download. -1 when no version file is stored (the update flag is lowered).
+    int DownloadLevels(std::string game);
+    int HasDownLoadlevels(std::string game);
+
+    /// Makes the next `Instance()` start no worker, so that a check runs the jobs itself with `RunOnce`.
+    static void withoutWorker();
+
+    /// Takes the queued job and runs it. False when none was queued. The worker calls it once a second.
+    bool RunOnce();
+
+    /// The folder a game's pack unpacks into, with a trailing slash.
+    static std::string gameFolder(const std::string& game);
+
+private:
+    enum Job { kNone = 0, kVersionFile = 1, kPack = 2 };
+    struct QueuedJob {
+        Job job = kNone;
+        std::string url;
+        std::string game;
+        std::string version;
+    };
+
+    CCheckUpdateLevels();
+    void UpdateLevelsThreadRun();
+    void queue(QueuedJob job);
+    void handleVersionFile(const QueuedJob& job);
+    void handlePack(const QueuedJob& job);
+
+    std::atomic<int> m_nDownloading{0};
+    std::thread m_hThread;
+    std::atomic<bool> m_bRunning{false};
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    // The next job. Queuing replaces a job not yet taken; the worker takes it out before it runs it, so a job queued
+    // while another runs waits for its turn.
+    std::optional<QueuedJob> m_queued;
+};
+
+}  // namespace ns_common

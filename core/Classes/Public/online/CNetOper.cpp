@@ -1,0 +1,128 @@
+#include "online/CNetOper.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "ICmdManager.h"
+#include "online/ServiceOrder.h"
+
+CNetOper* CNetOper::GetInstance() {
+    // Made on first use and stopped at exit, so that the worker never outlives what it writes to.
+    static CNetOper instance;
+    return &instance;
+}
+
+CNetOper::~CNetOper() { Stop(); }
+
+int CNetOper::Start(const char* host, unsigned short port) {
+    if (!host || !*host) return StartWith(nullptr, false);
+    return StartWith(ICmdManager::GetInterfaceInstance(host, port), true);
+}
+
+int CNetOper::StartWith(ICmdManager* manager, bool withThread) {
+    ns_common::keepServicesBeyondWorkers();
+    m_pCmdManager = manager;
+    if (!manager || !withThread || m_pThread.joinable()) return 0;
+    m_bRunning = true;
+    m_pThread = std::thread([this] { NetOperRun(); });
+    return 0;
+}
+
+int CNetOper::Stop() {
+    m_bRunning = false;
+    m_wake.notify_all();
+    if (m_pThread.joinable()) m_pThread.join();
+    std::lock_guard<std::mutex> lock(m_mtxCmd);
+    for (_net_oper_cmd& cmd : m_lstCmd) Drop(cmd);
+    m_lstCmd.clear();
+    for (_custom_cmd_data& data : m_lstCustomData) delete[] data.bytes;
+    m_lstCustomData.clear();
+    return 0;
+}
+
+void CNetOper::PushCmd(const _net_oper_cmd& cmd) {
+    if (!m_pCmdManager) {
+        // No server: the command has nowhere to go.
+        _net_oper_cmd dropped = cmd;
+        Drop(dropped);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mtxCmd);
+    m_lstCmd.push_back(cmd);
+    m_wake.notify_one();
+}
+
+void CNetOper::Drop(_net_oper_cmd& cmd) {
+    if (cmd.kind == NetCmdKind::GameId) {
+        delete cmd.gameId.held;
+        cmd.gameId.held = nullptr;
+    }
+}
+
+size_t CNetOper::pendingCommands() {
+    std::lock_guard<std::mutex> lock(m_mtxCmd);
+    return m_lstCmd.size();
+}
+
+void CNetOper::setCustomData(const char* data, int len, int cmd) {
+    if (!m_pCmdManager || !data || len < 1) return;
+    char* copy = new char[len];
+    std::memcpy(copy, data, len);
+    std::lock_guard<std::mutex> lock(m_mtxCmd);
+    m_lstCustomData.push_back({copy, len, cmd});
+    m_wake.notify_one();
+}
+
+int CNetOper::getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd) {
+    if (!m_pCmdManager) return 5;
+    return m_pCmdManager->getCustomData(req, reqLen, out, outCap, outLen, cmd);
+}
+
+bool CNetOper::RunOnce() {
+    _custom_cmd_data custom{nullptr, 0, 0};
+    _net_oper_cmd cmd;
+    bool haveCmd = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxCmd);
+        if (!m_lstCustomData.empty()) {
+            custom = m_lstCustomData.front();
+            m_lstCustomData.pop_front();
+        }
+        if (!m_lstCmd.empty()) {
+            cmd = m_lstCmd.front();
+            m_lstCmd.pop_front();
+            haveCmd = true;
+        }
+    }
+    // The queue lock is never held while the server is asked.
+    if (custom.bytes) {
+        if (m_pCmdManager) m_pCmdManager->setCustomData(custom.bytes, custom.length, custom.command);
+        delete[] custom.bytes;
+    }
+    if (haveCmd) Execute(cmd);
+    return haveCmd || custom.bytes;
+}
+
+void CNetOper::NetOperRun() {
+    while (m_bRunning) {
+        if (RunOnce()) continue;
+        std::unique_lock<std::mutex> lock(m_mtxCmd);
+        m_wake.wait_for(lock, std::chrono::milliseconds(30),
+                        [this] { return !m_bRunning || !m_lstCmd.empty() || !m_lstCustomData.empty(); });
+    }
+}
+
+void CNetOper::Execute(_net_oper_cmd& cmd) {
+    switch (cmd.kind) {
+        case NetCmdKind::GameId: GetGameID(cmd); break;
+        case NetCmdKind::ModifyName: ModifyUserName(cmd); break;
+        case NetCmdKind::SetBestValue: SetBestValue(cmd); break;
+        case NetCmdKind::GetBestValue: GetBestValue(cmd); break;
+        case NetCmdKind::GetMyRank: GetMyRank(cmd); break;
+        case NetCmdKind::GetTotalRank: GetTotalRank(cmd); break;
+        case NetCmdKind::GetScoreRank: GetScoreRank(cmd); break;
+        case NetCmdKind::GetMyPosition: GetMyPostion(cmd); break;
+        case NetCmdKind::SetDareValue: SetDareValue(cmd); break;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace ns_common {
+
+/// Mirrors one integer online parameter in the key-value store, under the parameter's own name, once a calendar day,
+/// so that game code reads it without waiting for the network.
+class KruGetGameControlParam {
+public:
+    static KruGetGameControlParam* getInstance();
+    static void destroy();
+    virtual ~KruGetGameControlParam();
+
+    /// 1 once started (a later call changes nothing); 0 for an empty name.
+    virtual int init(const char* name);
+
+    /// One pass of the worker for the day `today`: fetches and stores when the day changed. For checks.
+    void pass(int today);
+
+    /// What the online-parameter service answers; replaceable for checks.
+    using Fetch = bool (*)(const char* name, char* out, int outSize);
+    static void setFetch(Fetch fetch);
+
+private:
+    KruGetGameControlParam() = default;
+    void run();
+
+    std::thread m_hThread;
+    std::atomic<bool> m_bRunning{false};
+    bool m_bStarted = false;
+    std::string m_strParamName;
+    int m_nLastDay = 0;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+};
+
+}  // namespace ns_common

@@ -1,0 +1,46 @@
+#include "online/RemoteFetch.h"
+
+#include <memory>
+
+#include "KruHttpClient.h"
+#include "HostSettings.h"
+
+namespace ns_common {
+
+namespace {
+
+RemoteGetter& getter() {
+    static RemoteGetter instance;
+    return instance;
+}
+
+RemoteAnswer hostGet(const std::string& url) {
+    auto* request = new CKruHttpRequest();
+    request->setRequestType(CKruHttpRequest::kGet);
+    request->setUrl(url);
+    std::unique_ptr<CKruHttpResponse> response(new CKruHttpResponse(request));
+    CKruHttpClient::getInstance()->GetHttpResult(request, response.get());
+    RemoteAnswer answer;
+    answer.succeed = response->isSucceed();
+    answer.code = response->getResponseCode();
+    const std::vector<char>* body = response->getResponseData();
+    answer.body.assign(body->begin(), body->end());
+    return answer;
+}
+
+}  // namespace
+
+RemoteAnswer remoteGet(const std::string& url) {
+    if (getter()) return getter()(url);
+    return hostGet(url);
+}
+
+void setRemoteGetter(RemoteGetter replacement) { getter() = std::move(replacement); }
+
+std::string serverBase(const std::string& key) {
+    std::string base = host::HostSettings::instance().get(key);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
+}  // namespace ns_common

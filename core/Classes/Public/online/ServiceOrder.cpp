@@ -1,0 +1,13 @@
+#include "online/ServiceOrder.h"
+
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+
+namespace ns_common {
+
+void keepServicesBeyondWorkers() {
+    engine::KeyValueStore::instance();
+    engine::Files::instance();
+}
+
+}  // namespace ns_common

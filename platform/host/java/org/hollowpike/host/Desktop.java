@@ -1,0 +1,122 @@
+package org.hollowpike.host;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
+import java.nio.charset.StandardCharsets;
+import java.text.SimpleDateFormat;
+import java.util.Date;
+import java.util.Random;
+import java.util.UUID;
+
+/** What a phone would do for the core, done on the desktop: the gallery, the outbox, links and the clipboard. */
+public final class Desktop {
+    public static final String VERSION = "1.0.0";
+    private static Random random;
+    private static volatile String clipboard = "";
+    private static int outboxCount;
+
+    private Desktop() {}
+
+    /** The one source of the host's chance; fixed by --seed. */
+    public static synchronized Random random() {
+        if (random == null) {
+            String seed = HostNatives.option("seed");
+            random = seed.isEmpty() ? new Random() : new Random(Long.parseLong(seed));
+        }
+        return random;
+    }
+
+    /** A device id kept in the data folder, so that it stays the same from one start to the next. */
+    public static synchronized String deviceId() {
+        Path file = Paths.get(Host.dataFolder(), "host", "device-id");
+        try {
+            if (Files.isRegularFile(file)) return Files.readString(file, StandardCharsets.UTF_8).trim();
+            String id = new UUID(random().nextLong(), random().nextLong()).toString();
+            Files.createDirectories(file.getParent());
+            Files.writeString(file, id, StandardCharsets.UTF_8);
+            return id;
+        } catch (IOException e) {
+            return "";
+        }
+    }
+
+    public static String galleryFolder() {
+        return Host.dataFolder() + "gallery/";
+    }
+
+    public static String outboxFolder() {
+        return Host.dataFolder() + "outbox/";
+    }
+
+    /** Copies a picture into the gallery folder and says where it went. */
+    public static void copyToGallery(String path) {
+        if (path == null || path.isEmpty()) return;
+        Path source = Paths.get(path);
+        Path target = Paths.get(galleryFolder(), source.getFileName().toString());
+        try {
+            Files.createDirectories(target.getParent());
+            Files.copy(source, target, StandardCopyOption.REPLACE_EXISTING);
+            Host.toast("Saved to " + target);
+        } catch (IOException | RuntimeException e) {
+            Host.toast("Could not save the picture: " + e.getMessage());
+        }
+    }
+
+    /** Writes a share into the outbox: a text file, and a copy of its picture when it has one. */
+    public static synchronized Path share(String text, String imagePath) {
+        String stamp = new SimpleDateFormat("yyyyMMdd-HHmmss").format(new Date());
+        String name = String.format("share-%s-%d", stamp, ++outboxCount);
+        Path folder = Paths.get(outboxFolder());
+        try {
+            Files.createDirectories(folder);
+            Path textFile = folder.resolve(name + ".txt");
+            Files.writeString(textFile, text == null ? "" : text, StandardCharsets.UTF_8);
+            if (imagePath != null && !imagePath.isEmpty() && Files.isRegularFile(Paths.get(imagePath))) {
+                String image = Paths.get(imagePath).getFileName().toString();
+                String extension = image.contains(".") ? image.substring(image.lastIndexOf('.')) : "";
+                Files.copy(Paths.get(imagePath), folder.resolve(name + extension), StandardCopyOption.REPLACE_EXISTING);
+            }
+            Host.toast("Shared to " + textFile);
+            return textFile;
+        } catch (IOException | RuntimeException e) {
+            Host.toast("Could not share: " + e.getMessage());
+            return null;
+        }
+    }
+
+    public static void shareText(String text) {
+        share(text, null);
+    }
+
+    /** Hands an http or https link to the system's browser when there is a screen; the toast says it either way. */
+    public static void openUrl(String url) {
+        if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
+        Host.toast("Opening " + url);
+        if (Main.driven() || System.getenv("DISPLAY") == null) return;
+        try {
+            new ProcessBuilder("xdg-open", url).redirectErrorStream(true).redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                    .start();
+        } catch (IOException e) {
+            // No browser: the toast has shown the address.
+        }
+    }
+
+    public static String clipboard() {
+        return clipboard;
+    }
+
+    public static void setClipboard(String text) {
+        clipboard = text == null ? "" : text;
+    }
+
+    public static int windowWidth() {
+        return Integer.parseInt(HostNatives.option("width"));
+    }
+
+    public static int windowHeight() {
+        return Integer.parseInt(HostNatives.option("height"));
+    }
+}

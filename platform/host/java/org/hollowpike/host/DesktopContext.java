@@ -1,0 +1,23 @@
+package org.hollowpike.host;
+
+import android.content.Context;
+
+/** The one context of the desktop app. */
+final class DesktopContext extends Context {
+    static final String PACKAGE = "org.hollowpike.app";
+
+    @Override
+    public ClassLoader getClassLoader() {
+        return DesktopContext.class.getClassLoader();
+    }
+
+    @Override
+    public String getPackageName() {
+        return PACKAGE;
+    }
+
+    @Override
+    public String getFilesDir() {
+        return Host.dataFolder();
+    }
+}

@@ -1,0 +1,33 @@
+package org.hollowpike.host;
+
+/** The host's own native glue in the platform library: settings, and the overlay that shows toasts and questions. */
+final class HostNatives {
+    private HostNatives() {}
+
+    /** Takes the command line of the host (without its own options). Null when taken, else what is wrong. */
+    static native String configure(String[] arguments);
+
+    /** Prepares the writable folder and the engine's files. Null when ready, else what is wrong. */
+    static native String prepare(String resourceRoot);
+
+    /** A setting of the run, or "" when unset. */
+    static native String setting(String key);
+
+    /** A command-line value: "data", "lang", "seed", "width", "height" or "window"; "" when not given. */
+    static native String option(String name);
+
+    /** The host's online parameter, or null when it has none. */
+    static native String onlineParameter(String name);
+
+    /** The writable folder, ending in '/'. */
+    static native String dataFolder();
+
+    /** Shows a short message above the scene. Any thread. */
+    static native void showToast(String text);
+
+    /** Asks, above the scene, whether to quit; yes ends the app as closing the window does. Any thread. */
+    static native void askToQuit();
+
+    /** Ends the frame loop as closing the window does. Any thread. */
+    static native void requestQuit();
+}

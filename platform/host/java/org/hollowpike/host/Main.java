@@ -1,0 +1,117 @@
+package org.hollowpike.host;
+
+import android.content.res.AssetManager;
+import com.tovalin.ad.AdsConstant;
+import java.io.File;
+import java.net.URISyntaxException;
+import java.util.ArrayList;
+import java.util.List;
+import org.hollowpike.engine.EngineHelper;
+
+/**
+ * Starts the app as a phone would: loads the core library (so that the VM calls its load hook), hands it the
+ * context and the asset manager, and runs the engine's frame loop on a thread of its own.
+ *
+ * <pre>
+ * java -jar hollowpike-host.jar [--library FILE] [--resources DIR] [--drive FILE]
+ *      [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]
+ * </pre>
+ *
+ * {@code --drive} loads the driver library named and takes orders from standard input.
+ */
+public final class Main {
+    private static volatile boolean driven;
+    private static Thread engine;
+
+    private Main() {}
+
+    public static boolean driven() {
+        return driven;
+    }
+
+    public static void main(String[] args) {
+        System.exit(run(args));
+    }
+
+    /** Everything but the final exit, so that a test can start the host inside its own VM. */
+    public static int run(String[] args) {
+        String library = null;
+        String resources = null;
+        String driver = null;
+        List<String> rest = new ArrayList<>();
+        for (int i = 0; i < args.length; ++i) {
+            String a = args[i];
+            if ((a.equals("--library") || a.equals("--resources") || a.equals("--drive")) && i + 1 < args.length) {
+                String value = args[++i];
+                if (a.equals("--library")) library = value;
+                else if (a.equals("--resources")) resources = value;
+                else driver = value;
+            } else {
+                rest.add(a);
+            }
+        }
+        File home = jarFolder();
+        if (library == null) library = new File(home, "libhollowpike.so").getPath();
+        if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
+
+        String error = load(library);
+        if (error == null && driver != null) error = load(driver);
+        if (error == null) error = HostNatives.configure(rest.toArray(new String[0]));
+        if (error == null) error = HostNatives.prepare(new File(resources).getAbsolutePath());
+        if (error != null) {
+            System.err.println("hollow-pike: " + error);
+            return 2;
+        }
+        AdsConstant.load();
+        DesktopContext context = new DesktopContext();
+        Host.setContext(context);
+        EngineHelper.nativeSetContext(context, new AssetManager(new File(resources).getAbsolutePath()));
+
+        driven = driver != null;
+        int[] status = {0};
+        engine = new Thread(() -> {
+            status[0] = EngineHelper.nativeRunEngine(driven);
+            if (driven) {
+                // The app ended while the driver may still wait for input: end the process here.
+                synchronized (Driver.answering) {
+                    System.out.flush();
+                    Runtime.getRuntime().halt(status[0]);
+                }
+            }
+        }, "engine");
+        engine.start();
+        if (driven) Driver.run(System.in, System.out);
+        try {
+            engine.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        return status[0];
+    }
+
+    /**
+     * Loads a native library for the host's classes, so that the VM calls its load hook. Null when loaded, else why
+     * not.
+     */
+    static String load(String path) {
+        try {
+            System.load(new File(path).getAbsolutePath());
+            return null;
+        } catch (UnsatisfiedLinkError e) {
+            return "cannot load " + e.getMessage();
+        }
+    }
+
+    /** Ends the frame loop as closing the window does; the loop's thread then ends and so does the host. */
+    static void quit() {
+        HostNatives.requestQuit();
+    }
+
+    private static File jarFolder() {
+        try {
+            return new File(Main.class.getProtectionDomain().getCodeSource().getLocation().toURI()).getParentFile();
+        } catch (URISyntaxException | RuntimeException e) {
+            return new File(".");
+        }
+    }
+}

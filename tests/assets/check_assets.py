@@ -1,0 +1,105 @@
+"""Checks the packaged resources against their tables: every file made, at its size, the same bytes each time, and
+sounds that start and end in silence. Also checks that words are fitted to their box, or refused.
+  check_assets.py ASSETS_DIR RES_DIR"""
+
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import wave
+
+ASSETS, RES = (os.path.abspath(p) for p in sys.argv[1:3])
+sys.path.insert(0, os.path.join(os.path.dirname(ASSETS), "tools", "assets"))
+from hpassets import png, svg, table  # noqa: E402
+
+
+def every_output():
+    for area in table.areas(ASSETS):
+        for entry, lang, rel in table.outputs(ASSETS, area):
+            yield area, entry, lang, rel
+
+
+class Outputs(unittest.TestCase):
+    def test_every_listed_file_is_made_at_its_size(self):
+        for area, entry, lang, rel in every_output():
+            full = os.path.join(RES, rel)
+            with self.subTest(rel):
+                self.assertTrue(os.path.getsize(full) > 0, "missing or empty")
+                if isinstance(entry, table.Image) and rel.endswith(".png"):
+                    self.assertEqual(png.size(full), entry.size)
+                elif rel.endswith(".jpg"):
+                    with open(full, "rb") as f:
+                        self.assertEqual(f.read(2), b"\xff\xd8")
+
+    def test_remaking_gives_the_same_bytes(self):
+        # One of each kind: a picture with words, one without, a JPEG, a WAV and an MP3.
+        kinds = {}
+        for area, entry, lang, rel in every_output():
+            kind = (os.path.splitext(rel)[1], lang is None)
+            kinds.setdefault(kind, (area, entry, lang, rel))
+        with tempfile.TemporaryDirectory() as tmp:
+            for area, entry, lang, rel in kinds.values():
+                with self.subTest(rel):
+                    again = os.path.join(tmp, os.path.basename(rel))
+                    table.render(ASSETS, area, entry.path, lang, again)
+                    with open(again, "rb") as a, open(os.path.join(RES, rel), "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+
+    def test_sounds_start_and_end_in_silence(self):
+        for area, entry, lang, rel in every_output():
+            if not isinstance(entry, table.Sound):
+                continue
+            with self.subTest(rel):
+                if rel.endswith(".wav"):
+                    with wave.open(os.path.join(RES, rel)) as w:
+                        frames = w.readframes(w.getnframes())
+                    samples = [v / 32767 for (v,) in struct.iter_unpack("<h", frames)]
+                else:
+                    samples = entry.maker()
+                self.assertLess(len(samples) / 44100, 30, "a sound, not a song")
+                if entry.path.startswith(("sound/m_", "music/")):
+                    # A loop may start loud, but its last sample must lead into its first.
+                    self.assertLess(abs(samples[-1] - samples[0]), 0.02)
+                else:
+                    self.assertLess(max(abs(s) for s in samples[:8]), 0.01)
+                    self.assertLess(max(abs(s) for s in samples[-8:]), 0.01)
+
+
+class Fitting(unittest.TestCase):
+    CASES = [
+        # words, box width, box height, largest size, lang, expected lines
+        ("OK", 200, 80, 40, "en", ["OK"]),
+        ("Save to my works", 200, 100, 40, "en", ["Save to", "my works"]),
+        ("保存到相册里面去吧", 150, 100, 40, "zh", None),  # breaks anywhere in Chinese
+        ("ストアで評価しよう", 160, 100, 40, "ja", None),
+    ]
+
+    def test_words_fit_their_box(self):
+        from hpassets import font
+
+        face = font.load(svg.WORD_FONT)
+        for words, w, h, size, lang, expected in self.CASES:
+            with self.subTest(words):
+                s, lines = svg.layout_lines(words, w, h, size, lang)
+                self.assertLessEqual(s, size)
+                self.assertTrue(all(face.width(line, s) <= w for line in lines))
+                self.assertEqual("".join(lines).replace(" ", ""), words.replace(" ", ""))
+                if expected:
+                    self.assertEqual(lines, expected)
+
+    def test_words_that_cannot_fit_are_refused(self):
+        for words, w, h in [("Supercalifragilistic", 60, 40), ("Two words", 40, 200)]:
+            with self.subTest(words), self.assertRaises(svg.TextDoesNotFit):
+                svg.layout_lines(words, w, h, 40, "en")
+
+    def test_words_of_low_contrast_are_refused(self):
+        sys.path.insert(0, os.path.join(ASSETS, "kit"))
+        import theme
+
+        self.assertRaises(ValueError, theme.readable, "#FFFFFF", theme.TEAL)
+        self.assertEqual(theme.readable(theme.INK, theme.PAPER), theme.INK)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "dialogs/CGuideUI.h"
+#include "dialogs/CInputBoxLayerColor.h"
+#include "dialogs/CTextFieldNewTTF.h"
+#include "dialogs/GameReputationLayer.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+        engine::Files::instance().setResourceRoot(dir.path().string() + "/");
+        engine::Files::instance().setSearchPaths({""});
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    }
+    void picture(const std::string& name) {
+        engine::Files::makeFolders(dir.file(name.substr(0, name.rfind('/') + 1)));
+        std::ofstream(dir.file(name)) << "not decoded in this check";
+    }
+    support::TempDir dir;
+};
+
+TEST_F(Dialogs, GuidePagesRunUntilTheFirstMissingNumber) {
+    for (const char* name : {"guide/1.png", "guide/2.png", "guide/4.png"}) picture(name);
+    for (const char* folder : {"guide", "guide/"}) {
+        CGuideUI* guide = CGuideUI::create(folder, nullptr, "png", "");
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->pageCount(), 2) << folder;
+        EXPECT_EQ(guide->closePicture(), "guide/CloseNormal.png");
+    }
+    EXPECT_EQ(CGuideUI::create("empty", nullptr, "png", "")->pageCount(), 0);
+}
+
+TEST_F(Dialogs, GuideDotsAreCentredOnTheMiddlePage) {
+    float middle = engine::Director::instance().getVisibleSize().width / 2;
+    for (const char* name : {"g/1.png", "g/2.png", "g/3.png", "g/4.png"}) picture(name);
+    CGuideUI* four = CGuideUI::create("g", nullptr, "png", "");
+    EXPECT_EQ(four->dotPosition(0).x, middle - 90);
+    EXPECT_EQ(four->dotPosition(3).x, middle + 45);
+    std::remove(dir.file("g/4.png").c_str());
+    CGuideUI* three = CGuideUI::create("g", nullptr, "png", "");
+    EXPECT_EQ(three->dotPosition(0).x, middle - 45);
+    EXPECT_EQ(three->dotPosition(2).x, middle + 45);
+}
+
+TEST_F(Dialogs, ATapOnTheLastPageHidesTheGuideAndRunsTheCallbackOnce) {
+    picture("one/1.png");
+    int closed = 0;
+    CGuideUI* guide = CGuideUI::create("one", [&] { ++closed; }, "png", "");
+    guide->touchEventLayout();
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(closed, 1);
+    CGuideUI* silent = CGuideUI::create("one", nullptr, "png", "");
+    silent->touchEventLayout();
+    EXPECT_FALSE(silent->isVisible());
+}
+
+TEST_F(Dialogs, TheInputFieldCountsBytes) {
+    auto* parent = engine::Node::create();
+    auto* field = ns_common::CTextFieldNewTTF::textFieldWithPlaceHolder("", "", 40, parent, {0, 0, 0});
+    field->setMaxStringLength(20);
+    for (int bad : {0, 81}) field->setMaxStringLength(bad);
+    EXPECT_EQ(field->maxStringLength(), 20);
+    field->setString(std::string(20, 'a'));
+    field->setString(std::string(21, 'a'));
+    EXPECT_EQ(field->getString().size(), 20u);
+    const std::string sixChinese = "一二三四五六";  // 18 bytes
+    field->setString(sixChinese);
+    EXPECT_EQ(field->getString(), sixChinese);
+    field->setString(sixChinese + "七");  // 21 bytes
+    EXPECT_EQ(field->getString(), sixChinese);
+}
+
+TEST_F(Dialogs, TheInputBoxCallsBackOnlyWithText) {
+    auto* scene = engine::Scene::create();
+    engine::Handle<engine::Scene> keep(scene);
+    std::vector<std::pair<std::string, std::string>> calls;
+    auto make = [&] {
+        auto* box = ns_common::CInputBoxLayerColor::create(
+            ns_common::CInputBoxResource::kDefault, "input", 5,
+            [&](const std::string& text, const std::string& name) { calls.emplace_back(text, name); });
+        scene->addChild(box);
+        return box;
+    };
+    auto* box = make();
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    EXPECT_EQ(box->getParent(), scene);  // empty: stays open
+    box->getTextFieldTTF()->setString("Ada");
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], std::make_pair(std::string("Ada"), std::string("input")));
+    auto* other = make();
+    other->getTextFieldTTF()->setString("Bo");
+    other->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kCancel);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(Dialogs, TheRatingPromptFollowsItsCounters) {
+    auto* parent = engine::Node::create();
+    engine::Handle<engine::Node> keep(parent);
+    s_ReputationConfig = 2;
+    EXPECT_FALSE(GameReputationLayer::showReputationDialog(parent, 3, 3));
+    EXPECT_FALSE(GameReputationLayer::showReputationDialog(parent, 3, 3));
+    EXPECT_TRUE(GameReputationLayer::showReputationDialog(parent, 3, 3));  // the third request
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("reputation_times"), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(GameReputationLayer::showReputationDialog(parent, 1, 3));  // within a day
+    // Policy 1 on a store other than Google's waives the day between prompts, up to the most shows.
+    s_ReputationConfig = 1;
+    EXPECT_TRUE(GameReputationLayer::showReputationDialog(parent, 1, 3));
+    EXPECT_TRUE(GameReputationLayer::showReputationDialog(parent, 1, 3));
+    EXPECT_FALSE(GameReputationLayer::showReputationDialog(parent, 1, 3));
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("reputation_times"), 3);
+}
+
+TEST_F(Dialogs, AReportedRatingEndsThePrompts) {
+    auto* parent = engine::Node::create();
+    engine::Handle<engine::Node> keep(parent);
+    s_ReputationConfig = 1;
+    engine::KeyValueStore::instance().setInt("user_commentCount", 1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(GameReputationLayer::showReputationDialog(parent, 0, 10));
+}
+
+TEST(RatingPolicy, OnlineTables) {
+    const std::string google = "1.1=0=0=1=0=0=1,1.2=1=1=3=0=2=5";
+    EXPECT_EQ(ns_common::policyFromGoogleSet(google, "1.2", false, 0, 9), 0);
+    EXPECT_EQ(ns_common::policyFromGoogleSet(google, "1.2", false, 3, 9), 0);
+    EXPECT_EQ(ns_common::policyFromGoogleSet(google, "1.2", false, 4, 9), 2);
+    EXPECT_EQ(ns_common::policyFromGoogleSet(google, "1.2", true, 10, 9), 1);
+    EXPECT_EQ(ns_common::policyFromGoogleSet(google, "1.3", false, 10, 9), 9);
+    EXPECT_EQ(ns_common::policyFromChannelSet("x=1.0=1;x=1.0=2", "x", "1.0", 0), 2);
+    EXPECT_EQ(ns_common::policyFromChannelSet("y=1.0=1", "x", "1.0", 0), 0);
+    const std::string limit = "huawei=北京、上海,xiaomi=";
+    EXPECT_EQ(ns_common::policyFromAreaLimit(limit, "huawei", "广东省深圳市", 0), 2);
+    EXPECT_EQ(ns_common::policyFromAreaLimit(limit, "huawei", "上海市", 0), 0);
+    EXPECT_EQ(ns_common::policyFromAreaLimit(limit, "xiaomi", "上海市", 1), 1);
+}
+
+}  // namespace

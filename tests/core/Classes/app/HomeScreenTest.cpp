@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "CStartLayer.h"
+#include "CStartScene.h"
+#include "GameEntries.h"
+#include "base/Clock.h"
+#include "scene/Director.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "ui/Button.h"
+
+using ns_common::BlockGame;
+using ns_common::gameEntries;
+
+namespace {
+
+int s_hubs = 0;
+int s_starResumes = -1;
+BlockGame s_lastMode = BlockGame::Free;
+
+class HomeScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        gameEntries() = {};
+    }
+
+    static void joinGames() {
+        auto& entries = gameEntries();
+        entries.useBlockMode = [](BlockGame game) { s_lastMode = game; };
+        entries.createBlockScene = [](BlockGame) -> engine::Scene* { return CBaseScene::create(); };
+        entries.setStarContinue = [](bool resume) { s_starResumes = resume ? 1 : 0; };
+        entries.createVariantChooser = []() -> engine::Node* { return engine::Node::create(); };
+        entries.createSettingLayer = []() -> engine::Node* { return engine::Node::create(); };
+        entries.createCategoryScene = [](int, int, bool) -> engine::Scene* {
+            ++s_hubs;
+            return CBaseScene::create();
+        };
+    }
+
+    CStartScene* show() {
+        CStartScene* scene = CStartScene::create();
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().frame(0, false);
+        engine::Director::instance().frame(0, false);  // the bottom row comes one frame later
+        return scene;
+    }
+    static CStartLayer* layerOf(CStartScene* scene) {
+        return dynamic_cast<CStartLayer*>(scene->getChildByName("DrawStart"));
+    }
+    static engine::Node* button(CStartScene* scene, int tag) { return layerOf(scene)->getChildByTag(tag); }
+
+    support::TempDir dir;
+};
+
+TEST_F(HomeScreen, GamesThatHaveNotJoinedLeaveTheColouringBookAloneInTheMiddle) {
+    CStartScene* scene = show();
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    EXPECT_EQ(button(scene, CStartLayer::kColouring)->getPosition().y, visible.height / 2);
+    for (int tag : {11, 12, 13, 15}) EXPECT_FALSE(button(scene, tag)->isVisible()) << tag;
+    EXPECT_EQ(button(scene, CStartLayer::kSettings), nullptr);  // the settings layer belongs to the colouring book
+}
+
+TEST_F(HomeScreen, JoinedGamesStandInTheColumn) {
+    joinGames();
+    CStartScene* scene = show();
+    EXPECT_EQ(button(scene, CStartLayer::kColouring)->getPosition().y, 860);
+    EXPECT_EQ(button(scene, CStartLayer::kBallGames)->getPosition().y, 300);
+    for (int tag : {11, 12, 13, 15}) EXPECT_TRUE(button(scene, tag)->isVisible()) << tag;
+}
+
+TEST_F(HomeScreen, BackClosesTheSettingsLayerFirst) {
+    joinGames();
+    CStartScene* scene = show();
+    layerOf(scene)->touchEventItem(CStartLayer::kSettings);
+    ASSERT_NE(scene->getChildByName(CStartLayer::kSettingLayerName), nullptr);
+    scene->onKeyReleased(6, nullptr);
+    EXPECT_EQ(scene->getChildByName(CStartLayer::kSettingLayerName), nullptr);
+    scene->onKeyReleased(6, nullptr);  // now the host is asked to show its exit dialog
+    EXPECT_EQ(engine::Director::instance().sceneStackSize(), 1u);
+}
+
+TEST_F(HomeScreen, TheStarGameResumesASavedGame) {
+    joinGames();
+    struct Case {
+        int saveLevel;
+        int resumes;
+    };
+    for (Case c : {Case{3, 1}, Case{0, 0}}) {
+        engine::KeyValueStore::instance().setInt("SaveLevel", c.saveLevel);
+        layerOf(show())->touchEventItem(CStartLayer::kStarGame);
+        EXPECT_EQ(s_starResumes, c.resumes);
+        EXPECT_EQ(s_lastMode, BlockGame::Star);
+    }
+}
+
+TEST_F(HomeScreen, GoingHomeFromTheHexagonGameLeavesOneScene) {
+    joinGames();
+    layerOf(show())->touchEventItem(CStartLayer::kHexGame);
+    engine::Director::instance().frame(0, false);
+    EXPECT_EQ(s_lastMode, BlockGame::Hexagon);
+    engine::Director::instance().replaceScene(CStartScene::create());  // the game's way home
+    engine::Director::instance().frame(0, false);
+    EXPECT_EQ(engine::Director::instance().sceneStackSize(), 1u);
+}
+
+TEST_F(HomeScreen, TwoColouringTapsHalfASecondApartOpenTheHubOnce) {
+    joinGames();
+    s_hubs = 0;
+    CStartLayer* layer = layerOf(show());
+    engine::Handle<CStartLayer> keep(layer);
+    layer->touchEventItem(CStartLayer::kColouring);
+    engine::Clock::advance(0.5);
+    layer->touchEventItem(CStartLayer::kColouring);
+    EXPECT_EQ(s_hubs, 1);
+    engine::Clock::advance(0.6);
+    layer->touchEventItem(CStartLayer::kColouring);
+    EXPECT_EQ(s_hubs, 2);
+}
+
+TEST_F(HomeScreen, TheBallGamesRunAt120FramesASecond) {
+    joinGames();
+    CStartScene* scene = show();
+    layerOf(scene)->touchEventItem(CStartLayer::kBallGames);
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getFrameInterval(), 1.0 / 120);
+    layerOf(scene)->touchEventItem(CStartLayer::kFreeGame);
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getFrameInterval(), 1.0 / 60);
+}
+
+}  // namespace

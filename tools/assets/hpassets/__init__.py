@@ -1,0 +1,1 @@
+"""Helpers of the asset build: font metrics, SVG writing, PNG reading and a small synthesiser."""

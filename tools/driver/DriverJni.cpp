@@ -1,0 +1,22 @@
+// The natives of org.hollowpike.host.Driver, which the host calls from its input thread.
+#include <jni.h>
+
+#include "DriverCommands.h"
+#include "EngineLoop.h"
+#include "jni/Jni.h"
+
+extern "C" {
+
+JNIEXPORT jstring JNICALL Java_org_hollowpike_host_Driver_command(JNIEnv* env, jclass, jstring line) {
+    return engine::Jni::newString(env, drive::DriverCommands::answer(engine::Jni::toString(env, line)));
+}
+
+JNIEXPORT void JNICALL Java_org_hollowpike_host_Driver_stepFrame(JNIEnv*, jclass) { drive::DriverCommands::stepFrame(); }
+
+JNIEXPORT void JNICALL Java_org_hollowpike_host_Driver_endOfInput(JNIEnv*, jclass) {
+    host::EngineLoop::instance().endOfInput();
+}
+
+JNIEXPORT void JNICALL Java_org_hollowpike_host_Driver_quit(JNIEnv*, jclass) { host::EngineLoop::instance().quit(); }
+
+}  // extern "C"

@@ -1,0 +1,36 @@
+#include "screens/ScreenRegistry.h"
+
+#include <algorithm>
+
+namespace drive {
+
+ScreenRegistry& ScreenRegistry::instance() {
+    static ScreenRegistry registry;
+    return registry;
+}
+
+void ScreenRegistry::add(const std::string& name, Opener opener) {
+    for (auto& [known, existing] : _screens) {
+        if (known == name) {
+            existing = std::move(opener);
+            return;
+        }
+    }
+    _screens.emplace_back(name, std::move(opener));
+}
+
+std::vector<std::string> ScreenRegistry::names() const {
+    std::vector<std::string> names;
+    for (const auto& screen : _screens) names.push_back(screen.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const ScreenRegistry::Opener* ScreenRegistry::find(const std::string& name) const {
+    for (const auto& screen : _screens) {
+        if (screen.first == name) return &screen.second;
+    }
+    return nullptr;
+}
+
+}  // namespace drive

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+/// The scenes and dialogs that the driver's `open` can show, by class name. Each area adds a file to this folder
+/// that registers its screens with sample arguments and its mode preset:
+///
+///     static const drive::ScreenRegistration kHub("CategoryHubScene", [] { ... return true; });
+///
+/// An opener runs on the engine thread; it replaces the running scene (or adds a dialog above it) and returns
+/// false when the screen could not be made.
+class ScreenRegistry {
+public:
+    using Opener = std::function<bool()>;
+
+    static ScreenRegistry& instance();
+    void add(const std::string& name, Opener opener);
+    /// Every name, sorted.
+    std::vector<std::string> names() const;
+    /// Null when the name is unknown.
+    const Opener* find(const std::string& name) const;
+
+private:
+    std::vector<std::pair<std::string, Opener>> _screens;
+};
+
+/// Registers a screen when the driver library loads.
+struct ScreenRegistration {
+    ScreenRegistration(const std::string& name, ScreenRegistry::Opener opener) {
+        ScreenRegistry::instance().add(name, std::move(opener));
+    }
+};
+
+}  // namespace drive
