@@ -33,11 +33,12 @@ def main():
         data = os.path.join(folder, "data")
         # (order, check of the answer)
         script = [
+            # The first order, even one that the host answers itself, finds the home screen running.
+            ("host", lambda a: {"method": "showHintStatic", "args": ["Welcome to the test home"]} in a["calls"]),
             ("stats", lambda a: a["scene_stack"] == 1 and a["missing_assets"] == 0 and "live_objects" in a
              and "texture_bytes" in a),
             ("tree", lambda a: a["scene"]["name"] == "TestHome"
              and find(a["scene"], "HostToast") is not None),
-            ("host", lambda a: {"method": "showHintStatic", "args": ["Welcome to the test home"]} in a["calls"]),
             ("host", lambda a: a["calls"] == []),
             ("shot " + shot, lambda a: a["ok"] and png_size(shot) == (720, 1280)),
             ("screens", lambda a: "EngineTestScene" in a["screens"]),

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "Figures.h"
@@ -20,8 +21,13 @@ Figures& Figures::instance() {
 void Figures::add(const std::string& name, Measure measure) { _figures.emplace_back(name, std::move(measure)); }
 
 const BuildPaths& buildPaths() {
-    static const BuildPaths paths{PIKE_JAVA, PIKE_HOST_JAR, PIKE_CORE_LIBRARY, PIKE_DRIVER_LIBRARY, PIKE_RESOURCES,
-                                  PIKE_BARE_JAR, PIKE_BARE_LIBRARY};
+    static const BuildPaths paths{PIKE_JAVA,
+                                  PIKE_HOST_JAR,
+                                  std::getenv("PIKE_CORE_LIBRARY") ? std::getenv("PIKE_CORE_LIBRARY") : PIKE_CORE_LIBRARY,
+                                  PIKE_DRIVER_LIBRARY,
+                                  PIKE_RESOURCES,
+                                  PIKE_BARE_JAR,
+                                  PIKE_BARE_LIBRARY};
     return paths;
 }
 

@@ -31,7 +31,8 @@ struct FigureRegistration {
     }
 };
 
-/// Where the build put things, for timings that start the host.
+/// Where the build put things, for timings that start the host. PIKE_CORE_LIBRARY in the environment names another
+/// core library.
 struct BuildPaths {
     std::string java;
     std::string hostJar;

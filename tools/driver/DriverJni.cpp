@@ -17,6 +17,10 @@ JNIEXPORT void JNICALL Java_org_hollowpike_host_Driver_endOfInput(JNIEnv*, jclas
     host::EngineLoop::instance().endOfInput();
 }
 
+JNIEXPORT jboolean JNICALL Java_org_hollowpike_host_Driver_waitUntilReady(JNIEnv*, jclass) {
+    return host::EngineLoop::instance().waitUntilReady() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_org_hollowpike_host_Driver_quit(JNIEnv*, jclass) { host::EngineLoop::instance().quit(); }
 
 }  // extern "C"

@@ -23,6 +23,8 @@ int EngineLoop::run(bool driven) {
     // a laptop's screen.
     options.width = settings.windowWidth() ? settings.windowWidth() : (options.window ? 450 : 720);
     options.height = settings.windowHeight() ? settings.windowHeight() : (options.window ? 800 : 1280);
+    _frameWidth = options.width;
+    _frameHeight = options.height;
     auto& runner = engine::AppRunner::instance();
     engine::markEngineThread();
     if (!runner.start(options)) {
@@ -51,6 +53,8 @@ int EngineLoop::run(bool driven) {
 // Returns 0 when the input ended, 1 when the app was asked to quit.
 int EngineLoop::serveDriver() {
     std::unique_lock lock(_mutex);
+    _ready = true;
+    _wake.notify_all();
     for (;;) {
         _wake.wait(lock, [&] { return !_tasks.empty() || _quit || _inputEnded; });
         if (!_tasks.empty()) {
@@ -78,6 +82,12 @@ bool EngineLoop::runAndWait(const std::function<void()>& task) {
     _wake.notify_all();
     _wake.wait(lock, [&] { return done || _ended; });
     return done;
+}
+
+bool EngineLoop::waitUntilReady() {
+    std::unique_lock lock(_mutex);
+    _wake.wait(lock, [&] { return _ready || _ended; });
+    return _ready && !_ended;
 }
 
 void EngineLoop::endOfInput() {

@@ -9,10 +9,12 @@
 
 #include <unistd.h>
 
+#include "EngineLoop.h"
 #include "HostOverlay.h"
 #include "HostSettings.h"
 #include "jni/Jni.h"
 #include "storage/Files.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_prepare(JNIEnv* e
     auto& files = engine::Files::instance();
     files.setWritableFolder(folder);
     files.setResourceRoot(withSlash(engine::Jni::toString(env, resources)));
+    if (!settings.language().empty()) engine::setLocale(settings.language());
     return nullptr;
 }
 
@@ -80,8 +83,8 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_option(JNIEnv* en
     if (option == "data") value = engine::Files::instance().writableFolder();
     else if (option == "lang") value = settings.language();
     else if (option == "seed") value = settings.seed() ? std::to_string(*settings.seed()) : "";
-    else if (option == "width") value = std::to_string(settings.windowWidth());
-    else if (option == "height") value = std::to_string(settings.windowHeight());
+    else if (option == "width") value = std::to_string(host::EngineLoop::instance().frameWidth());
+    else if (option == "height") value = std::to_string(host::EngineLoop::instance().frameHeight());
     else if (option == "window") value = settings.showWindow() ? "on" : "";
     return newString(env, value);
 }

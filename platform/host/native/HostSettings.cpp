@@ -9,7 +9,7 @@ namespace {
 
 enum class Kind { Host, Url, Key, Text, Number, Switch };
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     Kind kind;
     const char* fallback;
@@ -19,7 +19,7 @@ struct KeySpec {
 // another key can be reached, and keeps the constant as its default.
 constexpr const char* kDefaultFrameKey = "0x5d2a97c1";
 
-constexpr KeySpec kKeys[] = {
+constexpr KeyRule kKeys[] = {
     {"score_server", Kind::Host, ""},
     {"catalogue_server", Kind::Host, ""},
     {"app_list_server", Kind::Host, ""},
@@ -46,9 +46,9 @@ constexpr KeySpec kKeys[] = {
 
 constexpr const char* kParamPrefix = "host.param.";
 
-const KeySpec* findKey(const std::string& key) {
-    for (const auto& spec : kKeys) {
-        if (key == spec.key) return &spec;
+const KeyRule* findKey(const std::string& key) {
+    for (const auto& rule : kKeys) {
+        if (key == rule.key) return &rule;
     }
     return nullptr;
 }
@@ -136,8 +136,8 @@ HostSettings::HostSettings() { reset(); }
 void HostSettings::reset() {
     std::lock_guard lock(_mutex);
     _values.clear();
-    for (const auto& spec : kKeys) {
-        if (*spec.fallback) _values[spec.key] = spec.fallback;
+    for (const auto& rule : kKeys) {
+        if (*rule.fallback) _values[rule.key] = rule.fallback;
     }
     _dataFolder.clear();
     _language.clear();
@@ -151,9 +151,9 @@ std::string HostSettings::check(const std::string& key, const std::string& value
     if (key.rfind(kParamPrefix, 0) == 0) {
         return key.size() > std::string(kParamPrefix).size() ? "" : "an online parameter needs a name";
     }
-    const KeySpec* spec = findKey(key);
-    if (!spec) return "unknown key \"" + key + "\"";
-    switch (spec->kind) {
+    const KeyRule* rule = findKey(key);
+    if (!rule) return "unknown key \"" + key + "\"";
+    switch (rule->kind) {
     case Kind::Host:
         return isHostName(value) ? "" : key + " wants a host name or address without port, not \"" + value + "\"";
     case Kind::Url:
@@ -306,7 +306,7 @@ bool HostSettings::showWindow() const {
 
 std::vector<std::string> HostSettings::knownKeys() {
     std::vector<std::string> keys;
-    for (const auto& spec : kKeys) keys.push_back(std::string(spec.key) + " = " + spec.fallback);
+    for (const auto& rule : kKeys) keys.push_back(std::string(rule.key) + " = " + rule.fallback);
     keys.push_back(std::string(kParamPrefix) + "NAME = ");
     return keys;
 }

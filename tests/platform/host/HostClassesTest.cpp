@@ -192,10 +192,20 @@ TEST(HostClasses, EveryMethodTheCoreCallsIsThereWithItsSignature) {
     ASSERT_NE(field, nullptr);
     auto url = static_cast<jstring>(jvm.env()->GetStaticObjectField(ads, field));
     EXPECT_EQ(engine::Jni::toString(jvm.env(), url), "https://example.org/hollow-pike/privacy");
-    // The context hands out the loader that finds the app's classes, as a phone's does.
-    jclass contextClass = jvm.env()->FindClass("android/content/Context");
+    // The context hands out the loader that finds the app's classes, as a phone's does, by path or binary name.
+    JNIEnv* env = jvm.env();
+    jclass contextClass = env->FindClass("android/content/Context");
     ASSERT_NE(contextClass, nullptr);
-    EXPECT_NE(jvm.env()->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;"), nullptr);
+    jobject loader = env->CallObjectMethod(
+        jvm.context(), env->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    jmethodID loadClass =
+        env->GetMethodID(env->FindClass("java/lang/ClassLoader"), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    for (const char* name : {"com/tovalin/common/net/KRUHttpURLConnection", "com.tovalin.game.UserGameHelper"}) {
+        EXPECT_NE(env->CallObjectMethod(loader, loadClass, jvm.string(name)), nullptr) << name;
+        EXPECT_FALSE(env->ExceptionCheck()) << name;
+        env->ExceptionClear();
+    }
 }
 
 TEST(HostClasses, DefaultsAnswerAsADesktopWithoutStoreOrAdNetwork) {

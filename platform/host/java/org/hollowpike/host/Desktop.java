@@ -59,7 +59,7 @@ public final class Desktop {
         try {
             Files.createDirectories(target.getParent());
             Files.copy(source, target, StandardCopyOption.REPLACE_EXISTING);
-            Host.toast("Saved to " + target);
+            Host.toast("Saved to the gallery:\n" + target);
         } catch (IOException | RuntimeException e) {
             Host.toast("Could not save the picture: " + e.getMessage());
         }
@@ -79,7 +79,7 @@ public final class Desktop {
                 String extension = image.contains(".") ? image.substring(image.lastIndexOf('.')) : "";
                 Files.copy(Paths.get(imagePath), folder.resolve(name + extension), StandardCopyOption.REPLACE_EXISTING);
             }
-            Host.toast("Shared to " + textFile);
+            Host.toast("Shared to the outbox:\n" + textFile);
             return textFile;
         } catch (IOException | RuntimeException e) {
             Host.toast("Could not share: " + e.getMessage());

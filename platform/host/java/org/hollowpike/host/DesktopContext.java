@@ -5,10 +5,11 @@ import android.content.Context;
 /** The one context of the desktop app. */
 final class DesktopContext extends Context {
     static final String PACKAGE = "org.hollowpike.app";
+    private final ClassLoader loader = new AppClassLoader(DesktopContext.class.getClassLoader());
 
     @Override
     public ClassLoader getClassLoader() {
-        return DesktopContext.class.getClassLoader();
+        return loader;
     }
 
     @Override

@@ -27,6 +27,9 @@ final class Driver {
     /** The input has ended: quit, or with --window hand the app to the mouse. */
     static native void endOfInput();
 
+    /** Waits until the app has launched, so that the first order finds the home screen running. */
+    static native boolean waitUntilReady();
+
     /** Quits as closing the window does. */
     static native void quit();
 
@@ -35,6 +38,8 @@ final class Driver {
 
     static void run(InputStream input, PrintStream output) {
         BufferedReader in = new BufferedReader(new InputStreamReader(input, StandardCharsets.UTF_8));
+        // When the app could not start, the engine's thread ends the process.
+        if (!waitUntilReady()) return;
         try {
             for (String line; (line = in.readLine()) != null; ) {
                 line = line.trim();

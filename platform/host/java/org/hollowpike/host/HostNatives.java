@@ -13,7 +13,10 @@ final class HostNatives {
     /** A setting of the run, or "" when unset. */
     static native String setting(String key);
 
-    /** A command-line value: "data", "lang", "seed", "width", "height" or "window"; "" when not given. */
+    /**
+     * A value of the run: "data", "lang", "seed" or "window" from the command line ("" when not given), or the frame's
+     * "width" and "height" in pixels (0 before the engine starts).
+     */
     static native String option(String name);
 
     /** The host's online parameter, or null when it has none. */

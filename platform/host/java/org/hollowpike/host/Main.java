@@ -65,18 +65,21 @@ public final class Main {
         AdsConstant.load();
         DesktopContext context = new DesktopContext();
         Host.setContext(context);
-        EngineHelper.nativeSetContext(context, new AssetManager(new File(resources).getAbsolutePath()));
+        try {
+            EngineHelper.nativeSetContext(context, new AssetManager(new File(resources).getAbsolutePath()));
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("hollow-pike: " + library + " has no set-context call: " + e.getMessage());
+            return 2;
+        }
 
         driven = driver != null;
-        int[] status = {0};
+        // The engine's thread ends the process itself once its loop is done: the core may have tied per-thread
+        // state to it that must not be torn down while the process lives on.
         engine = new Thread(() -> {
-            status[0] = EngineHelper.nativeRunEngine(driven);
-            if (driven) {
-                // The app ended while the driver may still wait for input: end the process here.
-                synchronized (Driver.answering) {
-                    System.out.flush();
-                    Runtime.getRuntime().halt(status[0]);
-                }
+            int status = EngineHelper.nativeRunEngine(driven);
+            synchronized (Driver.answering) {
+                System.out.flush();
+                System.exit(status);
             }
         }, "engine");
         engine.start();
@@ -86,7 +89,7 @@ public final class Main {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
-        return status[0];
+        return 0;
     }
 
     /**
