@@ -89,7 +89,7 @@ ASSETS += [
     image("draw_pic/make/sharebg.png", P.hub_ground, (720, 1280)),
     image("draw_pic/make/back.png", kit.round_button, (100, 100), icon=Icon.BACK, color=T.TEAL_DEEP),
     image("draw_pic/save/bg_note.png", kit.message, (560, 100), words=Words("slots.full"), lines=2),
-    image("draw_pic/save/fm.png", P.card_frame, (468, 468), window=(18, 16, 432, 432)),
+    image("draw_pic/save/fm.png", P.card_frame, (480, 480), window=(24, 24, 432, 432)),
     image("draw_pic/save/frame.png", kit.panel, (560, 380)),
     image("draw_pic/save/frame_note.png", kit.message, (480, 120), words=Words("slots.replace")),
     image("draw_pic/save/ok.png", kit.text_button, (170, 84), words=Words("replace"), fill=T.CORAL_DEEP),
