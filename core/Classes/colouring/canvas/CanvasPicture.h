@@ -54,4 +54,5 @@ private:
     std::vector<Point> _undoPoints;
     std::vector<Rgb> _undoColors;
     std::vector<int32_t> _stack;
+    std::vector<uint8_t> _pattern;
 };
