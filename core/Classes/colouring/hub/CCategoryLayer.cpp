@@ -471,7 +471,7 @@ void CCategoryLayer::CreateMyworksScrollview(int category) {
             remove->setName("DelMyWorkName");
         }
         std::string date = store.getString(GetMyworkTag(work.info.type, work.info.id, work.slot), "");
-        if (engine::Label* label = engine::Label::create(datePrefix() + date, 24)) {
+        if (engine::Label* label = engine::Label::create(datePrefix() + " " + date, 24)) {
             label->setColor({36, 36, 36});
             label->setPosition(200, 90);
             cell->addChild(label, 2);
