@@ -2,6 +2,7 @@
 
 #include "ColouringSupport.h"
 #include "GameEntries.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "dialogs/CVuskSettingLayer.h"
 #include "hub/CCategoryScene.h"
 #include "pictures/PictureFiles.h"
@@ -24,6 +25,7 @@ void goHome() {
 void joinEntries(ns_common::GameEntries& entries) {
     entries.loadColouringTexts = initVuskDict;
     entries.loadColouringGuideIcon = VuskLoadGuideIcon;
+    entries.startPictureClient = [] { CNetCmdHandle::getInstance()->init(); };
     entries.playClick = VuskPlaySound;
     entries.playMusicByRand = PlayMusicByRand;
     entries.createSettingLayer = []() -> engine::Node* { return CVuskSettingLayer::create([](int) {}); };

@@ -15,7 +15,7 @@
 #include "glue/PubGlue.h"
 #include "PubText.h"
 #include "hub/CLayoutWithData.h"
-#include "hub/RemotePictures.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -75,9 +75,10 @@ void CCategoryLayer::forgetPositions() { positions().clear(); }
 bool CCategoryLayer::init(int mode, bool) {
     if (!engine::Layer::init()) return false;
     setName("CategoryLayerName");
-    RemotePictures::instance().setReceiver(engine::whileAlive(this, [this](int type) {
-        if (hubRunning() && m_source == kRemote && type == m_remoteCategory) ShowRemoteEmpty();
-    }));
+    CNetCmdHandle* worker = CNetCmdHandle::getInstance();
+    worker->init();
+    worker->SetRecvCallBack(engine::whileAlive(
+        this, [this](const IMAGES_INFO& info, int status) { UpdateScrollviewCb(info, status); }));
     engine::Size v = engine::Director::instance().getVisibleSize();
     if (engine::Sprite* bg = engine::Sprite::create("choose/bg.png")) {
         bg->setPosition(v.width / 2, v.height / 2);
@@ -164,22 +165,18 @@ void CCategoryLayer::onEnter() {
     PlayMusicByRand();
 }
 
-void CCategoryLayer::onExit() {
-    RemotePictures::instance().setReceiver(nullptr);
-    engine::Layer::onExit();
-}
 
 std::vector<_vusk_pic_info> CCategoryLayer::GetPicInfoBy(int category) {
     std::vector<_vusk_pic_info> out;
     for (const auto* info : g_vctVuskLocalPicInfo) {
         if (info->type == category) out.push_back(*info);
     }
-    for (const auto& remote : RemotePictures::instance().known()) {
+    for (const auto& remote : CNetCmdHandle::getInstance()->known()) {
         if (remote.type != category) continue;
         bool packaged = std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(), [&](const auto* p) {
-            return p->id == remote.id && p->type == remote.type;
+            return p->id == remote.pictureId && p->type == remote.type;
         });
-        if (!packaged) out.push_back({remote.id, remote.type, remote.price, 1});
+        if (!packaged) out.push_back({remote.pictureId, remote.type, remote.price, 1});
     }
     return out;
 }
@@ -563,23 +560,6 @@ void CCategoryLayer::TouchEventPicScrollview(int eventType) {
     if (!IsLoadAct()) AfterRestorePos();
 }
 
-void CCategoryLayer::RemoveRemoteBits() {
-    if (m_noUpdate) {
-        m_noUpdate->removeFromParent();
-        m_noUpdate = nullptr;
-    }
-}
-
-void CCategoryLayer::ShowRemoteEmpty() {
-    RemoveRemoteBits();
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    m_noUpdate = engine::Sprite::create("choose/NoUpdateDecs.png");
-    if (m_noUpdate) {
-        m_noUpdate->setPosition(v.width / 2, v.height * 0.55f);
-        addChild(m_noUpdate, 12);
-    }
-}
-
 void CCategoryLayer::TouchEventItem(int source) {
     auto& store = engine::KeyValueStore::instance();
     if (store.getInt("choose_item_type", 0) == source || IsLoadAct()) return;
@@ -590,20 +570,19 @@ void CCategoryLayer::TouchEventItem(int source) {
         }
     }
     m_source = source;
-    RemoveRemoteBits();
+    RemoveNetPicAbout();
+    if (source != kRemote) unscheduleUpdate();
     if (source == kPackaged) {
         CreatePicScrollViewBy(m_packagedCategory, true);
         RestoreScrollPos(kPackaged + m_packagedCategory);
         AfterRestorePos();
         SetCategoryScrollviewLightBy(m_packagedCategory);
     } else if (source == kRemote) {
+        scheduleUpdate();
         auto& cache = engine::TextureCache::instance();
         cache.dropPendingLoads();
         cache.clear();
-        replaceList(nullptr);
-        SetCategoryScrollviewLightBy(m_remoteCategory);
-        ShowRemoteEmpty();
-        RemotePictures::instance().request(m_remoteCategory);
+        OpenRemoteSource();
     } else if (source == kWorks) {
         SetCategoryScrollviewLightBy(m_worksCategory);
         CreateMyworksScrollview(m_worksCategory);
@@ -616,7 +595,7 @@ void CCategoryLayer::TouchEventItem(int source) {
 void CCategoryLayer::TouchEventImgType(int category) {
     if (IsLoadAct()) return;
     VuskPlaySound();
-    RemoveRemoteBits();
+    RemoveNetPicAbout();
     auto& store = engine::KeyValueStore::instance();
     if (m_source == kPackaged && category != store.getInt("choose_pic_type", 0)) {
         m_packagedCategory = category;
@@ -628,9 +607,7 @@ void CCategoryLayer::TouchEventImgType(int category) {
     } else if (m_source == kRemote && category != store.getInt("choose_netpic_type", 0)) {
         m_remoteCategory = category;
         store.setInt("choose_netpic_type", category);
-        SetCategoryScrollviewLightBy(category);
-        ShowRemoteEmpty();
-        RemotePictures::instance().request(category);
+        ChangeRemoteCategory(category);
     } else if (m_source == kWorks && category != store.getInt("choose_myworks_type", 0)) {
         m_worksCategory = category;
         store.setInt("choose_myworks_type", category);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "math/Geometry.h"
+#include "catalogue/CatalogueRecords.h"
 #include "pictures/PictureFiles.h"
 #include "scene/Layer.h"
 
@@ -18,6 +19,9 @@ class ScrollView;
 }  // namespace ui
 }  // namespace engine
 class CLayoutWithData;
+namespace engine::ui {
+class Layout;
+}
 
 /// The hub: three sources (packaged pictures, remote pictures, my works) along the top, four categories along the
 /// bottom and the list of the chosen pair between them. Pictures load in the background, only for cells on screen.
@@ -36,7 +40,13 @@ public:
     void showAD();
 
     void onEnter() override;
-    void onExit() override;
+    void update(float dt) override;
+
+    /// The worker's result, on the engine thread.
+    void UpdateScrollviewCb(const IMAGES_INFO& info, int status);
+    const std::vector<IMAGES_INFO>& shownRemote() const { return m_shownRemote; }
+    /// Whether every stored id of a category has a state record.
+    static bool IsDownAll(int category);
 
     // Read by tests and the guide.
     int source() const { return m_source; }
@@ -79,14 +89,36 @@ protected:
     void TouchEventBtnMywork(CLayoutWithData* cell, bool remove);
     void RestoreScrollPos(int key);
     void StorePos(int key);
-    void RemoveRemoteBits();
-    void ShowRemoteEmpty();
+    // The remote source.
+    void OpenRemoteSource();
+    void ChangeRemoteCategory(int category);
+    bool SendNetPicCmd();
+    void CreateNetPicScrollview(int category, int mark);
+    void CreateInner();
+    void CreateNetPicAboutLayout();
+    void CreateShowMoreImg(bool more);
+    void CreateNoUpdateSprite();
+    void CreateProcessSprite(bool forever);
+    void RemoveProcessSprite();
+    void RemoveNetPicAbout();
+    void ShowCategoryTips();
+    void ToggleNetPic(CLayoutWithData* cell);
+    int CalcSelectNetPic() const;
+    void TouchEventDownBigPic();
+    void TouchEventLoadMore();
+    void DownloadCb();
+    void UpdateRemoteCounts();
     void replaceList(engine::ui::ScrollView* list);
     bool cellVisible(engine::Node* cell, engine::Node* picture, engine::Vec2 step) const;
 
     engine::ui::ScrollView* m_strip = nullptr;
     engine::ui::ScrollView* m_list = nullptr;
     engine::Sprite* m_noUpdate = nullptr;
+    engine::Sprite* m_requestSpinner = nullptr;
+    engine::ui::Layout* m_remoteBar = nullptr;
+    engine::ui::ImageView* m_more = nullptr;
+    std::vector<IMAGES_INFO> m_shownRemote;
+    unsigned m_requestTicks[8] = {};
     std::vector<engine::ui::Button*> m_sourceButtons;
     std::vector<engine::ui::Button*> m_categoryButtons;
     int m_pending = 0;

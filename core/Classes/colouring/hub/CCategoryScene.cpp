@@ -3,7 +3,7 @@
 #include "ColouringJoin.h"
 #include "hub/CCateGuideLayer.h"
 #include "hub/CCategoryLayer.h"
-#include "hub/RemotePictures.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "input/KeyListener.h"
 
 bool CCategoryScene::init(int mode, int guideDone, bool showAd) {
@@ -23,6 +23,6 @@ bool CCategoryScene::init(int mode, int guideDone, bool showAd) {
 
 void CCategoryScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace) return;
-    RemotePictures::instance().setReceiver(nullptr);
+    CNetCmdHandle::getInstance()->SetRecvCallBack(nullptr);
     colouring::goHome();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueRecords.h"
 #include "pictures/PictureFiles.h"
 #include "ui/Layout.h"
 
@@ -9,6 +10,7 @@ public:
     static CLayoutWithData* create() { return engine::make<CLayoutWithData>(); }
     _vusk_pic_info info;
     int slot = 0;
+    IMAGES_INFO remote;
 
     CLayoutWithData() = default;
 };
