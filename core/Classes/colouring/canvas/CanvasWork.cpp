@@ -67,8 +67,9 @@ bool CanvasWork::saveIntoSlot(int slot) {
 }
 
 bool CanvasWork::recolour() {
-    // A file that cannot be deleted stays; the line art is shown all the same.
-    engine::Files::removeFile(GetWritablePicPath(_type, _id, _variant));
+    // Line art is never deleted: a picture opened as line art keeps its colouring in the work in progress. A file
+    // that cannot be deleted stays; the line art is shown all the same.
+    engine::Files::removeFile(GetWritablePicPath(_type, _id, saveVariant()));
     _picture = CanvasPicture();
     _picture.clearUndo();
     std::string line = GetRemoteOriginalPicPath(_type, _id);
@@ -76,6 +77,7 @@ bool CanvasWork::recolour() {
     if (!ok) ok = readFile(GetLocalOriginalPicPath(_type, _id));
     if (!ok) return false;
     if (_variant != 0) saveIntoSlot(_variant);
+    _changed = false;
     return true;
 }
 

@@ -277,7 +277,7 @@ void DrawPic::touchEventItem(int tag) {
             break;
         case kClean:
             if (m_work.picture().undoDepth() > 0 ||
-                engine::Files::isFile(GetWritablePicPath(m_work.type(), m_work.id(), m_work.variant()))) {
+                engine::Files::isFile(GetWritablePicPath(m_work.type(), m_work.id(), m_work.saveVariant()))) {
                 auto* box = CTipMsgboxLayer::create(
                     "Tip/bg.png", "Tip/title.png", "Tip/clean_color/content.png", "Tip/clean_color/ok.png",
                     "Tip/clean_color/cancel.png",
@@ -322,7 +322,8 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
             if (!m_work.hasPicture()) break;
             engine::Vec2 position = m_picSprite ? m_picSprite->getPosition() : engine::Vec2{360, kPictureCentreY};
             float scale = m_picSprite ? m_picSprite->getScale() : 1;
-            engine::TextureCache::instance().remove(GetWritablePicPath(m_work.type(), m_work.id(), m_work.variant()));
+            engine::TextureCache::instance().remove(
+                GetWritablePicPath(m_work.type(), m_work.id(), m_work.saveVariant()));
             if (!m_work.recolour()) break;
             refreshPicture();
             if (m_picSprite) {

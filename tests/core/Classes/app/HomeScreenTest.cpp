@@ -25,6 +25,7 @@ protected:
         engine::Files::instance().setWritableFolder(dir.path().string() + "/");
         engine::KeyValueStore::instance().open(dir.file("settings.json"));
         engine::Clock::setDriven(true);
+        gameEntries() = {};  // the colouring book joins when the library loads; each case joins what it needs
     }
     void TearDown() override {
         engine::Director::instance().reset();
