@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -12,7 +13,13 @@
 #include "canvas/CanvasPicture.h"
 #include "canvas/Palette.h"
 #include "canvas/PictureCodec.h"
+#include "base/Clock.h"
+#include "canvas/DrawPicScene.h"
+#include "hub/CCategoryScene.h"
 #include "image/Image.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+#include "scene/Director.h"
 #include "storage/Files.h"
 
 namespace {
@@ -147,6 +154,36 @@ bench::FigureValues saveVsDefaultPng() {
             {"save_vs_default_png", a / b}};
 }
 
+// Live objects and texture bytes after 10 trips between hub and canvas, against after 100.
+bench::FigureValues memoryTrips() {
+    std::string folder = std::filesystem::temp_directory_path() / "pike-colouring-trips";
+    std::filesystem::create_directories(folder);
+    engine::Files::instance().setWritableFolder(folder + "/");
+    engine::Files::instance().setResourceRoot(bench::buildPaths().resources);
+    engine::Clock::setDriven(true);
+    auto& director = engine::Director::instance();
+    director.setDesignSize(720, 1280, engine::FitRule::Stretch);
+    director.runWithScene(CCategoryScene::create(2, 1, false));
+    auto trip = [&] {
+        director.replaceScene(DrawPicScene::create(4, 39, 1, 1));
+        director.frame(0.016f, false);
+        director.replaceScene(CCategoryScene::create(2, 1, false));
+        director.frame(0.016f, false);
+        engine::TextureCache::instance().finishPendingLoads();
+        director.frame(0.016f, false);
+    };
+    for (int i = 0; i < 10; ++i) trip();
+    double objects = engine::Ref::liveObjects(), bytes = double(engine::Texture::liveBytes());
+    for (int i = 0; i < 90; ++i) trip();
+    double objectsAfter = engine::Ref::liveObjects(), bytesAfter = double(engine::Texture::liveBytes());
+    director.reset();
+    std::filesystem::remove_all(folder);
+    return {{"memory_trips.objects_10", objects},      {"memory_trips.objects_100", objectsAfter},
+            {"memory_trips.texture_bytes_10", bytes}, {"memory_trips.texture_bytes_100", bytesAfter},
+            {"memory_trips", objectsAfter - objects}};
+}
+
+const bench::FigureRegistration kTrips("memory_trips", memoryTrips);
 const bench::FigureRegistration kFill("fill_speedup", fillSpeedup);
 const bench::FigureRegistration kTap("tap_vs_frame", tapVsFrame);
 const bench::FigureRegistration kSave("save_vs_default_png", saveVsDefaultPng);
