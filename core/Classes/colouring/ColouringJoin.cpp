@@ -14,9 +14,13 @@ namespace {
 SceneMaker s_home = nullptr;
 }
 
-void setHomeScene(SceneMaker maker) { s_home = maker; }
+void setHomeScene(SceneMaker maker) {
+    s_home = maker;
+}
 
-engine::Scene* homeScene() { return s_home ? s_home() : nullptr; }
+engine::Scene* homeScene() {
+    return s_home ? s_home() : nullptr;
+}
 
 void goHome() {
     if (engine::Scene* home = homeScene()) engine::Director::instance().replaceScene(home);

@@ -15,13 +15,16 @@ const char* Ln_NoWorks = nullptr;
 
 void initVuskDict() {
     int code = ns_common::languageCode();
-    auto pick = [code](const char* zh, const char* ja, const char* en) { return ns_common::byLanguage(code, zh, ja, en); };
+    auto pick = [code](const char* zh, const char* ja, const char* en) {
+        return ns_common::byLanguage(code, zh, ja, en);
+    };
     Ln_Back = pick("返回", "戻る", "Back");
     Ln_Undo = pick("撤销", "取り消す", "Undo");
     Ln_Clean = pick("重涂", "再着色", "Clean");
     Ln_Example = pick("参考图", "参考図", "Reference");
     Ln_SaveShare = pick("保存", "保存", "Save");
-    Ln_NoWorks = pick("本主题还未保存任何作品，加油哦！", "保存されていない，がんばってね！", "You have not saved any work!");
+    Ln_NoWorks =
+        pick("本主题还未保存任何作品，加油哦！", "保存されていない，がんばってね！", "You have not saved any work!");
 }
 
 void VuskPlaySound() {
@@ -52,9 +55,12 @@ void VuskLoadGuideIcon() {
         const char* name;
     };
     static constexpr Row kRows[] = {
-        {"Guide/LeftDrag", "LeftDrag", 11, "Guide_LeftDragName"}, {"Guide/Click", "Click", 13, "Guide_ClickName"},
-        {"Guide/BottomDrag", "BottomDrag", 11, "Guide_BottomDrag"}, {"Guide/TopDrag", "TopDrag", 11, "Guide_TopDrag"},
-        {"Guide/Zoom", "Zoom", 7, "Guide_Zoom"},                   {"Guide/Small", "Small", 7, "Guide_Small"},
+        {"Guide/LeftDrag", "LeftDrag", 11, "Guide_LeftDragName"},
+        {"Guide/Click", "Click", 13, "Guide_ClickName"},
+        {"Guide/BottomDrag", "BottomDrag", 11, "Guide_BottomDrag"},
+        {"Guide/TopDrag", "TopDrag", 11, "Guide_TopDrag"},
+        {"Guide/Zoom", "Zoom", 7, "Guide_Zoom"},
+        {"Guide/Small", "Small", 7, "Guide_Small"},
     };
     for (const Row& row : kRows) VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
 }

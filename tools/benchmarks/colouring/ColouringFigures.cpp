@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "Figures.h"
+#include "base/Clock.h"
 #include "canvas/CanvasPicture.h"
+#include "canvas/DrawPicScene.h"
 #include "canvas/Palette.h"
 #include "canvas/PictureCodec.h"
-#include "base/Clock.h"
-#include "canvas/DrawPicScene.h"
 #include "hub/CCategoryScene.h"
 #include "image/Image.h"
 #include "render/Texture.h"
@@ -178,8 +178,10 @@ bench::FigureValues memoryTrips() {
     double objectsAfter = engine::Ref::liveObjects(), bytesAfter = double(engine::Texture::liveBytes());
     director.reset();
     std::filesystem::remove_all(folder);
-    return {{"memory_trips.objects_10", objects},      {"memory_trips.objects_100", objectsAfter},
-            {"memory_trips.texture_bytes_10", bytes}, {"memory_trips.texture_bytes_100", bytesAfter},
+    return {{"memory_trips.objects_10", objects},
+            {"memory_trips.objects_100", objectsAfter},
+            {"memory_trips.texture_bytes_10", bytes},
+            {"memory_trips.texture_bytes_100", bytesAfter},
             {"memory_trips", objectsAfter - objects}};
 }
 

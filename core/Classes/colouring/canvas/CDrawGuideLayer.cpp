@@ -1,9 +1,9 @@
 #include "canvas/CDrawGuideLayer.h"
 
-#include "dialogs/DialogKit.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
 #include "actions/AnimationCache.h"
+#include "dialogs/DialogKit.h"
 #include "hub/CCategoryScene.h"
 #include "input/Touch.h"
 #include "scene/Director.h"
@@ -112,8 +112,10 @@ void CDrawGuideLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches)
         zoomedIn = true;
     }
     bool zoomedOut = false;
-    if (m_status == 2 && !zoomedIn && scale < m_beginScale) m_status = 3;
-    else if (m_status == 3 && scale < m_beginScale) zoomedOut = true;
+    if (m_status == 2 && !zoomedIn && scale < m_beginScale)
+        m_status = 3;
+    else if (m_status == 3 && scale < m_beginScale)
+        zoomedOut = true;
     bool filled = false;
     if (m_touchCount == 1) {
         engine::Vec2 location = touches[0]->getLocation();
@@ -137,7 +139,8 @@ void CDrawGuideLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches)
     }
     if (zoomedOut && !m_over) {
         m_over = true;
-        runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::CallFunc::create([this] { GuideOver(); })));
+        runAction(
+            engine::Sequence::create(engine::Delay::create(1.0f), engine::CallFunc::create([this] { GuideOver(); })));
     }
     (void)filled;
 }

@@ -5,7 +5,6 @@
 
 #include "BaseHelper.h"
 #include "ColouringSupport.h"
-#include "dialogs/DialogKit.h"
 #include "HostSettings.h"
 #include "PubText.h"
 #include "PubTime.h"
@@ -14,6 +13,7 @@
 #include "base/Log.h"
 #include "canvas/DrawPicGlobals.h"
 #include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/ExampleLayer.h"
 #include "dialogs/SaveNote.h"
 #include "dialogs/SaveShare.h"
@@ -60,10 +60,13 @@ engine::Image toImage(const CanvasPicture& picture) {
     return image;
 }
 
-engine::Color3B toColor(Rgb c) { return {c.r, c.g, c.b}; }
+engine::Color3B toColor(Rgb c) {
+    return {c.r, c.g, c.b};
+}
 
-std::string statName(int type, int id) { return PUB_strformat("%d_%d", type, id); }
-
+std::string statName(int type, int id) {
+    return PUB_strformat("%d_%d", type, id);
+}
 
 }  // namespace
 
@@ -119,7 +122,8 @@ void DrawPic::initUI() {
                           {"draw_pic/save_share.png", kSaveMenu, 1}};
     float x = v.width / 6 - 40;
     for (const Tool& tool : tools) {
-        engine::ui::Button* button = ns_common::addButton(this, tool.picture, {x, v.height - 50}, tool.tag, tool.z, handler);
+        engine::ui::Button* button =
+            ns_common::addButton(this, tool.picture, {x, v.height - 50}, tool.tag, tool.z, handler);
         if (button && tool.tag == kReference) button->setTouchEnabled(reference);
         x += kToolStep;
     }
@@ -137,8 +141,8 @@ void DrawPic::addPenAndBlock() {
     int offset = TovalinAd::getAdBannerOffset("vusk_draw");
     for (int i = 0; i < palette::kPens; ++i) {
         engine::Vec2 at = i < 8 ? engine::Vec2{45 + kPenStep * i, 360} : engine::Vec2{45 + kPenStep * (i - 8), 270};
-        engine::ui::Button* pen = ns_common::addButton(this, "color/color_block.png", at, i, 8,
-                                                       [this](int tag) { touchColorBtnEvent(tag); });
+        engine::ui::Button* pen =
+            ns_common::addButton(this, "color/color_block.png", at, i, 8, [this](int tag) { touchColorBtnEvent(tag); });
         engine::Sprite* mark = engine::Sprite::create("color/color_select.png");
         if (pen && mark) {
             engine::Size s = pen->getContentSize();
@@ -149,8 +153,9 @@ void DrawPic::addPenAndBlock() {
         m_penMarks.push_back(mark);
     }
     for (int j = 0; j < palette::kShades; ++j) {
-        engine::ui::Button* shade = ns_common::addButton(this, "color/block.png", {22.5f + kShadeStep * j, 150.f + offset},
-                                                         j, 8, [this](int tag) { touchBlockBtnEvent(tag); });
+        engine::ui::Button* shade =
+            ns_common::addButton(this, "color/block.png", {22.5f + kShadeStep * j, 150.f + offset}, j, 8,
+                                 [this](int tag) { touchBlockBtnEvent(tag); });
         engine::Sprite* mark = engine::Sprite::create("color/block_select.png");
         if (shade) {
             shade->setPressedActionEnabled(false);
@@ -474,7 +479,9 @@ void DrawPic::EnterBackGround() {
     savePicture();
 }
 
-void DrawPic::EnterForeGround() { Stat_GameStartTime(); }
+void DrawPic::EnterForeGround() {
+    Stat_GameStartTime();
+}
 
 // Gestures: one finger taps or drags, two pinch; a third is ignored.
 void DrawPic::onTouchesBegan(const std::vector<engine::Touch*>& touches) {

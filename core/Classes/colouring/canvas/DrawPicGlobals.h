@@ -13,4 +13,6 @@ struct SaveNoteRecord {
 };
 extern SaveNoteRecord saveNote;
 
-inline int ReferenceNumber(int id) { return id > 9999 ? id : id % 1000; }
+inline int ReferenceNumber(int id) {
+    return id > 9999 ? id : id % 1000;
+}

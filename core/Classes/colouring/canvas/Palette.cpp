@@ -23,7 +23,9 @@ const std::array<Anchors, kPens> s_arrColor = {{
 
 namespace {
 
-int eighth(int difference) { return static_cast<int>(static_cast<float>(difference) * 0.125f); }
+int eighth(int difference) {
+    return static_cast<int>(static_cast<float>(difference) * 0.125f);
+}
 
 uint8_t channel(const Anchors& a, int shade, uint8_t Rgb::*c) {
     int dark = a.dark.*c, middle = a.middle.*c, light = a.light.*c;

@@ -3,7 +3,9 @@
 #include "KRUClient.h"
 #include "KRUClientLib/SWL_Public.h"
 
-AccessImagesServer::AccessImagesServer() { SWL_Init(); }
+AccessImagesServer::AccessImagesServer() {
+    SWL_Init();
+}
 
 AccessImagesServer::~AccessImagesServer() = default;
 
@@ -22,8 +24,8 @@ bool AccessImagesServer::SnRData(uint16_t command, const std::vector<int32_t>& p
     std::vector<uint8_t> body = catalogue::request(command, payload);
     char* answer = nullptr;
     int length = 0;
-    bool sent = m_client->SendAndRecv(reinterpret_cast<char*>(body.data()), static_cast<int>(body.size()), &answer,
-                                      &length);
+    bool sent =
+        m_client->SendAndRecv(reinterpret_cast<char*>(body.data()), static_cast<int>(body.size()), &answer, &length);
     std::unique_ptr<char[]> owned(answer);
     if (!sent || !answer || length < 4) return false;
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(answer);

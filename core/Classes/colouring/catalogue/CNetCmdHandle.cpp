@@ -28,7 +28,9 @@ bool CNetCmdHandle::looksLikePicture(const std::string& body) {
 
 namespace {
 
-std::string writable(const char* name) { return engine::Files::instance().writableFolder() + name; }
+std::string writable(const char* name) {
+    return engine::Files::instance().writableFolder() + name;
+}
 
 }  // namespace
 
@@ -84,13 +86,12 @@ void CNetCmdHandle::forget(int type, int pictureId) {
     WriteDownData();
 }
 
-void CNetCmdHandle::CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds,
-                           const std::vector<IMAGES_INFO>& known, std::vector<int>& missing) {
+void CNetCmdHandle::CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds, const std::vector<IMAGES_INFO>& known,
+                           std::vector<int>& missing) {
     for (const IMAGE_IDS& entry : serverIds) {
         if (missing.size() >= kPerCommand) return;
-        bool have = std::any_of(known.begin(), known.end(), [&](const IMAGES_INFO& r) {
-            return r.catalogueId == entry.id && r.type == category;
-        });
+        bool have = std::any_of(known.begin(), known.end(),
+                                [&](const IMAGES_INFO& r) { return r.catalogueId == entry.id && r.type == category; });
         if (!have) missing.push_back(entry.id);
     }
 }
@@ -114,7 +115,8 @@ void CNetCmdHandle::WriteLocalIds() {
 void CNetCmdHandle::SendCmdThread() {
     std::string host = host::HostSettings::instance().get("catalogue_server");
     char address[64] = "0.0.0.0";
-    if (!host.empty() && SWL_Gethostbyname3(host.c_str(), address) != 0) std::snprintf(address, sizeof address, "0.0.0.0");
+    if (!host.empty() && SWL_Gethostbyname3(host.c_str(), address) != 0)
+        std::snprintf(address, sizeof address, "0.0.0.0");
     m_running = true;
     while (m_running) {
         _vusk_cmd cmd;

@@ -25,8 +25,8 @@ public:
                                              ListCallback{}, std::move(cb));
     }
     static CTipMsgboxLayer* create(const std::string& bg, const std::string& title, const std::string& content,
-                                   const std::string& ok, const std::string& cancel,
-                                   std::vector<_vusk_pic_info> list, ListCallback cb) {
+                                   const std::string& ok, const std::string& cancel, std::vector<_vusk_pic_info> list,
+                                   ListCallback cb) {
         return engine::make<CTipMsgboxLayer>(bg, title, content, ok, cancel, std::move(list), std::move(cb),
                                              ResultCallback{});
     }

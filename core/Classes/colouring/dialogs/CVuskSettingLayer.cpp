@@ -2,8 +2,8 @@
 
 #include "ColouringJoin.h"
 #include "ColouringSupport.h"
-#include "dialogs/DialogKit.h"
 #include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/DialogKit.h"
 #include "hub/CCategoryScene.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -12,7 +12,9 @@
 
 namespace {
 
-const char* switchPicture(int value) { return value == 1 ? "assist/set_some/close.png" : "assist/set_some/open.png"; }
+const char* switchPicture(int value) {
+    return value == 1 ? "assist/set_some/close.png" : "assist/set_some/open.png";
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ public:
     static constexpr int kHelp = 0;
     static constexpr int kHome = 1;
 
-    static CVuskSettingLayer* create(std::function<void(int)> cb) { return engine::make<CVuskSettingLayer>(std::move(cb)); }
+    static CVuskSettingLayer* create(std::function<void(int)> cb) {
+        return engine::make<CVuskSettingLayer>(std::move(cb));
+    }
     bool init(std::function<void(int)> cb);
     engine::ui::ImageView* getImgBg() const { return m_imgBg; }
     void setImgBg(engine::ui::ImageView* bg) { m_imgBg = bg; }

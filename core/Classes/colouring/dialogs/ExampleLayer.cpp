@@ -11,7 +11,7 @@ bool ExampleLayer::init(int zOrder, int type, int n) {
     setLocalZOrder(zOrder);
     setFullScreenDrawing(true);
     std::string written = engine::Files::instance().writableFolder() + GetReferPicName(type, n);
-    std::string path = engine::Files::isFile(written) ? written
+    std::string path = engine::Files::isFile(written)                  ? written
                        : PackagedExists(GetLocalReferPicPath(type, n)) ? GetLocalReferPicPath(type, n)
                                                                        : "";
     if (!path.empty()) {

@@ -94,4 +94,6 @@ void PellisReputationLayer::confirm() {
     removeFromParent();
 }
 
-void PellisReputationLayer::cancel() { removeFromParent(); }
+void PellisReputationLayer::cancel() {
+    removeFromParent();
+}

@@ -1,9 +1,9 @@
 #include "dialogs/SaveNote.h"
 
-#include "dialogs/DialogKit.h"
 #include "actions/Actions.h"
 #include "canvas/DrawPicGlobals.h"
 #include "canvas/PictureCodec.h"
+#include "dialogs/DialogKit.h"
 #include "input/TouchListener.h"
 #include "pictures/PictureFiles.h"
 #include "render/TextureCache.h"
@@ -65,10 +65,11 @@ void SaveNote::initUI() {
     };
     const Slot slots[] = {{kSecondSlotTag, folder + m_name + "_3.png"}, {kFirstSlotTag, folder + m_name + "_2.png"}};
     for (const Slot& slot : slots) {
-        auto* button = ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0,
-                                            [this](int tag) { chooseSlot(tag); });
-        if (!button) button = ns_common::addButton(m_bg, "draw_pic/save/fm.png", {b.width / 2, 0}, slot.tag, 0,
-                                                   [this](int tag) { chooseSlot(tag); });
+        auto* button =
+            ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0, [this](int tag) { chooseSlot(tag); });
+        if (!button)
+            button = ns_common::addButton(m_bg, "draw_pic/save/fm.png", {b.width / 2, 0}, slot.tag, 0,
+                                          [this](int tag) { chooseSlot(tag); });
         if (!button) continue;
         float y = slot.tag == kSecondSlotTag ? b.height * 0.25f : button->getContentSize().height + 120;
         button->setPosition(b.width / 2, y);
@@ -116,8 +117,8 @@ void SaveNote::initFrame() {
 bool SaveNote::coverPicture() {
     std::string folder = engine::Files::instance().writableFolder();
     std::string source;
-    for (const std::string& candidate : {folder + m_name + "_" + std::to_string(m_variant) + ".png",
-                                         folder + m_name + "_1.png"}) {
+    for (const std::string& candidate :
+         {folder + m_name + "_" + std::to_string(m_variant) + ".png", folder + m_name + "_1.png"}) {
         if (engine::Files::isFile(candidate)) {
             source = candidate;
             break;
@@ -147,8 +148,8 @@ void SaveNote::touchEventItem(int tag) {
                 success->setPosition(v.width / 2, v.height / 2);
                 success->setOpacity(0);
                 addChild(success, getLocalZOrder() + 10);
-                success->runAction(engine::Sequence::create(
-                    engine::FadeIn::create(2), engine::CallFunc::create([this] { removeFromParent(); })));
+                success->runAction(engine::Sequence::create(engine::FadeIn::create(2),
+                                                            engine::CallFunc::create([this] { removeFromParent(); })));
             } else {
                 removeFromParent();
             }

@@ -14,15 +14,24 @@ constexpr int kShareCardTag = 8;
 
 int SaveShare::commandOf(int tag) {
     switch (tag) {
-        case 1: return 5;
-        case 2: return 6;
-        case 4: return 7;
-        case 5: return 8;
-        case 6: return 9;
-        case 7: return 11;
-        case 8: return 12;
-        case 9: return 13;
-        default: return 0;
+        case 1:
+            return 5;
+        case 2:
+            return 6;
+        case 4:
+            return 7;
+        case 5:
+            return 8;
+        case 6:
+            return 9;
+        case 7:
+            return 11;
+        case 8:
+            return 12;
+        case 9:
+            return 13;
+        default:
+            return 0;
     }
 }
 
@@ -54,8 +63,8 @@ bool SaveShare::init(int zOrder) {
                         {"assist/finishdraw/Back.png", kCloseTag}};
     float y = f.height * 0.76f, step = 0;
     for (const Row& row : rows) {
-        engine::ui::Button* button =
-            ns_common::addButton(frame, row.picture, {f.width / 2, y}, row.tag, 2, [this](int tag) { touchEventItem(tag); });
+        engine::ui::Button* button = ns_common::addButton(frame, row.picture, {f.width / 2, y}, row.tag, 2,
+                                                          [this](int tag) { touchEventItem(tag); });
         if (!button) continue;
         if (step == 0) step = button->getContentSize().height + 18;
         if (row.tag == kShareCardTag) button->setVisible(false);

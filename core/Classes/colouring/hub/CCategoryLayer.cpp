@@ -6,16 +6,16 @@
 #include "BaseHelper.h"
 #include "ColouringJoin.h"
 #include "ColouringSupport.h"
-#include "dialogs/DialogKit.h"
+#include "PubText.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "canvas/DrawPicScene.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/GameReputationLayer.h"
 #include "glue/PubGlue.h"
-#include "PubText.h"
 #include "hub/CLayoutWithData.h"
-#include "catalogue/CNetCmdHandle.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -59,26 +59,33 @@ bool hubRunning() {
     return scene && scene->getName() == kSceneName;
 }
 
-int language() { return ns_common::languageCode(); }
+int language() {
+    return ns_common::languageCode();
+}
 
 std::string emptyWorksText() {
-    return ns_common::byLanguage(language(), "分类中没有收藏作品，请您去其他分类看看", "収蔵作品がありませんが、他の分類をお調べください",
+    return ns_common::byLanguage(language(), "分类中没有收藏作品，请您去其他分类看看",
+                                 "収蔵作品がありませんが、他の分類をお調べください",
                                  "There is no collection of works, please go to other categories to see");
 }
 
-std::string datePrefix() { return ns_common::byLanguage(language(), "收藏时间", "収蔵時間", "Collection time"); }
+std::string datePrefix() {
+    return ns_common::byLanguage(language(), "收藏时间", "収蔵時間", "Collection time");
+}
 
 }  // namespace
 
-void CCategoryLayer::forgetPositions() { positions().clear(); }
+void CCategoryLayer::forgetPositions() {
+    positions().clear();
+}
 
 bool CCategoryLayer::init(int mode, bool) {
     if (!engine::Layer::init()) return false;
     setName("CategoryLayerName");
     CNetCmdHandle* worker = CNetCmdHandle::getInstance();
     worker->init();
-    worker->SetRecvCallBack(engine::whileAlive(
-        this, [this](const IMAGES_INFO& info, int status) { UpdateScrollviewCb(info, status); }));
+    worker->SetRecvCallBack(
+        engine::whileAlive(this, [this](const IMAGES_INFO& info, int status) { UpdateScrollviewCb(info, status); }));
     engine::Size v = engine::Director::instance().getVisibleSize();
     if (engine::Sprite* bg = engine::Sprite::create("choose/bg.png")) {
         bg->setPosition(v.width / 2, v.height / 2);
@@ -165,7 +172,6 @@ void CCategoryLayer::onEnter() {
     PlayMusicByRand();
 }
 
-
 std::vector<_vusk_pic_info> CCategoryLayer::GetPicInfoBy(int category) {
     std::vector<_vusk_pic_info> out;
     for (const auto* info : g_vctVuskLocalPicInfo) {
@@ -173,9 +179,8 @@ std::vector<_vusk_pic_info> CCategoryLayer::GetPicInfoBy(int category) {
     }
     for (const auto& remote : CNetCmdHandle::getInstance()->known()) {
         if (remote.type != category) continue;
-        bool packaged = std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(), [&](const auto* p) {
-            return p->id == remote.pictureId && p->type == remote.type;
-        });
+        bool packaged = std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(),
+                                    [&](const auto* p) { return p->id == remote.pictureId && p->type == remote.type; });
         if (!packaged) out.push_back({remote.pictureId, remote.type, remote.price, 1});
     }
     return out;
@@ -225,9 +230,8 @@ bool CCategoryLayer::IsBuyed(const _vusk_pic_info* info) {
     if (engine::KeyValueStore::instance().getInt(PUB_strformat("unlock_%d_%d", info->type, info->id), 0) == 1) {
         return true;
     }
-    return std::any_of(g_vctVuskPicAttachInfo.begin(), g_vctVuskPicAttachInfo.end(), [&](const auto& r) {
-        return r.type == info->type && r.id == info->id && r.unlocked != 0;
-    });
+    return std::any_of(g_vctVuskPicAttachInfo.begin(), g_vctVuskPicAttachInfo.end(),
+                       [&](const auto& r) { return r.type == info->type && r.id == info->id && r.unlocked != 0; });
 }
 
 void CCategoryLayer::AddHisPicInfo() {
@@ -236,8 +240,8 @@ void CCategoryLayer::AddHisPicInfo() {
     for (const auto* row : history) {
         if (IsInLocalVct(row)) continue;
         bool packaged = PackagedExists(GetLocalOriginalPicPath(row->type, row->id));
-        bool admitted = IsBuyed(row) ? packaged
-                                     : packaged && engine::Files::isFile(GetPaintedPicPath(row->type, row->id));
+        bool admitted =
+            IsBuyed(row) ? packaged : packaged && engine::Files::isFile(GetPaintedPicPath(row->type, row->id));
         if (admitted) g_vctVuskLocalPicInfo.push_back(new _vusk_pic_info(*row));
     }
     FreeVuskCateJson(history);
@@ -300,9 +304,8 @@ void CCategoryLayer::CreatePicScrollViewBy(int category, bool touchable) {
     list->setName("100");
     replaceList(list);
     addChild(list, 3);
-    list->addEventListener([this](engine::Ref*, engine::ui::ScrollEventType type) {
-        TouchEventPicScrollview(static_cast<int>(type));
-    });
+    list->addEventListener(
+        [this](engine::Ref*, engine::ui::ScrollEventType type) { TouchEventPicScrollview(static_cast<int>(type)); });
 
     std::vector<_vusk_pic_info> pictures = OrderBy2(GetPicInfoBy(category));
     int rows = (static_cast<int>(pictures.size()) + 1) / 2;
@@ -367,7 +370,8 @@ void CCategoryLayer::AfterRestorePos() {
     for (engine::Node* node : m_list->getChildren()) {
         auto* cell = dynamic_cast<CLayoutWithData*>(node);
         if (!cell) continue;
-        auto* image = dynamic_cast<engine::ui::ImageView*>(cell->getChildByName(GetNameBy(cell->info.type, cell->info.id)));
+        auto* image =
+            dynamic_cast<engine::ui::ImageView*>(cell->getChildByName(GetNameBy(cell->info.type, cell->info.id)));
         if (!image || image->hasTexture() || !cellVisible(cell, image, {170, kCellHeight / 2})) continue;
         std::string path = cell->getChildByName("LockName") ? GetShowPicPathForLock(cell->info.type, cell->info.id)
                                                             : GetShowPicPath(category, cell->info.id);
@@ -381,8 +385,8 @@ void CCategoryLayer::AfterRestorePos() {
                 // A failed load counts as finished too, or one damaged picture would keep the spinner up.
                 if (hubRunning() && m_source == kPackaged && m_list && type == m_packagedCategory && texture) {
                     if (engine::Node* cellNode = m_list->getChildByTag(id)) {
-                        if (auto* image = dynamic_cast<engine::ui::ImageView*>(
-                                cellNode->getChildByName(GetNameBy(type, id)))) {
+                        if (auto* image =
+                                dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName(GetNameBy(type, id)))) {
                             image->loadTexture(texture);
                             image->setScale(kPictureScale);
                         }
@@ -566,7 +570,8 @@ void CCategoryLayer::TouchEventItem(int source) {
     VuskPlaySound();
     for (size_t i = 0; i < m_sourceButtons.size(); ++i) {
         if (m_sourceButtons[i]) {
-            m_sourceButtons[i]->loadTextureNormal(kSources[i].type == source ? kSources[i].selected : kSources[i].image);
+            m_sourceButtons[i]->loadTextureNormal(kSources[i].type == source ? kSources[i].selected
+                                                                             : kSources[i].image);
         }
     }
     m_source = source;
@@ -633,15 +638,15 @@ void CCategoryLayer::TouchEventBtnDel(CLayoutWithData* cell) {
         return;
     }
     VuskPlaySound();
-    auto* box = CTipMsgboxLayer::create(
-        "Tip/bg.png", "Tip/title.png", "Tip/del_msg/content.png", "Tip/del_msg/ok.png", "Tip/del_msg/cancel.png",
-        {cell->info}, engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) {
-            RemovePicVct(list);
-            CreatePicScrollViewBy(m_packagedCategory, true);
-            RestoreScrollPos(kPackaged + m_packagedCategory);
-            AfterRestorePos();
-            positions().erase(kPackaged + m_packagedCategory);
-        }));
+    auto* box = CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "Tip/del_msg/content.png", "Tip/del_msg/ok.png",
+                                        "Tip/del_msg/cancel.png", {cell->info},
+                                        engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) {
+                                            RemovePicVct(list);
+                                            CreatePicScrollViewBy(m_packagedCategory, true);
+                                            RestoreScrollPos(kPackaged + m_packagedCategory);
+                                            AfterRestorePos();
+                                            positions().erase(kPackaged + m_packagedCategory);
+                                        }));
     if (box && getParent()) getParent()->addChild(box, 2);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "math/Geometry.h"
 #include "catalogue/CatalogueRecords.h"
+#include "math/Geometry.h"
 #include "pictures/PictureFiles.h"
 #include "scene/Layer.h"
 

@@ -180,9 +180,8 @@ void CCategoryLayer::CreateNetPicScrollview(int category, int mark) {
     m_shownRemote.clear();
     for (const IMAGES_INFO& record : CNetCmdHandle::getInstance()->known()) {
         if (record.type != m_remoteCategory) continue;
-        bool packaged = std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(), [&](const auto* p) {
-            return p->id == record.pictureId && p->type == record.type;
-        });
+        bool packaged = std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(),
+                                    [&](const auto* p) { return p->id == record.pictureId && p->type == record.type; });
         if (packaged || !engine::Files::isFile(GetRemoteLitPicPath(record.type, record.pictureId)) ||
             engine::Files::isFile(GetRemoteOriginalPicPath(record.type, record.pictureId))) {
             continue;
@@ -272,12 +271,12 @@ void CCategoryLayer::CreateNetPicAboutLayout() {
     struct Place {
         float total, selected, button, lift;
     };
-    Place place = code == 1 ? Place{224, 425, 580, 5}
+    Place place = code == 1   ? Place{224, 425, 580, 5}
                   : code == 2 ? Place{402, 316, 580, 5}
                   : code == 3 ? Place{219, 483, 610, 10}
                               : Place{402, 316, 580, 10};
-    if (auto* total = engine::ui::TextAtlas::create(std::to_string(m_shownRemote.size()), "choose/TotalNumber.png",
-                                                   14, 22, '0')) {
+    if (auto* total = engine::ui::TextAtlas::create(std::to_string(m_shownRemote.size()), "choose/TotalNumber.png", 14,
+                                                    22, '0')) {
         total->setPosition(place.total, h / 2 + 5);
         total->setName("TotalTextName");
         m_remoteBar->addChild(total, 9);

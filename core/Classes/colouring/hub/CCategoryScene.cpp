@@ -1,9 +1,9 @@
 #include "hub/CCategoryScene.h"
 
 #include "ColouringJoin.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "hub/CCateGuideLayer.h"
 #include "hub/CCategoryLayer.h"
-#include "catalogue/CNetCmdHandle.h"
 #include "input/KeyListener.h"
 
 bool CCategoryScene::init(int mode, int guideDone, bool showAd) {

@@ -33,9 +33,8 @@ void start(const IMAGES_INFO& record) {
     });
     engine::HttpRequest reference;
     reference.url = urlOf(record, 11);
-    engine::HttpClient::instance().send(reference, [record](const engine::HttpResponse& r) {
-        onReference(record, r.succeeded, r.status, r.body);
-    });
+    engine::HttpClient::instance().send(
+        reference, [record](const engine::HttpResponse& r) { onReference(record, r.succeeded, r.status, r.body); });
 }
 
 // A failed transfer or a body that is no picture fails like any other status: the picture stays in the remote
@@ -69,8 +68,8 @@ void reportFailure() {
 
 void onReference(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
     if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) return;
-    engine::Files::replaceFile(engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId),
-                               body);
+    engine::Files::replaceFile(
+        engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId), body);
 }
 
 }  // namespace PictureDownloads

@@ -20,25 +20,55 @@ constexpr const char* kAttachFile = "VuskPicAttach.dat";
 constexpr size_t kAttachSize = 28;
 RemoteForget s_remoteForget = nullptr;
 
-std::string writable() { return engine::Files::instance().writableFolder(); }
+std::string writable() {
+    return engine::Files::instance().writableFolder();
+}
 
 }  // namespace
 
-std::string GetNameBy(int a, int b) { return PUB_strformat("%d_%d", a, b); }
-std::string GetNameBy2(int a, int b, int c) { return PUB_strformat("%d_%d_%d", a, b, c); }
-std::string GetMyworkTag(int type, int id, int slot) { return PUB_strformat("mywork_%d_%d_%d.png", type, id, slot); }
-std::string GetVariantName(int type, int id, int variant) { return PUB_strformat("%d_%d_%d.png", type, id, variant); }
-std::string GetOriginalPicName(int type, int id) { return GetVariantName(type, id, 0); }
-std::string GetLocalOriginalPicPath(int type, int id) { return "picture/" + GetOriginalPicName(type, id); }
-std::string GetRemoteOriginalPicPath(int type, int id) { return writable() + GetOriginalPicName(type, id); }
-std::string GetPaintedPicName(int type, int id) { return GetVariantName(type, id, 1); }
-std::string GetPaintedPicPath(int type, int id) { return writable() + GetPaintedPicName(type, id); }
-std::string GetReferPicName(int type, int id) { return GetVariantName(type, id, 11); }
-std::string GetLocalReferPicPath(int type, int id) { return "eg_picture/" + GetReferPicName(type, id); }
-std::string GetRemoteLitPicPath(int type, int id) { return writable() + GetVariantName(type, id, 9); }
-std::string GetWritablePicPath(int type, int id, int variant) { return writable() + GetVariantName(type, id, variant); }
+std::string GetNameBy(int a, int b) {
+    return PUB_strformat("%d_%d", a, b);
+}
+std::string GetNameBy2(int a, int b, int c) {
+    return PUB_strformat("%d_%d_%d", a, b, c);
+}
+std::string GetMyworkTag(int type, int id, int slot) {
+    return PUB_strformat("mywork_%d_%d_%d.png", type, id, slot);
+}
+std::string GetVariantName(int type, int id, int variant) {
+    return PUB_strformat("%d_%d_%d.png", type, id, variant);
+}
+std::string GetOriginalPicName(int type, int id) {
+    return GetVariantName(type, id, 0);
+}
+std::string GetLocalOriginalPicPath(int type, int id) {
+    return "picture/" + GetOriginalPicName(type, id);
+}
+std::string GetRemoteOriginalPicPath(int type, int id) {
+    return writable() + GetOriginalPicName(type, id);
+}
+std::string GetPaintedPicName(int type, int id) {
+    return GetVariantName(type, id, 1);
+}
+std::string GetPaintedPicPath(int type, int id) {
+    return writable() + GetPaintedPicName(type, id);
+}
+std::string GetReferPicName(int type, int id) {
+    return GetVariantName(type, id, 11);
+}
+std::string GetLocalReferPicPath(int type, int id) {
+    return "eg_picture/" + GetReferPicName(type, id);
+}
+std::string GetRemoteLitPicPath(int type, int id) {
+    return writable() + GetVariantName(type, id, 9);
+}
+std::string GetWritablePicPath(int type, int id, int variant) {
+    return writable() + GetVariantName(type, id, variant);
+}
 
-bool PackagedExists(const std::string& name) { return !engine::Files::instance().fullPath(name).empty(); }
+bool PackagedExists(const std::string& name) {
+    return !engine::Files::instance().fullPath(name).empty();
+}
 
 std::string GetShowPicPath(int type, int id) {
     std::string painted = GetPaintedPicPath(type, id);
@@ -82,9 +112,13 @@ std::string GetCurTmString(std::time_t when) {
     return PUB_strformat("%d.%d.%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::string GetCurTmString() { return GetCurTmString(std::time(nullptr)); }
+std::string GetCurTmString() {
+    return GetCurTmString(std::time(nullptr));
+}
 
-int VuskGetFlag() { return engine::KeyValueStore::instance().getInt("choose_item_type", 100) == 140 ? 1 : 2; }
+int VuskGetFlag() {
+    return engine::KeyValueStore::instance().getInt("choose_item_type", 100) == 140 ? 1 : 2;
+}
 
 int ParseVuskCateJson(const std::string& text, std::vector<_vusk_pic_info*>& out) {
     rapidjson::Document doc;
@@ -192,7 +226,9 @@ void MarkPicTouched(const _vusk_pic_info& info) {
     WritePicAttach(g_vctVuskPicAttachInfo);
 }
 
-void SetRemoteForget(RemoteForget forget) { s_remoteForget = forget; }
+void SetRemoteForget(RemoteForget forget) {
+    s_remoteForget = forget;
+}
 
 void RemovePicBy(const _vusk_pic_info& info) {
     std::lock_guard lock(g_mtxAttachInfo);

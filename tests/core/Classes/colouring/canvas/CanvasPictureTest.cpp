@@ -92,7 +92,7 @@ TEST(CanvasFill, ReachesAllFourEdgesAndKeepsDiagonalRegionsApart) {
 
 TEST(CanvasFill, ShadingIsPaintedOverAndABandOfTheColourStopsTheFill) {
     std::vector<uint8_t> rgb = filled(kWhite);
-    for (int y = 0; y < N; ++y) put(rgb, 300, y, kRed);   // a wall of the fill's colour
+    for (int y = 0; y < N; ++y) put(rgb, 300, y, kRed);             // a wall of the fill's colour
     for (int x = 10; x < 50; ++x) put(rgb, x, 10, {44, 200, 200});  // shading, not line
     CanvasPicture picture(N, N, rgb);
     picture.setPicColor(5, 5, kRed);
@@ -134,8 +134,9 @@ TEST(CanvasPictureShape, OtherSizesAndLockedPicturesAreShownButNotEdited) {
 
 TEST(Palette, ShadesFollowTheStepsOfTheTable) {
     const auto& grid = palette::g_sColor();
-    const Rgb pen0[16] = {{107, 10, 1},   {123, 11, 1},   {139, 12, 1},   {155, 13, 1},  {171, 14, 1},  {187, 15, 1},
-                          {203, 16, 1},   {241, 21, 3},   {242, 40, 23},  {243, 59, 43}, {244, 78, 63}, {245, 97, 83},
+    const Rgb pen0[16] = {{107, 10, 1},    {123, 11, 1},    {139, 12, 1},    {155, 13, 1},
+                          {171, 14, 1},    {187, 15, 1},    {203, 16, 1},    {241, 21, 3},
+                          {242, 40, 23},   {243, 59, 43},   {244, 78, 63},   {245, 97, 83},
                           {246, 116, 103}, {247, 135, 123}, {248, 154, 143}, {249, 173, 163}};
     for (int s = 0; s < 16; ++s) EXPECT_EQ(grid[0][s], pen0[s]) << s;
     for (int s = 0; s < 7; ++s) EXPECT_EQ(grid[4][s].r, 7) << "truncation toward zero";

@@ -124,8 +124,8 @@ TEST(CanvasAd, DueAfterTheIntervalWithNinetyForSmallValues) {
         int interval;
         uint32_t elapsedMs;
         bool due;
-    } cases[] = {{0, 90000, false}, {0, 90001, true}, {5, 89000, false}, {5, 91000, true}, {30, 30001, true},
-                 {30, 29000, false}};
+    } cases[] = {{0, 90000, false}, {0, 90001, true},  {5, 89000, false},
+                 {5, 91000, true},  {30, 30001, true}, {30, 29000, false}};
     for (auto c : cases) EXPECT_EQ(CanvasWork::adDue(5000, 5000 + c.elapsedMs, c.interval), c.due) << c.interval;
 }
 

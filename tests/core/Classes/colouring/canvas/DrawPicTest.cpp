@@ -189,7 +189,8 @@ TEST_F(CanvasInput, WorksSlotsAndTheGalleryTakeTheFilesJustWritten) {
 }
 
 TEST(SaveMenu, ButtonTagsMapToCommands) {
-    const std::pair<int, int> table[] = {{1, 5}, {2, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 11}, {8, 12}, {9, 13}, {3, 0}, {10, 0}};
+    const std::pair<int, int> table[] = {{1, 5},  {2, 6},  {4, 7},  {5, 8}, {6, 9},
+                                         {7, 11}, {8, 12}, {9, 13}, {3, 0}, {10, 0}};
     for (auto [tag, code] : table) EXPECT_EQ(SaveShare::commandOf(tag), code) << tag;
 }
 

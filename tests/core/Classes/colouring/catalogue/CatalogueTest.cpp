@@ -21,7 +21,9 @@ using support::operator+;
 
 constexpr uint32_t kKey = 0x0BADF00D;
 
-Bytes head(uint16_t command) { return {0x00, 0x01, uint8_t(command & 0xff), uint8_t(command >> 8)}; }
+Bytes head(uint16_t command) {
+    return {0x00, 0x01, uint8_t(command & 0xff), uint8_t(command >> 8)};
+}
 
 Bytes ids(std::initializer_list<int> values) {
     tovalin::sdk::ByteWriter writer;

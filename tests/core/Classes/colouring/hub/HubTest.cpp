@@ -3,11 +3,11 @@
 #include "base/Clock.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
-#include "render/Texture.h"
 #include "hub/CCategoryLayer.h"
 #include "hub/CCategoryScene.h"
 #include "hub/CLayoutWithData.h"
 #include "pictures/PictureFiles.h"
+#include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "storage/Files.h"
@@ -43,7 +43,9 @@ protected:
         std::vector<uint8_t> rgb(size_t(N) * N * 3, 255);
         ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb), path));
     }
-    void list(const std::string& json) { ASSERT_TRUE(engine::Files::replaceFile(root + "choose/VuskLocalPic.json", json)); }
+    void list(const std::string& json) {
+        ASSERT_TRUE(engine::Files::replaceFile(root + "choose/VuskLocalPic.json", json));
+    }
     CCategoryLayer* open(int mode) {
         auto* scene = CCategoryScene::create(mode, 1, false);
         engine::Director::instance().runWithScene(scene);
@@ -67,8 +69,8 @@ protected:
 TEST_F(Hub, OrderPutsWorkInProgressFirstAndSavedWorksLast) {
     for (int id : {1, 2, 3, 4, 5, 6}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
     list("[0, [5, 1, 0, 0], [4, 1, 0, 0], [3, 1, 0, 0], [2, 1, 0, 0], [1, 1, 0, 0], [6, 1, 0, 0]]");
-    picture(GetPaintedPicPath(1, 1));         // A: work in progress
-    picture(GetWritablePicPath(1, 5, 2));     // E: a saved work
+    picture(GetPaintedPicPath(1, 1));                                 // A: work in progress
+    picture(GetWritablePicPath(1, 5, 2));                             // E: a saved work
     std::vector<_vusk_pic_attach> records = {{2, 1, 2, 1, 0, 0, 0},   // B: new, priced
                                              {3, 1, 0, 1, 0, 0, 0},   // C: new
                                              {6, 1, 0, 0, 0, 0, 1}};  // removed: never shown
