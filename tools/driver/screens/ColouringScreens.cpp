@@ -1,6 +1,8 @@
 // The colouring book's scenes and dialogs, with sample arguments, for the driver's `open`.
 #include "canvas/DrawPicScene.h"
 #include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/CVuskChoiceLayers.h"
+#include "dialogs/CleanLayer.h"
 #include "dialogs/CVuskSettingLayer.h"
 #include "dialogs/ExampleLayer.h"
 #include "dialogs/PellisReputationLayer.h"
@@ -47,6 +49,14 @@ const ScreenRegistration kTip("CTipMsgboxLayer", [] {
 const ScreenRegistration kSettings("CVuskSettingLayer",
                                    [] { return overCanvas(CVuskSettingLayer::create([](int) {})); });
 const ScreenRegistration kRating("PellisReputationLayer", [] { return overCanvas(PellisReputationLayer::create()); });
+
+const ScreenRegistration kUpdateChoice("CVuskUpdateChoiceLayer",
+                                       [] { return overCanvas(CVuskUpdateChoiceLayer::create([](int) {})); });
+const ScreenRegistration kUploadChoice(
+    "CVuskUpLoadChoiceLayer", [] { return overCanvas(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {})); });
+const ScreenRegistration kFinishDraw(
+    "CVuskFinishDrawLayer", [] { return overCanvas(CVuskFinishDrawLayer::create([](engine::Node*, int) {})); });
+const ScreenRegistration kClean("CleanLayer", [] { return overCanvas(CleanLayer::create(2)); });
 
 }  // namespace
 }  // namespace drive

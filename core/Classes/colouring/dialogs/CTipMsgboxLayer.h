@@ -33,12 +33,14 @@ public:
     bool init(const std::string& bg, const std::string& title, const std::string& content, const std::string& ok,
               const std::string& cancel, std::vector<_vusk_pic_info> list, ListCallback listCb, ResultCallback cb);
 
+    /// A button's release: ok (0) reports, cancel (1) does not; both close the box.
+    void TouchEventBtn(int tag);
+
     CTipMsgboxLayer() = default;
 
 private:
     void InitUi(const std::string& bg, const std::string& title, const std::string& content, const std::string& ok,
                 const std::string& cancel);
-    void TouchEventBtn(int tag);
 
     ListCallback m_listCallback;
     std::vector<_vusk_pic_info> m_list;
