@@ -12,6 +12,13 @@ Rgb CanvasPicture::pixel(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
+void CanvasPicture::setPixel(int x, int y, Rgb c) {
+    uint8_t* p = _rgb.data() + (size_t(y) * _width + x) * 3;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+}
+
 // A span fill. Every pixel it paints is fillable before the fill begins and nothing becomes fillable during it, so
 // it paints exactly the connected fillable area that a pixel-by-pixel walk from the seed would. A seed is a run of
 // fillable pixels found while scanning a neighbour row, with the span it was found from: its own pixels are not

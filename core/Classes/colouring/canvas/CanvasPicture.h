@@ -31,6 +31,7 @@ public:
     void lock() { _locked = true; }
     const std::vector<uint8_t>& rgb() const { return _rgb; }
     Rgb pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgb c);
 
     static bool isLine(Rgb c) { return c.r < kLineLimit && c.g < kLineLimit && c.b < kLineLimit; }
 

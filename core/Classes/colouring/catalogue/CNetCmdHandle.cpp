@@ -96,9 +96,11 @@ void CNetCmdHandle::CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds
     }
 }
 
+// Each hub start reads them again while the worker may be comparing against them: both sides hold the mutex.
 void CNetCmdHandle::ReadLocalIds() {
     auto bytes = engine::Files::instance().read(writable(kIdsFile));
     if (!bytes || bytes->empty()) return;
+    std::lock_guard lock(m_mutex);
     m_localIds.clear();
     for (auto& category : catalogue::decodeIdsCache(bytes->data(), bytes->size())) {
         m_localIds[category.category] = std::move(category.ids);

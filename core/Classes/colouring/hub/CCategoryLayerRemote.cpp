@@ -41,6 +41,7 @@ bool hubRunning() {
 
 bool CCategoryLayer::IsDownAll(int category) {
     CNetCmdHandle* worker = CNetCmdHandle::getInstance();
+    std::lock_guard lock(worker->mutex());
     auto found = worker->localIds().find(category);
     if (found == worker->localIds().end()) return true;
     for (const IMAGE_IDS& entry : found->second) {

@@ -147,3 +147,28 @@ TEST(Palette, ShadesFollowTheStepsOfTheTable) {
 }
 
 }  // namespace
+
+#include "canvas/CanvasExtras.h"
+
+namespace {
+
+TEST(CanvasExtras, PaletteTestAndPaintedAreaRepaint) {
+    const auto& grid = palette::g_sColor();
+    EXPECT_FALSE(checkColor({255, 255, 255}));
+    EXPECT_TRUE(checkColor(grid[8][14]));
+    EXPECT_FALSE(checkColor(grid[8][15])) << "the last shade is left out";
+    EXPECT_FALSE(checkColor(grid[9][3])) << "so are pens from 9 on";
+    CanvasPicture picture(N, N, filled(kWhite));
+    picture.setPicColor(0, 0, grid[0][7]);
+    for (int x = 0; x < N; ++x) picture.setPixel(x, 10, kWhite);  // a white row splits the painted area
+    EXPECT_EQ(undoColor(picture, 0, 0, grid[1][7]), 10 * N);
+    EXPECT_EQ(picture.pixel(5, 11), grid[0][7]);
+    std::vector<Rgb*> colours;
+    AnalyseJson({"a:1:2:3", "short:1", "b:250:0:9"}, colours);
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_EQ(*colours[1], (Rgb{250, 0, 9}));
+    FreeJson(colours);
+    EXPECT_TRUE(colours.empty());
+}
+
+}  // namespace
