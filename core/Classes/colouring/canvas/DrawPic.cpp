@@ -28,6 +28,8 @@
 #include "render/TextureCache.h"
 #include "rewards/ShareRewards.h"
 #include "scene/Director.h"
+#include "scene/Layer.h"
+#include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "storage/Files.h"
@@ -201,6 +203,13 @@ void DrawPic::touchBlockBtnEvent(int tag) {
     selectColor(m_typeChoose, m_penIndex, m_shadeIndex);
 }
 
+void DrawPic::touchTypeBtnEvent(int tag) {
+    if (!checkReference(g_iType, g_iNumber) && tovalin::common::isWifiNetwork()) downLoadPictures();
+    m_typeChoose = tag;
+    engine::KeyValueStore::instance().setInt("type_choose", tag);
+    selectColor(m_typeChoose, m_penIndex, m_shadeIndex);
+}
+
 void DrawPic::loadPicture(int type, int id, int variant) {
     if (m_picSprite) {
         m_picSprite->removeFromParent();
@@ -371,11 +380,54 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
         case SharePlatform24:
         case SharePlatform22:
         case SharePlatform23:
+            sharePicture(code);
+            break;
         case AuthorAndShareCard:
         case UploadCard:
             if (cardHook()) cardHook()(this, code);
             break;
         default:
+            break;
+    }
+}
+
+void DrawPic::sharePicture(int code) {
+    if (!m_work.hasPicture()) return;
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    engine::Layer* card = engine::Layer::create();
+    if (engine::Sprite* bg = engine::Sprite::create("com_weixin/bg.png")) {
+        bg->setPosition(v.width / 2, v.height / 2);
+        card->addChild(bg, 0);
+    }
+    if (engine::Texture* texture = engine::Texture::create(toImage(m_work.picture()))) {
+        engine::Sprite* picture = engine::Sprite::createWithTexture(texture);
+        picture->setPosition(v.width / 2, v.height - 360);
+        card->addChild(picture, 1);
+    }
+    if (engine::Sprite* logo = engine::Sprite::create("draw_pic/vusk.png")) {
+        logo->setPosition(v.width / 2, 280);
+        card->addChild(logo, 1);
+    }
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(v.height));
+    if (!target) return;
+    target->beginWithClear({1, 1, 1, 1});
+    target->drawNode(card);
+    target->end();
+    std::string path = engine::Files::instance().writableFolder() + "vuskshare.jpg";
+    if (!target->saveToFile(path, false)) return;
+    switch (code) {
+        case SharePictureMenu:
+            shareImage(path);
+            break;
+        case SharePlatform24:
+            shareImageByPlat(path, 24);
+            break;
+        case SharePlatform22:
+            shareImageByPlat(path, 22);
+            break;
+        default:
+            shareImageByPlat(path, 23);
             break;
     }
 }

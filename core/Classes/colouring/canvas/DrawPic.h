@@ -93,6 +93,8 @@ protected:
     void addPenAndBlock();
     virtual void touchBlockBtnEvent(int tag);
     virtual void touchColorBtnEvent(int tag);
+    /// No widget is bound to it: a picture-type choice that also fetches a missing reference.
+    virtual void touchTypeBtnEvent(int tag);
     void touchEventItem(int tag);
     virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches);
     virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches);
@@ -107,6 +109,8 @@ protected:
     static bool inBand(float y) { return y > kBandBottom && y < kBandTop; }
     void refreshPicture();
     void showSuccess(engine::Node* parent, int z);
+    /// Codes 6 to 9: the picture on a card, as "vuskshare.jpg", handed to the share kit.
+    void sharePicture(int code);
 
     CanvasWork m_work;
     CPUB_Lock m_picLock;

@@ -195,3 +195,27 @@ TEST(SaveMenu, ButtonTagsMapToCommands) {
 }
 
 }  // namespace
+
+#include "canvas/DrawPicScene.h"
+#include "hub/CCategoryScene.h"
+
+namespace {
+
+TEST_F(CanvasInput, TheBackKeyClosesAnOpenMenuBeforeItLeaves) {
+    engine::Director::instance().reset();
+    auto* canvasScene = DrawPicScene::create(1, 7, 0, 1);
+    ASSERT_NE(canvasScene, nullptr);
+    auto& director = engine::Director::instance();
+    director.runWithScene(canvasScene);
+    director.frame(0.016f, false);
+    canvasScene->addChild(SaveShare::create(2));
+    canvasScene->onKeyReleased(6, nullptr);
+    director.frame(0.016f, false);
+    EXPECT_EQ(director.getRunningScene(), canvasScene);
+    EXPECT_EQ(canvasScene->getChildByName("SaveShare"), nullptr);
+    canvasScene->onKeyReleased(6, nullptr);
+    director.frame(0.016f, false);
+    EXPECT_NE(dynamic_cast<CCategoryScene*>(director.getRunningScene()), nullptr);
+}
+
+}  // namespace
