@@ -30,23 +30,26 @@ bool powerOfTwo(int n) {
 // or column is dropped). Made on the CPU: a software GL builds a blit shader per level size to do it, which cost
 // a start-up a quarter of a second.
 void uploadMipmaps(const Image& base) {
-    std::vector<uint8_t> above = base.rgba, below;
+    std::vector<uint8_t> levels[2];
+    const uint8_t* above = base.rgba.data();
     int width = base.width, height = base.height;
     for (int level = 1; width > 1 || height > 1; ++level) {
         const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        // A side of one pixel pairs each pixel with itself.
+        const size_t across = width > 1 ? 4 : 0, down = height > 1 ? size_t(width) * 4 : 0;
+        std::vector<uint8_t>& below = levels[level % 2];
         below.resize(size_t(w) * h * 4);
+        uint8_t* out = below.data();
         for (int y = 0; y < h; ++y) {
-            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-            for (int x = 0; x < w; ++x) {
-                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-                const uint8_t* p[4] = {&above[(size_t(y0) * width + x0) * 4], &above[(size_t(y0) * width + x1) * 4],
-                                       &above[(size_t(y1) * width + x0) * 4], &above[(size_t(y1) * width + x1) * 4]};
-                uint8_t* out = &below[(size_t(y) * w + x) * 4];
-                for (int k = 0; k < 4; ++k) out[k] = uint8_t((p[0][k] + p[1][k] + p[2][k] + p[3][k] + 2) / 4);
+            const uint8_t* p = above + size_t(2 * y) * width * 4;
+            for (int x = 0; x < w; ++x, p += 2 * across, out += 4) {
+                for (int k = 0; k < 4; ++k) {
+                    out[k] = uint8_t((p[k] + p[k + across] + p[k + down] + p[k + down + across] + 2) / 4);
+                }
             }
         }
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
-        above.swap(below);
+        above = below.data();
         width = w;
         height = h;
     }
