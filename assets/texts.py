@@ -188,6 +188,25 @@ TEXTS.update({
 TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
 
 TEXTS.update({
+    # Circle shooters' variant chooser
+    "aa.classic": {"en": "Classic", "zh": "经典", "ja": "クラシック"},
+    "aa.foursides": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
+    "aa.dropin": {"en": "Drop In", "zh": "投入圈中", "ja": "ドロップイン"},
+    "aa.crossfire": {"en": "Crossfire", "zh": "交叉火力", "ja": "クロスファイア"},
+    "aa.faceoff": {"en": "Face Off", "zh": "针锋相对", "ja": "対決"},
+    "aa.crazy": {"en": "Crazy", "zh": "疯狂", "ja": "クレイジー"},
+    "aa.rings": {"en": "Rings", "zh": "彩环", "ja": "リング"},
+})
+
+TEXTS.update({
+    "aa.levels": {"en": "Levels", "zh": "选关", "ja": "ステージ"},
+    "aa.music": {"en": "Music", "zh": "音乐", "ja": "音楽"},
+    "aa.wonderful": {"en": "Every level cleared!", "zh": "全部通关啦！", "ja": "全ステージクリア！"},
+    "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
+    "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},
+})
+
+TEXTS.update({
     # Block games: placement guide, ranking and dialog buttons
     "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
     "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
@@ -200,9 +219,19 @@ TEXTS.update({
                            "ja": "横か縦の一列を埋めると消えます"},
     "blocks.guide.props": {"en": "Stuck? New pieces, one more cell or one less cost 100 coins",
                            "zh": "卡住了？花100金币换方块、加一格或减一格", "ja": "困ったら100コインでピース交換・マス追加・マス削除"},
+    "blocks.hex.drag": {"en": "Drag a piece onto free hexagons", "zh": "把方块拖到空的六边形上", "ja": "ピースを空いた六角形へドラッグ"},
+    "blocks.hex.lines": {"en": "Fill a line in any of the three directions", "zh": "三个方向填满一整条线即可消除",
+                         "ja": "3方向のどれかで一列そろえると消えます"},
     "blocks.rank.name": {"en": "Name", "zh": "名字", "ja": "名前"},
     "blocks.rank.rank": {"en": "Rank", "zh": "排名", "ja": "順位"},
     "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
     "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
     "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
+})
+
+TEXTS.update({
+    "blocks.rank.myname": {"en": "My name", "zh": "我的名字", "ja": "なまえ"},
+    "blocks.rank.myrank": {"en": "My rank", "zh": "我的排名", "ja": "順位"},
+    "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
 })

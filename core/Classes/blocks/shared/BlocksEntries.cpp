@@ -1,6 +1,7 @@
 // Joins the block games to the launch and the home screen.
 #include "BaseScene.h"
 #include "GameEntries.h"
+#include "hexagon/CHexagonLayer.h"
 #include "placement/FreeScene.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
@@ -18,6 +19,7 @@ void useBlockMode(ns_common::BlockGame game) {
 engine::Scene* createBlockScene(ns_common::BlockGame game) {
     switch (game) {
         case ns_common::BlockGame::Free: return FreeScene::createScene();
+        case ns_common::BlockGame::Hexagon: return CHexagonScene::create();
         default: return nullptr;
     }
 }
