@@ -1,6 +1,7 @@
 """The block games' night mood: bevelled jewel tiles that differ by mark as well as by hue, and their bursts."""
 
 import math
+import random
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -91,8 +92,6 @@ def night_ground(doc):
     w, h = doc.width, doc.height
     doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
     doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
-    import random
-
     rng = random.Random(7)
     for _ in range(70):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
@@ -120,9 +119,7 @@ def cell_grid(doc, cells=10, cell=63, inset=2):
 
 
 def night_button(doc, icon, color=T.NIGHT_GOLD):
-    from kit import round_button
-
-    return round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
+    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
 
 
 def score_title(doc, words):
@@ -201,7 +198,200 @@ def cell_effect(doc, k, adding):
 
 
 def guide_hand(doc):
-    from kit import hand
+    kit.hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    return doc
 
-    hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+
+def night_panel(doc, words=None, band=76, icon=None):
+    """A dark dialog panel; with words, a title band across its top."""
+    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band if words else None)
+    if words:
+        y0 = T.MARGIN * 0.6
+        doc.text(words, (60, y0, doc.width - 120, band), band * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_EDGE), lines=1)
+    return doc
+
+
+def ribbon(doc):
+    """A dark ribbon that the code writes a line of text on."""
+    w, h = doc.width, doc.height
+    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
+                    stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def title_words(doc, words, anchor="middle"):
+    doc.text(words, (6, 0, doc.width - 12, doc.height), doc.height * 0.72, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL),
+             lines=1, anchor=anchor)
+    return doc
+
+
+def night_text_button(doc, words, fill=T.JEWELS[5], icon=None):
+    """A jewel-coloured button, deepened just enough for white words to read on it."""
+    t = 0.2
+    while T.contrast(T.WHITE, kit.darken(fill, t)) < 4.6:
+        t += 0.05
+    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+
+
+def gold(doc):
+    w = doc.width
+    r = w / 2 - 3
+    doc.add(circle(w / 2, w / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(w / 2, w / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def share_reward(doc, reward=None):
+    night_button(doc, 0xF1E0, color=T.JEWELS[4])
+    if reward:
+        w, h = doc.width, doc.height
+        bw, bh = w * 0.7, 30
+        doc.add(rrect((w - bw) / 2, h - bh - 2, bw, bh, bh / 2, fill=T.NIGHT_GOLD, stroke=T.NIGHT_DEEP, stroke_width=3))
+        doc.text(reward, ((w - bw) / 2, h - bh - 2, bw, bh), 22, T.readable(T.NIGHT_DEEP, T.NIGHT_GOLD), lines=1)
+    return doc
+
+
+def hex_tile(doc, colour=None, mark=None, dark=False):
+    """A hexagon standing on a point, radius 45: a bevelled jewel with its mark, or an empty socket."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2, h / 2 - 1
+    outer = kit.hexagon(cx, cy, r)
+    if colour is None:
+        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=2))
+        return doc
+    face = kit.darken(colour, 0.45) if dark else colour
+    doc.add(polygon(outer, fill=kit.darken(face, 0.35)))
+    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 3), fill=face))
+    doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.7),
+                    fill=doc.linear([(0, kit.lighten(face, 0.45)), (1, face)])))
+    _mark(doc, mark, cx, cy - 3, r * 0.26, kit.darken(face, 0.3))
+    return doc
+
+
+def burst(doc, k, n, colour=T.NIGHT_GOLD):
+    """Frame k of n of a short burst of shards."""
+    w = doc.width
+    t = (k - 1) / max(1, n - 1)
+    for i in range(7):
+        a = math.radians(360 / 7 * i + 15)
+        d = w * (0.1 + 0.34 * t)
+        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * d, w / 2 + math.sin(a) * d, w * 0.09 * (1 - 0.6 * t)),
+                        fill=colour, fill_opacity=1 - 0.7 * t))
+    doc.add(circle(w / 2, w / 2, w * 0.18 * (1 - t) + 1, fill=T.WHITE, fill_opacity=0.8 * (1 - t)))
+    return doc
+
+
+def star_tile(doc, colour, mark):
+    """A star of the star game: a plump five-pointed jewel with its own mark, so that colours differ by more than hue."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2 + 2, w / 2 - 3
+    doc.add(polygon(kit.star(cx, cy + 2, r, 0.55), fill=kit.darken(colour, 0.35), stroke=kit.darken(colour, 0.35),
+                    stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy, r, 0.55), fill=colour, stroke=colour, stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy - 3, r * 0.62, 0.55), fill=doc.linear([(0, kit.lighten(colour, 0.5)), (1, colour)])))
+    _mark(doc, mark, cx, cy + 2, r * 0.2, kit.darken(colour, 0.35))
+    return doc
+
+
+def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
+    """A short line of words for a row the code lays out; an empty text leaves the picture blank."""
+    if words:
+        doc.text(words, (2, 0, doc.width - 4, doc.height), doc.height * 0.74, colour, lines=1, anchor=anchor,
+                 outline=(T.NIGHT_DEEP, 5))
+    return doc
+
+
+def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
+    """A digit strip whose glyphs fill the top `cell_height` rows: for a picture two labels read with cells of
+    different heights."""
+    cw = doc.width / len(chars)
+    for i, c in enumerate(chars):
+        doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
+                 min_size=cell_height * 0.4)
+    return doc
+
+
+def hud_bar(doc):
+    """The band behind the star game's score panels."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT_PANEL, 0.95), (1, T.NIGHT_PANEL, 0.6)])))
+    doc.add(el("rect", x=0, y=h - 3, width=w, height=3, fill=T.NIGHT_EDGE))
+    return doc
+
+
+def level_banner(doc):
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=20, width=w, height=h - 40, fill=T.NIGHT_PANEL, fill_opacity=0.92))
+    for y in (20, h - 23):
+        doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
+    return doc
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+    x, y, bw, bh = box
+    side = min(bw, bh)
+    x += (bw - side) / 2
+    cell = side / 10
+    doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
+    for r in range(10):
+        for c in range(10):
+            on = (r * 7 + c * 3) % 10 < filled * 10 or r == lit_row
+            colour = T.JEWELS[(r + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=colour,
+                          fill_opacity=1 if r != lit_row else 0.9))
+    if lit_row is not None:
+        doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+    return doc
+
+
+def medal(doc, rank):
+    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it."""
+    w = doc.width
+    face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#D9DEEE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
+    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.JEWELS[5]))
+    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.JEWELS[0]))
+    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
+    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.NIGHT_DEEP, face), lines=1)
+    return doc
+
+
+def row_bar(doc, mine=False):
+    """A ranking row; the player's own row glows gold."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, (h - 6) / 2, fill="#2E3A6E" if mine else T.NIGHT_DEEP,
+                  stroke=T.NIGHT_GOLD if mine else T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def night_field(doc):
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 16, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def over_panel(doc, words):
+    """The game-over panel: its title band, and a coin just left of where the code writes the coins won."""
+    night_panel(doc, words)
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2 - 2, h - 285, 17
+    doc.add(circle(cx, cy, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(cx, cy, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def hex_scene(doc, box, lit=False):
+    """A small drawn hexagon board for the guide pages."""
+    x, y, bw, bh = box
+    r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
+    pitch = r * 1.732
+    cx, cy = x + bw / 2, y + bh / 2
+    for row in range(9):
+        length = 5 + row if row <= 4 else 13 - row
+        for c in range(length):
+            px = cx + (c - (length - 1) / 2) * pitch
+            py = cy + (row - 4) * r * 1.5
+            on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
+            fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
     return doc

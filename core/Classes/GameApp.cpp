@@ -91,8 +91,8 @@ bool GameApp::launched() {
     runEntry(ns_common::gameEntries().loadItemTexts);
 
     auto& director = engine::Director::instance();
-    // The desktop loop makes the GL view before launch; headless checks run without one.
-    if (!director.hasView()) director.setHasView(true);
+    // The desktop loop makes the GL view, titled "Hollow Pike", before launch; headless checks run without one.
+    if (!director.hasView()) ENGINE_LOG("no GL view: running headless");
     engine::Size frame = director.getFrameSize();
     director.setDesignSize(720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect
                                                                               : engine::FitRule::Stretch);

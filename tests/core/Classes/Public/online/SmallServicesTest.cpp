@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <cstring>
 
 #include "online/CCheckUpdateLevels.h"
@@ -24,13 +26,8 @@ bool answer(const char*, char* out, int size) {
     return true;
 }
 
-class SmallServices : public ::testing::Test {
+class SmallServices : public shelltest::StoreFixture {
 protected:
-    void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-    }
-    support::TempDir dir;
 };
 
 TEST_F(SmallServices, TheControlParameterIsMirroredOnceADayWhenItIsANumber) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
+#include "HostSettings.h"
 #include "player/MyUserHelper.h"
 #include "rewards/ShareRewards.h"
 #include "storage/Files.h"
@@ -8,15 +11,13 @@
 
 namespace {
 
-class Rewards : public ::testing::Test {
+class Rewards : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         initShareContent();
     }
     static int coins() { return ns_common::MyUserHelper::getInstance()->getTotalUserGold(); }
-    support::TempDir dir;
 };
 
 TEST_F(Rewards, ASuccessfulShareMarksTheLevelPassAndPaysOnceADay) {
@@ -46,10 +47,20 @@ TEST_F(Rewards, TheRatingRewardUnlocks) {
     EXPECT_TRUE(engine::KeyValueStore::instance().getBool("deal_reputation_result"));
 }
 
-TEST_F(Rewards, WithoutOnlineTextsBothSharesUseTheBuiltInText) {
+TEST_F(Rewards, WithoutOnlineTextsBothSharesUseTheBuiltInTextWithALink) {
+    auto endsWith = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    auto& settings = host::HostSettings::instance();
+    settings.set("share_url", "https://example.org/share");
+    settings.set("store_url", "");
+    initShareContent();
     EXPECT_EQ(shareText(-1), Ln_Share_Content);
     EXPECT_EQ(shareText(0), Ln_Share_Content_2);
-    EXPECT_FALSE(shareText(-1).empty());
+    EXPECT_TRUE(endsWith(shareText(-1), ": https://example.org/share")) << shareText(-1);
+    settings.set("store_url", "https://example.org/store");
+    initShareContent();
+    EXPECT_TRUE(endsWith(shareText(0), ": https://example.org/store")) << shareText(0);
 }
 
 }  // namespace
