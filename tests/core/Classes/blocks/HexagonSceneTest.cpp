@@ -82,7 +82,7 @@ TEST_F(HexGame, ADropOnTheBoardIsSavedAndResumed) {
 
 TEST_F(HexGame, ASaveOfAnotherLengthStartsFresh) {
     std::vector<unsigned char> bytes = HexData{}.encode();
-    bytes[0] = 1;  // flag: goes on
+    bytes[0] = 1;       // flag: goes on
     bytes[32 + 8] = 3;  // a cell at (0, 0) of colour 3
     bytes.resize(bytes.size() - 12);
     CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
