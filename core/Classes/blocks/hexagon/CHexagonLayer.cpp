@@ -219,6 +219,7 @@ void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
 
 void CHexagonLayer::Replay() {
     WriteData(0);
+    unschedule("hex-dead-end");
     _deadEnd = false;
     g_hex_control = 0;
     ResetData(0);

@@ -501,8 +501,10 @@ void FreeScene::sweepLine(bool row, int index) {
     const float across = kBoardInset + kCellSize * index - 7;
     sweep->setPosition(row ? engine::Vec2{kBoardInset, across} : engine::Vec2{across, kBoardInset});
     boardPicture->addChild(sweep, 100);
-    sweep->runAction(
-        engine::MoveBy::create(sweepTime, row ? engine::Vec2{boardSize.width, 0} : engine::Vec2{0, boardSize.height}));
+    // The band fades as it runs, so it is gone by the time it passes the board's far edge.
+    sweep->runAction(engine::Spawn::create(
+        engine::MoveBy::create(sweepTime, row ? engine::Vec2{boardSize.width, 0} : engine::Vec2{0, boardSize.height}),
+        engine::Sequence::create(engine::Delay::create(sweepTime * 0.6f), engine::FadeOut::create(sweepTime * 0.4f))));
     // The cells vanish one after another along the sweep, each in a tenth of its time.
     const float step = sweepTime / 10;
     const int count = row ? cols : rows;
