@@ -26,6 +26,7 @@ TEXTS = {
     "upload": {"en": "Upload", "zh": "上传", "ja": "アップロード"},
     "save.mine": {"en": "Save to my works", "zh": "存入作品集", "ja": "作品に保存"},
     "save.phone": {"en": "Save to phone", "zh": "保存到相册", "ja": "写真に保存"},
+    "save.title": {"en": "Save your work", "zh": "保存作品", "ja": "作品を保存"},
     "settings": {"en": "Settings", "zh": "设置", "ja": "設定"},
     # Dialogs of the shell
     "unlock.game": {"en": "Rate us in the store to unlock this game", "zh": "去商店评分，即可解锁这个游戏",
@@ -138,21 +139,80 @@ TEXTS.update({
 
 TEXTS.update({
     # Block games
-    "blocks.best": {"en": "BEST", "zh": "最高分", "ja": "ベスト"},
-    "blocks.score": {"en": "SCORE", "zh": "得分", "ja": "スコア"},
-    "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
-    "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
-    "blocks.over": {"en": "Game Over", "zh": "游戏结束", "ja": "ゲームオーバー"},
-    "blocks.beat": {"en": "You beat", "zh": "击败了", "ja": ""},
-    "blocks.beat.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
-    "blocks.end": {"en": "No more moves!", "zh": "无路可走！", "ja": "もう置けない！"},
-    "blocks.pause": {"en": "Paused", "zh": "暂停", "ja": "ポーズ"},
-    "blocks.alive": {"en": "Keep playing?", "zh": "继续游戏？", "ja": "続けますか？"},
-    "blocks.alive.pay": {"en": "100  Continue", "zh": "100  继续", "ja": "100  続ける"},
+    "blocks.best": {"en": "Best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.score": {"en": "Score", "zh": "得分", "ja": "スコア"},
     "blocks.good": {"en": "Good!", "zh": "不错！", "ja": "いいね！"},
     "blocks.praise": {"en": "Great!", "zh": "真棒！", "ja": "すごい！"},
-    "blocks.cool": {"en": "Cool!", "zh": "酷！", "ja": "クール！"},
-    "blocks.smart": {"en": "Brilliant!", "zh": "天才！", "ja": "天才！"},
+    "blocks.cool": {"en": "Cool!", "zh": "太酷了！", "ja": "クール！"},
+    "blocks.smart": {"en": "Brilliant!", "zh": "太聪明了！", "ja": "天才！"},
+    "blocks.end": {"en": "No more moves", "zh": "没有可以放的位置了", "ja": "もう置けません"},
+})
+
+TEXTS.update({
+    "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
+    "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
+    "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
+    "blocks.rate": {"en": "Rate us", "zh": "给个好评", "ja": "評価する"},
+    "blocks.rate.reward": {"en": "Rate +500", "zh": "好评 +500", "ja": "評価 +500"},
+})
+
+TEXTS.update({
+    # Star game
+    "stars.superman": {"en": "Superstar!", "zh": "超级明星！", "ja": "スーパースター！"},
+    "stars.miracle": {"en": "Miracle!", "zh": "奇迹！", "ja": "奇跡！"},
+    "stars.handsome": {"en": "Awesome!", "zh": "帅呆了！", "ja": "最高！"},
+    "stars.socool": {"en": "So cool!", "zh": "酷毙了！", "ja": "かっこいい！"},
+    "stars.amazing": {"en": "Amazing!", "zh": "惊人！", "ja": "驚き！"},
+    "stars.check": {"en": "Popped", "zh": "消除", "ja": "消した"},
+    "stars.a": {"en": "stars,", "zh": "个星星，得", "ja": "個で"},
+    "stars.score": {"en": "points", "zh": "分", "ja": "点"},
+    "stars.surplus": {"en": "Stars left:", "zh": "剩余", "ja": "残り"},
+    "stars.surplus2": {"en": "", "zh": "个星星", "ja": "個"},
+    "stars.reward": {"en": "Bonus", "zh": "奖励", "ja": "ボーナス"},
+    "stars.nobreak": {"en": "This star cannot break", "zh": "这颗星星打不碎", "ja": "この星は壊せません"},
+    "stars.clear": {"en": "Level clear!", "zh": "过关啦！", "ja": "クリア！"},
+    "stars.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
+    "stars.target": {"en": "Target", "zh": "目标", "ja": "目標"},
+    "stars.current": {"en": "Score", "zh": "得分", "ja": "スコア"},
+})
+
+TEXTS.update({
+    "stars.newgame": {"en": "New game", "zh": "新游戏", "ja": "新しく始める"},
+    "stars.continue": {"en": "Continue", "zh": "继续", "ja": "続ける"},
+    "stars.records": {"en": "Saved games", "zh": "存档", "ja": "セーブデータ"},
+    "stars.read.title": {"en": "Pick up where you left off?", "zh": "要接着上次玩吗？", "ja": "前回の続きから遊ぶ？"},
+    "stars.write.title": {"en": "Share to save this game", "zh": "分享即可保存这一局", "ja": "シェアしてこのゲームを保存"},
+})
+
+TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
+
+TEXTS.update({
+    # Circle shooters' variant chooser
+    "aa.classic": {"en": "Classic", "zh": "经典", "ja": "クラシック"},
+    "aa.foursides": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
+    "aa.dropin": {"en": "Drop In", "zh": "投入圈中", "ja": "ドロップイン"},
+    "aa.crossfire": {"en": "Crossfire", "zh": "交叉火力", "ja": "クロスファイア"},
+    "aa.faceoff": {"en": "Face Off", "zh": "针锋相对", "ja": "対決"},
+    "aa.crazy": {"en": "Crazy", "zh": "疯狂", "ja": "クレイジー"},
+    "aa.rings": {"en": "Rings", "zh": "彩环", "ja": "リング"},
+})
+
+TEXTS.update({
+    "aa.levels": {"en": "Levels", "zh": "选关", "ja": "ステージ"},
+    "aa.music": {"en": "Music", "zh": "音乐", "ja": "音楽"},
+    "aa.wonderful": {"en": "Every level cleared!", "zh": "全部通关啦！", "ja": "全ステージクリア！"},
+    "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
+    "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},
+})
+
+TEXTS.update({
+    # Block games: placement guide, ranking and dialog buttons
+    "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
+    "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
+    "blocks.beat": {"en": "You beat", "zh": "击败了", "ja": ""},
+    "blocks.beat.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
+    "blocks.pause": {"en": "Paused", "zh": "暂停", "ja": "ポーズ"},
     "blocks.guide.drag": {"en": "Drag a piece from below onto the board", "zh": "把下方的方块拖到棋盘上",
                           "ja": "下のピースを盤へドラッグしよう"},
     "blocks.guide.lines": {"en": "Fill a whole row or column to clear it", "zh": "填满一整行或一整列即可消除",
@@ -167,4 +227,11 @@ TEXTS.update({
     "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
     "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
     "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
+})
+
+TEXTS.update({
+    "blocks.rank.myname": {"en": "My name", "zh": "我的名字", "ja": "なまえ"},
+    "blocks.rank.myrank": {"en": "My rank", "zh": "我的排名", "ja": "順位"},
+    "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
 })

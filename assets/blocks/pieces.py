@@ -1,6 +1,7 @@
 """The block games' night mood: bevelled jewel tiles that differ by mark as well as by hue, and their bursts."""
 
 import math
+import random
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -86,135 +87,243 @@ def bloom(doc, k, n):
     return doc
 
 
-def night_sky(doc):
-    """The deep night ground of the block games, with a faint glow behind the board."""
+def night_ground(doc):
+    """The block games' backdrop: deep night blue, a faint glow behind the board and a scatter of small stars."""
     w, h = doc.width, doc.height
-    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT), (1, T.NIGHT_DEEP)])))
-    doc.add(el("ellipse", cx=w / 2, cy=h * 0.45, rx=w * 0.75, ry=h * 0.38,
-               fill=doc.radial([(0, T.NIGHT_EDGE, 0.55), (1, T.NIGHT_EDGE, 0)])))
-    for i in range(60):
-        x = (i * 137.5) % w
-        y = (i * 89.3 + (i % 7) * 53) % h
-        doc.add(circle(x, y, 1 + (i % 3) * 0.6, fill=T.WHITE, fill_opacity=0.15 + (i % 5) * 0.07))
-    return doc
-
-
-def spark(doc, points=4):
-    """A small glowing star for the drifting field."""
-    w, h = doc.width, doc.height
-    doc.add(circle(w / 2, h / 2, w * 0.45, fill=doc.radial([(0, T.WHITE, 0.7), (1, T.NIGHT_GOLD, 0)])))
-    doc.add(polygon(kit.star(w / 2, h / 2, w * 0.48, 0.28, points), fill=T.WHITE))
+    doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
+    doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
+    rng = random.Random(7)
+    for _ in range(70):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        doc.add(circle(x, y, rng.uniform(0.8, 2.2), fill=T.WHITE, fill_opacity=rng.uniform(0.15, 0.5)))
     return doc
 
 
 def board_frame(doc):
-    """The rim around the cells: clear inside, so the cells and the ground show through."""
+    """The board's rim: a glowing edge round a clear square, so that the cell grid below shows through."""
     w, h = doc.width, doc.height
-    doc.add(rrect(1, 1, w - 2, h - 2, 10, fill="none", stroke=T.NIGHT_EDGE, stroke_width=2))
+    doc.add(group([rrect(1.5, 1.5, w - 3, h - 3, 14, fill="none", stroke=T.NIGHT_EDGE, stroke_width=3)],
+                  filter=doc.glow(blur=8, color="#6F86FF", opacity=0.7)))
     return doc
 
 
-def board_ground(doc):
-    """The dark, softly glowing panel the cells sit on."""
+def cell_grid(doc, cells=10, cell=63, inset=2):
+    """The board's floor: a dark panel with one sunken slot for each cell."""
     w, h = doc.width, doc.height
-    doc.add(el("rect", x=-20, y=-20, width=w + 40, height=h + 40, fill="none"))
-    doc.add(rrect(0, 0, w, h, 12, fill=T.NIGHT_PANEL))
-    doc.add(rrect(2, 2, w - 4, h - 4, 10, fill="none", stroke="#6F7FD8", stroke_width=2, stroke_opacity=0.6))
-    return doc
-
-
-def sweep(doc, across):
-    """The bright band that runs along a cleared line."""
-    w, h = doc.width, doc.height
-    if across:
-        grad = doc.linear([(0, T.WHITE, 0), (0.7, T.NIGHT_GOLD, 0.7), (1, T.WHITE, 1)], x2=1, y2=0)
-    else:
-        grad = doc.linear([(0, T.WHITE, 0), (0.7, T.NIGHT_GOLD, 0.7), (1, T.WHITE, 1)], x2=0, y2=1)
-    doc.add(rrect(0, 0, w, h, min(w, h) / 2, fill=grad))
+    doc.add(rrect(0, 0, w, h, 14, fill=T.NIGHT_PANEL))
+    for r in range(cells):
+        for c in range(cells):
+            x, y = inset + c * cell, inset + r * cell
+            doc.add(rrect(x + 2, y + 2, cell - 4, cell - 4, 9, fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=1.5))
     return doc
 
 
 def night_button(doc, icon, color=T.NIGHT_GOLD):
-    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, night=True, ring=T.NIGHT_EDGE)
+    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
 
 
-def prop_button(doc, icon, fill):
-    return kit.disc_button(doc, icon, fill=fill, night=True)
-
-
-def coin(doc):
-    w, h = doc.width, doc.height
-    r = min(w, h) / 2 - 2
-    doc.add(circle(w / 2, h / 2, r, fill=kit.darken(T.NIGHT_GOLD, 0.3)))
-    doc.add(circle(w / 2, h / 2 - 1, r - 3, fill=doc.linear([(0, kit.lighten(T.NIGHT_GOLD, 0.4)), (1, T.NIGHT_GOLD)])))
-    doc.add(polygon(kit.star(w / 2, h / 2, r * 0.5, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.25)))
+def score_title(doc, words):
+    """A score heading in light grey on the night ground, right-aligned against its number."""
+    doc.text(words, (0, 0, doc.width - 4, doc.height), doc.height * 0.7, T.readable(T.NIGHT_TEXT, T.NIGHT),
+             lines=1, anchor="end")
     return doc
 
 
-def coin_pill(doc):
-    """The coin counter: a dark pill with a coin at its left; the code writes the count over it."""
+def coin_counter(doc):
+    """The coin counter's pill: a coin at its left, room for the number the code writes on it."""
     w, h = doc.width, doc.height
-    doc.add(rrect(h * 0.3, 6, w - h * 0.3 - 4, h - 12, (h - 12) / 2, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE,
-                  stroke_width=2))
-    r = h / 2 - 4
-    doc.add(circle(r + 4, h / 2, r, fill=T.NIGHT_GOLD))
-    doc.add(polygon(kit.star(r + 4, h / 2, r * 0.5, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.3)))
+    doc.add(group([rrect(4, 4, w - 8, h - 10, (h - 10) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
+                  filter=doc.shadow(blur=8, dy=3, opacity=0.5, color="#000010")))
+    r = (h - 10) / 2 - 4
+    doc.add(circle(4 + r + 4, 4 + (h - 10) / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(4 + r + 4, 4 + (h - 10) / 2, r * 0.55, 0.48), fill="#C99A1E"))
     return doc
 
 
-def night_panel(doc, words=None, band=0):
-    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band or None)
-    if words:
-        doc.text(words, (40, 16, doc.width - 80, 80), 46, T.NIGHT_TEXT, lines=1)
+def praise(doc, words, colour):
+    """A praise word: big, bright, with a dark outline so that it reads over the tiles."""
+    doc.text(words, (8, 0, doc.width - 16, doc.height), doc.height * 0.7, colour, lines=1,
+             outline=(T.NIGHT_DEEP, 10))
     return doc
 
 
-def words(doc, words, color=T.NIGHT_TEXT, size=None, glow=False):
-    """Words alone on a clear ground, bright on the night."""
+def banner(doc, words):
     w, h = doc.width, doc.height
-    doc.text(words, (4, 0, w - 8, h), size or h * 0.62, color, lines=1, outline=T.NIGHT_DEEP if glow else None)
+    doc.add(group([rrect(8, 8, w - 16, h - 20, 30, fill=T.NIGHT_PANEL, stroke=T.NIGHT_GOLD, stroke_width=4)],
+                  filter=doc.shadow(blur=14, dy=6, opacity=0.6, color="#000010")))
+    doc.text(words, (30, 8, w - 60, h - 20), (h - 20) * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL), lines=1)
     return doc
 
 
-def defeat_strip(doc, before, after):
-    """The strip under the share of players beaten: words on both sides of the middle, where the code writes the
-    number (or, with no words before it, just left of the words after)."""
+def sweep(doc, vertical=False):
+    """The light that runs along a cleared line."""
     w, h = doc.width, doc.height
-    doc.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
-    if before:
-        doc.text(before, (16, 0, w / 2 - 60, h), h * 0.42, T.NIGHT_TEXT, lines=1)
-        doc.text(after, (w / 2 + 40, 0, w / 2 - 56, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+    if vertical:
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)], x2=1, y2=0)
+        doc.add(rrect(w * 0.3, 0, w * 0.4, h, w * 0.2, fill=grad))
+        doc.add(rrect(0, h * 0.3, w, h * 0.5, w * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
     else:
-        doc.text(after, (110, 0, w - 126, h), h * 0.42, T.NIGHT_TEXT, lines=1)
+        grad = doc.linear([(0, T.WHITE, 0), (0.5, T.WHITE, 0.9), (1, T.WHITE, 0)])
+        doc.add(rrect(0, h * 0.3, w, h * 0.4, h * 0.2, fill=grad))
+        doc.add(rrect(w * 0.3, 0, w * 0.5, h, h * 0.5, fill=T.NIGHT_GOLD, fill_opacity=0.55))
     return doc
 
 
-def over_panel(doc, words):
-    """The end dialog's card: its title in the band and a coin beside where the code writes the coins won."""
-    night_panel(doc, words, band=96)
-    doc.add(circle(doc.width / 2 - 4, doc.height - 285, 17, fill=T.NIGHT_GOLD))
-    doc.add(polygon(kit.star(doc.width / 2 - 4, doc.height - 285, 9, 0.45), fill=kit.darken(T.NIGHT_GOLD, 0.3)))
+def twinkle(doc, points):
+    w = doc.width
+    doc.add(polygon(kit.star(w / 2, w / 2, w / 2 - 1, 0.38, points), fill=T.WHITE, fill_opacity=0.85))
     return doc
 
 
-def ring_burst(doc, k, n, colour, inward=False):
-    """Frame k of n of the ring that gathers on a cell (add) or bursts off it (delete)."""
+def cell_effect(doc, k, adding):
+    """Frame k of 4 of the add-cell and delete-cell props: a tile that grows in, or breaks apart."""
     w, h = doc.width, doc.height
-    t = (k - 1) / max(1, n - 1)
-    grow = 1 - t if inward else t
-    fade = 0.4 + 0.6 * (1 - abs(0.5 - t) * 2) if inward else 1 - 0.7 * t
-    doc.add(circle(w / 2, h / 2, w * (0.15 + 0.3 * grow), fill="none", stroke=colour, stroke_width=w * 0.07,
-                   stroke_opacity=fade))
-    for i in range(6):
-        a = math.radians(60 * i + 30 * t)
-        rr = w * (0.12 + 0.3 * grow)
-        doc.add(polygon(kit.star(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, w * 0.06, 0.4, 4), fill=T.WHITE,
-                        fill_opacity=fade))
+    t = (k - 1) / 3
+    if adding:
+        s = 0.3 + 0.7 * t
+        doc.add(group([rrect(w / 2 - w * s / 2, h / 2 - h * s / 2, w * s, h * s, w * 0.18 * s, fill=T.JEWELS[0])],
+                      opacity=0.4 + 0.6 * t))
+        for i in range(6):
+            a = math.radians(60 * i + 30 * t)
+            rr = w * (0.5 - 0.2 * t)
+            doc.add(circle(w / 2 + math.cos(a) * rr * 0.8, h / 2 + math.sin(a) * rr * 0.8, 3, fill=T.NIGHT_GOLD))
+    else:
+        for i in range(4):
+            a = math.radians(45 + 90 * i)
+            d = w * 0.3 * t
+            x, y = w / 2 + math.cos(a) * d, h / 2 + math.sin(a) * d
+            doc.add(group([rrect(x - w * 0.2, y - h * 0.2, w * 0.4, h * 0.4, 6, fill="#8A93B8")], opacity=1 - 0.8 * t,
+                          transform=f"rotate({40 * t * (1 if i % 2 else -1)} {x} {y})"))
     return doc
 
 
-def pointing_hand(doc):
-    kit.hand(doc, doc.width * 0.4, 8, scale=0.9, angle=0)
+def guide_hand(doc):
+    kit.hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    return doc
+
+
+def night_panel(doc, words=None, band=76, icon=None):
+    """A dark dialog panel; with words, a title band across its top."""
+    kit.panel(doc, fill=T.NIGHT_PANEL, edge=T.NIGHT_EDGE, night=True, band=band if words else None)
+    if words:
+        y0 = T.MARGIN * 0.6
+        doc.text(words, (60, y0, doc.width - 120, band), band * 0.5, T.readable(T.NIGHT_GOLD, T.NIGHT_EDGE), lines=1)
+    return doc
+
+
+def ribbon(doc):
+    """A dark ribbon that the code writes a line of text on."""
+    w, h = doc.width, doc.height
+    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
+                    stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def title_words(doc, words, anchor="middle"):
+    doc.text(words, (6, 0, doc.width - 12, doc.height), doc.height * 0.72, T.readable(T.NIGHT_GOLD, T.NIGHT_PANEL),
+             lines=1, anchor=anchor)
+    return doc
+
+
+def night_text_button(doc, words, fill=T.JEWELS[5], icon=None):
+    """A jewel-coloured button, deepened just enough for white words to read on it."""
+    t = 0.2
+    while T.contrast(T.WHITE, kit.darken(fill, t)) < 4.6:
+        t += 0.05
+    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+
+
+def gold(doc):
+    w = doc.width
+    r = w / 2 - 3
+    doc.add(circle(w / 2, w / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(w / 2, w / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def share_reward(doc, reward=None):
+    night_button(doc, 0xF1E0, color=T.JEWELS[4])
+    if reward:
+        w, h = doc.width, doc.height
+        bw, bh = w * 0.7, 30
+        doc.add(rrect((w - bw) / 2, h - bh - 2, bw, bh, bh / 2, fill=T.NIGHT_GOLD, stroke=T.NIGHT_DEEP, stroke_width=3))
+        doc.text(reward, ((w - bw) / 2, h - bh - 2, bw, bh), 22, T.readable(T.NIGHT_DEEP, T.NIGHT_GOLD), lines=1)
+    return doc
+
+
+def hex_tile(doc, colour=None, mark=None, dark=False):
+    """A hexagon standing on a point, radius 45: a bevelled jewel with its mark, or an empty socket."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2, h / 2 - 1
+    outer = kit.hexagon(cx, cy, r)
+    if colour is None:
+        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke="#2A3566", stroke_width=2))
+        return doc
+    face = kit.darken(colour, 0.45) if dark else colour
+    doc.add(polygon(outer, fill=kit.darken(face, 0.35)))
+    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 3), fill=face))
+    doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.7),
+                    fill=doc.linear([(0, kit.lighten(face, 0.45)), (1, face)])))
+    _mark(doc, mark, cx, cy - 3, r * 0.26, kit.darken(face, 0.3))
+    return doc
+
+
+def burst(doc, k, n, colour=T.NIGHT_GOLD):
+    """Frame k of n of a short burst of shards."""
+    w = doc.width
+    t = (k - 1) / max(1, n - 1)
+    for i in range(7):
+        a = math.radians(360 / 7 * i + 15)
+        d = w * (0.1 + 0.34 * t)
+        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * d, w / 2 + math.sin(a) * d, w * 0.09 * (1 - 0.6 * t)),
+                        fill=colour, fill_opacity=1 - 0.7 * t))
+    doc.add(circle(w / 2, w / 2, w * 0.18 * (1 - t) + 1, fill=T.WHITE, fill_opacity=0.8 * (1 - t)))
+    return doc
+
+
+def star_tile(doc, colour, mark):
+    """A star of the star game: a plump five-pointed jewel with its own mark, so that colours differ by more than hue."""
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2, h / 2 + 2, w / 2 - 3
+    doc.add(polygon(kit.star(cx, cy + 2, r, 0.55), fill=kit.darken(colour, 0.35), stroke=kit.darken(colour, 0.35),
+                    stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy, r, 0.55), fill=colour, stroke=colour, stroke_width=6, stroke_linejoin="round"))
+    doc.add(polygon(kit.star(cx, cy - 3, r * 0.62, 0.55), fill=doc.linear([(0, kit.lighten(colour, 0.5)), (1, colour)])))
+    _mark(doc, mark, cx, cy + 2, r * 0.2, kit.darken(colour, 0.35))
+    return doc
+
+
+def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
+    """A short line of words for a row the code lays out; an empty text leaves the picture blank."""
+    if words:
+        doc.text(words, (2, 0, doc.width - 4, doc.height), doc.height * 0.74, colour, lines=1, anchor=anchor,
+                 outline=(T.NIGHT_DEEP, 5))
+    return doc
+
+
+def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
+    """A digit strip whose glyphs fill the top `cell_height` rows: for a picture two labels read with cells of
+    different heights."""
+    cw = doc.width / len(chars)
+    for i, c in enumerate(chars):
+        doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
+                 min_size=cell_height * 0.4)
+    return doc
+
+
+def hud_bar(doc):
+    """The band behind the star game's score panels."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT_PANEL, 0.95), (1, T.NIGHT_PANEL, 0.6)])))
+    doc.add(el("rect", x=0, y=h - 3, width=w, height=3, fill=T.NIGHT_EDGE))
+    return doc
+
+
+def level_banner(doc):
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=20, width=w, height=h - 40, fill=T.NIGHT_PANEL, fill_opacity=0.92))
+    for y in (20, h - 23):
+        doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
     return doc
 
 
@@ -236,42 +345,38 @@ def placement_scene(doc, box, filled=0.4, lit_row=None):
     return doc
 
 
-def hex_tile(doc, colour=None, dark=False):
-    """A pointy-top hexagonal cell: bevelled jewel for a piece colour, a dim socket for an empty board cell."""
-    w, h = doc.width, doc.height
-    cx, cy = w / 2, h / 2
-    r = h / 2 - 1
-    if colour is None:
-        doc.add(polygon(kit.hexagon(cx, cy, r - 2), fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=2))
-        return doc
-    face = kit.darken(colour, 0.45) if dark else colour
-    doc.add(polygon(kit.hexagon(cx, cy, r - 1), fill=kit.darken(face, 0.35)))
-    doc.add(polygon(kit.hexagon(cx, cy - 2, r - 4), fill=face))
-    if not dark:
-        doc.add(polygon(kit.hexagon(cx, cy - 5, r * 0.62), fill=doc.linear([(0, kit.lighten(colour, 0.45)), (1, colour)])))
-        doc.add(path(f"M{w * 0.28},{h * 0.3} Q{w * 0.4},{h * 0.2} {w * 0.55},{h * 0.2}", fill="none", stroke=T.WHITE,
-                     stroke_width=w * 0.06, stroke_linecap="round", stroke_opacity=0.8))
+def medal(doc, rank):
+    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it."""
+    w = doc.width
+    face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#D9DEEE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
+    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.JEWELS[5]))
+    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.JEWELS[0]))
+    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
+    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.NIGHT_DEEP, face), lines=1)
     return doc
 
 
-def hex_sweep(doc, angle):
-    """The bright band that runs along a cleared slanted line of the hexagon board."""
+def row_bar(doc, mine=False):
+    """A ranking row; the player's own row glows gold."""
     w, h = doc.width, doc.height
-    grad = doc.linear([(0, T.WHITE, 0), (0.5, T.NIGHT_GOLD, 0.8), (1, T.WHITE, 0)], x2=1, y2=0)
-    doc.add(el("ellipse", cx=w / 2, cy=h / 2, rx=w * 0.48, ry=h * 0.16, fill=grad,
-               transform=f"rotate({angle} {w / 2} {h / 2})"))
+    doc.add(rrect(3, 3, w - 6, h - 6, (h - 6) / 2, fill="#2E3A6E" if mine else T.NIGHT_DEEP,
+                  stroke=T.NIGHT_GOLD if mine else T.NIGHT_EDGE, stroke_width=3))
     return doc
 
 
-def break_frame(doc, k, n):
-    """Frame k of n of a cell breaking into shards."""
+def night_field(doc):
     w, h = doc.width, doc.height
-    t = (k - 1) / max(1, n - 1)
-    for i in range(7):
-        a = math.radians(360 / 7 * i + 20)
-        rr = w * (0.08 + 0.36 * t)
-        doc.add(polygon(kit.hexagon(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, w * 0.1 * (1.2 - t)),
-                        fill=T.JEWELS[i % len(T.JEWELS)], fill_opacity=1 - 0.8 * t))
+    doc.add(rrect(3, 3, w - 6, h - 6, 16, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def over_panel(doc, words):
+    """The game-over panel: its title band, and a coin just left of where the code writes the coins won."""
+    night_panel(doc, words)
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2 - 2, h - 285, 17
+    doc.add(circle(cx, cy, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(cx, cy, r * 0.55, 0.48), fill="#C99A1E"))
     return doc
 
 
@@ -289,24 +394,4 @@ def hex_scene(doc, box, lit=False):
             on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
             fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
             doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
-    return doc
-
-
-def row_plate(doc, lit=False):
-    w, h = doc.width, doc.height
-    doc.add(rrect(2, 2, w - 4, h - 4, 14, fill=T.NIGHT_EDGE if lit else T.NIGHT_DEEP,
-                  stroke=T.NIGHT_GOLD if lit else T.NIGHT_EDGE, stroke_width=2))
-    return doc
-
-
-def cursor(doc):
-    doc.add(el("rect", x=0, y=0, width=doc.width, height=doc.height, fill=T.WHITE))
-    return doc
-
-
-def medal(doc, colour, number):
-    w, h = doc.width, doc.height
-    doc.add(circle(w / 2, h / 2, w / 2 - 2, fill=kit.darken(colour, 0.3)))
-    doc.add(circle(w / 2, h / 2 - 1, w / 2 - 5, fill=colour))
-    doc.text(number, (0, 0, w, h), h * 0.55, T.NIGHT_DEEP, lines=1)
     return doc

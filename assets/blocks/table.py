@@ -1,11 +1,11 @@
-"""The block games: night ground, board, jewel tiles, their bursts, buttons, dialogs, guide pages and texts."""
+"""The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
+and layout files."""
 
-from hpassets.table import Text, Words, image
-from kit import Icon
+from hpassets.table import Sound, Text, Words, image
 import kit
+from kit import Icon
 import theme as T
-from blocks import content
-from blocks import pieces as P
+from blocks import content, layouts, pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -15,67 +15,173 @@ ASSETS = [image("cell/0.png", P.empty_cell, CELL)]
 for c in range(1, 7):
     ASSETS.append(image(f"cell/{c}.png", P.jewel, CELL, colour=T.JEWELS[[0, 1, 3, 4, 6, 2][c - 1]],
                         mark=P.MARKS[c - 1]))
-# The flash where a piece lands, frames a to j, centred on the cell.
+# The flash where a piece lands, frames a to j, centred on the cell, and the bloom over a multi-line clear. The app
+# preloads a to i and blooms 1 to 14 before it installs the search paths, so these lie at the resource root.
 for i, letter in enumerate("abcdefghij"):
-    ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), k=i + 1, n=10))
+    ASSETS.append(image(f"cell/{letter}.png", P.flash, (96, 96), at_root=True, k=i + 1, n=10))
 for k in range(1, 16):
-    ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), k=k, n=15))
-# The add and delete props: a ring gathers on the cell, or bursts off it.
-for k in range(1, 5):
-    ASSETS.append(image(f"cell/add{k}.png", P.ring_burst, (110, 110), k=k, n=4, colour=T.JEWELS[3], inward=True))
-    ASSETS.append(image(f"cell/del{k}.png", P.ring_burst, (110, 110), k=k, n=4, colour=T.JEWELS[0]))
+    ASSETS.append(image(f"cell/flower{k}.png", P.bloom, (260, 260), at_root=True, k=k, n=15))
 
-ROUND = (96, 96)
+# The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
+# titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
+# buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
+
+ROUND = (100, 100)
 ASSETS += [
-    image("common/ico_scene_bg.jpg", P.night_sky, (720, 1280)),
+    image("common/ico_scene_bg.jpg", P.night_ground, (720, 1280)),
+    image("main/ico_game_bg.png", P.board_frame, (634, 634)),
+    image("main/ico_cell_bg.png", P.cell_grid, (634, 634)),
+    image("StackGame/CTGhighscore.png", P.score_title, (150, 46), words=Words("blocks.best")),
+    image("StackGame/CTGcurscore.png", P.score_title, (150, 46), words=Words("blocks.score")),
     image("common/number1.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.NIGHT_TEXT),
     image("common/number2.png", kit.digit_strip, (240, 34), chars="0123456789", color=T.NIGHT_GOLD,
-          outline=T.NIGHT_DEEP),
-    image("common/ico_glod.png", P.coin_pill, (200, 64)),
-    image("common/ico_audio_on.png", P.night_button, ROUND, icon=Icon.SOUND_ON),
-    image("common/ico_audio_off.png", P.night_button, ROUND, icon=Icon.SOUND_OFF, color=T.NIGHT_TEXT),
-    image("common/ico_replay.png", P.night_button, (110, 110), icon=Icon.REFRESH),
-    image("common/ico_home.png", P.night_button, (110, 110), icon=Icon.HOME),
-    image("common/ico_share.png", P.night_button, (110, 110), icon=Icon.SHARE),
-    image("common/ico_share1.png", P.night_button, (110, 110), icon=Icon.GIFT),
-    image("common/ico_continue.png", P.night_button, (110, 110), icon=Icon.PLAY),
-    image("common/ico_rank.png", P.night_button, (110, 110), icon=Icon.TROPHY),
-    image("main/ico_stop.png", P.night_button, ROUND, icon=Icon.PAUSE),
-    image("main/ico_reset_controller.png", P.prop_button, (90, 90), icon=Icon.REFRESH, fill=T.JEWELS[5]),
-    image("main/ico_del_cell.png", P.prop_button, (90, 90), icon=Icon.ERASER, fill=T.JEWELS[0]),
-    image("main/ico_add_cell.png", P.prop_button, (90, 90), icon=Icon.PLUS, fill=T.JEWELS[3]),
-    image("main/ico_game_bg.png", P.board_frame, (634, 634)),
-    image("main/ico_cell_bg.png", P.board_ground, (634, 634)),
-    image("main/ico_clean_row.png", P.sweep, (660, 77), across=True),
-    image("main/ico_clean_col.png", P.sweep, (77, 660), across=False),
-    image("main/ico_dialogBg.png", P.night_panel, (620, 560)),
-    image("main/ico_gold.png", P.coin, (48, 48)),
-    image("main/ico_sure.png", kit.text_button, (220, 90), words=Words("blocks.sure"), fill=T.TEAL_DEEP, night=True),
-    image("main/ico_cancel.png", kit.text_button, (220, 90), words=Words("blocks.cancel"), fill="#4A4F6E", night=True),
-    image("StackGame/CTGhighscore.png", P.words, (150, 44), words=Words("blocks.best"), color=T.NIGHT_GOLD),
-    image("StackGame/CTGcurscore.png", P.words, (150, 44), words=Words("blocks.score")),
-    image("gameover/ico_bg.png", P.over_panel, (600, 500), words=Words("blocks.over")),
-    image("gameover/defeat.png", P.defeat_strip, (500, 64), before=Words("blocks.beat"),
-          after=Words("blocks.beat.after")),
-    image("gameover/ico_end.png", P.words, (520, 120), words=Words("blocks.end"), color=T.NIGHT_GOLD, glow=True),
-    image("gameover/ico_video.png", P.night_button, (110, 110), icon=Icon.FILM),
-    image("pasue/ico_pause_bg.png", P.night_panel, (560, 360)),
-    image("pasue/ico_pause.png", P.words, (300, 70), words=Words("blocks.pause")),
-    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
-    image("pasue/alive_title.png", P.words, (420, 80), words=Words("blocks.alive")),
-    image("pasue/ico_alive_ok.png", kit.text_button, (340, 110), words=Words("blocks.alive.pay"), fill=T.TEAL_DEEP,
-          night=True, icon=Icon.PLAY),
-    image("pasue/ico_alive_no.png", P.night_button, (80, 80), icon=Icon.CLOSE, color=T.NIGHT_TEXT),
-    image("pasue/reputation1.png", P.night_button, (100, 100), icon=Icon.THUMBS_UP),
-    image("pasue/reputation2.png", P.night_button, (100, 100), icon=Icon.STAR),
-    image("guide/ico_hand.png", P.pointing_hand, (120, 150)),
+          outline=(T.NIGHT_DEEP, 4)),
+    image("common/ico_glod.png", P.coin_counter, (210, 64)),
+    image("common/ico_audio_on.png", P.night_button, (92, 92), icon=Icon.SOUND_ON),
+    image("common/ico_audio_off.png", P.night_button, (92, 92), icon=Icon.SOUND_OFF, color="#8A93B8"),
+    image("main/ico_stop.png", P.night_button, (92, 92), icon=Icon.PAUSE),
+    image("main/ico_reset_controller.png", P.night_button, ROUND, icon=Icon.REFRESH, color="#5FF0D2"),
+    image("main/ico_del_cell.png", P.night_button, ROUND, icon=0xF068, color="#FF7FA0"),
+    image("main/ico_add_cell.png", P.night_button, ROUND, icon=Icon.PLUS, color="#7CE38B"),
+    image("main/ico_clean_row.png", P.sweep, (180, 77)),
+    image("main/ico_clean_col.png", P.sweep, (77, 180), vertical=True),
+    image("str/ico_good_str.png", P.praise, (360, 110), words=Words("blocks.good"), colour=T.JEWELS[4]),
+    image("str/ico_praise_str.png", P.praise, (360, 110), words=Words("blocks.praise"), colour=T.JEWELS[3]),
+    image("str/ico_cool_strl.png", P.praise, (360, 110), words=Words("blocks.cool"), colour=T.JEWELS[7]),
+    image("str/ico_smart_str.png", P.praise, (400, 110), words=Words("blocks.smart"), colour=T.NIGHT_GOLD),
+    image("gameover/ico_end.png", P.banner, (560, 150), words=Words("blocks.end")),
+    image("guide/ico_hand.png", P.guide_hand, (120, 150)),
 ]
+for k, points in enumerate((4, 5, 4, 6), start=1):
+    ASSETS.append(image(f"common/ico_bg_star_{k}.png", P.twinkle, (18 + 6 * k, 18 + 6 * k), points=points))
 for k in range(1, 5):
-    ASSETS.append(image(f"common/ico_bg_star_{k}.png", P.spark, (14 + 6 * k, 14 + 6 * k), points=4 if k % 2 else 5))
-for name, key in (("good", "blocks.good"), ("praise", "blocks.praise"), ("cool", "blocks.cool"),
-                  ("smart", "blocks.smart")):
-    path = "str/ico_cool_strl.png" if name == "cool" else f"str/ico_{name}_str.png"
-    ASSETS.append(image(path, P.words, (320, 110), words=Words(key), color=T.NIGHT_GOLD, glow=True))
+    ASSETS.append(image(f"cell/add{k}.png", P.cell_effect, (63, 63), k=k, adding=True))
+    ASSETS.append(image(f"cell/del{k}.png", P.cell_effect, (63, 63), k=k, adding=False))
+
+# The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
+# coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
+# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (470 hidden). Props: the prop's picture and name in
+# the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
+# Continue: title near the top, the close button in the top right corner, pay at h - 230.
+ASSETS += [
+    image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/defeat.png", P.ribbon, (440, 66)),
+    image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
+    image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
+    image("common/ico_home.png", P.night_button, (104, 104), icon=Icon.HOME, color=T.JEWELS[4]),
+    image("common/ico_continue.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.NIGHT_GOLD),
+    image("common/ico_rank.png", P.night_button, (104, 104), icon=Icon.TROPHY, color=T.NIGHT_GOLD),
+    image("common/ico_share.png", P.share_reward, (104, 104)),
+    image("common/ico_share1.png", P.share_reward, (104, 104), reward="+20"),
+    image("pasue/reputation1.png", P.night_text_button, (220, 84), words=Words("blocks.rate.reward"),
+          fill=T.JEWELS[0], icon=Icon.STAR),
+    image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
+          icon=Icon.STAR),
+    image("pasue/ico_pause_bg.png", P.night_panel, (550, 380)),
+    image("pasue/ico_pause.png", P.title_words, (300, 70), words=Words("blocks.paused"), anchor="start"),
+    image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
+    image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
+    image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
+    image("main/ico_gold.png", P.gold, (52, 52)),
+    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
+    image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
+    image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
+    image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
+          fill=T.JEWELS[1], icon=0xF06B),
+]
+
+# The hexagon game: cells of radius 45 standing on a point, 77.94 apart; light pieces, dark shadows, empty sockets.
+HEX = (78, 90)
+HEX_COLOURS = [T.JEWELS[i] for i in (0, 1, 2, 3, 4, 6, 7)]
+ASSETS.append(image("hex/broadColor.png", P.hex_tile, HEX))
+for k in range(1, 8):
+    ASSETS.append(image(f"hex/{k}_Light.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1]))
+    ASSETS.append(image(f"hex/{k}_Dark.png", P.hex_tile, HEX, colour=HEX_COLOURS[k - 1], mark=P.MARKS[k - 1],
+                        dark=True))
+ASSETS += [
+    image("hex/ico_clean_down.png", P.sweep, (77, 160), vertical=True),
+    image("hex/ico_clean_up.png", P.sweep, (77, 160), vertical=True),
+    image("StartScene/CoinLayout.png", P.coin_counter, (200, 64)),
+    image("main/ico_about.png", P.night_button, (92, 92), icon=Icon.QUESTION),
+]
+for k in range(1, 6):
+    ASSETS.append(image(f"animation/break/{k}.png", P.burst, (120, 120), k=k, n=5))
+    ASSETS.append(image(f"animation/addAction/{k}.png", P.burst, (120, 120), k=6 - k, n=5, colour=T.JEWELS[3]))
+
+# The star game: stars (drawn at 68 across by the code's scale), its praise and tip-bar words, its picture fonts
+# (white, for the code's tint), the explosion and the flower that follows a big group.
+STARS = (("b", (0, 185, 255), "ring"), ("g", (50, 190, 40), "triangle"), ("p", (175, 35, 255), "diamond"),
+         ("r", (190, 20, 20), "dot"), ("y", (240, 220, 0), "square"))
+for letter, rgb, mark in STARS:
+    ASSETS.append(image(f"star_{letter}.png", P.star_tile, (100, 100), colour="#%02X%02X%02X" % rgb, mark=mark))
+for name, words, colour in (("ico_superMan_str", "stars.superman", T.NIGHT_GOLD),
+                            ("ico_miracle_str", "stars.miracle", T.JEWELS[7]),
+                            ("ico_handsome_str", "stars.handsome", T.JEWELS[4]),
+                            ("ico_soCool_str", "stars.socool", T.JEWELS[8]),
+                            ("ico_amazing_str", "stars.amazing", T.JEWELS[1])):
+    ASSETS.append(image(f"str/{name}.png", P.praise, (420, 110), words=Words(words), colour=colour))
+for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_str", "stars.a", (170, 44)),
+                          ("ico_score_str", "stars.score", (110, 44)), ("ico_surplus_str", "stars.surplus", (200, 44)),
+                          ("ico_surplus_str2", "stars.surplus2", (130, 44)), ("ico_reward_str", "stars.reward", (150, 44)),
+                          ("ico_noBreak_str", "stars.nobreak", (440, 44))):
+    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
+ASSETS += [
+    image("str/ico_congratulations_str.png", P.banner, (300, 110), words=Words("stars.clear")),
+    image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
+    image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
+    image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),
+    image("str/addscore.png", P.glyph_strip, (280, 37), chars="0123456789", cell_height=37),
+    image("number_curent_score.png", P.glyph_strip, (280, 41), chars="0123456789", cell_height=37,
+          colour=T.NIGHT_GOLD),
+    image("addscore_2.png", P.glyph_strip, (580, 88), chars="0123456789", cell_height=88,
+          outline=(T.NIGHT_DEEP, 6)),
+    image("img_baozha.png", P.burst, (100, 100), k=2, n=5, colour="#FF9A3C"),
+]
+for k in range(1, 9):
+    ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
+
+ASSETS += [
+    Sound("sounds/tip.wav", sounds.tip),
+    Sound("sounds/destroy.mp3", sounds.destroy),
+    Sound("sounds/broken.mp3", sounds.broken),
+    Sound("sounds/win.wav", sounds.win),
+    Sound("sounds/stageclear.mp3", sounds.stage_clear),
+    Sound("sounds/gameover.mp3", sounds.game_over),
+]
+
+# The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
+ASSETS += [
+    Text("MainLayer.json", layouts.main_layer),
+    image("star/hud_bar.png", P.hud_bar, (720, 240)),
+    image("star/color_panel.png", P.night_panel, (500, 220)),
+    image("star/level_banner.png", P.level_banner, (720, 280)),
+    image("star/record_bg.png", P.night_panel, (580, 520)),
+    image("star/read_title.png", P.title_words, (420, 60), words=Words("stars.read.title")),
+    image("star/write_title.png", P.title_words, (420, 60), words=Words("stars.write.title")),
+    image("star/btn_new.png", P.night_text_button, (320, 90), words=Words("stars.newgame"), fill=T.JEWELS[0],
+          icon=Icon.REFRESH),
+    image("star/btn_continue.png", P.night_text_button, (320, 90), words=Words("stars.continue"), fill=T.JEWELS[3],
+          icon=Icon.PLAY),
+    image("star/btn_records.png", P.night_text_button, (320, 90), words=Words("stars.records"), fill=T.JEWELS[5],
+          icon=Icon.FOLDER),
+    image("star/btn_share.png", P.night_text_button, (320, 90), words=Words("share"), fill=T.JEWELS[4],
+          icon=Icon.SHARE),
+    image("star/share_qzone.png", kit.badge, (110, 110), letters="QZ", fill=T.SUN_DEEP),
+    image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
+    image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
+]
+for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
+                           ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
+                           ("break", 0xF0E3, T.JEWELS[0])):
+    ASSETS.append(image(f"item_ico_{name}.png", P.night_button, (110, 110), icon=icon, color=colour))
+
+# The star game's item dialog.
+ASSETS += [
+    Text("GameItemLayer.json", layouts.game_item_layer),
+    image("star/item_bg.png", P.night_panel, (560, 640)),
+    image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
+    image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
+]
 
 # The placement game's guide pages, opened from its pause dialog.
 for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
@@ -87,50 +193,36 @@ ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon
 
 ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
 
-# The hexagon game: cells of 78 by 90 (pointy-top, 45 from the centre to a corner), their dark shadows, the slanted
-# sweeps, the bursts where a piece lands and where the delete prop breaks a cell.
-HEX = (78, 90)
-HEX_COLOURS = [T.JEWELS[i] for i in (4, 3, 2, 1, 0, 6, 7)]
-ASSETS.append(image("hex/broadColor.png", P.hex_tile, HEX))
-for c in range(1, 8):
-    ASSETS.append(image(f"hex/{c}_Light.png", P.hex_tile, HEX, colour=HEX_COLOURS[c - 1]))
-    ASSETS.append(image(f"hex/{c}_Dark.png", P.hex_tile, HEX, colour=HEX_COLOURS[c - 1], dark=True))
+# The online ranking: the back button at the top left; the panel from y 50 with the player's own lines at its top
+# (labels right-aligned at x 256), the rename button at x 560, the column heads at top - 280 and the rows from y 800
+# down in steps of 80; the rename dialog with its title and field label at x 100, the field 316 by 66 and its two
+# buttons at top - 260.
 ASSETS += [
-    image("hex/ico_clean_down.png", P.hex_sweep, (160, 160), angle=60),
-    image("hex/ico_clean_up.png", P.hex_sweep, (160, 160), angle=-60),
-    image("StartScene/CoinLayout.png", P.coin_pill, (220, 60)),
-    image("main/ico_about.png", P.night_button, ROUND, icon=Icon.QUESTION),
-    image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE),
+    image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
+    image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
+    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 64), words=Words("blocks.rank.rename.short"),
+          fill=T.JEWELS[5], icon=Icon.PENCIL),
+    image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
+    image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
+    image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),
+    image("rank/ico_modity_str.png", P.title_words, (180, 48), words=Words("blocks.rank.rename.short")),
+    image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
+    image("rank/ico_input.png", P.night_field, (316, 66)),
+    image("rank/ico_cursor.png", kit.cursor, (4, 44)),
+    image("rank/ico_btn_sure.png", P.night_text_button, (200, 80), words=Words("ok"), fill=T.JEWELS[3]),
+    image("rank/ico_btn_cancel.png", P.night_text_button, (200, 80), words=Words("cancel"), fill="#8A93B8"),
 ]
-for k in range(1, 6):
-    ASSETS.append(image(f"animation/break/{k}.png", P.break_frame, (110, 110), k=k, n=5))
-    ASSETS.append(image(f"animation/addAction/{k}.png", P.flash, (110, 110), k=k * 2, n=10))
+for name, words in (("my_name", "blocks.rank.myname"), ("my_rank", "blocks.rank.myrank"),
+                    ("my_score", "blocks.rank.myscore")):
+    ASSETS.append(image(f"rank/ico_{name}_str.png", P.line_words, (220, 44), words=Words(words), anchor="end"))
+for name, words in (("rank", "blocks.rank.rank"), ("name", "blocks.rank.name"), ("score", "blocks.rank.score")):
+    ASSETS.append(image(f"rank/ico_{name}.png", P.line_words, (160, 44), words=Words(words), colour=T.NIGHT_GOLD))
+for k in (1, 2, 3):
+    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (60, 64), rank=k))
+
+# The hexagon game's guide pages.
+ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
 for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
     ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
                         night=True))
-
-# The ranking scene: a tall dark panel, its heads, the rows and the name dialog.
-ASSETS += [
-    image("rank/ico_btn_back.png", P.night_button, ROUND, icon=Icon.BACK),
-    image("rank/ico_rank_bg.png", P.night_panel, (660, 1080)),
-    image("rank/ico_my_name_str.png", P.words, (200, 44), words=Words("blocks.rank.name"), color=T.NIGHT_GOLD),
-    image("rank/ico_my_rank_str.png", P.words, (200, 44), words=Words("blocks.rank.rank"), color=T.NIGHT_GOLD),
-    image("rank/ico_my_score_str.png", P.words, (200, 44), words=Words("blocks.rank.score"), color=T.NIGHT_GOLD),
-    image("rank/ico_btn_modify_name.png", P.night_button, (80, 80), icon=Icon.PENCIL),
-    image("rank/ico_rank.png", P.words, (140, 40), words=Words("blocks.rank.rank")),
-    image("rank/ico_name.png", P.words, (140, 40), words=Words("blocks.rank.name")),
-    image("rank/ico_score.png", P.words, (140, 40), words=Words("blocks.rank.score")),
-    image("rank/ico_list_normal_bg.png", P.row_plate, (620, 72)),
-    image("rank/ico_list_hight_bg.png", P.row_plate, (620, 72), lit=True),
-    image("rank/ico_dialog_bg.png", P.night_panel, (560, 340)),
-    image("rank/ico_modity_str.png", P.words, (200, 50), words=Words("blocks.rank.rename")),
-    image("rank/ico_new_name_str.png", P.words, (150, 44), words=Words("blocks.rank.new")),
-    image("rank/ico_input.png", P.row_plate, (316, 66)),
-    image("rank/ico_btn_sure.png", kit.text_button, (200, 84), words=Words("blocks.sure"), fill=T.TEAL_DEEP, night=True),
-    image("rank/ico_btn_cancel.png", kit.text_button, (200, 84), words=Words("blocks.cancel"), fill="#4A4F6E",
-          night=True),
-    image("rank/ico_cursor.png", P.cursor, (4, 40)),
-]
-for k, colour in ((1, T.NIGHT_GOLD), (2, "#C9D1E6"), (3, "#D9985A")):
-    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (56, 56), colour=colour, number=str(k)))

@@ -151,20 +151,25 @@ def mark_shape(doc, cx, cy, r, color):
 
 
 def card_frame(doc, window, strip=True):
-    """A picture card: white with a soft shadow, a clear window for the picture and a strip under it."""
+    """A picture card: white with a soft shadow and a clear window over the picture (x, y, w, h), with a strip
+    under it. The window is a little larger than the picture, so that its round corners never cover it."""
     w, h = doc.width, doc.height
-    x, y, ww, wh = window
-    r = 22
-    outer = f"M{M + r},{M * 0.5}H{w - M - r}A{r},{r} 0 0 1 {w - M},{M * 0.5 + r}V{h - M - r}" \
-            f"A{r},{r} 0 0 1 {w - M - r},{h - M}H{M + r}A{r},{r} 0 0 1 {M},{h - M - r}V{M * 0.5 + r}" \
-            f"A{r},{r} 0 0 1 {M + r},{M * 0.5}Z"
-    ir = 14
-    hole = f"M{x + ir},{y}H{x + ww - ir}A{ir},{ir} 0 0 1 {x + ww},{y + ir}V{y + wh - ir}" \
-           f"A{ir},{ir} 0 0 1 {x + ww - ir},{y + wh}H{x + ir}A{ir},{ir} 0 0 1 {x},{y + wh - ir}V{y + ir}" \
-           f"A{ir},{ir} 0 0 1 {x + ir},{y}Z"
-    doc.add(group([path(outer + hole, fill=T.CARD, fill_rule="evenodd")],
-                  filter=doc.shadow(blur=10, dy=5, opacity=0.18)))
-    doc.add(path(hole, fill="none", stroke=T.PAPER_EDGE, stroke_width=4))
+    pad, ir, r = 6, 12, 22
+    x, y, ww, wh = window[0] - pad, window[1] - pad, window[2] + 2 * pad, window[3] + 2 * pad
+
+    def rounded(x0, y0, x1, y1, rad):
+        return f"M{x0 + rad},{y0}H{x1 - rad}A{rad},{rad} 0 0 1 {x1},{y0 + rad}V{y1 - rad}" \
+               f"A{rad},{rad} 0 0 1 {x1 - rad},{y1}H{x0 + rad}A{rad},{rad} 0 0 1 {x0},{y1 - rad}V{y0 + rad}" \
+               f"A{rad},{rad} 0 0 1 {x0 + rad},{y0}Z"
+
+    outer = rounded(M, M * 0.5, w - M, h - M, r)
+    hole = rounded(x, y, x + ww, y + wh, ir)
+    # The card's shadow must not fall into the window, over the picture.
+    keep = doc.clip(path(f"M-10,-10H{w + 10}V{h + 10}H-10Z" + hole, clip_rule="evenodd"))
+    doc.add(group([group([path(outer + hole, fill=T.CARD, fill_rule="evenodd")],
+                         filter=doc.shadow(blur=10, dy=5, opacity=0.18))], clip_path=keep))
+    doc.add(path(rounded(x - 2, y - 2, x + ww + 2, y + wh + 2, ir + 2), fill="none", stroke=T.PAPER_EDGE,
+                 stroke_width=4))
     return doc
 
 
@@ -278,26 +283,6 @@ def logo(doc):
     return doc
 
 
-def qr(doc, text):
-    """A QR code of `text` on a white rounded card."""
-    import subprocess
-
-    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
-                          text=True).stdout.splitlines()
-    n, w = len(rows), doc.width
-    doc.add(rrect(0, 0, w, doc.height, 18, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
-    cell = (w - 28) / n
-    dark = [f"M{14 + x * cell:.2f},{14 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
-            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
-    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
-    return doc
-
-
-def cursor(doc):
-    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
-    return doc
-
-
 def select_box(doc):
     """The chooser's marker round the chosen tab."""
     w, h = doc.width, doc.height
@@ -332,4 +317,16 @@ def rating_card(doc, words):
         doc.add(polygon(kit.star(x, 80 + abs(i - 2) * 8, 30 if i == 2 else 25, 0.48), fill=T.SUN, stroke=T.SUN_DEEP,
                         stroke_width=3, stroke_linejoin="round"))
     doc.text(words, (50, 130, w - 100, h / 2 - 140), 36, T.readable(T.INK, T.PAPER), lines=3, min_size=22)
+    return doc
+
+
+def menu_frame(doc, words):
+    """The save menu's card: its title and a few paint drops above the column of buttons."""
+    kit.panel(doc)
+    w = doc.width
+    band = 150
+    sub = type(doc)(w - 140, 70, doc.lang)
+    kit.heading(sub, words, icon=Icon.SAVE, accent=T.CORAL_DEEP)
+    doc.add(group(sub.body, transform=f"translate(70,{band / 2 - 35})"))
+    doc.defs.extend(sub.defs)
     return doc

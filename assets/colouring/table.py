@@ -66,10 +66,11 @@ ASSETS += [
 ]
 
 # The save menu and the finish dialog share one frame: buttons 84 high in a column from 76 % (save menu, first one
-# hidden) or 85 % (finish dialog) of its height, 18 apart.
+# hidden) or 85 % (finish dialog) of its height, 18 apart. The frame is sized for the save menu, which is shown: its
+# three buttons fill the lower part evenly and the title stands where the hidden one would.
 MENU_BUTTON = (400, 84)
 ASSETS += [
-    image("assist/finishdraw/FrameBox.png", kit.panel, (480, 600)),
+    image("assist/finishdraw/FrameBox.png", P.menu_frame, (480, 520), words=Words("save.title")),
     image("assist/finishdraw/Share.png", kit.text_button, MENU_BUTTON, words=Words("share"), fill=T.TEAL_DEEP,
           icon=Icon.SHARE),
     image("assist/finishdraw/Upload.png", kit.text_button, MENU_BUTTON, words=Words("upload"), fill=T.SKY_DEEP,
@@ -89,7 +90,7 @@ ASSETS += [
     image("draw_pic/make/sharebg.png", P.hub_ground, (720, 1280)),
     image("draw_pic/make/back.png", kit.round_button, (100, 100), icon=Icon.BACK, color=T.TEAL_DEEP),
     image("draw_pic/save/bg_note.png", kit.message, (560, 100), words=Words("slots.full"), lines=2),
-    image("draw_pic/save/fm.png", P.card_frame, (468, 468), window=(18, 16, 432, 432)),
+    image("draw_pic/save/fm.png", P.card_frame, (480, 480), window=(24, 24, 432, 432)),
     image("draw_pic/save/frame.png", kit.panel, (560, 380)),
     image("draw_pic/save/frame_note.png", kit.message, (480, 120), words=Words("slots.replace")),
     image("draw_pic/save/ok.png", kit.text_button, (170, 84), words=Words("replace"), fill=T.CORAL_DEEP),
@@ -207,9 +208,9 @@ ASSETS += [
     image("draw_pic/make/cancel.png", kit.text_button, (220, 84), words=Words("cancel"), fill=T.INK_SOFT),
     image("draw_pic/make/save_share.png", kit.text_button, (260, 84), words=Words("card.save"), fill=T.CORAL_DEEP,
           icon=Icon.SHARE),
-    image("draw_pic/make/qr.png", P.qr, (180, 180), text="https://example.org/hollow-pike"),
+    image("draw_pic/make/qr.png", kit.qr_code, (180, 180), text="https://example.org/hollow-pike"),
     image("draw_pic/make/desc.png", kit.field, (460, 180)),
-    image("CashGift/cursor.png", P.cursor, (6, 40)),
+    image("CashGift/cursor.png", kit.cursor, (6, 40)),
     image("draw_pic/make/save.png", kit.heading, (520, 70), words=Words("card.saved.title"), icon=Icon.CHECK,
           accent=T.LEAF_DEEP),
     image("draw_pic/make/saved.png", kit.message, (520, 80), words=Words("card.saved.body"), color=T.INK_SOFT),

@@ -2,7 +2,9 @@
 guide page, and the few shapes they share. Each piece takes an SVG document of the picture's full size and fills it."""
 
 import math
+import subprocess
 
+from hpassets import font, svg
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import theme as T
 
@@ -78,7 +80,8 @@ def round_button(doc, icon, color=T.TEAL, fill=T.CARD, glyph=None, ring=None, ni
     parts = [circle(cx, cy, r, fill=fill)]
     parts.append(circle(cx, cy, r - 2, fill="none", stroke=ring or color, stroke_width=max(3, r * 0.07), stroke_opacity=0.35))
     doc.add(group(parts, filter=_shadow(doc, night)))
-    doc.add(circle(cx, cy - r * 0.45, r * 0.55, fill=T.WHITE, fill_opacity=0.22))
+    if not night:
+        doc.add(circle(cx, cy - r * 0.45, r * 0.55, fill=T.WHITE, fill_opacity=0.22))
     size = glyph or r * 0.95
     doc.icon(icon, cx, cy, size, fill if fill != T.CARD and color == T.CARD else color)
     if label:
@@ -177,14 +180,18 @@ def title(doc, words, color=T.INK, ribbon=T.CORAL_SOFT, size=None, night=False):
 
 
 def heading(doc, words, color=T.INK, size=None, icon=None, accent=T.CORAL):
-    """Plain words on a clear ground, with an optional icon before them: titles that sit on a panel."""
+    """Plain words on a clear ground, with an optional icon just before them, the pair centred: titles on a panel."""
     w, h = doc.width, doc.height
     size = size or h * 0.62
-    if icon is not None:
-        doc.icon(icon, h * 0.5, h / 2, h * 0.62, accent)
-        doc.text(words, (h, 0, w - h * 1.1, h), size, color, lines=1)
-    else:
+    if icon is None:
         doc.text(words, (4, 0, w - 8, h), size, color, lines=1)
+        return doc
+    icon_w, gap = h * 0.62, h * 0.22
+    s, rows = svg.layout_lines(words, w - 8 - icon_w - gap, h, size, doc.lang, lines=1)
+    text_w = font.load(svg.WORD_FONT).width(rows[0], s)
+    left = (w - icon_w - gap - text_w) / 2
+    doc.icon(icon, left + icon_w / 2, h / 2, icon_w, accent)
+    doc.text(words, (left + icon_w + gap, 0, text_w + 2, h), s, color, lines=1, anchor="start")
     return doc
 
 
@@ -262,6 +269,26 @@ def field(doc, accent=T.TEAL):
     w, h = doc.width, doc.height
     doc.add(rrect(3, 3, w - 6, h - 6, 18, fill=T.CARD, stroke=accent, stroke_width=4))
     doc.icon(Icon.PENCIL, w - 36, h / 2, 26, accent, fill_opacity=0.6)
+    return doc
+
+
+def qr_code(doc, text, radius=24):
+    """A QR code of `text` (made by qrencode) on a white card with rounded corners."""
+    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
+                          text=True).stdout.splitlines()
+    n, w = len(rows), doc.width
+    quiet = w * 0.07
+    doc.add(rrect(0, 0, w, doc.height, radius, fill=T.WHITE, stroke=T.PAPER_EDGE, stroke_width=3))
+    cell = (w - 2 * quiet) / n
+    dark = [f"M{quiet + x * cell:.2f},{quiet + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z"
+            for y, row in enumerate(rows) for x in range(n) if row[2 * x:2 * x + 2] == "##"]
+    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
+    return doc
+
+
+def cursor(doc):
+    """A text field's cursor: a white bar, tinted by the code."""
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
     return doc
 
 

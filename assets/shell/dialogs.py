@@ -1,7 +1,6 @@
 """Pictures of the shell's dialogs: prompt cards with a small drawing over their words, the coin, the QR code."""
 
 import math
-import subprocess
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -67,7 +66,8 @@ def titled_panel(doc, words, icon=Icon.INFO, band=84):
     kit.panel(doc, band=band)
     w = doc.width
     doc.icon(icon, 64, T.MARGIN * 0.6 + band / 2, band * 0.42, T.CORAL_DEEP)
-    doc.text(words, (96, T.MARGIN * 0.6, w - 192, band), band * 0.46, T.readable(T.INK, T.CORAL_SOFT), lines=1)
+    # Kept clear of a close button in the top-right corner (88 wide, 20 from the edges).
+    doc.text(words, (112, T.MARGIN * 0.6, w - 224, band), band * 0.46, T.readable(T.INK, T.CORAL_SOFT), lines=1)
     return doc
 
 
@@ -82,23 +82,6 @@ def coin(doc):
     doc.add(polygon(kit.star(cx, cy, r * 0.5, 0.48), fill="#E39B12"))
     doc.add(path(f"M{cx - r * 0.6},{cy - r * 0.5} A{r * 0.8},{r * 0.8} 0 0 1 {cx - r * 0.1},{cy - r * 0.8}",
                  fill="none", stroke=T.WHITE, stroke_width=r * 0.08, stroke_linecap="round", stroke_opacity=0.8))
-    return doc
-
-
-def qr_code(doc, text):
-    """A QR code of `text` on a white card with rounded corners."""
-    rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
-                          text=True).stdout.splitlines()
-    n = len(rows)
-    w = doc.width
-    doc.add(rrect(0, 0, w, doc.height, 24, fill=T.WHITE))
-    cell = (w - 48) / n
-    dark = []
-    for y, row in enumerate(rows):
-        for x in range(n):
-            if row[2 * x:2 * x + 2] == "##":
-                dark.append(f"M{24 + x * cell:.2f},{24 + y * cell:.2f}h{cell:.2f}v{cell:.2f}h{-cell:.2f}z")
-    doc.add(path("".join(dark), fill=T.INK, shape_rendering="crispEdges"))
     return doc
 
 
@@ -129,9 +112,3 @@ def spinner(doc):
 def result_chip(doc, words, good):
     fill = T.LEAF_DEEP if good else T.CORAL_DEEP
     return kit.text_button(doc, words, fill=fill, icon=Icon.CHECK if good else Icon.CLOSE)
-
-
-def cursor(doc):
-    """The text field's cursor: a white bar, tinted by the code."""
-    doc.add(rrect(0, 0, doc.width, doc.height, doc.width / 2, fill=T.WHITE))
-    return doc

@@ -36,11 +36,12 @@ ASSETS = [
     image("privacy_policy.png", kit.round_button, (64, 64), icon=Icon.SHIELD, color=T.TEAL_DEEP),
 ]
 
+# Preloaded by the application object before it installs the search paths, so they lie at the resource root.
 SOUNDS = [
-    Sound("sound/s_move.wav", sounds.move),
-    Sound("sound/s_clean_11.mp3", sounds.clean),
-    Sound("sound/s_gameover.wav", sounds.game_over),
-    Sound("sound/m_game_bg.mp3", sounds.music),
+    Sound("sound/s_move.wav", sounds.move, at_root=True),
+    Sound("sound/s_clean_11.mp3", sounds.clean, at_root=True),
+    Sound("sound/s_gameover.wav", sounds.game_over, at_root=True),
+    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True),
 ]
 ASSETS += SOUNDS
 
@@ -68,7 +69,7 @@ ASSETS += [
     image("InputBox/CFRbg2.png", kit.field, (460, 84)),
     image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),
     image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
-    image("NewTTF/cursor.png", dialogs.cursor, (6, 46)),
+    image("NewTTF/cursor.png", kit.cursor, (6, 46)),
     # The popup's message is a label at two thirds of its height.
     image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title")),
     image("ShowInputInfo/SIIrt.png", kit.text_button, (220, 88), words=Words("ok"), fill=T.TEAL_DEEP),
@@ -78,8 +79,8 @@ ASSETS += [
     image("update_info/yes.png", kit.text_button, (280, 96), words=Words("update"), fill=T.CORAL_DEEP,
           icon=Icon.DOWNLOAD),
     # The level-pack dialog: title at (w / 2, h - 140), buttons at y 140, x w / 4 + 20 and 3w / 4 - 20; the
-    # spinner and the result in the middle.
-    image("update_levels/bg.png", kit.panel, (600, 480), band=200),
+    # spinner and the result in the middle, below the band.
+    image("update_levels/bg.png", kit.panel, (600, 480), band=170),
     image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
     image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
     image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),
@@ -93,5 +94,5 @@ ASSETS += [
     image("com_weixin/return.png", kit.round_button, (100, 100), icon=Icon.BACK, color=T.TEAL_DEEP),
     image("com_weixin/coin.png", dialogs.coin, (180, 180)),
     image("com_weixin/copy.png", kit.text_button, (300, 92), words=Words("copy"), fill=T.TEAL_DEEP, icon=Icon.COPY),
-    image("com_weixin/weixin.png", dialogs.qr_code, (360, 360), text="https://example.org/follow/marrowfen"),
+    image("com_weixin/weixin.png", kit.qr_code, (360, 360), text="https://example.org/follow/marrowfen"),
 ]

@@ -17,6 +17,7 @@
 #include "online/CGameBaseInfo.h"
 #include "online/KruCommonParamGet.h"
 #include "online/ServiceOrder.h"
+#include "online/WorkerThread.h"
 #include "player/MyUserHelper.h"
 #include "render/TextureCache.h"
 #include "rewards/ShareRewards.h"
@@ -55,6 +56,8 @@ GameApp::GameApp() {
 GameApp::~GameApp() {
     m_bRunning = false;
     if (m_pictureThread.joinable()) m_pictureThread.join();
+    // While the host still answers, so that no worker is left inside a call to it.
+    ns_common::stopOnlineWorkers();
     runEntry(ns_common::gameEntries().releasePictureOrder);
 }
 
@@ -88,8 +91,8 @@ bool GameApp::launched() {
     runEntry(ns_common::gameEntries().loadItemTexts);
 
     auto& director = engine::Director::instance();
-    // The desktop loop makes the GL view before launch; headless checks run without one.
-    if (!director.hasView()) director.setHasView(true);
+    // The desktop loop makes the GL view, titled "Hollow Pike", before launch; headless checks run without one.
+    if (!director.hasView()) ENGINE_LOG("no GL view: running headless");
     engine::Size frame = director.getFrameSize();
     director.setDesignSize(720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect
                                                                               : engine::FitRule::Stretch);
@@ -130,7 +133,7 @@ void GameApp::getParamThreadRun() {
     long last = store().getInt("update_pictures_time", 0);
     while (m_bRunning) {
         long now = static_cast<long>(PUB_GetCurrentTime());
-        if ((now < last || now - last > 86399) && tovalin::common::isWifiNetwork()) {
+        if (picturesDue(now, last) && tovalin::common::isWifiNetwork()) {
             checkAndUpdatePictures();
             store().setInt("update_pictures_time", static_cast<int>(now));
             last = now;

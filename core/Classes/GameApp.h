@@ -34,6 +34,10 @@ public:
     /// The fit rule for a frame: the aspect is kept only for a frame of exactly 3 by 4.
     static bool keepsAspect(float width, float height);
 
+    /// Whether the daily picture download is due at `now`, after one at `last` (wall seconds). A clock set back
+    /// makes it due too.
+    static bool picturesDue(long now, long last) { return now < last || now - last > 86399; }
+
     void initResource();
     static void* getParamThread(void* self);
     void getParamThreadRun();

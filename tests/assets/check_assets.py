@@ -66,6 +66,42 @@ class Outputs(unittest.TestCase):
                     self.assertLess(max(abs(s) for s in samples[-8:]), 0.01)
 
 
+class Windows(unittest.TestCase):
+    """Pictures that lie above others must be clear where the picture below shows, and opaque where they crop it."""
+
+    # file, points that must be clear, points that must be opaque; pixels of the file, y down.
+    CASES = [
+        # The canvas backdrop crops a zoomed picture to design y 463..1183, which is y 97..817 here.
+        ("vorn_family_coloring/pub/draw_pic/bg.png", [(360, 98), (5, 457), (715, 816)],
+         [(360, 92), (360, 822), (360, 1270), (5, 40)]),
+        # A hub cell's picture (270 across at (176.5, 214) of a 360 by 370 cell) shows through its frame.
+        ("vorn_family_coloring/pub/choose/fm.png", [(31, 14), (301, 284), (166, 150)], [(170, 330), (16, 178)]),
+        # A work (470 across at (331, 370) of a 668 cell) and a works slot (432 across, centred).
+        ("vorn_family_coloring/pub/choose/fm2.png", [(96, 63), (565, 532)], [(334, 600)]),
+        ("vorn_family_coloring/pub/draw_pic/save/fm.png", [(24, 24), (455, 455)], [(240, 462), (16, 240)]),
+    ]
+
+    def test_windows_are_clear_and_edges_opaque(self):
+        for name, clear, opaque in self.CASES:
+            width, height, channels, rows = png.read(os.path.join(RES, name))
+            self.assertEqual(channels, 4, name)
+            for x, y in clear:
+                with self.subTest(name, clear=(x, y)):
+                    self.assertEqual(rows[y][x * 4 + 3], 0)
+            for x, y in opaque:
+                with self.subTest(name, opaque=(x, y)):
+                    self.assertEqual(rows[y][x * 4 + 3], 255)
+
+    def test_tinted_pictures_are_white(self):
+        # Pens and shades take the code's tint, so their faces must be pure white.
+        for name in ("color/color_block.png", "color/block.png"):
+            width, height, channels, rows = png.read(os.path.join(RES, "vorn_family_coloring/pub", name))
+            with self.subTest(name):
+                centre = rows[height // 2][(width // 2) * channels:(width // 2) * channels + 4]
+                self.assertEqual(bytes(centre), b"\xff\xff\xff\xff")
+                self.assertLessEqual(width, 90 if "color_block" in name else 45)
+
+
 class Fitting(unittest.TestCase):
     CASES = [
         # words, box width, box height, largest size, lang, expected lines

@@ -75,6 +75,7 @@ def main():
             ("clock 86400", lambda a: a["ok"]),
             ("background", lambda a: a["ok"]),
             ("foreground", lambda a: a["ok"]),
+            ("frame", lambda a: a["seconds"] > 0),
             ("frobnicate", lambda a: not a["ok"]),
             ("quit", lambda a: a["ok"]),
         ]
@@ -114,7 +115,8 @@ def main():
         # playing" closes it and "Quit" ends the app with status 0.
         dialog = [
             ("key back", lambda a: a["ok"]),
-            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is not None),
+            ("tree", lambda a: find(a["scene"], "HostQuitDialog") is not None
+             and find(a["scene"], "HostQuitYes")["touch"] and find(a["scene"], "HostQuitStay")["touch"]),
             ("tap 195 528", lambda a: a["ok"]),
             ("tree", lambda a: find(a["scene"], "HostQuitDialog") is None),
             ("key back", lambda a: a["ok"]),

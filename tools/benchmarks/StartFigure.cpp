@@ -1,5 +1,6 @@
-// start_vs_bare: from launching the host to its first answer, with the home screen running, against a bare VM that
-// loads a native library and opens a bare GL window. Both run offscreen; each is the median of a few launches.
+// start_vs_bare: from launching the host to its first drawn frame of the home screen, against a bare VM that loads a
+// native library and opens a bare GL window. Both run offscreen; each is the median of a few launches, taken in turns
+// so that the machine's load weighs on both alike.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -70,21 +71,32 @@ FigureValues measureStart() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     signal(SIGPIPE, SIG_IGN);
     const auto data = std::filesystem::temp_directory_path() / ("hollow-pike-bench-" + std::to_string(getpid()));
+    // `frame` answers after the first drawn frame; `stats` as soon as the home screen runs, before any drawing.
+    const auto launchApp = [&](const char* order) {
+        return secondsToFirstLine({paths.java, "-jar", paths.hostJar, "--library", paths.coreLibrary, "--drive",
+                                   paths.driverLibrary, "--resources", paths.resources, "--data", data},
+                                  order);
+    };
+    const auto launchBare = [&] {
+        return secondsToFirstLine({paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary},
+                                  "");
+    };
 
-    std::vector<double> app, bare;
+    // The player's usual start finds the data folder of earlier ones; the very first start makes it.
+    std::vector<double> first, app, launched, bare;
     for (int i = 0; i < kLaunches; ++i) {
-        // A fresh data folder each time: a first start, as a new player has it.
         std::filesystem::remove_all(data);
-        app.push_back(secondsToFirstLine({paths.java, "-jar", paths.hostJar, "--library", paths.coreLibrary, "--drive",
-                                          paths.driverLibrary, "--resources", paths.resources, "--data", data},
-                                         "stats\n"));
-        bare.push_back(secondsToFirstLine(
-            {paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary}, ""));
+        first.push_back(launchApp("frame\n"));
+        app.push_back(launchApp("frame\n"));
+        launched.push_back(launchApp("stats\n"));
+        bare.push_back(launchBare());
     }
     std::filesystem::remove_all(data);
     const double appSeconds = median(app), bareSeconds = median(bare);
     return {{"start_vs_bare", appSeconds / bareSeconds},
             {"start_vs_bare.app_ms", appSeconds * 1000},
+            {"start_vs_bare.first_start_ms", median(first) * 1000},
+            {"start_vs_bare.launched_ms", median(launched) * 1000},
             {"start_vs_bare.bare_ms", bareSeconds * 1000}};
 }
 

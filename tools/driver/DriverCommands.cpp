@@ -177,6 +177,11 @@ std::string DriverCommands::answerOnEngineThread(const std::string& line) {
         return ok();
     }
     if (command == "stats") return stats();
+    if (command == "frame") {
+        if (words.size() != 1) return error("usage: frame");
+        const double seconds = runner.timedFrame();
+        return ok("\"seconds\":" + std::to_string(seconds));
+    }
     return error("unknown order " + command);
 }
 

@@ -7,6 +7,10 @@
 
 extern "C" {
 
+// The VM asks every library it loads for this hook, and would otherwise find the core's among this library's
+// dependencies and run it a second time, after the core that the host loaded first.
+JNIEXPORT jint JNI_OnLoad(JavaVM*, void*) { return JNI_VERSION_1_4; }
+
 JNIEXPORT jstring JNICALL Java_org_hollowpike_host_Driver_command(JNIEnv* env, jclass, jstring line) {
     return engine::Jni::newString(env, drive::DriverCommands::answer(engine::Jni::toString(env, line)));
 }

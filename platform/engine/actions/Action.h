@@ -26,8 +26,6 @@ public:
     Node* getTarget() const { return _target; }
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
-
-public:
     Action() = default;
 
 protected:

@@ -174,8 +174,8 @@ void TintBy::start(Node* target) {
 
 void TintBy::update(float t) {
     if (!_target) return;
-    _target->setColor({channel(_startColor.r + _dr * t), channel(_startColor.g + _dg * t),
-                       channel(_startColor.b + _db * t)});
+    _target->setColor(
+        {channel(_startColor.r + _dr * t), channel(_startColor.g + _dg * t), channel(_startColor.b + _db * t)});
 }
 
 bool Blink::init(float seconds, int times) {
@@ -407,8 +407,8 @@ Action* Ease::clone() const {
 Action* Ease::reverse() const {
     auto* reversed = dynamic_cast<TimedAction*>(_inner->reverse());
     if (!reversed) return nullptr;
-    static constexpr EaseKind mirror[] = {EaseKind::Out,     EaseKind::In,     EaseKind::InOut,
-                                          EaseKind::SineOut, EaseKind::SineIn, EaseKind::SineInOut,
+    static constexpr EaseKind mirror[] = {EaseKind::Out,     EaseKind::In,         EaseKind::InOut,
+                                          EaseKind::SineOut, EaseKind::SineIn,     EaseKind::SineInOut,
                                           EaseKind::BackOut, EaseKind::ElasticOut, EaseKind::BounceOut};
     return create(reversed, mirror[static_cast<int>(_kind)], _rate);
 }

@@ -18,8 +18,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _delta); }
     Action* reverse() const override { return create(getDuration(), -_delta); }
-
-public:
     MoveBy() = default;
 
 protected:
@@ -34,8 +32,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _end); }
     Action* reverse() const override { return nullptr; }
-
-public:
     MoveTo() = default;
 
 protected:
@@ -50,8 +46,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _endX, _endY); }
-
-public:
     ScaleTo() = default;
 
 protected:
@@ -67,8 +61,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _factorX, _factorY); }
     Action* reverse() const override { return create(getDuration(), 1 / _factorX, 1 / _factorY); }
-
-public:
     ScaleBy() = default;
 
 protected:
@@ -84,8 +76,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _delta); }
     Action* reverse() const override { return create(getDuration(), -_delta); }
-
-public:
     RotateBy() = default;
 
 protected:
@@ -101,8 +91,6 @@ public:
     void start(Node* target) override;
     Action* clone() const override { return create(getDuration(), _end); }
     Action* reverse() const override { return nullptr; }
-
-public:
     RotateTo() = default;
 
 protected:
@@ -116,8 +104,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _end); }
-
-public:
     FadeTo() = default;
 
 protected:
@@ -132,10 +118,7 @@ public:
     bool init(float seconds) { return FadeTo::init(seconds, 255); }
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override;
-
-public:
     FadeIn() = default;
-
 };
 
 /// To opacity 0.
@@ -145,10 +128,7 @@ public:
     bool init(float seconds) { return FadeTo::init(seconds, 0); }
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override { return FadeIn::create(getDuration()); }
-
-public:
     FadeOut() = default;
-
 };
 
 class TintTo : public TimedAction {
@@ -158,8 +138,6 @@ public:
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _end); }
-
-public:
     TintTo() = default;
 
 protected:
@@ -176,8 +154,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(getDuration(), _dr, _dg, _db); }
     Action* reverse() const override { return create(getDuration(), -_dr, -_dg, -_db); }
-
-public:
     TintBy() = default;
 
 protected:
@@ -195,8 +171,6 @@ public:
     void stop() override;
     Action* clone() const override { return create(getDuration(), _times); }
     Action* reverse() const override { return clone(); }
-
-public:
     Blink() = default;
 
 protected:
@@ -212,10 +186,7 @@ public:
     void update(float) override {}
     Action* clone() const override { return create(getDuration()); }
     Action* reverse() const override { return clone(); }
-
-public:
     Delay() = default;
-
 };
 
 /// Runs a function once. The node it runs on is kept alive until the function returns.
@@ -227,8 +198,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(_function); }
     Action* reverse() const override { return clone(); }
-
-public:
     CallFunc() = default;
 
 protected:
@@ -243,10 +212,7 @@ public:
     bool init() { return initDuration(0); }
     void update(float t) override;
     Action* clone() const override { return create(); }
-
-public:
     RemoveSelf() = default;
-
 };
 
 class Show : public TimedAction {
@@ -256,8 +222,6 @@ public:
     void update(float t) override;
     Action* clone() const override { return create(_visible); }
     Action* reverse() const override { return create(!_visible); }
-
-public:
     Show() = default;
 
 protected:
@@ -280,8 +244,6 @@ public:
     void stop() override;
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     Sequence() = default;
 
 protected:
@@ -305,8 +267,6 @@ public:
     void stop() override;
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     Spawn() = default;
 
 protected:
@@ -327,8 +287,6 @@ public:
     Action* clone() const override;
     Action* reverse() const override;
     Action* getInner() const { return _inner; }
-
-public:
     Repeat() = default;
 
 protected:
@@ -343,10 +301,7 @@ public:
     bool init(Action* action) { return Repeat::init(action, -1); }
     Action* clone() const override;
     Action* reverse() const override;
-
-public:
     RepeatForever() = default;
-
 };
 
 /// Reshapes the time of a timed action.
@@ -364,8 +319,6 @@ public:
     Action* reverse() const override;
 
     static float shape(EaseKind kind, float rate, float t);
-
-public:
     Ease() = default;
 
 protected:

@@ -17,8 +17,6 @@ public:
     void stop() override;
     Action* clone() const override { return create(_animation); }
     Animation* getAnimation() const { return _animation; }
-
-public:
     Animate() = default;
 
 private:

@@ -18,13 +18,14 @@
 #include "base/Clock.h"
 #include "base/EngineThread.h"
 #include "base/Log.h"
-#include "input/Keyboard.h"
 #include "input/KeyListener.h"
+#include "input/Keyboard.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,8 @@ void dumpNode(JsonWriter& json, Node& node, Node* extraChildren = nullptr) {
     Rect box = node.getWorldBoundingBox();
     json.Key("box");
     json.StartArray();
-    for (float v : {box.origin.x, box.origin.y, box.size.width, box.size.height}) json.Double(std::round(v * 100) / 100);
+    for (float v : {box.origin.x, box.origin.y, box.size.width, box.size.height})
+        json.Double(std::round(v * 100) / 100);
     json.EndArray();
     bool visible = node.isVisibleOnScreen();
     json.Key("visible");
@@ -147,8 +149,8 @@ bool AppRunner::start(const RunOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     auto* window = new Window;
-    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                      height, flags);
+    window->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window->window) window->context = SDL_GL_CreateContext(window->window);
     if (!window->context) {
         ENGINE_ERROR("no OpenGL ES 2 context: %s", SDL_GetError());
@@ -192,8 +194,8 @@ bool AppRunner::start(const RunOptions& options) {
 void AppRunner::updateDrawTarget() {
     if (!_window) return;
     SDL_GL_GetDrawableSize(_window->window, &_window->drawableWidth, &_window->drawableHeight);
-    _window->picture = letterbox(_window->drawableWidth, _window->drawableHeight, float(_options.width),
-                                 float(_options.height));
+    _window->picture =
+        letterbox(_window->drawableWidth, _window->drawableHeight, float(_options.width), float(_options.height));
     Director::instance().setDrawTarget(_window->drawableWidth, _window->drawableHeight, _window->picture);
 }
 
@@ -371,6 +373,9 @@ void AppRunner::background() {
     _inBackground = true;
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
+    // A phone may kill an app in the background without warning, so what the app and its background hook set is
+    // written now rather than after the store's gathering delay.
+    KeyValueStore::instance().flush();
 }
 
 void AppRunner::foreground() {
@@ -384,6 +389,7 @@ bool AppRunner::screenshot(const std::string& pngPath) {
     Renderer* renderer = director.renderer();
     if (!renderer || !_window) return false;
     TextureCache::instance().finishPendingLoads();
+    updateDrawTarget();
     director.drawScene();
     Image image;
     image.width = _window->drawableWidth;

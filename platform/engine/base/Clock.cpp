@@ -12,11 +12,10 @@ using Steady = std::chrono::steady_clock;
 
 struct ClockState {
     std::mutex mutex;
-    Steady::time_point origin = Steady::now();
     bool driven = false;
     // Game time at the moment the clock last switched mode, and the system instant of that switch.
-    double base = 0;
-    Steady::time_point since = origin;
+    Steady::time_point since = Steady::now();
+    double base = std::chrono::duration<double>(since.time_since_epoch()).count();
     double wallOffset = 0;
 };
 

@@ -4,14 +4,15 @@
 
 namespace engine {
 
-/// The one source of time. Game time (`seconds`, `tickMillis`) is monotonic; in the real loop it follows the
-/// system's monotonic clock, in driven mode it moves only when the driver steps. The wall clock is the system's,
-/// plus an offset that the driver can move. Any thread.
+/// The one source of time. Game time (`seconds`, `tickMillis`) is monotonic and counts from the system's monotonic
+/// origin (its start), as a phone's tick count does, so that tick counts kept in settings still compare after the
+/// app restarts. In the real loop it follows the system's monotonic clock; in driven mode it moves only when the
+/// driver steps. The wall clock is the system's, plus an offset that the driver can move. Any thread.
 class Clock {
 public:
-    /// Game time since start, in seconds.
+    /// Game time in seconds.
     static double seconds();
-    /// Game time since start, in whole milliseconds; what tick counts read.
+    /// Game time in whole milliseconds; what tick counts read.
     static int64_t tickMillis();
     /// Seconds since 1970, with the driver's offset.
     static double wallSeconds();

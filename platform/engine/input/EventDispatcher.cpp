@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "scene/ClipNode.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -13,6 +14,10 @@ namespace {
 // The nodes on screen in drawing order. Hidden subtrees take no touches, though they still hear keys.
 void collect(Node* node, bool withHidden, std::vector<Node*>& out) {
     if (!withHidden && !node->isVisible()) return;
+    // A stencil is drawn first, so it is asked last.
+    if (auto* clip = dynamic_cast<ClipNode*>(node); clip && clip->getStencil()) {
+        collect(clip->getStencil(), withHidden, out);
+    }
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], withHidden, out);
@@ -152,10 +157,17 @@ void EventDispatcher::claimedPhase(TouchPhase phase, Touch* touch) {
         Handle<Node> node(listener->getNode());
         std::function<void(Touch*)> handler;
         switch (phase) {
-            case TouchPhase::Moved: handler = listener->onTouchMoved; break;
-            case TouchPhase::Ended: handler = listener->onTouchEnded; break;
-            case TouchPhase::Cancelled: handler = listener->onTouchCancelled; break;
-            case TouchPhase::Began: break;
+            case TouchPhase::Moved:
+                handler = listener->onTouchMoved;
+                break;
+            case TouchPhase::Ended:
+                handler = listener->onTouchEnded;
+                break;
+            case TouchPhase::Cancelled:
+                handler = listener->onTouchCancelled;
+                break;
+            case TouchPhase::Began:
+                break;
         }
         if (handler) handler(touch);
     }
@@ -169,10 +181,18 @@ void EventDispatcher::allAtOncePhase(TouchPhase phase, const std::vector<Touch*>
         Handle<Node> node(bound.node);
         std::function<void(const std::vector<Touch*>&)> handler;
         switch (phase) {
-            case TouchPhase::Began: handler = listener->onTouchesBegan; break;
-            case TouchPhase::Moved: handler = listener->onTouchesMoved; break;
-            case TouchPhase::Ended: handler = listener->onTouchesEnded; break;
-            case TouchPhase::Cancelled: handler = listener->onTouchesCancelled; break;
+            case TouchPhase::Began:
+                handler = listener->onTouchesBegan;
+                break;
+            case TouchPhase::Moved:
+                handler = listener->onTouchesMoved;
+                break;
+            case TouchPhase::Ended:
+                handler = listener->onTouchesEnded;
+                break;
+            case TouchPhase::Cancelled:
+                handler = listener->onTouchesCancelled;
+                break;
         }
         if (handler) handler(touches);
     }

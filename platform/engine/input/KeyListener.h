@@ -26,8 +26,6 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     Node* getNode() const { return _node; }
-
-public:
     KeyListener() = default;
 
 private:

@@ -18,7 +18,7 @@ public:
 };
 
 /// The soft keyboard: at most one text field holds it. While one does, Backspace edits text instead of being key 7
-/// and the desktop's text input is on. Engine thread only.
+/// and the desktop's text input is on. A receiver closes it before it dies. Engine thread only.
 class Keyboard {
 public:
     static Keyboard& instance();

@@ -18,8 +18,6 @@ public:
     Vec2 getDelta() const { return _location - _previous; }
     /// Moves the finger; the old location becomes the previous one.
     void moveTo(Vec2 location);
-
-public:
     Touch() = default;
 
 private:

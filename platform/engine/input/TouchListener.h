@@ -29,8 +29,6 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     Node* getNode() const { return _node; }
-
-public:
     TouchListener() = default;
 
 private:
@@ -55,8 +53,6 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
     Node* getNode() const { return _node; }
-
-public:
     MultiTouchListener() = default;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/Log.h"
 #include "render/Texture.h"
@@ -84,7 +85,7 @@ struct Renderer::State {
     int targetWidth = 0, targetHeight = 0;
     Rect frame, viewport;
     Size design{720, 1280};
-    bool writingStencil = false;
+    int overflow = 0;
 };
 
 Renderer::Renderer() : _state(new State) {
@@ -118,8 +119,7 @@ Renderer::~Renderer() {
     delete _state;
 }
 
-void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport,
-                          Size designSize) {
+void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, const Rect& viewport, Size designSize) {
     auto& s = *_state;
     s.targetWidth = targetWidth;
     s.targetHeight = targetHeight;
@@ -127,6 +127,7 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     s.viewport = viewport;
     s.design = designSize;
     s.levels.clear();
+    s.overflow = 0;
     _stencilDepth = 0;
     _fullFrame = false;
     _drawCalls = 0;
@@ -137,16 +138,23 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     glStencilMask(0xff);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    applyDrawingState();
     glDisable(GL_STENCIL_TEST);
+    applyProjection();
+}
+
+void Renderer::applyDrawingState() {
+    auto& s = *_state;
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(s.program);
     glUniform1i(s.sampler, 0);
     glUniform1f(s.threshold, 1);
     glActiveTexture(GL_TEXTURE0);
-    applyProjection();
 }
 
 void Renderer::endFrame() {
@@ -216,7 +224,8 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
 }
 
 void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B color) {
-    const Vec2 corners[4] = {rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    const Vec2 corners[4] = {
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
     const Vec2 uv[4] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
     drawQuad(nullptr, transform, corners, uv, color);
 }
@@ -244,8 +253,12 @@ void applyStencilTest(const std::vector<Level>& levels) {
 void Renderer::beginStencil(float alphaThreshold) {
     auto& s = *_state;
     flush();
-    if (s.levels.size() >= 8) {
-        ENGINE_WARN("clipping nested more than 8 deep");
+    if (s.levels.size() >= 8 || s.overflow > 0) {
+        // Deeper clips show their content unclipped rather than disturb the levels above; their stencils stay unseen.
+        static bool warned = false;
+        if (!std::exchange(warned, true)) ENGINE_WARN("clipping nested more than 8 deep");
+        ++s.overflow;
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         return;
     }
     unsigned bit = 1u << s.levels.size();
@@ -259,24 +272,27 @@ void Renderer::beginStencil(float alphaThreshold) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glUniform1f(s.threshold, alphaThreshold);
     s.levels.push_back({bit, false});
-    s.writingStencil = true;
     ++_stencilDepth;
 }
 
 void Renderer::useStencil(bool inverted) {
     auto& s = *_state;
     flush();
-    if (s.levels.empty()) return;
+    if (s.overflow > 0) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (s.levels.empty() || s.overflow > 0) return;
     s.levels.back().inverted = inverted;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUniform1f(s.threshold, 1);
-    s.writingStencil = false;
     applyStencilTest(s.levels);
 }
 
 void Renderer::endStencil() {
     auto& s = *_state;
     flush();
+    if (s.overflow > 0) {
+        --s.overflow;
+        return;
+    }
     if (s.levels.empty()) return;
     s.levels.pop_back();
     --_stencilDepth;
@@ -298,7 +314,8 @@ void Renderer::beginTarget(unsigned framebuffer, int width, int height) {
     s.frame = s.viewport = {0, 0, float(width), float(height)};
     s.design = {float(width), float(height)};
     _fullFrame = false;
-    glUseProgram(s.program);
+    // A picture may be drawn before the first frame has set anything up.
+    applyDrawingState();
     applyProjection();
 }
 

@@ -24,8 +24,7 @@ public:
 
     /// A textured quad: `quad` corners in the order bottom-left, bottom-right, top-left, top-right, in design units
     /// after `transform`; `uv` likewise. `color` is straight alpha and is premultiplied here.
-    void drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
-                  Color4B color);
+    void drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4], Color4B color);
     /// Untextured triangles: x, y, r, g, b, a per vertex (premultiplied).
     void drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity = 1);
     /// A solid box.
@@ -56,6 +55,7 @@ public:
 private:
     struct State;
     void applyProjection();
+    void applyDrawingState();
     State* _state;
     int _stencilDepth = 0;
     bool _fullFrame = false;

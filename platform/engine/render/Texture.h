@@ -38,8 +38,6 @@ public:
     static Texture* createEmpty(int width, int height) { return make<Texture>(width, height); }
     bool init(int width, int height) { return initEmpty(width, height); }
     bool initEmpty(int width, int height);
-
-public:
     Texture() = default;
 
 protected:

@@ -25,8 +25,6 @@ public:
     std::optional<std::string> describedText() const override { return _text; }
     std::optional<std::string> describedImage() const override { return _strip; }
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     AtlasLabel() = default;
 
 private:

@@ -1,22 +1,34 @@
 #include "scene/ClipNode.h"
 
+#include "base/Log.h"
 #include "render/Renderer.h"
 
 namespace engine {
 
 bool ClipNode::init(Node* stencil) {
-    _stencil = stencil;
+    setStencil(stencil);
     return true;
 }
 
 ClipNode::~ClipNode() {
-    if (_stencil && _stencil->isRunning()) _stencil->onExit();
+    setStencil(nullptr);
 }
 
 void ClipNode::setStencil(Node* stencil) {
-    if (_stencil && _stencil->isRunning()) _stencil->onExit();
+    if (stencil && stencil->_parent) {
+        ENGINE_ERROR("a stencil cannot have a parent");
+        return;
+    }
+    if (_stencil) {
+        if (_stencil->isRunning()) _stencil->onExit();
+        _stencil->_parent = nullptr;
+    }
     _stencil = stencil;
-    if (_stencil && isRunning()) _stencil->onEnter();
+    if (!_stencil) return;
+    // Its parent for placement, colour and visibility, and for the touches of its listeners.
+    _stencil->_parent = this;
+    _stencil->updateDisplayed();
+    if (isRunning()) _stencil->onEnter();
 }
 
 void ClipNode::onEnter() {
@@ -31,9 +43,7 @@ void ClipNode::onExit() {
 
 bool ClipNode::showsWorldPoint(Vec2 worldPoint) const {
     if (!_stencil) return true;
-    // The stencil hangs from this node without being its child.
-    Transform toStencil = (nodeToWorldTransform() * _stencil->nodeToParentTransform()).inverse();
-    Vec2 local = toStencil.apply(worldPoint);
+    Vec2 local = _stencil->convertToNodeSpace(worldPoint);
     const Size& size = _stencil->getContentSize();
     bool inside = Rect(0, 0, size.width, size.height).contains(local);
     return inside != _inverted;
@@ -45,6 +55,9 @@ void ClipNode::visit(Renderer& renderer, const Transform& parent) {
         Node::visit(renderer, parent);
         return;
     }
+    // Stencil and content must share one mapping, full screen or not.
+    bool widened = isFullScreenDrawing() && !renderer.isFullFrame();
+    if (widened) renderer.setFullFrame(true);
     Transform m = parent * nodeToParentTransform();
     renderer.beginStencil(_alphaThreshold);
     // The stencil marks by shape; its opacity does not matter.
@@ -52,6 +65,7 @@ void ClipNode::visit(Renderer& renderer, const Transform& parent) {
     renderer.useStencil(_inverted);
     Node::visit(renderer, parent);
     renderer.endStencil();
+    if (widened) renderer.setFullFrame(false);
 }
 
 }  // namespace engine

@@ -18,10 +18,7 @@ public:
     virtual bool init(Color4B color, float width, float height);
 
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     ColorLayer() = default;
-
 };
 
 }  // namespace engine

@@ -177,6 +177,13 @@ Rect Director::getViewport() const {
     return {(fw - w) / 2, (fh - h) / 2, w, h};
 }
 
+float Director::pixelsPerUnit() const {
+    if (_designSize.height <= 0 || _frameSize.height <= 0) return 1;
+    float frameToTarget = _targetWidth > 0 ? _frameRect.size.height / _frameSize.height : 1;
+    float perUnit = getViewport().size.height / _designSize.height * frameToTarget;
+    return std::clamp(std::round(perUnit * 4) / 4, 1.f, 4.f);
+}
+
 Vec2 Director::frameToDesign(Vec2 pixels) const {
     Rect view = getViewport();
     if (view.size.width <= 0 || view.size.height <= 0) return {};

@@ -57,6 +57,8 @@ public:
     Vec2 getVisibleOrigin() const;
     /// Where the design lands in the frame, in pixels from the bottom left.
     Rect getViewport() const;
+    /// Screen pixels per design unit, in steps of a quarter and never below 1: how finely text is worth drawing.
+    float pixelsPerUnit() const;
     /// Frame pixels (origin top left, as the window reports them) to design units.
     Vec2 frameToDesign(Vec2 pixels) const;
     /// Whether a GL view exists. The desktop loop makes it before launch; headless tests have none.

@@ -32,8 +32,6 @@ public:
     /// Triangles so far: x, y, r, g, b, a (premultiplied) per vertex; for the renderer and tests.
     const std::vector<float>& vertices() const { return _vertices; }
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     DrawNode() = default;
 
 private:

@@ -23,8 +23,6 @@ public:
     void visit(Renderer& renderer, const Transform& parent) override;
     float getDuration() const { return _seconds; }
     const Color3B& getFadeColor() const { return _fadeColor; }
-
-public:
     FadeTransition() = default;
 
 private:

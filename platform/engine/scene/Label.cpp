@@ -1,8 +1,7 @@
 #include "scene/Label.h"
 
-#include "base/Log.h"
 #include "render/Renderer.h"
-#include "storage/Files.h"
+#include "scene/Director.h"
 
 namespace engine {
 
@@ -27,14 +26,8 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setFont(const std::string& font) {
-    // A missing font file falls back on the system's, which also covers Chinese and Japanese.
-    if (!font.empty() && !Files::instance().exists(font)) {
-        ENGINE_WARN("font not found: %s", font.c_str());
-        noteMissingAsset(font);
-        _style.font.clear();
-    } else {
-        _style.font = font;
-    }
+    // The rasteriser falls back on the system's font, which also covers Chinese and Japanese, and counts the miss.
+    _style.font = font;
     refresh();
 }
 
@@ -62,19 +55,28 @@ void Label::setAlignment(TextAlign align, TextVAlign vertical) {
 }
 
 void Label::refresh() {
-    Image image = rasterizeText(_text, _style);
+    // Text drawn larger than the design stays sharp: it is rasterised at the screen's pixels, not the design's.
+    _pixelScale = Director::instance().renderer() ? Director::instance().pixelsPerUnit() : 1;
+    TextStyle style = _style;
+    if (_pixelScale != 1) {
+        style.size *= _pixelScale;
+        style.wrapWidth = int(float(style.wrapWidth) * _pixelScale);
+        style.boxWidth = int(float(style.boxWidth) * _pixelScale);
+        style.boxHeight = int(float(style.boxHeight) * _pixelScale);
+    }
+    Image image = rasterizeText(_text, style);
     Size box{float(_style.boxWidth), float(_style.boxHeight)};
     _texture = image.width > 0 && image.height > 0 ? Texture::create(std::move(image)) : nullptr;
     if (box.width > 0 && box.height > 0) {
         setContentSize(box);
     } else {
-        setContentSize(_texture ? _texture->getContentSize() : Size());
+        setContentSize(_texture ? _texture->getContentSize() * (1 / _pixelScale) : Size());
     }
 }
 
 void Label::draw(Renderer& renderer, const Transform& transform) {
     if (!_texture) return;
-    Size size = _texture->getContentSize();
+    Size size = _texture->getContentSize() * (1 / _pixelScale);
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     renderer.drawQuad(_texture, transform, corners, uv, Color4B(getDisplayedColor(), getDisplayedOpacity()));

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A line or block of UTF-8 text, drawn in its colour, anchored at its centre. The text is rasterised when it
-/// changes, not every frame, and the content size follows it.
+/// changes, not every frame, at the screen's own resolution, and the content size follows it.
 class Label : public Node {
 public:
     /// The system's sans-serif font (covers Chinese and Japanese) at `size` design units.
@@ -36,10 +36,11 @@ public:
     /// The colour of the glyphs (the node colour).
     void setTextColor(const Color3B& color) { setColor(color); }
 
+    /// The rasterised text, null for an empty one.
+    Texture* getTexture() const { return _texture; }
+
     std::optional<std::string> describedText() const override { return _text; }
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     Label() = default;
 
 private:
@@ -48,6 +49,8 @@ private:
     std::string _text;
     TextStyle _style;
     Handle<Texture> _texture;
+    // Pixels of the texture per design unit: above 1 when the screen shows the design larger than it is.
+    float _pixelScale = 1;
 };
 
 }  // namespace engine

@@ -11,10 +11,7 @@ public:
     static Layer* create() { return make<Layer>(); }
     /// Takes the visible size.
     bool init() override;
-
-public:
     Layer() = default;
-
 };
 
 }  // namespace engine

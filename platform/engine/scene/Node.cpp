@@ -147,10 +147,13 @@ void Node::detachChild(Node* child, bool cleanup) {
     // Whoever asked may be the child itself, inside its own handler: it lives until the handler returns, since the
     // dispatchers hold it.
     Handle<Node> keep(child);
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;  // a clip node's stencil, which goes with setStencil
     if (child->_running) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) return;  // onExit took it out already
+    // The exit handlers may have changed the children.
+    it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
     _children.erase(it);
     child->_parent = nullptr;
     child->release();

@@ -85,8 +85,8 @@ public:
     void addChild(Node* child, int z);
     void addChild(Node* child, int z, int tag);
     void addChild(Node* child, int z, const std::string& name);
-    /// Takes the node out of its parent. With `cleanup` its actions and timers stop too (they do either way once it
-    /// dies).
+    /// Takes the node out of its parent. With `cleanup` its actions, timers and listeners, and its children's, go
+    /// too (they do either way once it dies); without, they wait until it is added again.
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -135,7 +135,9 @@ public:
     /// after the first, or forever when negative. A key already in use is replaced.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key, int repeat = -1,
                   float delay = 0);
-    void schedule(std::function<void(float)> callback, const std::string& key) { schedule(std::move(callback), 0, key); }
+    void schedule(std::function<void(float)> callback, const std::string& key) {
+        schedule(std::move(callback), 0, key);
+    }
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -175,8 +177,6 @@ public:
 
     /// A number that grows with every addChild, for stable ordering of equal z orders.
     unsigned long long arrivalOrder() const { return _arrival; }
-
-public:
     Node();
 
 protected:
@@ -188,6 +188,8 @@ protected:
     void sortChildren();
 
 private:
+    // A clip node's stencil hangs from it without being one of its children.
+    friend class ClipNode;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void cleanup();

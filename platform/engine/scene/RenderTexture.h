@@ -39,8 +39,6 @@ public:
     virtual void onSaveToFile(const std::string& /*fileName*/, bool /*withAlpha*/) {}
 
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     RenderTexture() = default;
 
 protected:

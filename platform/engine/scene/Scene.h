@@ -9,10 +9,7 @@ class Scene : public Node {
 public:
     static Scene* create() { return make<Scene>(); }
     bool init() override;
-
-public:
     Scene() = default;
-
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class Scheduler {
 public:
     /// Calls `callback(dt)` after `delay`, then every `interval` seconds, `repeat` more times (forever when
     /// negative). An interval shorter than a frame fires once a frame, with the time since the last call.
-    void schedule(Node* owner, const std::string& key, std::function<void(float)> callback, float interval,
-                  int repeat, float delay);
+    void schedule(Node* owner, const std::string& key, std::function<void(float)> callback, float interval, int repeat,
+                  float delay);
     void unschedule(Node* owner, const std::string& key);
     bool isScheduled(const Node* owner, const std::string& key) const;
     void unscheduleAll(Node* owner);

@@ -45,8 +45,6 @@ public:
 
     std::optional<std::string> describedImage() const override;
     void draw(Renderer& renderer, const Transform& transform) override;
-
-public:
     Sprite() = default;
 
 private:

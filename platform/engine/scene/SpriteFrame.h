@@ -14,8 +14,6 @@ public:
 
     Texture* getTexture() const { return _texture; }
     const Rect& getRect() const { return _rect; }
-
-public:
     SpriteFrame() = default;
 
 private:

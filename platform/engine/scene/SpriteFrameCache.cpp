@@ -17,7 +17,8 @@ SpriteFrame* SpriteFrameCache::get(const std::string& name) {
     if (SpriteFrame* frame = find(name)) return frame;
     Texture* texture = TextureCache::instance().addImage(name);
     if (!texture) return nullptr;
-    SpriteFrame* frame = SpriteFrame::create(texture, {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())});
+    SpriteFrame* frame =
+        SpriteFrame::create(texture, {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())});
     add(name, frame);
     return frame;
 }

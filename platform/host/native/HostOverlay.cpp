@@ -78,8 +78,15 @@ void addToast(const std::string& text) {
     layOutToasts(overlay);
 }
 
+// A button of the host's question: a coloured box with its word, acting on release. The driver's scene dump shows it
+// as taking taps.
+class OverlayButton : public engine::ColorLayer {
+public:
+    bool takesTaps() const override { return isVisibleOnScreen(); }
+};
+
 engine::ColorLayer* makeButton(const char* text, engine::Color4B colour, const char* name, float x, float y) {
-    auto* button = engine::ColorLayer::create(colour, 230, 96);
+    auto* button = engine::make<OverlayButton>(colour, 230.0f, 96.0f);
     button->setName(name);
     button->setPosition(x, y);
     auto* label = engine::Label::create(text, 32);

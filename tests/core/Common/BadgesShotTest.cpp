@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "BaseHelper.h"
+#include "BaseHelperAndroid.h"
 #include "CVideoBtn.h"
 #include "TovalinAd.h"
 #include "app/AppRunner.h"
@@ -16,6 +17,7 @@
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -57,11 +59,14 @@ public:
         scene->addChild(other);
         tovalin::common::createIconOnNode(other, "ico_video.png");
         TovalinAd::createVideoPalyBtn(scene, "absent.png", {360, 400}, 5, VIDEO_FLAG_REWARD, {});
+        // The logo picture is 120 wide; a box of 60 halves it.
+        logo = tovalin::common::android::createPubLogo(scene, {600, 150}, {60, 60}, 4, {0.5f, 0.5f});
         // No host here, so the button starts hidden; the host's "video ready" shows it.
         TovalinAd::setVideoButtonStatus(2);
         Director::instance().runWithScene(scene);
         return true;
     }
+    ui::Menu* logo = nullptr;
 };
 
 std::optional<Image> readPng(const std::string& path) {
@@ -80,6 +85,7 @@ TEST(BadgesShot, ButtonAndBadgesLandWhereTheyShould) {
     Files::instance().setSearchPaths({dir.path().string() + "/"});
     Files::instance().setWritableFolder(dir.path().string() + "/");
     ASSERT_TRUE(savePng(videoPicture(120), dir.file("ico_video.png")));
+    ASSERT_TRUE(savePng(videoPicture(120), dir.file("PubLogo.png")));
     Application::setFactory([] { return std::make_unique<BadgeScene>(); });
     auto& runner = AppRunner::instance();
     ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
@@ -95,6 +101,8 @@ TEST(BadgesShot, ButtonAndBadgesLandWhereTheyShould) {
     EXPECT_TRUE(near(at(300, 760), 60, 110, 170)) << "the card";
     EXPECT_TRUE(near(at(60 + 160 - 45, 1100), 245, 150, 40)) << "the icon centred on the other card's corner";
     EXPECT_TRUE(near(at(100, 100), 250, 245, 235)) << "the paper";
+    EXPECT_TRUE(near(at(600 - 22, 150), 245, 150, 40)) << "the logo, scaled into its box";
+    EXPECT_TRUE(near(at(600 - 40, 150), 250, 245, 235)) << "nothing of the logo outside its box";
     ASSERT_NE(TovalinAd::s_videoBtn, nullptr);
     EXPECT_TRUE(TovalinAd::s_videoBtn->isVisible());
     runner.shutdown();

@@ -93,24 +93,32 @@ TEST_F(HostBridgeTest, StartCountsPlaysAndKeepsTheFirstTime) {
     EXPECT_NE(std::find(paths.begin(), paths.end(), "PublicRes/pub/"), paths.end());
 }
 
+// The VM's live threads, as Java counts them.
+int javaThreads(JNIEnv* env) {
+    jclass thread = env->FindClass("java/lang/Thread");
+    jint count = env->CallStaticIntMethod(thread, env->GetStaticMethodID(thread, "activeCount", "()I"));
+    env->DeleteLocalRef(thread);
+    return count;
+}
+
 TEST_F(HostBridgeTest, WorkerThreadsAreAttachedOnceAndDetachedAtTheirEnd) {
-    JavaVM* vm = engine::Jni::javaVM();
-    bool attachedDuring = false;
+    int before = javaThreads(jvm->env());
+    int during = 0;
     std::thread worker([&] {
         JNIEnv* env = CKruJniHelper::getEnv();
-        attachedDuring = env != nullptr && CKruJniHelper::getEnv() == env;
+        ASSERT_NE(env, nullptr);
+        EXPECT_EQ(CKruJniHelper::getEnv(), env);
+        during = javaThreads(env);
         KruJniMethodInfo_ info;
         EXPECT_TRUE(CKruJniHelper::getStaticMethodInfo(info, "com/tovalin/common/UserApp", "getAppVerType",
                                                        "()Ljava/lang/String;"));
+        env->DeleteLocalRef(info.classID);
         EXPECT_FALSE(CKruJniHelper::getStaticMethodInfo(info, "com/tovalin/common/UserApp", "absent", "()V"));
         EXPECT_FALSE(env->ExceptionCheck());
     });
     worker.join();
-    EXPECT_TRUE(attachedDuring);
-    // Once ended, the thread no longer counts among the VM's threads: a new one attaches afresh.
-    JNIEnv* probe = nullptr;
-    std::thread later([&] { EXPECT_EQ(vm->GetEnv(reinterpret_cast<void**>(&probe), JNI_VERSION_1_4), JNI_EDETACHED); });
-    later.join();
+    EXPECT_EQ(during, before + 1);
+    EXPECT_EQ(javaThreads(jvm->env()), before);
 }
 
 }  // namespace

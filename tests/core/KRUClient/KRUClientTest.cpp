@@ -86,6 +86,21 @@ TEST_F(KRUClientTest, DamagedRepliesFailAndDropTheConnection) {
     }
 }
 
+TEST_F(KRUClientTest, LargeBodiesBothWays) {
+    std::string address = support::loopbackAddress();
+    Bytes big(200000);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
+    FrameServer server(address, 6600, kKey, [&](const Bytes&) { return FrameReply::answer(big); });
+    KRUClient client(address.c_str(), 6600);
+    std::vector<char> request(100000, 'q');
+    char* body = nullptr;
+    int length = 0;
+    ASSERT_TRUE(client.SendAndRecv(request.data(), static_cast<int>(request.size()), &body, &length));
+    EXPECT_EQ(Bytes(body, body + length), big);
+    delete[] body;
+    EXPECT_EQ(server.requests().at(0), Bytes(100000, 'q'));
+}
+
 TEST_F(KRUClientTest, ALateReplyStillCounts) {
     FrameReply late = FrameReply::answer(support::text("late"));
     late.delayMs = 1500;

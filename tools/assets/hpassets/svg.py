@@ -1,5 +1,6 @@
 """Writing SVG documents: shapes, soft shadows, fitted words and icon glyphs."""
 
+import itertools
 from xml.sax.saxutils import escape, quoteattr
 
 from . import font
@@ -143,38 +144,62 @@ def _break_cost(before, after):
 _NO_LINE_START = set("，、。！？：；）」』ー…,.!?:;)")
 
 
-def _break(words, lang):
-    """Candidate line breaks: at spaces, or between any two characters of Chinese and Japanese."""
+def _splits(words, lang, count):
+    """Every way to cut the words into `count` lines: at spaces, or between characters in Chinese and Japanese."""
     if " " in words:
-        parts = words.split(" ")
-        for i in range(1, len(parts)):
-            yield [" ".join(parts[:i]), " ".join(parts[i:])]
+        cuts = [i for i, c in enumerate(words) if c == " "]
+        skip = 1
     elif lang in ("zh", "ja"):
-        for i in range(1, len(words)):
-            yield [words[:i], words[i:]]
+        cuts = [i for i in range(1, len(words)) if words[i] not in _NO_LINE_START]
+        skip = 0
+    else:
+        return
+    for chosen in itertools.combinations(cuts, count - 1):
+        parts, start = [], 0
+        for cut in chosen:
+            parts.append(words[start:cut])
+            start = cut + skip
+        parts.append(words[start:])
+        if all(parts):
+            cost = sum(_break_cost(words[cut - 1], words[cut + skip]) for cut in chosen)
+            yield cost, parts
 
 
 def layout_lines(words, width, height, size, lang, min_size=None, lines=2, line_gap=1.18):
-    """The size and lines that fit; raises TextDoesNotFit when even the smallest size overflows."""
+    """The size and lines that fit; raises TextDoesNotFit when even the smallest size overflows.
+
+    One line at the largest size that fits is best. Otherwise the words are cut into up to `lines` lines, preferring
+    cuts after a comma or a particle to cuts inside a word, even at a slightly smaller size, then fewer lines, then
+    the larger size, then lines of even length."""
     f = font.load(WORD_FONT)
     min_size = min_size or max(14, size * 0.55)
     missing = [c for c in words if not f.has(c) and c not in "\n "]
     if missing:
         raise TextDoesNotFit(f"the word font lacks {missing!r}")
+    found, first = [], None
     s = float(size)
-    while s >= min_size:
+    while s >= min_size and (first is None or s >= first * 0.85):
         given = words.split("\n")
         if all(f.width(line, s) <= width for line in given) and len(given) * s * line_gap <= height + s * 0.2:
-            return s, given
-        if lines >= 2 and len(given) == 1 and 2 * s * line_gap <= height + s * 0.2:
-            options = [c for c in _break(words, lang) if all(f.width(p, s) <= width for p in c)
-                       and c[1][:1] not in _NO_LINE_START]
-            if options:
-                # A break after a comma or a particle reads best, one inside a word worst; then the most even.
-                return s, min(options, key=lambda c: (_break_cost(c[0][-1:], c[1][:1]),
-                                                      abs(f.width(c[0], s) - f.width(c[1], s))))
+            if first is None or len(given) > 1:
+                found.append((0, len(given), -s, 0, given))
+                first = first or s
+            if len(given) == 1 and not found[:-1]:
+                return s, given
+        if "\n" not in words:
+            for count in range(2, lines + 1):
+                if count * s * line_gap > height + s * 0.2:
+                    break
+                for cost, parts in _splits(words, lang, count):
+                    widths = [f.width(p, s) for p in parts]
+                    if max(widths) <= width:
+                        found.append((cost, count, -s, max(widths) - min(widths), parts))
+                        first = first or s
         s -= 1
-    raise TextDoesNotFit(f"{words!r} does not fit {width:.0f}x{height:.0f} at {min_size:.0f}px")
+    if not found:
+        raise TextDoesNotFit(f"{words!r} does not fit {width:.0f}x{height:.0f} at {min_size:.0f}px")
+    best = min(found, key=lambda c: c[:4])
+    return -best[2], best[4]
 
 
 def fit_text(words, box, size, color, lang, min_size=None, weight="bold", anchor="middle", lines=2, outline=None,

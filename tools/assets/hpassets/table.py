@@ -2,7 +2,8 @@
 
 An area module (assets/<area>/table.py) sets ROOT, the resource folder its files go to, and ASSETS, a list of the
 entries below. A file without words goes to ROOT/pub; a file with words is made once for each language and goes to
-ROOT/en, ROOT/zh and ROOT/ja. The words themselves live in the one table of texts, assets/texts.py.
+ROOT/en, ROOT/zh and ROOT/ja. The words themselves live in the one table of texts, assets/texts.py. The few files
+that the app loads before it installs its search paths go to the resource root itself.
 """
 
 import dataclasses
@@ -34,6 +35,8 @@ class Image:
 
     # Words in one fixed language, for files whose names carry the language: made once, into pub.
     in_lang: str = None
+    # Loaded before the search paths are installed, so kept at the resource root, which is searched last.
+    at_root: bool = False
 
     def localized(self):
         return self.in_lang is None and any(isinstance(v, Words) for v in _walk(self.args))
@@ -43,6 +46,7 @@ class Image:
 class Sound:
     path: str
     maker: object
+    at_root: bool = False
 
     def localized(self):
         return False
@@ -60,8 +64,8 @@ class Text:
         return self.per_language
 
 
-def image(path, piece, dims, in_lang=None, **args):
-    return Image(path, piece, tuple(dims), args, in_lang)
+def image(path, piece, dims, in_lang=None, at_root=False, **args):
+    return Image(path, piece, tuple(dims), args, in_lang, at_root)
 
 
 def _walk(value):
@@ -94,9 +98,9 @@ def load_area(assets_dir, area):
     if assets_dir not in sys.path:
         sys.path.insert(0, assets_dir)
         sys.path.insert(0, os.path.join(assets_dir, "kit"))
-    spec = importlib.util.spec_from_file_location(f"area_{area}", os.path.join(assets_dir, area, "table.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f"area_{area}", os.path.join(assets_dir, area, "table.py"))
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     return module
 
 
@@ -110,7 +114,7 @@ def outputs(assets_dir, area):
     seen = set()
     for entry in module.ASSETS:
         for lang in (LANGS if entry.localized() else (None,)):
-            rel = f"{module.ROOT}/{lang or 'pub'}/{entry.path}"
+            rel = entry.path if getattr(entry, "at_root", False) else f"{module.ROOT}/{lang or 'pub'}/{entry.path}"
             if rel in seen:
                 raise ValueError(f"{area}: {rel} is listed twice")
             seen.add(rel)
@@ -120,9 +124,8 @@ def outputs(assets_dir, area):
 def texts(assets_dir):
     if assets_dir not in sys.path:
         sys.path.insert(0, assets_dir)
-    import texts as table  # noqa: E402  (the one table of texts, beside the areas)
-
-    return table.TEXTS
+    # The one table of texts lies beside the areas, so it is found only once that folder is on the path.
+    return importlib.import_module("texts").TEXTS
 
 
 def render(assets_dir, area, path, lang, out):
@@ -197,8 +200,9 @@ def _encode(samples, out):
         result = wav
         if out.endswith(".mp3"):
             result = os.path.join(tmp, "sound.mp3")
-            # No encoder tag: the bytes then depend on the samples alone.
-            _run(["lame", "--quiet", "--noreplaygain", "-t", "-b", "96", "-m", "m", wav, result])
+            # The encoder's tag records its delay and padding, so that a player can trim them and a loop meets
+            # itself without a gap; it holds nothing that changes from one run to the next.
+            _run(["lame", "--quiet", "--noreplaygain", "-b", "96", "-m", "m", wav, result])
         elif out.endswith(".ogg"):
             result = os.path.join(tmp, "sound.ogg")
             _run(["oggenc", "-Q", "-s", "1", "-q", "4", "-o", result, wav])

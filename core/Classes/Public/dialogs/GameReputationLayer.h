@@ -47,6 +47,8 @@ private:
 void KRU_SynReputationOnlineConfig();
 int KRU_GetReputationConfig();
 void checkReputationConfig();
+/// Waits for the start-up lookup to end; the application calls it when it ends.
+void stopReputationLookup();
 
 namespace ns_common {
 

@@ -11,6 +11,7 @@
 #include "dialogs/GameReputationLayer.h"
 #include "online/RemoteFetch.h"
 #include "online/ServiceOrder.h"
+#include "online/WorkerThread.h"
 
 std::atomic<int> s_ReputationConfig{0};
 std::atomic<bool> s_ReputationInUSA{false};
@@ -19,13 +20,11 @@ namespace {
 
 std::atomic<bool> s_lookupStarted{false};
 
-// Joined at exit, so that the lookup never runs into the services torn down behind it.
-struct LookupThread {
-    std::thread thread;
-    ~LookupThread() {
-        if (thread.joinable()) thread.join();
-    }
-};
+// Stopped at exit, so that the lookup never runs into the services torn down behind it.
+ns_common::WorkerThread& lookupThread() {
+    static ns_common::WorkerThread thread;
+    return thread;
+}
 
 std::string text(const char* value) { return value ? value : ""; }
 
@@ -127,11 +126,12 @@ void KRU_SynReputationOnlineConfig() {
     if (s_lookupStarted.exchange(true)) return;
     // Nothing waits for the lookup; until it ends the start-up policy applies.
     ns_common::keepServicesBeyondWorkers();
-    static LookupThread lookup;
-    lookup.thread = std::thread(lookupAreaAndPolicy);
+    lookupThread().start([](ns_common::WorkerThread&) { lookupAreaAndPolicy(); });
 }
 
 int KRU_GetReputationConfig() { return s_ReputationConfig; }
+
+void stopReputationLookup() { lookupThread().stop(); }
 
 void checkReputationConfig() {}
 

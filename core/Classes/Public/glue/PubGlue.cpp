@@ -10,6 +10,7 @@
 #include "jni/Jni.h"
 #include "player/MyUserHelper.h"
 #include "storage/Files.h"
+#include "text/Language.h"
 
 using namespace ns_common;
 
@@ -101,16 +102,7 @@ bool pub_SetDocumentDoNotBackup() { return true; }
 
 namespace ns_common {
 
-int languageCode() {
-    // The plain value's numbering: 1 simplified, 2 traditional Chinese, 6 Spanish, 10 Japanese.
-    switch (tovalin::common::getSystemLanguage()) {
-        case 1: return 1;
-        case 2: return 2;
-        case 10: return 3;
-        case 6: return 4;
-        default: return 0;
-    }
-}
+int languageCode() { return static_cast<int>(engine::languageCode()); }
 
 const char* folderWord(int code) {
     if (code == 1) return "zh";

@@ -47,23 +47,26 @@ std::string unpackedKey(const std::string& game) { return game + "_updateGetData
 
 }  // namespace
 
+namespace {
+std::atomic<CCheckUpdateLevels*> s_made{nullptr};
+}  // namespace
+
 CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
     static CCheckUpdateLevels instance;
+    s_made = &instance;
     return &instance;
+}
+
+void CCheckUpdateLevels::stopWorker() {
+    if (CCheckUpdateLevels* made = s_made) made->m_hThread.stop();
 }
 
 CCheckUpdateLevels::CCheckUpdateLevels() {
     keepServicesBeyondWorkers();
-    if (s_withoutWorker) return;
-    m_bRunning = true;
-    m_hThread = std::thread([this] { UpdateLevelsThreadRun(); });
+    if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { UpdateLevelsThreadRun(); });
 }
 
-CCheckUpdateLevels::~CCheckUpdateLevels() {
-    m_bRunning = false;
-    m_wake.notify_all();
-    if (m_hThread.joinable()) m_hThread.join();
-}
+CCheckUpdateLevels::~CCheckUpdateLevels() { m_hThread.stop(); }
 
 void CCheckUpdateLevels::withoutWorker() { s_withoutWorker = true; }
 
@@ -74,7 +77,6 @@ std::string CCheckUpdateLevels::gameFolder(const std::string& game) {
 void CCheckUpdateLevels::queue(QueuedJob job) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_queued = std::move(job);
-    m_wake.notify_one();
 }
 
 int CCheckUpdateLevels::CheckHasNewLevels(std::string game, std::string version) {
@@ -137,10 +139,9 @@ bool CCheckUpdateLevels::RunOnce() {
 }
 
 void CCheckUpdateLevels::UpdateLevelsThreadRun() {
-    while (m_bRunning) {
+    while (m_hThread.running()) {
         RunOnce();
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return !m_bRunning; });
+        m_hThread.sleepFor(std::chrono::seconds(1));
     }
 }
 

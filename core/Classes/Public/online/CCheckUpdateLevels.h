@@ -1,11 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "online/WorkerThread.h"
 
 namespace ns_common {
 
@@ -31,6 +31,8 @@ public:
 
     /// Makes the next `Instance()` start no worker, so that a check runs the jobs itself with `RunOnce`.
     static void withoutWorker();
+    /// Stops the worker of an instance that was made; makes none.
+    static void stopWorker();
 
     /// Takes the queued job and runs it. False when none was queued. The worker calls it once a second.
     bool RunOnce();
@@ -54,10 +56,8 @@ private:
     void handlePack(const QueuedJob& job);
 
     std::atomic<int> m_nDownloading{0};
-    std::thread m_hThread;
-    std::atomic<bool> m_bRunning{false};
+    WorkerThread m_hThread;
     std::mutex m_lock;
-    std::condition_variable m_wake;
     // The next job. Queuing replaces a job not yet taken; the worker takes it out before it runs it, so a job queued
     // while another runs waits for its turn.
     std::optional<QueuedJob> m_queued;

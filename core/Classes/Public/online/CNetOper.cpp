@@ -23,16 +23,14 @@ int CNetOper::Start(const char* host, unsigned short port) {
 int CNetOper::StartWith(ICmdManager* manager, bool withThread) {
     ns_common::keepServicesBeyondWorkers();
     m_pCmdManager = manager;
-    if (!manager || !withThread || m_pThread.joinable()) return 0;
-    m_bRunning = true;
-    m_pThread = std::thread([this] { NetOperRun(); });
+    if (!manager || !withThread) return 0;
+    m_pThread.start([this](ns_common::WorkerThread&) { NetOperRun(); });
     return 0;
 }
 
 int CNetOper::Stop() {
-    m_bRunning = false;
-    m_wake.notify_all();
-    if (m_pThread.joinable()) m_pThread.join();
+    // A worker that could not end in time keeps its queue, which it may still read.
+    if (!m_pThread.stop()) return 0;
     std::lock_guard<std::mutex> lock(m_mtxCmd);
     for (_net_oper_cmd& cmd : m_lstCmd) Drop(cmd);
     m_lstCmd.clear();
@@ -50,7 +48,6 @@ void CNetOper::PushCmd(const _net_oper_cmd& cmd) {
     }
     std::lock_guard<std::mutex> lock(m_mtxCmd);
     m_lstCmd.push_back(cmd);
-    m_wake.notify_one();
 }
 
 void CNetOper::Drop(_net_oper_cmd& cmd) {
@@ -71,7 +68,6 @@ void CNetOper::setCustomData(const char* data, int len, int cmd) {
     std::memcpy(copy, data, len);
     std::lock_guard<std::mutex> lock(m_mtxCmd);
     m_lstCustomData.push_back({copy, len, cmd});
-    m_wake.notify_one();
 }
 
 int CNetOper::getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd) {
@@ -96,20 +92,18 @@ bool CNetOper::RunOnce() {
         }
     }
     // The queue lock is never held while the server is asked.
-    if (custom.bytes) {
+    bool haveCustom = custom.bytes != nullptr;
+    if (haveCustom) {
         if (m_pCmdManager) m_pCmdManager->setCustomData(custom.bytes, custom.length, custom.command);
         delete[] custom.bytes;
     }
     if (haveCmd) Execute(cmd);
-    return haveCmd || custom.bytes;
+    return haveCmd || haveCustom;
 }
 
 void CNetOper::NetOperRun() {
-    while (m_bRunning) {
-        if (RunOnce()) continue;
-        std::unique_lock<std::mutex> lock(m_mtxCmd);
-        m_wake.wait_for(lock, std::chrono::milliseconds(30),
-                        [this] { return !m_bRunning || !m_lstCmd.empty() || !m_lstCustomData.empty(); });
+    while (m_pThread.running()) {
+        if (!RunOnce()) m_pThread.sleepFor(std::chrono::milliseconds(30));
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <list>
 #include <mutex>
-#include <thread>
 
 #include "ICmdManager.h"
 #include "online/NetOperTypes.h"
+#include "online/WorkerThread.h"
 
 
 /// Runs score-server commands one at a time on its own worker thread. Scenes queue commands on the engine thread and
@@ -59,10 +57,8 @@ private:
     static void Drop(_net_oper_cmd& cmd);
 
     ICmdManager* m_pCmdManager = nullptr;
-    std::thread m_pThread;
-    std::atomic<bool> m_bRunning{false};
+    ns_common::WorkerThread m_pThread;
     std::mutex m_mtxCmd;
-    std::condition_variable m_wake;
     std::list<_net_oper_cmd> m_lstCmd;
     std::list<_custom_cmd_data> m_lstCustomData;
 };

@@ -84,10 +84,7 @@ KruCommonParamGet* KruCommonParamGet::getInstance() {
 }
 
 void KruCommonParamGet::destroy() {
-    if (!s_instance) return;
-    s_instance->m_bRunning = false;
-    s_instance->m_wake.notify_all();
-    if (s_instance->m_hThread.joinable()) s_instance->m_hThread.join();
+    if (s_instance) s_instance->m_hThread.stop();
 }
 
 void KruCommonParamGet::withoutWorker() { s_withoutWorker = true; }
@@ -97,19 +94,12 @@ KruCommonParamGet::KruCommonParamGet() {
     MyUserHelper::getInstance();
 }
 
-KruCommonParamGet::~KruCommonParamGet() {
-    m_bRunning = false;
-    m_wake.notify_all();
-    if (m_hThread.joinable()) m_hThread.join();
-}
+KruCommonParamGet::~KruCommonParamGet() { m_hThread.stop(); }
 
 int KruCommonParamGet::init() {
     checkResetAdsConfig();
     loadMoreAds();
-    if (!s_withoutWorker && !m_hThread.joinable()) {
-        m_bRunning = true;
-        m_hThread = std::thread([this] { getParamThreadRun(); });
-    }
+    if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { getParamThreadRun(); });
     return 1;
 }
 
@@ -155,13 +145,12 @@ void KruCommonParamGet::loadMoreAds() {
 }
 
 void KruCommonParamGet::getParamThreadRun() {
-    for (long pass = 1; m_bRunning; ++pass) {
+    for (long pass = 1; m_hThread.running(); ++pass) {
         if (pass % 120 == 1) {
             work();
-            continue;
+        } else {
+            m_hThread.sleepFor(std::chrono::seconds(5));
         }
-        std::unique_lock<std::recursive_mutex> lock(m_lock);
-        m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return !m_bRunning; });
     }
 }
 
@@ -177,7 +166,7 @@ void KruCommonParamGet::work() {
 }
 
 void KruCommonParamGet::fetch(const std::string& tag, const std::string& url) {
-    if (!m_bRunning && !s_withoutWorker) return;  // stopping: no new downloads
+    if (!m_hThread.running() && !s_withoutWorker) return;  // stopping: no new downloads
     onHttpResponse(tag, remoteGet(url));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "online/RemoteFetch.h"
+#include "online/WorkerThread.h"
 
 namespace ns_common {
 
@@ -33,6 +34,7 @@ extern int s_AdsConfigExpectCount;
 class KruCommonParamGet {
 public:
     static KruCommonParamGet* getInstance();
+    /// Stops the worker; the object stays.
     static void destroy();
     virtual ~KruCommonParamGet();
 
@@ -86,10 +88,8 @@ private:
     void handleGamePicture(const std::string& body, const std::string& tag);
     void storeSlotsLocked();
 
-    std::thread m_hThread;
+    WorkerThread m_hThread;
     std::recursive_mutex m_lock;
-    std::condition_variable_any m_wake;
-    std::atomic<bool> m_bRunning{false};
     std::string m_strWeixinName;
     std::string m_strGameCenterVersion;
     std::vector<std::unique_ptr<GameCenterInfo>> m_vecGameCenter;

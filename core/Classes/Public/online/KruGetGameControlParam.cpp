@@ -21,6 +21,7 @@ std::unique_ptr<KruGetGameControlParam>& holder() {
 }
 
 KruGetGameControlParam::Fetch s_fetch = GetOnlineParamValue;
+bool s_withoutWorker = false;
 
 }  // namespace
 
@@ -32,25 +33,27 @@ KruGetGameControlParam* KruGetGameControlParam::getInstance() {
     return holder().get();
 }
 
-void KruGetGameControlParam::destroy() { holder().reset(); }
+void KruGetGameControlParam::destroy() {
+    // A worker that could not end in time may still use the object, which then stays.
+    if (holder() && !holder()->m_hThread.stop()) {
+        holder().release();
+        return;
+    }
+    holder().reset();
+}
+
+void KruGetGameControlParam::withoutWorker() { s_withoutWorker = true; }
 
 void KruGetGameControlParam::setFetch(Fetch fetch) { s_fetch = fetch ? fetch : GetOnlineParamValue; }
 
-KruGetGameControlParam::~KruGetGameControlParam() {
-    m_bRunning = false;
-    m_wake.notify_all();
-    if (m_hThread.joinable()) m_hThread.join();
-}
+KruGetGameControlParam::~KruGetGameControlParam() { m_hThread.stop(); }
 
 int KruGetGameControlParam::init(const char* name) {
     if (m_bStarted) return 1;
     if (name) m_strParamName = name;
     if (m_strParamName.empty()) return 0;
     m_bStarted = true;
-    if (!m_hThread.joinable()) {
-        m_bRunning = true;
-        m_hThread = std::thread([this] { run(); });
-    }
+    if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { run(); });
     return 1;
 }
 
@@ -67,10 +70,9 @@ void KruGetGameControlParam::pass(int today) {
 }
 
 void KruGetGameControlParam::run() {
-    while (m_bRunning) {
+    while (m_hThread.running()) {
         pass(todayOfMonth());
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return !m_bRunning; });
+        m_hThread.sleepFor(std::chrono::seconds(5));
     }
 }
 

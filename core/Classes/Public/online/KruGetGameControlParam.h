@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "online/WorkerThread.h"
 
 namespace ns_common {
 
@@ -25,18 +23,17 @@ public:
     /// What the online-parameter service answers; replaceable for checks.
     using Fetch = bool (*)(const char* name, char* out, int outSize);
     static void setFetch(Fetch fetch);
+    /// Makes `init` start no worker, so that a check calls `pass` itself.
+    static void withoutWorker();
 
 private:
     KruGetGameControlParam() = default;
     void run();
 
-    std::thread m_hThread;
-    std::atomic<bool> m_bRunning{false};
+    WorkerThread m_hThread;
     bool m_bStarted = false;
     std::string m_strParamName;
     int m_nLastDay = 0;
-    std::mutex m_lock;
-    std::condition_variable m_wake;
 };
 
 }  // namespace ns_common

@@ -46,3 +46,14 @@ TEST(ColouringGuard, SurvivesALongUptime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Application, ThePictureDownloadIsDueOnceADayOrWhenTheClockWentBack) {
+    EXPECT_TRUE(GameApp::picturesDue(100'000, 0));
+    EXPECT_FALSE(GameApp::picturesDue(100'000, 100'000 - 86'399));
+    EXPECT_TRUE(GameApp::picturesDue(100'000, 100'000 - 86'400));
+    EXPECT_TRUE(GameApp::picturesDue(100'000, 100'001));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include "CStartLayer.h"
 #include "CStartScene.h"
 #include "GameEntries.h"
@@ -19,12 +21,12 @@ int s_hubs = 0;
 int s_starResumes = -1;
 BlockGame s_lastMode = BlockGame::Free;
 
-class HomeScreen : public ::testing::Test {
+class HomeScreen : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         engine::Clock::setDriven(true);
+        gameEntries() = {};  // the areas linked into the library fill theirs in at load
     }
     void TearDown() override {
         engine::Director::instance().reset();
@@ -55,8 +57,6 @@ protected:
         return dynamic_cast<CStartLayer*>(scene->getChildByName("DrawStart"));
     }
     static engine::Node* button(CStartScene* scene, int tag) { return layerOf(scene)->getChildByTag(tag); }
-
-    support::TempDir dir;
 };
 
 TEST_F(HomeScreen, GamesThatHaveNotJoinedLeaveTheColouringBookAloneInTheMiddle) {

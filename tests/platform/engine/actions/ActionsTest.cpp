@@ -6,10 +6,14 @@
 
 #include "actions/Animate.h"
 #include "actions/AnimationCache.h"
+#include "image/Image.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "scene/SpriteFrameCache.h"
+#include "storage/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -43,10 +47,16 @@ struct Case {
 
 TEST(Actions, EachPropertyActionReachesItsValue) {
     const Case cases[] = {
-        {"move by", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveBy::create(1, {100, -10}); },
+        {"move by", [](Node* n) { n->setPosition(10, 10); },
+         [] {
+             return MoveBy::create(1, {100, -10});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 5)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(110, 0)); }},
-        {"move to", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveTo::create(1, {30, 50}); },
+        {"move to", [](Node* n) { n->setPosition(10, 10); },
+         [] {
+             return MoveTo::create(1, {30, 50});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 30)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(30, 50)); }},
         {"scale by then back", [](Node* n) { n->setScale(2); },
@@ -60,9 +70,19 @@ TEST(Actions, EachPropertyActionReachesItsValue) {
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 370); }},
         {"fade out", [](Node*) {}, [] { return FadeOut::create(1); },
          [](Node* n) { EXPECT_NEAR(n->getOpacity(), 128, 1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"tint to", [](Node* n) { n->setColor({0, 0, 0}); }, [] { return TintTo::create(1, {200, 100, 50}); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{100, 50, 25})); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{200, 100, 50})); }},
+        {"tint to",
+         [](Node* n) {
+             n->setColor({0, 0, 0});
+         },
+         [] {
+             return TintTo::create(1, {200, 100, 50});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{100, 50, 25}));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{200, 100, 50}));
+         }},
         {"blink leaves it as it was", [](Node*) {}, [] { return Blink::create(1, 3); }, [](Node*) {},
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
     };
@@ -96,11 +116,9 @@ TEST(Actions, SequenceHandsOverLeftTimeAndCallsInOrder) {
 TEST(Actions, SpawnEndsWithItsLongestAndRepeatCountsRounds) {
     Node* node = runningNode();
     int rounds = 0;
-    node->runAction(Spawn::create(MoveBy::create(1, {10, 0}), Repeat::create(Sequence::create(Delay::create(0.2f),
-                                                                                             CallFunc::create([&] {
-                                                                                                 ++rounds;
-                                                                                             })),
-                                                                            3)));
+    node->runAction(
+        Spawn::create(MoveBy::create(1, {10, 0}),
+                      Repeat::create(Sequence::create(Delay::create(0.2f), CallFunc::create([&] { ++rounds; })), 3)));
     frames(20, 0.1f);
     EXPECT_EQ(rounds, 3);
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
@@ -154,25 +172,37 @@ TEST(Actions, ACallbackThatRemovesItsNodeFinishesSafely) {
 }
 
 TEST(Actions, FrameAnimationStepsThroughItsFramesAndSurvivesACacheClear) {
-    Scene* scene = runScene();
-    std::vector<SpriteFrame*> frames3;
-    for (int i = 0; i < 3; ++i) {
-        Image image{2 + i, 2, std::vector<uint8_t>(size_t(2 + i) * 2 * 4, 255)};
-        frames3.push_back(SpriteFrame::create(Texture::create(image), {0, 0, float(2 + i), 2}));
+    // Frames from files, as screens build them, so that clearing the caches has something to take away.
+    support::TempDir dir;
+    Files::instance().setSearchPaths({dir.path().string() + "/"});
+    for (int width : {2, 3, 4, 7}) {
+        Image image{width, 2, std::vector<uint8_t>(size_t(width) * 2 * 4, 255)};
+        ASSERT_TRUE(savePng(image, dir.file("w" + std::to_string(width) + ".png")));
     }
-    AnimationCache::instance().add("walk", Animation::create(frames3, 0.1f));
-    TextureCache::instance().clear();
-    drainReleasePool();
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore ? "restoring" : "keeping the last frame");
+        Scene* scene = runScene();
+        auto* walk = Animation::create({}, 0.1f);
+        for (const char* file : {"w2.png", "w3.png", "w4.png"}) ASSERT_TRUE(walk->addFrameWithFile(file));
+        walk->setRestoreOriginalFrame(restore);
+        AnimationCache::instance().add("walk", walk);
+        auto* sprite = Sprite::create("w7.png");
+        scene->addChild(sprite);
+        TextureCache::instance().clear();
+        SpriteFrameCache::instance().clear();
+        drainReleasePool();
 
-    auto* sprite = Sprite::createWithSpriteFrame(frames3[0]);
-    scene->addChild(sprite);
-    sprite->runAction(Animate::create(AnimationCache::instance().get("walk")));
-    std::vector<float> widths;
-    for (int i = 0; i < 3; ++i) {
-        Director::instance().frame(0.1f, false);
-        widths.push_back(sprite->getContentSize().width);
+        sprite->runAction(Animate::create(AnimationCache::instance().get("walk")));
+        std::vector<int> widths;
+        for (int i = 0; i < 3; ++i) {
+            Director::instance().frame(0.1f, false);
+            ASSERT_TRUE(sprite->hasTexture());
+            widths.push_back(sprite->getTexture()->pixelsWide());
+        }
+        // The sprite's own picture comes back only when asked for.
+        EXPECT_EQ(widths, (std::vector<int>{3, 4, restore ? 7 : 4}));
+        AnimationCache::instance().clear();
     }
-    EXPECT_EQ(widths, (std::vector<float>{3, 4, 4}));
 }
 
 }  // namespace

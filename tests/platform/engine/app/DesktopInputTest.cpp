@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/AppRunner.h"
 #include "app/Application.h"
-#include "input/Keyboard.h"
+#include "base/EngineThread.h"
 #include "input/KeyListener.h"
+#include "input/Keyboard.h"
 #include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -129,14 +133,109 @@ TEST(DesktopInput, MouseKeysWheelAndCloseBecomeTheEngineEvents) {
     EXPECT_EQ(runner.runLoop(), 0);
     // Three moves in one frame go out as one, the touch ends where the button came up (y grows upwards), Backspace
     // is key 7 until a field holds the keyboard, Escape is the back key once, and the wheel pinches about the pointer.
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"began 360,640", "moved 390,640", "ended 390,650", "key 7",
-                                                      "key 6", "field backspace", "began 40,100", "began 160,100",
-                                                      "pinch began 120,0", "moved 34,100", "moved 166,100",
-                                                      "pinch moved 132,0", "ended 34,100", "ended 166,100",
-                                                      "pinch ended 132,0"}));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{
+                                "began 360,640", "moved 390,640", "ended 390,650", "key 7", "key 6", "field backspace",
+                                "began 40,100", "began 160,100", "pinch began 120,0", "moved 34,100", "moved 166,100",
+                                "pinch moved 132,0", "ended 34,100", "ended 166,100", "pinch ended 132,0"}));
     EXPECT_EQ(heard.typed, "é");
     EXPECT_EQ(heard.backgrounds, 1);
     EXPECT_EQ(Application::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Plain : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        auto* listener = TouchListener::create();
+        listener->onTouchBegan = [](Touch* t) {
+            heard.events.push_back("began " + at(t->getLocation()));
+            return false;
+        };
+        scene->addTouchListener(listener);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST(DesktopInput, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Application::setFactory([] { return std::make_unique<Plain>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 900, 800);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    if (w != 900) GTEST_SKIP() << "this video driver does not resize its surfaces";
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    push(resized);
+    // The picture is 450 by 800 in the middle: its top-left corner and its centre.
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 0);
+    mouse(SDL_MOUSEBUTTONUP, 225, 0);
+    mouse(SDL_MOUSEBUTTONDOWN, 450, 400);
+    mouse(SDL_MOUSEBUTTONUP, 450, 400);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    heard.events.clear();
+    EXPECT_EQ(runner.runLoop(), 0);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"began 0,1280", "began 360,640"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string settingsFile;
+std::string settingsSeen;
+
+// Writes a setting in its background hook and reads the file back on the next frame, well inside the store's
+// gathering delay, so that only a write made on minimising shows.
+class Saver : public Application {
+public:
+    bool launched() override {
+        Director::instance().runWithScene(Scene::create());
+        return true;
+    }
+    void enteredBackground() override {
+        KeyValueStore::instance().setInt("saved_in_background", 2);
+        runOnEngineThread([] {
+            std::ifstream in(settingsFile);
+            settingsSeen.assign(std::istreambuf_iterator<char>(in), {});
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
+};
+
+TEST(DesktopInput, MinimisingWritesTheSettingsAtOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    support::TempDir dir;
+    settingsFile = dir.file("settings.json");
+    auto& store = KeyValueStore::instance();
+    store.open(settingsFile);
+    Application::setFactory([] { return std::make_unique<Saver>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+    store.setInt("set_while_playing", 1);
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    push(minimised);
+    EXPECT_EQ(runner.runLoop(), 0);
+    // A kill right after minimising loses nothing.
+    EXPECT_NE(settingsSeen.find("set_while_playing"), std::string::npos);
+    EXPECT_NE(settingsSeen.find("saved_in_background"), std::string::npos);
+    store.open(dir.file("other.json"));
 }
 
 }  // namespace

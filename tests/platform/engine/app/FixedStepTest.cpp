@@ -21,11 +21,11 @@ TEST(FixedStep, UpdatesKeepTheirRateWhateverTheDisplayDoes) {
         int expected;
     };
     const Case cases[] = {
-        {60, 120, 0, 120},       // the circle shooters on an ordinary screen
-        {60, 60, 0, 60},         // exactly one a frame, never zero then two
-        {144, 60, 0, 60},        // a fast screen waits between updates
-        {60, 120, 0.004, 120},   // uneven frames still add up
-        {30, 120, 0, 120},       // a slow screen catches up within the bound
+        {60, 120, 0, 120},      // the circle shooters on an ordinary screen
+        {60, 60, 0, 60},        // exactly one a frame, never zero then two
+        {144, 60, 0, 60},       // a fast screen waits between updates
+        {60, 120, 0.004, 120},  // uneven frames still add up
+        {30, 120, 0, 120},      // a slow screen catches up within the bound
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.display << " Hz display, " << c.update << " updates");

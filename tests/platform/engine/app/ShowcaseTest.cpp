@@ -9,16 +9,17 @@
 #include "actions/Actions.h"
 #include "app/AppRunner.h"
 #include "app/Application.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
 #include "scene/AtlasLabel.h"
 #include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
+#include "scene/FadeTransition.h"
 #include "scene/Label.h"
 #include "scene/RenderTexture.h"
 #include "scene/Scene.h"
-#include "render/Renderer.h"
-#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
@@ -109,6 +110,14 @@ public:
         digits->setColor({40, 43, 50});
         scene->addChild(digits);
 
+        // A clear layer still shows what it carries.
+        auto* clear = ColorLayer::create({0, 0, 0, 0}, 60, 40);
+        clear->setPosition(650, 1040);
+        auto* carried = ColorLayer::create({242, 114, 97, 255}, 20, 20);
+        carried->setPosition(20, 10);
+        clear->addChild(carried);
+        scene->addChild(clear);
+
         auto* shapes = DrawNode::create();
         shapes->drawDot({80, 620}, 30, kCoral);
         shapes->drawSegment({140, 590}, {280, 650}, 6, kTeal);
@@ -125,8 +134,8 @@ public:
             clip->setInverted(inverted);
             clip->setPosition(inverted ? 520 : 200, 400);
             for (int i = 0; i < 8; ++i) {
-                auto* stripe = ColorLayer::create(i % 2 ? Color4B{242, 114, 97, 255} : Color4B{33, 153, 148, 255},
-                                                  240, 30);
+                auto* stripe =
+                    ColorLayer::create(i % 2 ? Color4B{242, 114, 97, 255} : Color4B{33, 153, 148, 255}, 240, 30);
                 stripe->setPosition(-120, -120 + 30 * i);
                 clip->addChild(stripe);
             }
@@ -141,6 +150,7 @@ public:
         auto* ink = DrawNode::create();
         ink->drawSolidRect({10, 10}, {100, 110}, kCoral);
         ink->drawDot({150, 60}, 40, kTeal);
+        ink->drawSolidRect({60, 10}, {90, 40}, {0, 0, 1, 0.5f});
         canvas->drawNode(ink);
         canvas->end();
         saved = canvas->saveToFile("canvas.png", true, [this](bool ok, const std::string& path) {
@@ -213,6 +223,20 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 50, 160 - 60 + 100), coral));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 150, 160 - 60 + 60), teal));
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 190, 160 - 60 + 110), {255, 255, 255, 255}));
+    // Drawn into it before the first frame, and still blended.
+    EXPECT_TRUE(near(at(*shot, 360 - 100 + 75, 160 - 60 + 25), {121, 57, 176, 255}, 20));
+    EXPECT_TRUE(near(at(*shot, 680, 1060), coral));
+    // The digits stand in cells of 30 from x 270; the strip has no 'x', so its cell stays blank.
+    auto inked = [&](int left) {
+        int count = 0;
+        for (int y = 742; y < 778; ++y) {
+            for (int x = left + 2; x < left + 28; ++x) count += !near(at(*shot, x, y), kPaper, 40);
+        }
+        return count;
+    };
+    EXPECT_GT(inked(360), 40) << "the 8";
+    EXPECT_EQ(inked(390), 0) << "the x";
+    EXPECT_GT(inked(420), 20) << "the 7";
     // A draw node's dot.
     EXPECT_TRUE(near(at(*shot, 80, 620), {242, 115, 97, 255}));
 
@@ -285,8 +309,8 @@ public:
             auto* sprite = Sprite::createWithTexture(ball);
             sprite->setScale(0.2f);
             sprite->setPosition(float(i % 20) * 36, float(i / 20) * 80);
-            sprite->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1, {30, 40}),
-                                                                     MoveBy::create(1, {-30, -40}))));
+            sprite->runAction(
+                RepeatForever::create(Sequence::create(MoveBy::create(1, {30, 40}), MoveBy::create(1, {-30, -40}))));
             scene->addChild(sprite);
         }
         Director::instance().runWithScene(scene);
@@ -306,6 +330,214 @@ TEST_F(ShowcaseTest, ThreeHundredSpritesOfOnePictureGoOutInAFewDrawCalls) {
     RecordProperty("mean_frame_ms", std::to_string(total / 25 * 1000));
     // One call a full-screen picture and one for all the sprites: batching is what keeps the frame cheap.
     EXPECT_LE(Director::instance().renderer()->drawCalls(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Black and white squares two pixels wide: any sampling without smoothing shows up as noise at a third of the size.
+class Checkers : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        Image board{300, 300, std::vector<uint8_t>(300 * 300 * 4, 255)};
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if ((x / 2 + y / 2) % 2) std::fill_n(board.pixel(x, y), 3, uint8_t(0));
+            }
+        }
+        auto* sprite = Sprite::createWithTexture(Texture::create(board));
+        sprite->setScale(1 / 3.f);
+        sprite->setPosition(360.2f, 640.3f);
+        scene->addChild(sprite);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, PicturesStaySmoothAtAThirdOfTheirSize) {
+    Application::setFactory([] { return std::make_unique<Checkers>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("checkers.png")));
+    auto shot = readPng(dir.file("checkers.png"));
+    ASSERT_TRUE(shot);
+    int darkest = 255, lightest = 0;
+    for (int y = 600; y < 680; ++y) {
+        for (int x = 320; x < 400; ++x) {
+            int grey = at(*shot, x, y)[0];
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    }
+    EXPECT_GT(darkest, 90);
+    EXPECT_LT(lightest, 165);
+}
+
+}  // namespace
+
+namespace {
+
+class Fading : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* home = Scene::create();
+        home->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Director::instance().runWithScene(home);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AFadeDarkensTheOldSceneThenLightensTheNewOne) {
+    Application::setFactory([] { return std::make_unique<Fading>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    auto* game = Scene::create();
+    game->addChild(ColorLayer::create({230, 30, 30, 255}));
+    Director::instance().replaceScene(FadeTransition::create(1, game, {30, 30, 30}));
+    auto centre = [&](const char* name) {
+        EXPECT_TRUE(runner.screenshot(dir.file(name)));
+        auto shot = readPng(dir.file(name));
+        return shot ? std::vector<uint8_t>(at(*shot, 360, 640), at(*shot, 360, 640) + 3) : std::vector<uint8_t>{};
+    };
+    runner.step(0.25, false);
+    auto quarter = centre("quarter.png");
+    ASSERT_EQ(quarter.size(), 3u);
+    EXPECT_NEAR(quarter[0], (255 + 30) / 2, 12);
+    runner.step(0.5, false);
+    auto threeQuarters = centre("three-quarters.png");
+    ASSERT_EQ(threeQuarters.size(), 3u);
+    EXPECT_NEAR(threeQuarters[0], (230 + 30) / 2, 12);
+    EXPECT_NEAR(threeQuarters[1], 30, 12);
+    runner.step(0.5, false);
+    auto done = centre("done.png");
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_NEAR(done[0], 230, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Two clips over red, each with a stencil picture whose left half is clear: only a threshold lets the clear half go.
+class Thresholds : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Image half{200, 200, std::vector<uint8_t>(200 * 200 * 4, 255)};
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 100; ++x) half.pixel(x, y)[3] = 0;
+        }
+        Texture* texture = Texture::create(half);
+        for (float threshold : {1.f, 0.5f}) {
+            auto* clip = ClipNode::create(Sprite::createWithTexture(texture));
+            clip->setAlphaThreshold(threshold);
+            clip->setPosition(threshold == 1 ? 200 : 500, 640);
+            clip->addChild(ColorLayer::create({220, 20, 20, 255}, 400, 400), 0);
+            clip->getChildren()[0]->setPosition(-200, -200);
+            scene->addChild(clip);
+        }
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AnAlphaThresholdDropsTheClearPartsOfAStencil) {
+    Application::setFactory([] { return std::make_unique<Thresholds>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("threshold.png")));
+    auto shot = readPng(dir.file("threshold.png"));
+    ASSERT_TRUE(shot);
+    const Color4B red{220, 20, 20, 255}, white{255, 255, 255, 255};
+    EXPECT_TRUE(near(at(*shot, 200 - 50, 640), red));
+    EXPECT_TRUE(near(at(*shot, 200 + 50, 640), red));
+    EXPECT_TRUE(near(at(*shot, 500 - 50, 640), white));
+    EXPECT_TRUE(near(at(*shot, 500 + 50, 640), red));
+}
+
+}  // namespace
+
+namespace {
+
+// Ten clips inside one another: past the stencil's eight levels the inner ones give up, the outer ones still clip.
+class DeepClips : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        Node* parent = scene;
+        for (int depth = 0; depth < 10; ++depth) {
+            float size = depth == 0 ? 200 : 600;
+            auto* window = ColorLayer::create({0, 0, 0, 255}, size, size);
+            window->setPosition(depth == 0 ? 260 : 60, depth == 0 ? 540 : 340);
+            auto* clip = ClipNode::create(window);
+            parent->addChild(clip);
+            parent = clip;
+        }
+        auto* content = ColorLayer::create({20, 160, 60, 255}, 50, 50);
+        content->setPosition(335, 615);
+        parent->addChild(content);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, ClipsNestedPastTheStencilLevelsLeaveTheOuterOnesClipping) {
+    Application::setFactory([] { return std::make_unique<DeepClips>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("deep.png")));
+    auto shot = readPng(dir.file("deep.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(at(*shot, 360, 640), {20, 160, 60, 255}));
+    // The stencils past the limit stay unseen, and the outermost window still clips.
+    EXPECT_TRUE(near(at(*shot, 300, 580), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 100, 400), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 10, 10), {255, 255, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+class BigFrame : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        label = Label::create("Sharp at any size", 40);
+        label->setColor({0, 0, 0});
+        label->setPosition(360, 640);
+        scene->addChild(label);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    Label* label = nullptr;
+};
+
+TEST_F(ShowcaseTest, TextOnALargerFrameKeepsItsSizeAndGainsPixels) {
+    Size designed = Label::create("Sharp at any size", 40)->getContentSize();
+    Application::setFactory([] { return std::make_unique<BigFrame>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 1080, .height = 1920, .driven = true, .window = false}));
+    Label* label = static_cast<BigFrame&>(*Application::instance()).label;
+    // Hinting at the larger size may move the width by a hair, no more.
+    EXPECT_NEAR(label->getContentSize().width, designed.width, designed.width * 0.03f);
+    EXPECT_NEAR(label->getContentSize().height, designed.height, designed.height * 0.05f);
+    // Drawn from one and a half pixels a unit, as the frame shows it.
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_NEAR(label->getTexture()->pixelsWide(), label->getContentSize().width * 1.5f, 1);
 }
 
 }  // namespace

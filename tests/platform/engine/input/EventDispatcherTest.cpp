@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -72,8 +73,8 @@ TEST(EventDispatcher, AsksFrontToBackAndStopsAtASwallowingClaim) {
     tap({10, 10});
     // The front one declines, so it hears nothing more; the back one claims without swallowing, the one behind
     // its parent claims and swallows, and so the all-at-once listener hears nothing in any phase.
-    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "behind began", "back moved",
-                                             "behind moved", "back ended", "behind ended"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "behind began", "back moved", "behind moved",
+                                             "back ended", "behind ended"}));
 }
 
 TEST(EventDispatcher, UnswallowedTouchesReachAllAtOnceListenersWithBothFingers) {
@@ -173,6 +174,40 @@ TEST(EventDispatcher, KeysReachEveryRunningListenerAndTheWheelTheFrontmostTaker)
     EXPECT_TRUE(events().dispatchWheel({0, 0}, 1));
     EXPECT_EQ(upper->taken, 1);
     EXPECT_EQ(lower->taken, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+TEST(EventDispatcher, AStencilHearsTouchesAfterWhatItsClipShowsAndGoesWithIt) {
+    auto* scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    Director::instance().frame(0, false);
+    auto* hole = Node::create();
+    hole->setContentSize({100, 100});
+    auto* clip = ClipNode::create(hole);
+    clip->setPosition(50, 60);
+    auto* shade = Node::create();
+    clip->addChild(shade);
+    scene->addChild(clip);
+    std::vector<std::string> log;
+    recorder(hole, "hole", log, false, false);
+    recorder(shade, "shade", log, false, false);
+    touch(TouchPhase::Began, {70, 70});
+    touch(TouchPhase::Ended, {70, 70});
+    EXPECT_EQ(log, (std::vector<std::string>{"shade began", "hole began"}));
+    // The stencil is placed in the clip node's space, and hides with it.
+    EXPECT_TRUE(hole->containsWorldPoint({70, 70}));
+    EXPECT_TRUE(clip->showsWorldPoint({70, 70}));
+    EXPECT_FALSE(clip->showsWorldPoint({40, 70}));
+    clip->setVisible(false);
+    EXPECT_FALSE(hole->isVisibleOnScreen());
+    log.clear();
+    touch(TouchPhase::Began, {70, 70});
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

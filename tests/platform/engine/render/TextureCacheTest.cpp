@@ -41,8 +41,8 @@ TEST_F(TextureCacheTest, EveryBackgroundLoadCallsBackOnceAlsoWhenCachedOrFailed)
     cache.finishPendingLoads();
     drainEngineThread();
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (std::vector<std::string>{"broken failed", "cached ok", "first ok", "missing failed",
-                                               "second ok"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"broken failed", "cached ok", "first ok", "missing failed", "second ok"}));
     EXPECT_EQ(cache.pendingLoads(), 0);
     EXPECT_GE(missingAssetCount(), 2);
 }

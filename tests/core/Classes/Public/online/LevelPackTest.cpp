@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -36,11 +38,10 @@ int today() {
     return local.tm_mday;
 }
 
-class LevelPacks : public ::testing::Test {
+class LevelPacks : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         host::HostSettings::instance().set("config_url", "http://127.0.0.1:9/");
         ns_common::setRemoteGetter([this](const std::string& url) {
             asked.push_back(url);
@@ -61,7 +62,6 @@ protected:
 
     const std::string versionUrl = "http://127.0.0.1:9/kru/aa_update/game_levels_update.txt";
     const std::string packUrl = "http://127.0.0.1:9/kru/aa_update/levels11.zip";
-    support::TempDir dir;
     std::map<std::string, RemoteAnswer> answers;
     std::vector<std::string> asked;
     std::function<void()> during;
@@ -163,6 +163,16 @@ TEST(Unpacking, AnEntryThatCannotBeWrittenFailsThePack) {
     engine::Files::makeFolders(folder + "/taken/");
     std::string zip = support::storedZip({{"taken", "a file where a folder stands"}});
     EXPECT_EQ(ns_common::UnZipFromMemBuf(zip.data(), static_cast<int>(zip.size()), folder), 0);
+}
+
+TEST(Unpacking, APackLargerThanTheLimitWritesNothing) {
+    support::TempDir dir;
+    std::string folder = dir.file("pack");
+    // Two entries, each within the limit, that together exceed it by one byte.
+    std::string half(ns_common::kMaxUnpackedBytes / 2, 'x');
+    std::string zip = support::storedZip({{"a.bin", half}, {"b.bin", half + "y"}});
+    EXPECT_EQ(ns_common::UnZipFromMemBuf(zip.data(), static_cast<int>(zip.size()), folder), 0);
+    EXPECT_FALSE(engine::Files::isFile(folder + "/a.bin"));
 }
 
 TEST(VersionFile, KeysAndValuesAreTrimmed) {

@@ -2,6 +2,8 @@
 // over HTTP.
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -54,15 +56,13 @@ bool eventually(Condition condition) {
     return true;
 }
 
-class Loopback : public ::testing::Test {
+class Loopback : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         host::HostSettings::instance().set("frame_key", "0x5a17c0de");
         address = support::loopbackAddress();
     }
-    support::TempDir dir;
     std::string address;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <map>
 
 #include "HostSettings.h"
@@ -17,11 +19,10 @@ namespace {
 
 constexpr const char* kBase = "http://127.0.0.1:9";
 
-class RemoteConfig : public ::testing::Test {
+class RemoteConfig : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         host::HostSettings::instance().set("config_url", kBase);
         ns_common::setRemoteGetter([this](const std::string& url) {
             asked.push_back(url);
@@ -36,14 +37,12 @@ protected:
     void TearDown() override { ns_common::setRemoteGetter({}); }
 
     static KruCommonParamGet* config() { return KruCommonParamGet::getInstance(); }
-    static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
     size_t askedFor(const std::string& part) const {
         size_t count = 0;
         for (const auto& url : asked) count += url.find(part) != std::string::npos ? 1 : 0;
         return count;
     }
 
-    support::TempDir dir;
     std::map<std::string, RemoteAnswer> answers;
     std::vector<std::string> asked;
 };
@@ -59,8 +58,9 @@ TEST_F(RemoteConfig, AFirstStartResetsEverySlot) {
 
 TEST_F(RemoteConfig, ShareConfigurationAndSlotsRefreshOnceADay) {
     answers["/ShareServer/"] = {true, 200, R"({"kru_sharecontent1":"Colour with me","kru_shareurl1":"https://x"})"};
-    answers["/kru/adsinfo1.txt"] = {true, 200, "version:7;order:2,1;{item:pkg.a,https://a,http://pic/a;"
-                                               "item:pkg.b,https://b,http://pic/b;}"};
+    answers["/kru/adsinfo1.txt"] = {true, 200,
+                                    "version:7;order:2,1;{item:pkg.a,https://a,http://pic/a;"
+                                    "item:pkg.b,https://b,http://pic/b;}"};
     answers["http://pic/"] = {true, 200, "PNG"};
     config()->work();
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getShareContent(1), "Colour with me");

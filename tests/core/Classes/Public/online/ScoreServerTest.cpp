@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ class FakeCommands : public ICmdManager {
 public:
     int nextId = 500;
     int failSubmissions = 0;
-    std::vector<int> createdFor;  // one per user creation
+    std::vector<int> createdFor;                                         // one per user creation
     std::vector<std::pair<int, std::vector<SPointPerTab>>> submissions;  // user id and points
     std::vector<int> rankUsers;
     SRankResult rank{{1, 2, 3}};
@@ -43,9 +45,7 @@ public:
     }
     int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
     int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
-    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override {
-        return 0;
-    }
+    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
     int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
     int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
     int SearchMyPostion(const SPointSearchMyPostion& param, std::vector<SPointSearchMyPostionResult>& out) override {
@@ -63,11 +63,10 @@ public:
     int getCustomData(char*, int, char*, int, int&, int) override { return 0; }
 };
 
-class ScoreServer : public ::testing::Test {
+class ScoreServer : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        StoreFixture::SetUp();
         CGameBaseInfo::s_nGameId = 21;
         CNetOper::GetInstance()->StartWith(&server, false);
     }
@@ -88,13 +87,12 @@ protected:
         return CGameBaseInfo::SendCmdForSetBestValue(&entry, 1);
     }
 
-    support::TempDir dir;
     FakeCommands server;
 };
 
 TEST_F(ScoreServer, FirstStartGetsAnIdAndADeferredSubmissionGoesOutWithIt) {
     CGameBaseInfo::SendCmdForGameFlag(nullptr, nullptr);  // what the start queues without a stored id
-    EXPECT_EQ(submit(120), -1);  // deferred behind its own user creation
+    EXPECT_EQ(submit(120), -1);                           // deferred behind its own user creation
     drain();
     ASSERT_EQ(server.createdFor.size(), 2u);
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("GameFlag"), 501);  // the last answer wins

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Classes/StoreFixture.h"
+
 #include "PubTime.h"
 #include "UserHelper.h"
 #include "glue/Stat.h"
@@ -13,14 +15,8 @@ using ns_common::MyUserHelper;
 
 namespace {
 
-class PlayerData : public ::testing::Test {
+class PlayerData : public shelltest::StoreFixture {
 protected:
-    void SetUp() override {
-        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-    }
-    static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
-    support::TempDir dir;
 };
 
 TEST_F(PlayerData, AFirstStartHasTheDefaults) {

@@ -44,7 +44,7 @@ public final class AdsManager {
 
     public static void openPubLogoUrl() {
         Host.record("openPubLogoUrl");
-        Desktop.openUrl(Host.setting("store_url"));
+        Desktop.openStore();
     }
 
     private static boolean videoOn() {

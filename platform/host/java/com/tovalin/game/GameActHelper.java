@@ -72,7 +72,7 @@ public final class GameActHelper {
 
     public static void gotoAppStore(String app) {
         Host.record("gotoAppStore", app);
-        Desktop.openUrl(Host.setting("store_url"));
+        Desktop.openStore();
     }
 
     public static void openUrl(String url, boolean external) {

@@ -1,6 +1,7 @@
 package org.hollowpike.engine;
 
 import com.tovalin.game.UserGameHelper;
+import org.hollowpike.host.Desktop;
 import org.hollowpike.host.Host;
 
 /** The engine's activity as the core sees it: start-up, toasts, dialogs and the rating, feedback and exit screens. */
@@ -26,9 +27,10 @@ public final class EngineActivity {
         Host.record("showFeedback");
     }
 
-    /** There is no store to rate the app in; the player comes straight back. */
+    /** The store's page, when there is one; the player then comes back as from a phone's rating screen. */
     public static void showCommentForResult() {
         Host.record("showCommentForResult");
+        Desktop.openStore();
         Host.post(UserGameHelper::nativeAfterComment);
     }
 

@@ -59,30 +59,35 @@ public final class Desktop {
         try {
             Files.createDirectories(target.getParent());
             Files.copy(source, target, StandardCopyOption.REPLACE_EXISTING);
-            Host.toast("Saved to the gallery:\n" + target);
+            Host.toast(HostTexts.get(HostTexts.Text.SAVED_TO_GALLERY) + "\n" + target);
         } catch (IOException | RuntimeException e) {
-            Host.toast("Could not save the picture: " + e.getMessage());
+            Host.toast(HostTexts.get(HostTexts.Text.NOT_SAVED) + " " + e.getMessage());
         }
     }
 
     /** Writes a share into the outbox: a text file, and a copy of its picture when it has one. */
     public static synchronized Path share(String text, String imagePath) {
         String stamp = new SimpleDateFormat("yyyyMMdd-HHmmss").format(new Date());
-        String name = String.format("share-%s-%d", stamp, ++outboxCount);
         Path folder = Paths.get(outboxFolder());
         try {
             Files.createDirectories(folder);
-            Path textFile = folder.resolve(name + ".txt");
+            // A name that no earlier share took, also one of an earlier start in the same second.
+            String name;
+            Path textFile;
+            do {
+                name = String.format("share-%s-%d", stamp, ++outboxCount);
+                textFile = folder.resolve(name + ".txt");
+            } while (Files.exists(textFile));
             Files.writeString(textFile, text == null ? "" : text, StandardCharsets.UTF_8);
             if (imagePath != null && !imagePath.isEmpty() && Files.isRegularFile(Paths.get(imagePath))) {
                 String image = Paths.get(imagePath).getFileName().toString();
                 String extension = image.contains(".") ? image.substring(image.lastIndexOf('.')) : "";
                 Files.copy(Paths.get(imagePath), folder.resolve(name + extension), StandardCopyOption.REPLACE_EXISTING);
             }
-            Host.toast("Shared to the outbox:\n" + textFile);
+            Host.toast(HostTexts.get(HostTexts.Text.SHARED_TO_OUTBOX) + "\n" + textFile);
             return textFile;
         } catch (IOException | RuntimeException e) {
-            Host.toast("Could not share: " + e.getMessage());
+            Host.toast(HostTexts.get(HostTexts.Text.NOT_SHARED) + " " + e.getMessage());
             return null;
         }
     }
@@ -94,13 +99,23 @@ public final class Desktop {
     /** Hands an http or https link to the system's browser when there is a screen; the toast says it either way. */
     public static void openUrl(String url) {
         if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
-        Host.toast("Opening " + url);
+        Host.toast(HostTexts.get(HostTexts.Text.OPENING_LINK) + " " + url);
         if (Main.driven() || System.getenv("DISPLAY") == null) return;
         try {
             new ProcessBuilder("xdg-open", url).redirectErrorStream(true).redirectOutput(ProcessBuilder.Redirect.DISCARD)
                     .start();
         } catch (IOException e) {
             // No browser: the toast has shown the address.
+        }
+    }
+
+    /** The app's page in the store ("store_url"), or a word that there is no store. */
+    public static void openStore() {
+        String store = Host.setting("store_url");
+        if (store.isEmpty()) {
+            Host.toast(HostTexts.get(HostTexts.Text.NO_STORE));
+        } else {
+            openUrl(store);
         }
     }
 

@@ -1,23 +1,31 @@
 package org.hollowpike.host;
 
 import android.content.Context;
-import java.util.ArrayList;
-import java.util.List;
+import java.util.ArrayDeque;
 import java.util.concurrent.Callable;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.Future;
+import java.util.concurrent.ThreadFactory;
 
 /**
  * The desktop host's state: its context, its own thread (where a phone would run its UI thread and from where it
  * calls the core back), its record of what the core asked of it, and its settings.
  */
 public final class Host {
-    private static final List<String> calls = new ArrayList<>();
-    private static final ExecutorService thread = Executors.newSingleThreadExecutor(task -> {
-        Thread t = new Thread(task, "host");
-        t.setDaemon(true);
-        return t;
+    /** The record keeps the latest calls only, so that a long session without a driver does not grow it for ever. */
+    static final int MAX_CALLS = 10000;
+
+    private static final ArrayDeque<String> calls = new ArrayDeque<>();
+    // Classes rather than lambdas on the way to the first frame: the VM's first lambda costs a start-up some
+    // milliseconds to bootstrap.
+    private static final ExecutorService thread = Executors.newSingleThreadExecutor(new ThreadFactory() {
+        @Override
+        public Thread newThread(Runnable task) {
+            Thread t = new Thread(task, "host");
+            t.setDaemon(true);
+            return t;
+        }
     });
     private static volatile Context context;
 
@@ -40,7 +48,8 @@ public final class Host {
         }
         json.append("]}");
         synchronized (calls) {
-            calls.add(json.toString());
+            if (calls.size() == MAX_CALLS) calls.removeFirst();
+            calls.addLast(json.toString());
         }
     }
 

@@ -10,6 +10,9 @@ final class HostNatives {
     /** Prepares the writable folder and the engine's files. Null when ready, else what is wrong. */
     static native String prepare(String resourceRoot);
 
+    /** Every key that a config file may hold, with its default, one "key = default" a line. */
+    static native String knownKeys();
+
     /** A setting of the run, or "" when unset. */
     static native String setting(String key);
 

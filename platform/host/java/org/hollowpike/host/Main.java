@@ -20,7 +20,13 @@ import org.hollowpike.engine.EngineHelper;
  * {@code --drive} loads the driver library named and takes orders from standard input.
  */
 public final class Main {
+    private static final String USAGE =
+            "hollowpike-host [--library FILE] [--resources DIR] [--drive FILE]\n"
+            + "                [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]\n";
+    private static final long QUIT_WAIT_MS = 3000;
     private static volatile boolean driven;
+    private static volatile boolean shuttingDown;
+    private static volatile boolean loopEnded;
     private static Thread engine;
 
     private Main() {}
@@ -55,6 +61,10 @@ public final class Main {
         if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
 
         String error = load(library);
+        if (error == null && rest.contains("--help")) {
+            System.out.print(USAGE + "\nSettings of a --config file, with their defaults:\n" + HostNatives.knownKeys());
+            return 0;
+        }
         if (error == null && driver != null) error = load(driver);
         if (error == null) error = HostNatives.configure(rest.toArray(new String[0]));
         if (error == null) error = HostNatives.prepare(new File(resources).getAbsolutePath());
@@ -75,13 +85,34 @@ public final class Main {
         driven = driver != null;
         // The engine's thread ends the process itself once its loop is done: the core may have tied per-thread
         // state to it that must not be torn down while the process lives on.
-        engine = new Thread(() -> {
-            int status = EngineHelper.nativeRunEngine(driven);
-            synchronized (Driver.answering) {
-                System.out.flush();
-                System.exit(status);
+        // Classes rather than lambdas, as in Host: the first lambda would hold up the start.
+        engine = new Thread("engine") {
+            @Override
+            public void run() {
+                int status = EngineHelper.nativeRunEngine(driven);
+                loopEnded = true;
+                // When the VM is already going down (an interrupt), the hook below is waiting for this thread to end.
+                if (shuttingDown) return;
+                synchronized (Driver.answering) {
+                    System.out.flush();
+                    System.exit(status);
+                }
             }
-        }, "engine");
+        };
+        // An interrupt (Ctrl+C) ends the app as closing the window does, before the VM goes.
+        Runtime.getRuntime().addShutdownHook(new Thread("quit") {
+            @Override
+            public void run() {
+                if (loopEnded || !engine.isAlive()) return;
+                shuttingDown = true;
+                HostNatives.requestQuit();
+                try {
+                    engine.join(QUIT_WAIT_MS);
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                }
+            }
+        });
         engine.start();
         if (driven) Driver.run(System.in, System.out);
         try {

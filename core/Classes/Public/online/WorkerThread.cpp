@@ -1,0 +1,43 @@
+#include "online/WorkerThread.h"
+
+#include "base/Log.h"
+
+namespace ns_common {
+
+void WorkerThread::start(std::function<void(WorkerThread&)> body) {
+    if (_thread.joinable()) return;
+    _running = true;
+    _shared = std::make_shared<Shared>();
+    _thread = std::thread([this, shared = _shared, body = std::move(body)] {
+        body(*this);
+        std::lock_guard<std::mutex> lock(shared->lock);
+        shared->finished = true;
+        shared->changed.notify_all();
+    });
+}
+
+void WorkerThread::sleepFor(std::chrono::milliseconds duration) {
+    std::unique_lock<std::mutex> lock(_shared->lock);
+    _shared->changed.wait_for(lock, duration, [this] { return !_running; });
+}
+
+bool WorkerThread::stop(std::chrono::milliseconds patience) {
+    {
+        std::lock_guard<std::mutex> lock(_shared->lock);
+        _running = false;
+        _shared->changed.notify_all();
+    }
+    if (!_thread.joinable()) return true;
+    std::unique_lock<std::mutex> lock(_shared->lock);
+    bool ended = _shared->changed.wait_for(lock, patience, [this] { return _shared->finished; });
+    lock.unlock();
+    if (ended) {
+        _thread.join();
+        return true;
+    }
+    ENGINE_WARN("a worker did not end in time and is let go");
+    _thread.detach();
+    return false;
+}
+
+}  // namespace ns_common

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace ns_common {
+
+/// A worker thread that can be stopped without waiting forever. A thread that calls the host may be held inside the
+/// Java VM for good once the VM has shut down; at exit such a thread is let go rather than joined.
+class WorkerThread {
+public:
+    WorkerThread() = default;
+    ~WorkerThread() { stop(); }
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    /// Starts `body(*this)` unless a thread runs; the body loops while `running()` and sleeps through `sleepFor`.
+    void start(std::function<void(WorkerThread&)> body);
+    bool running() const { return _running; }
+    bool started() const { return _thread.joinable(); }
+    /// Sleeps up to `duration`, less when the worker is asked to stop.
+    void sleepFor(std::chrono::milliseconds duration);
+    /// Asks the body to end and waits up to `patience` for it. False (and the thread let go) when it did not end.
+    bool stop(std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+private:
+    struct Shared {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool finished = false;
+    };
+
+    std::atomic<bool> _running{false};
+    std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
+    std::thread _thread;
+};
+
+/// Stops every worker of the online services, while the host can still answer their last calls. The application
+/// calls it when it ends.
+void stopOnlineWorkers();
+
+}  // namespace ns_common
