@@ -117,3 +117,12 @@ def scan_card(doc, words):
     doc.add(rrect(4, 4, w - 8, h - 8, 30, fill=T.AIR, stroke="#DDE3EA", stroke_width=4))
     doc.text(words, (30, 20, w - 60, 60), 32, T.readable(T.AIR_INK, T.AIR), lines=1)
     return doc
+
+
+def ground(doc):
+    """The circle shooters' backdrop: airy off-white with a few faint flat rings."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(0, 0, w, h, 0, fill=T.AIR))
+    for i, (x, y, r) in enumerate(((90, 180, 60), (640, 320, 90), (120, 1120, 80), (620, 1040, 50))):
+        doc.add(circle(x, y, r, fill="none", stroke=T.BALLS[i], stroke_width=10, stroke_opacity=0.12))
+    return doc

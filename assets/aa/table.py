@@ -1,10 +1,10 @@
 """The circle shooters: the two frame animations the app caches at start, the variant chooser, the pause menu and
-the all-cleared and scan dialogs."""
+the all-cleared and scan dialogs, the games' backdrop and sounds."""
 
-from hpassets.table import Words, image
+from hpassets.table import Sound, Words, image
 import kit
 import theme as T
-from aa import pieces as P
+from aa import pieces as P, sounds
 
 ROOT = "multiColorAA/aa"
 
@@ -42,4 +42,14 @@ ASSETS += [
     image("StartScene/ScanQRCodeBg.png", P.scan_card, (440, 520), words=Words("aa.scan")),
     image("StartScene/ScanQRCodeClose.png", P.close, (72, 72)),
     image("ErWeiMa.png", kit.qr_code, (340, 340), text="https://example.org/hollow-pike"),
+]
+
+# The games' backdrop and sounds.
+ASSETS += [
+    image("All/GameBg.png", P.ground, (720, 1280)),
+    Sound("Audio/shoot1.wav", sounds.shoot),
+    Sound("Audio/click.mp3", sounds.click),
+    Sound("Audio/fail.wav", sounds.fail),
+    Sound("Audio/sucess.wav", sounds.success),
+    Sound("Audio/backgroud.mp3", sounds.music, loop=True),
 ]

@@ -41,7 +41,7 @@ SOUNDS = [
     Sound("sound/s_move.wav", sounds.move, at_root=True),
     Sound("sound/s_clean_11.mp3", sounds.clean, at_root=True),
     Sound("sound/s_gameover.wav", sounds.game_over, at_root=True),
-    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True),
+    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True, loop=True),
 ]
 ASSETS += SOUNDS
 

@@ -47,6 +47,8 @@ class Sound:
     path: str
     maker: object
     at_root: bool = False
+    # Music that repeats: it may start and end loud, so long as its end leads into its start.
+    loop: bool = False
 
     def localized(self):
         return False

@@ -221,6 +221,70 @@ std::vector<_vusk_pic_info> CCategoryLayer::OrderBy2(const std::vector<_vusk_pic
     return ordered;
 }
 
+std::vector<_vusk_pic_info> CCategoryLayer::OrderBy(const std::vector<_vusk_pic_info>& pictures) {
+    std::vector<_vusk_pic_info> ordered;
+    auto showable = [](const _vusk_pic_info& p) {
+        _vusk_pic_attach r;
+        return !GetShowPicPath(p.type, p.id).empty() && !(GetPicAttachInfoBy(p.type, p.id, r) && r.removed == 1);
+    };
+    auto pass = [&](auto rule) {
+        for (const auto& p : pictures) {
+            if (showable(p) && !IsInListBy(p, ordered) && rule(p)) ordered.push_back(p);
+        }
+    };
+    pass([](const _vusk_pic_info& p) {
+        return engine::Files::isFile(GetPaintedPicPath(p.type, p.id)) && !IsInMywork(p.type, p.id);
+    });
+    pass([](const _vusk_pic_info& p) {
+        _vusk_pic_attach r;
+        return GetPicAttachInfoBy(p.type, p.id, r) && r.isNew == 1 && r.touched == 0;
+    });
+    pass([](const _vusk_pic_info& p) { return p.price >= 1; });
+    pass([](const _vusk_pic_info& p) { return !IsInMywork(p.type, p.id); });
+    pass([](const _vusk_pic_info&) { return true; });
+    return ordered;
+}
+
+std::vector<_vusk_pic_info> CCategoryLayer::OrderByLocal(const std::vector<_vusk_pic_info>& pictures) {
+    std::vector<_vusk_pic_info> started, rest;
+    for (const auto& p : pictures) {
+        _vusk_pic_attach r;
+        if (GetShowPicPath(p.type, p.id).empty() || (GetPicAttachInfoBy(p.type, p.id, r) && r.removed == 1)) continue;
+        (engine::Files::isFile(GetPaintedPicPath(p.type, p.id)) ? started : rest).push_back(p);
+    }
+    started.insert(started.end(), rest.begin(), rest.end());
+    return started;
+}
+
+bool CCategoryLayer::GetPicAttachInfo(const _vusk_pic_info& info, _vusk_pic_attach& out) {
+    return GetPicAttachInfoBy(info.type, info.id, out) != 0;
+}
+
+bool CCategoryLayer::IsInListBy(const _vusk_pic_info& info, const std::vector<_vusk_pic_info>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.id == info.id && p.type == info.type; });
+}
+
+void CCategoryLayer::SetTouched(_vusk_pic_info& info, int category) {
+    if (m_list) {
+        if (engine::Node* cell = m_list->getChildByTag(info.id)) cell->removeChildByName("NewTipName");
+    }
+    std::lock_guard lock(g_mtxAttachInfo);
+    bool found = false, changed = false;
+    for (auto& r : g_vctVuskPicAttachInfo) {
+        if (r.type != info.type || r.id != info.id) continue;
+        found = true;
+        if (r.touched == 0) {
+            r.touched = 1;
+            changed = true;
+        }
+    }
+    if (!found) {
+        g_vctVuskPicAttachInfo.push_back({info.id, category, info.price, info.remote, 0, 1, 0});
+        changed = true;
+    }
+    if (changed) WritePicAttach(g_vctVuskPicAttachInfo);
+}
+
 bool CCategoryLayer::IsInLocalVct(const _vusk_pic_info* info) {
     return std::any_of(g_vctVuskLocalPicInfo.begin(), g_vctVuskLocalPicInfo.end(),
                        [&](const auto* p) { return p->type == info->type && p->id == info->id; });

@@ -64,6 +64,13 @@ public:
     static std::vector<_vusk_pic_info> OrderBy2(const std::vector<_vusk_pic_info>& pictures);
     /// The history list's pictures that the player unlocked or started, when their line art is packaged.
     static void AddHisPicInfo();
+    /// Orders that nothing uses today: the same five passes with other rules, and work in progress first.
+    static std::vector<_vusk_pic_info> OrderBy(const std::vector<_vusk_pic_info>& pictures);
+    static std::vector<_vusk_pic_info> OrderByLocal(const std::vector<_vusk_pic_info>& pictures);
+    static bool GetPicAttachInfo(const _vusk_pic_info& info, _vusk_pic_attach& out);
+    static bool IsInListBy(const _vusk_pic_info& info, const std::vector<_vusk_pic_info>& list);
+    /// Marks a picture opened and drops its new-picture badge.
+    void SetTouched(_vusk_pic_info& info, int category);
     static bool IsInLocalVct(const _vusk_pic_info* info);
     static bool IsBuyed(const _vusk_pic_info* info);
     /// Forgets every remembered list position (tests).

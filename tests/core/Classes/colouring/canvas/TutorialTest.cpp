@@ -86,3 +86,19 @@ TEST_F(Tutorial, AZoomInAndOutAfterTheFirstFillEndsItASecondLater) {
 }
 
 }  // namespace
+
+#include "canvas/GuideLayer.h"
+
+namespace {
+
+TEST(CanvasGuide, EachStepOpensItsBand) {
+    struct Case {
+        int step;
+        float y;
+        bool passes;
+    } cases[] = {{0, 430, true}, {0, 300, false}, {1, 300, true},  {2, 150, true}, {2, 300, false},
+                 {3, 800, true}, {5, 463, true},  {5, 300, false}, {6, 800, false}};
+    for (auto c : cases) EXPECT_EQ(GuideLayer::passes(c.step, c.y), c.passes) << c.step << " " << c.y;
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
+#include "hub/CCateGuideLayer.h"
 #include "hub/CCategoryLayer.h"
 #include "hub/CCategoryScene.h"
 #include "hub/CLayoutWithData.h"
@@ -110,6 +111,50 @@ TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
         if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"1_1_2", "1_1_3"}));
+}
+
+// The guide's handlers, in reach.
+class TestGuide : public CCateGuideLayer {
+public:
+    using CCateGuideLayer::TouchEventImgType;
+    using CCateGuideLayer::TouchEventPicScrollview;
+};
+
+TEST_F(Hub, TheGuideLeadsFromCategoryFourToTheGuidePicture) {
+    for (int id : {31, 39, 32}) picture(root + "picture/4_" + std::to_string(id) + "_0.png");
+    list("[0, [31, 4, 0, 0], [39, 4, 0, 0], [32, 4, 0, 0]]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* guide = engine::make<TestGuide>(0, 0, false);
+    ASSERT_NE(guide, nullptr);
+    scene->addChild(guide);
+    engine::Director::instance().frame(0.016f, false);
+    EXPECT_EQ(guide->guideStep(), 1);
+    int touchable = 0;
+    for (engine::Node* node : guide->getScrollCate()->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ui::Widget*>(node); button && button->isTouchEnabled()) {
+            ++touchable;
+            EXPECT_EQ(button->getTag(), 4);
+        }
+    }
+    EXPECT_EQ(touchable, 1) << "only the animals take the first tap";
+    guide->TouchEventImgType(2);
+    EXPECT_EQ(guide->packagedCategory(), 4) << "any category shows the animals";
+    int scrolling = static_cast<int>(engine::ui::ScrollEventType::Scrolling);
+    guide->TouchEventPicScrollview(scrolling);
+    guide->TouchEventPicScrollview(scrolling);
+    EXPECT_EQ(guide->guideStep(), 2);
+    engine::Director::instance().frame(0.5f, false);
+    EXPECT_NE(guide->getChildByName("ZheZhaoLayout"), nullptr) << "the last step waits a second";
+    engine::Director::instance().frame(0.6f, false);
+    EXPECT_EQ(guide->getChildByName("ZheZhaoLayout"), nullptr);
+    auto* cell = guide->getScrollView()->getChildByTag(39);
+    ASSERT_NE(cell, nullptr);
+    auto* image = dynamic_cast<engine::ui::Widget*>(cell->getChildByTag(39));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isTouchEnabled()) << "the guide picture alone takes a tap";
+    auto* other = dynamic_cast<engine::ui::Widget*>(guide->getScrollView()->getChildByTag(31)->getChildByTag(31));
+    EXPECT_FALSE(other->isTouchEnabled());
 }
 
 TEST_F(Hub, HundredTripsToTheCanvasLeaveNothingBehind) {
