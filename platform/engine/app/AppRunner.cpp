@@ -120,6 +120,9 @@ AppRunner& AppRunner::instance() {
 
 bool AppRunner::start(const RunOptions& options) {
     if (_started) return true;
+    // A second start in the same process (the phone makes the activity anew) begins in the foreground, running.
+    _quit = false;
+    _inBackground = false;
     _options = options;
     if (!options.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "AudioHelpers.h"
-#include "base/Log.h"
 #include "BaseHelper.h"
 #include "CFileRD.h"
 #include "PubRandom.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
+#include "base/Log.h"
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "hexagon/CHexagonPieces.h"
@@ -41,8 +41,12 @@ constexpr int kBackKeys[] = {6, 7};
 // Continue units used, kept for the whole process.
 int g_hexContinues = 0;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
-engine::Size visible() { return engine::Director::instance().getVisibleSize(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
+engine::Size visible() {
+    return engine::Director::instance().getVisibleSize();
+}
 
 engine::AtlasLabel* digits(int value) {
     return engine::AtlasLabel::create(std::to_string(value), "common/number2.png", 24, 34, '0');
@@ -65,8 +69,12 @@ bool CHexagonScene::init() {
     return true;
 }
 
-void CHexagonScene::EnterBackGround() { Stat_GameStopTime(CurGameSet.nameEn); }
-void CHexagonScene::EnterForeGround() { Stat_GameStartTime(); }
+void CHexagonScene::EnterBackGround() {
+    Stat_GameStopTime(CurGameSet.nameEn);
+}
+void CHexagonScene::EnterForeGround() {
+    Stat_GameStartTime();
+}
 
 void CHexagonScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (std::find(std::begin(kBackKeys), std::end(kBackKeys), keyCode) == std::end(kBackKeys)) return;
@@ -95,15 +103,22 @@ CHexagonLayer::~CHexagonLayer() = default;
 int CHexagonLayer::CreateIndexBy() {
     const int r = static_cast<int>(PUB_GetRandWithRange(0, 99));
     switch (r / 20) {
-        case 0: return 0;
-        case 1: return static_cast<int>(PUB_GetRandWithRange(1, 3));
-        case 2: return static_cast<int>(PUB_GetRandWithRange(4, 6));
-        case 3: return static_cast<int>(PUB_GetRandWithRange(7, 18));
-        default: return static_cast<int>(PUB_GetRandWithRange(19, 24));
+        case 0:
+            return 0;
+        case 1:
+            return static_cast<int>(PUB_GetRandWithRange(1, 3));
+        case 2:
+            return static_cast<int>(PUB_GetRandWithRange(4, 6));
+        case 3:
+            return static_cast<int>(PUB_GetRandWithRange(7, 18));
+        default:
+            return static_cast<int>(PUB_GetRandWithRange(19, 24));
     }
 }
 
-CHexagonGroup* CHexagonLayer::CreateHexGroup(int type) { return CHexagonGroup::create(type); }
+CHexagonGroup* CHexagonLayer::CreateHexGroup(int type) {
+    return CHexagonGroup::create(type);
+}
 
 engine::Vec2 CHexagonLayer::slotPosition(int slot) const {
     const float w = visible().width;
@@ -177,8 +192,12 @@ void CHexagonLayer::ResetData(int score) {
     SetHighestScore(_best);
 }
 
-void CHexagonLayer::SetCurScore(int value) { _scoreLabel->setString(std::to_string(value)); }
-void CHexagonLayer::SetHighestScore(int value) { _bestLabel->setString(std::to_string(value)); }
+void CHexagonLayer::SetCurScore(int value) {
+    _scoreLabel->setString(std::to_string(value));
+}
+void CHexagonLayer::SetHighestScore(int value) {
+    _bestLabel->setString(std::to_string(value));
+}
 
 void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
     auto* label = digits(points);
@@ -200,6 +219,7 @@ void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
 
 void CHexagonLayer::Replay() {
     WriteData(0);
+    unschedule("hex-dead-end");
     _deadEnd = false;
     g_hex_control = 0;
     ResetData(0);
@@ -263,7 +283,9 @@ void CHexagonLayer::GameOver() {
 
 void CHexagonLayer::OverGameCallback(engine::Node*, void* data) {
     switch (*static_cast<int*>(data)) {
-        case kDialogReplay: Replay(); break;
+        case kDialogReplay:
+            Replay();
+            break;
         case kDialogPaidContinue:
             if (ns_common::MyUserHelper::getInstance()->getTotalUserGold() < kPrice) {
                 tovalin::common::showToast(Ln_NoGold);
@@ -276,13 +298,16 @@ void CHexagonLayer::OverGameCallback(engine::Node*, void* data) {
             CreateHexVct(true, 0);
             WriteData(1);
             break;
-        case kDialogDeclineContinue: GameOver(); break;
+        case kDialogDeclineContinue:
+            GameOver();
+            break;
         case kDialogFreeContinue:
             g_hexContinues += 2;
             removeOffered();
             CreateHexVct(true, 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -357,7 +382,9 @@ void CHexagonLayer::onExit() {
     Layer::onExit();
 }
 
-bool CHexagonLayer::controlsOpen() const { return g_hex_control == 0 && !_deadEnd && _propMode == 0; }
+bool CHexagonLayer::controlsOpen() const {
+    return g_hex_control == 0 && !_deadEnd && _propMode == 0;
+}
 
 bool CHexagonLayer::onTouchBegan(engine::Touch* touch) {
     if (_propMode != 0) return true;

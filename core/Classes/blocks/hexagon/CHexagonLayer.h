@@ -14,7 +14,7 @@ namespace engine {
 class AtlasLabel;
 class ClipNode;
 class Touch;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 }

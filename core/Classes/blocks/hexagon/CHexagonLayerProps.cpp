@@ -32,7 +32,9 @@ constexpr int kFinishing = -1;
 constexpr int kMaxShownCoins = 9999999;
 constexpr int kUses = 3;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
 engine::ui::Button* button(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z,
                            std::function<void()> action) {
@@ -94,8 +96,8 @@ void CHexagonLayer::InitUi() {
     coins->addChild(_coinLabel);
 
     const bool soundOn = BlocksConfig::instance().getSoundState() != 0;
-    _soundButton = button(this, soundOn ? "common/ico_audio_on.png" : "common/ico_audio_off.png",
-                          {w / 2 + 65, h - 190}, 2, [this] {
+    _soundButton = button(this, soundOn ? "common/ico_audio_on.png" : "common/ico_audio_off.png", {w / 2 + 65, h - 190},
+                          2, [this] {
                               BlocksConfig& config = BlocksConfig::instance();
                               if (config.getSoundState() == 0) {
                                   config.setSoundState(1);
@@ -215,7 +217,8 @@ void CHexagonLayer::propTouch(engine::Vec2 at) {
         addChild(breakEffect, 200);
         auto* frames = engine::Animation::create({}, 0.15f);
         for (int i = 1; i <= 5; ++i) frames->addFrameWithFile("animation/break/" + std::to_string(i) + ".png");
-        breakEffect->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::CallFunc::create([this, cell] {
+        breakEffect->runAction(engine::Sequence::create(engine::Animate::create(frames),
+                                                        engine::CallFunc::create([this, cell] {
                                                             cell->removeFromParent();
                                                             if (_propMask) _propMask->removeFromParent();
                                                             _propMask = nullptr;

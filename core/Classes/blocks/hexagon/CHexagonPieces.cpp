@@ -87,8 +87,11 @@ int CHexagonMap::DestroyNew(int cells) {
     for (const HexLine& line : lines) {
         // Rows sweep left to right, left-leaning lines top to bottom, right-leaning lines bottom to top.
         const bool row = line.front().row == line.back().row;
-        const bool leftLeaning = !row && centreOf(line.back(), kHexBoardRows).x < centreOf(line.front(), kHexBoardRows).x;
-        const char* picture = row ? "main/ico_clean_row.png" : leftLeaning ? "hex/ico_clean_down.png" : "hex/ico_clean_up.png";
+        const bool leftLeaning =
+            !row && centreOf(line.back(), kHexBoardRows).x < centreOf(line.front(), kHexBoardRows).x;
+        const char* picture = row           ? "main/ico_clean_row.png"
+                              : leftLeaning ? "hex/ico_clean_down.png"
+                                            : "hex/ico_clean_up.png";
         const HexCell from = leftLeaning ? line.back() : line.front();
         const HexCell to = leftLeaning ? line.front() : line.back();
         auto* sweep = engine::Sprite::create(picture);
@@ -104,7 +107,8 @@ int CHexagonMap::DestroyNew(int cells) {
             if (!cell) continue;
             takeCell(at);
             if (sound) AudioPlaySound("sound/s_clean_11.mp3");
-            cell->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.3f), engine::RemoveSelf::create()));
+            cell->runAction(
+                engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.3f), engine::RemoveSelf::create()));
         }
     }
     return points;

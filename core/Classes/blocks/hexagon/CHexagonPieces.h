@@ -22,7 +22,9 @@ public:
 /// An offered piece of one of the 25 types: its cells drawn on its own 7-row grid around its origin.
 class CHexagonGroup : public engine::Node {
 public:
-    static CHexagonGroup* create(int type, int colourShift = 0) { return engine::make<CHexagonGroup>(type, colourShift); }
+    static CHexagonGroup* create(int type, int colourShift = 0) {
+        return engine::make<CHexagonGroup>(type, colourShift);
+    }
     bool init(int type, int colourShift);
     int GetShapeId() const { return type; }
     int GetCount() const { return static_cast<int>(cells.size()); }

@@ -63,15 +63,22 @@ double distance(HexPoint a, HexPoint b) {
 
 }  // namespace
 
-const HexPieceType& hexPieceType(int type) { return kTypes[std::clamp(type, 0, kHexTypes - 1)]; }
+const HexPieceType& hexPieceType(int type) {
+    return kTypes[std::clamp(type, 0, kHexTypes - 1)];
+}
 
 int hexTypeFor(int r, int within) {
     switch (r / 20) {
-        case 0: return 0;
-        case 1: return 1 + within % 3;
-        case 2: return 4 + within % 3;
-        case 3: return 7 + within % 12;
-        default: return 19 + within % 6;
+        case 0:
+            return 0;
+        case 1:
+            return 1 + within % 3;
+        case 2:
+            return 4 + within % 3;
+        case 3:
+            return 7 + within % 12;
+        default:
+            return 19 + within % 6;
     }
 }
 
@@ -96,7 +103,9 @@ std::pair<int, int> HexBoard::toAxial(HexCell cell) {
     return {cell.col + std::max(-4, -4 - r), r};
 }
 
-HexCell HexBoard::fromAxial(int q, int r) { return {r + 4, q - std::max(-4, -4 - r)}; }
+HexCell HexBoard::fromAxial(int q, int r) {
+    return {r + 4, q - std::max(-4, -4 - r)};
+}
 
 std::optional<std::vector<HexCell>> HexBoard::placeAt(int type, int q, int r) const {
     std::vector<HexCell> cells;

@@ -217,7 +217,7 @@ public:
     }
 };
 
-TEST(DesktopInput, MinimisingWritesTheSettingsAtOnce) {
+TEST(DesktopInput, MinimisingWritesTheSettingsAtOnceAlsoAfterARestart) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     support::TempDir dir;
     settingsFile = dir.file("settings.json");
@@ -225,16 +225,22 @@ TEST(DesktopInput, MinimisingWritesTheSettingsAtOnce) {
     store.open(settingsFile);
     Application::setFactory([] { return std::make_unique<Saver>(); });
     auto& runner = AppRunner::instance();
-    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
-    store.setInt("set_while_playing", 1);
-    SDL_Event minimised{};
-    minimised.type = SDL_WINDOWEVENT;
-    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    push(minimised);
-    EXPECT_EQ(runner.runLoop(), 0);
-    // A kill right after minimising loses nothing.
-    EXPECT_NE(settingsSeen.find("set_while_playing"), std::string::npos);
-    EXPECT_NE(settingsSeen.find("saved_in_background"), std::string::npos);
+    // The second round is the app started again in the same process, as a phone does when it remakes the activity.
+    for (const char* key : {"set_in_the_first_run", "set_in_the_second_run"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+        store.setInt(key, 1);
+        store.remove("saved_in_background");
+        SDL_Event minimised{};
+        minimised.type = SDL_WINDOWEVENT;
+        minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        push(minimised);
+        settingsSeen.clear();
+        EXPECT_EQ(runner.runLoop(), 0);
+        // A kill right after minimising loses nothing.
+        EXPECT_NE(settingsSeen.find(key), std::string::npos);
+        EXPECT_NE(settingsSeen.find("saved_in_background"), std::string::npos);
+    }
     store.open(dir.file("other.json"));
 }
 

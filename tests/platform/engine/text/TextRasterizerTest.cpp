@@ -117,17 +117,22 @@ TEST(TextRasterizer, AlignsInsideAFixedBox) {
     EXPECT_GT(inks[2].bottom, 120 - 20);
 }
 
-TEST(TextRasterizer, MissingOrDamagedFontFallsBackAndIsCountedOnce) {
+TEST(TextRasterizer, FontsFallBackAndOnlyMissingOrDamagedFilesAreCountedOnce) {
     support::TempDir dir;
     engine::Files::instance().setSearchPaths({dir.path().string() + "/"});
     std::ofstream(dir.file("damaged.ttf")) << "not a font at all";
-    for (const char* font : {"fonts/absent.ttf", "damaged.ttf"}) {
-        SCOPED_TRACE(font);
+    // A family name is the system's to match, so it is never a missing file, even one this machine lacks.
+    const struct {
+        const char* font;
+        int counted;
+    } cases[] = {{"fonts/absent.ttf", 1}, {"damaged.ttf", 1}, {"Arial", 0}, {"No Such Family", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
         TextStyle style;
-        style.font = font;
+        style.font = c.font;
         const int before = engine::missingAssetCount();
         for (int i = 0; i < 2; ++i) EXPECT_GT(inkOf(engine::rasterizeText("涂色 ok", style)).pixels, 20);
-        EXPECT_EQ(engine::missingAssetCount(), before + 1);
+        EXPECT_EQ(engine::missingAssetCount(), before + c.counted);
     }
 }
 
