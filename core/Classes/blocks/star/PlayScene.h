@@ -12,6 +12,11 @@
 #include "star/StarHelpers.h"
 
 class CFileRD;
+namespace engine {
+class Node;
+}
+/// Hands one reference of `node` to the release pool, so that it outlives the action or callback that drops it.
+void dropLater(engine::Node* node);
 
 /// The saved game of the star game, the file "standard.data".
 struct StarSave {

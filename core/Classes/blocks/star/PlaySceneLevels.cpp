@@ -105,12 +105,10 @@ void PlayScene::checkWin_Standard(int left) {
             const float d = sweepDelay(col, row);
             lastDelay = d;
             const engine::Vec2 at = star->getPosition();
-            auto* spark = engine::ui::ParticleEmitter::create("particles/spark2.plist");
-            engine::Handle<engine::Node> sparkHandle(spark);
             star->runAction(engine::Sequence::create(
-                engine::Delay::create(d), engine::CallFunc::create([this, at, sparkHandle] {
+                engine::Delay::create(d), engine::CallFunc::create([this, at] {
                     playEffect(SOUND_BROKEN);
-                    if (engine::Node* s = sparkHandle.get()) {
+                    if (engine::Node* s = engine::ui::ParticleEmitter::create("particles/spark2.plist")) {
                         s->setPosition(at);
                         boardLayer->addChild(s, 100);
                         s->runAction(

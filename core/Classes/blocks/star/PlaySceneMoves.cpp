@@ -53,6 +53,12 @@ engine::AtlasLabel* createScoreTextAtlas(engine::Node* parent, engine::Vec2 pos,
     return label;
 }
 
+/// Nodes leave the screen in the middle of actions; the release pool frees them once the frame is over.
+void dropLater(engine::Node* node) {
+    node->retain();
+    node->autorelease();
+}
+
 /// Lays `row` left to right from `x` in `bar`, then shifts it so that its middle stands at 360.
 static void layRow(engine::Node* bar, const std::vector<engine::Node*>& row, float x) {
     bar->removeAllChildren();
@@ -119,10 +125,11 @@ int PlayScene::checkSameColorStars(StarSprite* star) {
 void PlayScene::removeSameColorStars() {
     const int n = static_cast<int>(sameStars.size());
     for (int k = 0; k < n; ++k) {
-        engine::Handle<StarSprite> star(sameStars[k]);
+        // The board layer keeps the star until its turn comes.
+        StarSprite* star = sameStars[k];
         mainLayout->runAction(engine::Sequence::create(
             engine::Delay::create(k * 0.1f), engine::CallFunc::create([this, star, k, n] {
-                removeStar(star.get(), StarBoard::starPoints(k), k == 0, k == n - 1, false);
+                removeStar(star, StarBoard::starPoints(k), k == 0, k == n - 1, false);
                 playEffect(SOUND_BROKEN);
             })));
     }
@@ -131,7 +138,7 @@ void PlayScene::removeSameColorStars() {
 
 void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, bool broken) {
     if (!star) return;
-    engine::Handle<StarSprite> keep(star);
+    dropLater(star);
     const int col = star->getMyCol();
     const int row = star->getMyRow();
     if (starAt(col, row) == star) {
@@ -306,7 +313,10 @@ void PlayScene::takeStar(int col, int row) {
     StarSprite* star = starAt(col, row);
     board.set(col, row, StarBoard::kEmpty);
     cells[board.index(col, row)] = nullptr;
-    if (star) star->removeFromParent();
+    if (star) {
+        dropLater(star);
+        star->removeFromParent();
+    }
 }
 
 void PlayScene::clearStars() {
