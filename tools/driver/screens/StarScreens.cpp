@@ -8,6 +8,7 @@
 #include "star/CPopAlive.h"
 #include "star/GameItemUI.h"
 #include "star/PlayScene.h"
+#include "storage/KeyValueStore.h"
 
 namespace drive {
 namespace {
@@ -29,6 +30,8 @@ bool overStarScene(engine::Node* dialog) {
 
 const ScreenRegistration kPlay("PlayScene", [] {
     CurGameSet = GAME_SET_MODE_CLEAN;
+    // As from the home screen: a level saved in mid-play continues.
+    Is_Continue = engine::KeyValueStore::instance().getInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 0) >= 1;
     PlayScene::clearCache();
     engine::Director::instance().replaceScene(PlayScene::createScene());
     return true;

@@ -149,6 +149,7 @@ private:
 
     // Levels (PlaySceneLevels.cpp)
     void checkPassLevel();
+    engine::Vec2 stampEnd() const;
     void rewardScore(int bonus);
     void checkWin_Standard(int left);
     void checkWinStar();

@@ -1,5 +1,7 @@
 // The star game's levels: the target and its stamp, the end of a level with its bonus and sweep, the passage to the
 // next level and the set-up of a level.
+#include <algorithm>
+
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
 #include "PubRandom.h"
@@ -48,6 +50,12 @@ float sweepDelay(int col, int row) { return 2.0f + 0.1f * static_cast<float>(row
 /// Whether level set-up shows an interstitial: at level 5 and every third level after it.
 bool interstitialAt(int level) { return level >= 5 && (level - 5) % 3 == 0; }
 
+// The stamp rests at its corner, pulled in as far as its picture needs to stay whole on the screen.
+engine::Vec2 PlayScene::stampEnd() const {
+    const float half = stamp ? stamp->getContentSize().width / 2 : 0;
+    return {std::min(kStampEnd.x, 720 - half - 6), kStampEnd.y};
+}
+
 void PlayScene::checkPassLevel() {
     if (GAME_SET_MODE_STANDARD.ruleId != 1) return;
     if (getTotalScore() < getTargetScore() || targetReached) return;
@@ -56,7 +64,7 @@ void PlayScene::checkPassLevel() {
         stamp->stopAllActions();
         stamp->setPosition(kStampStart);
         stamp->setVisible(true);
-        stamp->runAction(engine::Sequence::create(engine::Delay::create(0.1f), engine::MoveTo::create(0.8f, kStampEnd)));
+        stamp->runAction(engine::Sequence::create(engine::Delay::create(0.1f), engine::MoveTo::create(0.8f, stampEnd())));
     }
     playEffect(SOUND_SUCCESS);
 }
@@ -256,7 +264,7 @@ void PlayScene::finishSetUp() {
     if (GAME_SET_MODE_STANDARD.ruleId == 1 && getTotalScore() >= getTargetScore() && Cur_LevelScore < getTotalScore()) {
         targetReached = true;
         if (stamp) {
-            stamp->setPosition(kStampEnd);
+            stamp->setPosition(stampEnd());
             stamp->setVisible(true);
         }
     }
