@@ -264,7 +264,7 @@ void PlayScene::initZovAvudUI() {
     colorPanel = find<engine::ui::Widget>(mainLayout, "pl_stars");
     if (colorPanel) {
         engine::Handle<engine::Node> keep(colorPanel);
-        colorPanel->removeFromParent();
+        colorPanel->removeFromParent(false);
         colorPanel->setVisible(false);
         boardLayer->addChild(colorPanel, 200);
         if (auto* tip = find<engine::ui::Text>(colorPanel, "txt_colortip")) tip->setString(Ln_ChangeColor);
@@ -297,7 +297,14 @@ void PlayScene::initGameZone() {
     // While an item waits for its star, every touch goes to the item, ending on a star or nowhere.
     auto* catcher = engine::TouchListener::create();
     catcher->setSwallowTouches(true);
-    catcher->onTouchBegan = [this](engine::Touch*) { return itemWaiting; };
+    catcher->onTouchBegan = [this](engine::Touch* t) {
+        // The colour buttons above the mask take their own touches.
+        if (colorPanel && colorPanel->isVisible() && colorPanel->getParent() &&
+            colorPanel->getBoundingBox().contains(colorPanel->getParent()->convertToNodeSpace(t->getLocation()))) {
+            return false;
+        }
+        return itemWaiting;
+    };
     catcher->onTouchEnded = [this](engine::Touch* t) {
         if (itemWaiting) chooseStar(getStarByPoint(boardPoint(t->getLocation())));
     };

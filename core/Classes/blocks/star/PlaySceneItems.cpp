@@ -1,5 +1,6 @@
 // The star game's five items: buying them, and their work on the board.
 #include "BaseHelper.h"
+#include "base/Log.h"
 #include "PubRandom.h"
 #include "UserHelper.h"
 #include "actions/Actions.h"
