@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
+#include "star/JsonMembers.h"
 #include "storage/KeyValueStore.h"
 
 namespace {
@@ -21,16 +22,6 @@ const StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, 
                                    kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
 
 const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
-
-int intMember(const rapidjson::Value& object, const char* name, int fallback) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : fallback;
-}
-
-std::string textMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString()) : std::string();
-}
 
 }  // namespace
 

@@ -40,6 +40,7 @@ class GameItemUI;
 class StarSprite;
 struct GAME_ITEM;
 namespace engine {
+class Action;
 class ClipNode;
 class ColorLayer;
 class KeyValueStore;
@@ -130,6 +131,8 @@ private:
     void removeSameColorStars();
     void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
     void flyScore(engine::Vec2 from, int score);
+    /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
+    void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
     void fallStar();
     void combineStar();
     void checkDeadStar();

@@ -188,20 +188,23 @@ void PlayScene::flyScore(engine::Vec2 from, int score) {
     number->runAction(engine::Sequence::create(steps));
 }
 
+void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {
+    StarSprite* star = cells[board.index(shift.from.col, shift.from.row)];
+    cells[board.index(shift.from.col, shift.from.row)] = nullptr;
+    cells[board.index(shift.to.col, shift.to.row)] = star;
+    if (!star) return;
+    star->setMyCol(shift.to.col);
+    star->setMyRow(shift.to.row);
+    star->stopActionByTag(StarSprite::kDropTag);
+    auto* move = engine::Sequence::create(steps);
+    move->setTag(StarSprite::kDropTag);
+    star->runAction(move);
+}
+
 void PlayScene::fallStar() {
     for (const StarShift& s : board.fall()) {
-        StarSprite* star = cells[board.index(s.from.col, s.from.row)];
-        cells[board.index(s.from.col, s.from.row)] = nullptr;
-        cells[board.index(s.to.col, s.to.row)] = star;
-        if (!star) continue;
-        star->setMyCol(s.to.col);
-        star->setMyRow(s.to.row);
-        star->stopActionByTag(StarSprite::kDropTag);
-        auto* move = engine::Sequence::create(engine::FadeIn::create(0),
-                                              engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
-                                              engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row)));
-        move->setTag(StarSprite::kDropTag);
-        star->runAction(move);
+        moveStar(s, {engine::FadeIn::create(0), engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
+                     engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
     }
     mainLayout->runAction(
         engine::Sequence::create(engine::Delay::create(0.08f), engine::CallFunc::create([this] { combineStar(); })));
@@ -209,17 +212,7 @@ void PlayScene::fallStar() {
 
 void PlayScene::combineStar() {
     for (const StarShift& s : board.closeColumns()) {
-        StarSprite* star = cells[board.index(s.from.col, s.from.row)];
-        cells[board.index(s.from.col, s.from.row)] = nullptr;
-        cells[board.index(s.to.col, s.to.row)] = star;
-        if (!star) continue;
-        star->setMyCol(s.to.col);
-        star->setMyRow(s.to.row);
-        star->stopActionByTag(StarSprite::kDropTag);
-        auto* move = engine::Sequence::create(engine::FadeIn::create(0),
-                                              engine::MoveTo::create(0.05f, getCellPosition(s.to.col, s.to.row)));
-        move->setTag(StarSprite::kDropTag);
-        star->runAction(move);
+        moveStar(s, {engine::FadeIn::create(0), engine::MoveTo::create(0.05f, getCellPosition(s.to.col, s.to.row))});
     }
     checkDeadStar();
 }

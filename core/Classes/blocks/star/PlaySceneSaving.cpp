@@ -19,6 +19,7 @@
 #include "star/CPopAlive.h"
 #include "star/PlayScene.h"
 #include "star/StarSprite.h"
+#include "star/JsonMembers.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Layout.h"
 
@@ -31,16 +32,6 @@ constexpr StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyIte
 constexpr StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
                                        kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
 constexpr int kRevivePrice = 100;
-
-int intMember(const rapidjson::Value& object, const char* name, int fallback) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : fallback;
-}
-
-std::string textMember(const rapidjson::Value& object, const char* name) {
-    auto it = object.FindMember(name);
-    return it != object.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString()) : std::string();
-}
 
 bool validBoard(const std::string& text) {
     StarBoard probe;
