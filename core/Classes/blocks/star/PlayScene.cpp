@@ -252,6 +252,10 @@ void PlayScene::initZovAvudUI() {
         goldLabel = find<engine::ui::TextAtlas>(gold, "gold_num");
     }
 
+    // The record dialogs stand above the board and its stars.
+    for (engine::Node* dialog : {readRecordDialog, saveRecordDialog}) {
+        if (dialog) dialog->setLocalZOrder(300);
+    }
     hiddenReadRecordDialog();
     hiddenSaveRecordDialog();
     if (GAME_SET_MODE_STANDARD.ruleId == 1) {
