@@ -159,6 +159,15 @@ TEXTS.update({
 
 TEXTS.update({
     # Star game
+    "stars.guide.tap": {"en": "Tap two or more touching stars of one colour to clear them. Bigger groups score more!",
+                        "zh": "点击两个或更多相连的同色星星来消除它们，消得越多分越高！",
+                        "ja": "同じ色でつながった星を2つ以上タップして消そう。たくさん消すほど高得点！"},
+    "stars.guide.target": {"en": "Reach the target score before no moves are left. Few stars left earn a bonus.",
+                           "zh": "在无法消除之前达到目标分数。剩下的星星越少，奖励越多。",
+                           "ja": "動かせなくなる前に目標スコアに届こう。残りの星が少ないとボーナス！"},
+    "stars.guide.items": {"en": "Stuck? Items below the board recolour, shuffle, undo or break stars for coins.",
+                          "zh": "卡住了？棋盘下方的道具可以花金币变色、重排、撤销或敲碎星星。",
+                          "ja": "困ったら盤の下のアイテム。コインで色変え、シャッフル、元に戻す、星割りができる。"},
     "stars.superman": {"en": "Superstar!", "zh": "超级明星！", "ja": "スーパースター！"},
     "stars.miracle": {"en": "Miracle!", "zh": "奇迹！", "ja": "奇跡！"},
     "stars.handsome": {"en": "Awesome!", "zh": "帅呆了！", "ja": "最高！"},
