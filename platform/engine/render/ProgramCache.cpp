@@ -60,7 +60,7 @@ ProgramCache::ProgramCache(const std::string& sources) {
 bool ProgramCache::load(unsigned program) const {
     if (_path.empty() || !Files::isFile(_path)) return false;
     const auto bytes = Files::instance().read(_path);
-    if (!bytes) return false;
+    if (!bytes || bytes->empty()) return false;
     const auto* begin = reinterpret_cast<const char*>(bytes->data());
     const char* end = begin + bytes->size();
     const char* newline = static_cast<const char*>(std::memchr(begin, '\n', std::min(bytes->size(), kLongestHeader)));
