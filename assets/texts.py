@@ -176,3 +176,62 @@ TEXTS.update({
     "stars.target": {"en": "Target", "zh": "目标", "ja": "目標"},
     "stars.current": {"en": "Score", "zh": "得分", "ja": "スコア"},
 })
+
+TEXTS.update({
+    "stars.newgame": {"en": "New game", "zh": "新游戏", "ja": "新しく始める"},
+    "stars.continue": {"en": "Continue", "zh": "继续", "ja": "続ける"},
+    "stars.records": {"en": "Saved games", "zh": "存档", "ja": "セーブデータ"},
+    "stars.read.title": {"en": "Pick up where you left off?", "zh": "要接着上次玩吗？", "ja": "前回の続きから遊ぶ？"},
+    "stars.write.title": {"en": "Share to save this game", "zh": "分享即可保存这一局", "ja": "シェアしてこのゲームを保存"},
+})
+
+TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
+
+TEXTS.update({
+    # Circle shooters' variant chooser
+    "aa.classic": {"en": "Classic", "zh": "经典", "ja": "クラシック"},
+    "aa.foursides": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
+    "aa.dropin": {"en": "Drop In", "zh": "投入圈中", "ja": "ドロップイン"},
+    "aa.crossfire": {"en": "Crossfire", "zh": "交叉火力", "ja": "クロスファイア"},
+    "aa.faceoff": {"en": "Face Off", "zh": "针锋相对", "ja": "対決"},
+    "aa.crazy": {"en": "Crazy", "zh": "疯狂", "ja": "クレイジー"},
+    "aa.rings": {"en": "Rings", "zh": "彩环", "ja": "リング"},
+})
+
+TEXTS.update({
+    "aa.levels": {"en": "Levels", "zh": "选关", "ja": "ステージ"},
+    "aa.music": {"en": "Music", "zh": "音乐", "ja": "音楽"},
+    "aa.wonderful": {"en": "Every level cleared!", "zh": "全部通关啦！", "ja": "全ステージクリア！"},
+    "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
+    "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},
+})
+
+TEXTS.update({
+    # Block games: placement guide, ranking and dialog buttons
+    "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
+    "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
+    "blocks.beat": {"en": "You beat", "zh": "击败了", "ja": ""},
+    "blocks.beat.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
+    "blocks.pause": {"en": "Paused", "zh": "暂停", "ja": "ポーズ"},
+    "blocks.guide.drag": {"en": "Drag a piece from below onto the board", "zh": "把下方的方块拖到棋盘上",
+                          "ja": "下のピースを盤へドラッグしよう"},
+    "blocks.guide.lines": {"en": "Fill a whole row or column to clear it", "zh": "填满一整行或一整列即可消除",
+                           "ja": "横か縦の一列を埋めると消えます"},
+    "blocks.guide.props": {"en": "Stuck? New pieces, one more cell or one less cost 100 coins",
+                           "zh": "卡住了？花100金币换方块、加一格或减一格", "ja": "困ったら100コインでピース交換・マス追加・マス削除"},
+    "blocks.hex.drag": {"en": "Drag a piece onto free hexagons", "zh": "把方块拖到空的六边形上", "ja": "ピースを空いた六角形へドラッグ"},
+    "blocks.hex.lines": {"en": "Fill a line in any of the three directions", "zh": "三个方向填满一整条线即可消除",
+                         "ja": "3方向のどれかで一列そろえると消えます"},
+    "blocks.rank.name": {"en": "Name", "zh": "名字", "ja": "名前"},
+    "blocks.rank.rank": {"en": "Rank", "zh": "排名", "ja": "順位"},
+    "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
+    "blocks.rank.rename": {"en": "Choose a name", "zh": "修改名字", "ja": "名前を変更"},
+    "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
+})
+
+TEXTS.update({
+    "blocks.rank.myname": {"en": "My name", "zh": "我的名字", "ja": "なまえ"},
+    "blocks.rank.myrank": {"en": "My rank", "zh": "我的排名", "ja": "順位"},
+    "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
+})

@@ -8,7 +8,8 @@ endfunction()
 # One layer of the core. It sees the headers under its own ROOTS and those of the layers that it USES, and no others.
 function(pike_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ROOTS;USES;SOURCES")
-  if(NOT layer_SOURCES)
+  # SOURCES given with nothing in it (no top-level files yet) is an empty list, not a request to glob the ROOTS.
+  if(NOT layer_SOURCES AND NOT "SOURCES" IN_LIST layer_KEYWORDS_MISSING_VALUES)
     pike_sources(layer_SOURCES ${layer_ROOTS})
   endif()
   file(CONFIGURE OUTPUT Empty.cpp CONTENT "")

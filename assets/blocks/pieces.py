@@ -1,6 +1,7 @@
 """The block games' night mood: bevelled jewel tiles that differ by mark as well as by hue, and their bursts."""
 
 import math
+import random
 
 from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
@@ -91,8 +92,6 @@ def night_ground(doc):
     w, h = doc.width, doc.height
     doc.add(el("rect", width=w, height=h, fill=doc.linear([(0, "#1C2552"), (0.55, T.NIGHT), (1, T.NIGHT_DEEP)])))
     doc.add(el("rect", width=w, height=h, fill=doc.radial([(0, "#3A4AA0", 0.45), (1, T.NIGHT, 0)], cy=0.45, r=0.55)))
-    import random
-
     rng = random.Random(7)
     for _ in range(70):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
@@ -120,9 +119,7 @@ def cell_grid(doc, cells=10, cell=63, inset=2):
 
 
 def night_button(doc, icon, color=T.NIGHT_GOLD):
-    from kit import round_button
-
-    return round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
+    return kit.round_button(doc, icon, color=color, fill=T.NIGHT_PANEL, ring=T.NIGHT_EDGE, night=True)
 
 
 def score_title(doc, words):
@@ -201,9 +198,7 @@ def cell_effect(doc, k, adding):
 
 
 def guide_hand(doc):
-    from kit import hand
-
-    hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
+    kit.hand(doc, doc.width * 0.4, doc.height * 0.12, scale=doc.height / 150)
     return doc
 
 
@@ -313,4 +308,90 @@ def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
     for i, c in enumerate(chars):
         doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
                  min_size=cell_height * 0.4)
+    return doc
+
+
+def hud_bar(doc):
+    """The band behind the star game's score panels."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, T.NIGHT_PANEL, 0.95), (1, T.NIGHT_PANEL, 0.6)])))
+    doc.add(el("rect", x=0, y=h - 3, width=w, height=3, fill=T.NIGHT_EDGE))
+    return doc
+
+
+def level_banner(doc):
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=20, width=w, height=h - 40, fill=T.NIGHT_PANEL, fill_opacity=0.92))
+    for y in (20, h - 23):
+        doc.add(el("rect", x=0, y=y, width=w, height=3, fill=T.NIGHT_GOLD))
+    return doc
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+    x, y, bw, bh = box
+    side = min(bw, bh)
+    x += (bw - side) / 2
+    cell = side / 10
+    doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
+    for r in range(10):
+        for c in range(10):
+            on = (r * 7 + c * 3) % 10 < filled * 10 or r == lit_row
+            colour = T.JEWELS[(r + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=colour,
+                          fill_opacity=1 if r != lit_row else 0.9))
+    if lit_row is not None:
+        doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+    return doc
+
+
+def medal(doc, rank):
+    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it."""
+    w = doc.width
+    face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#D9DEEE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
+    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.JEWELS[5]))
+    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.JEWELS[0]))
+    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
+    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.NIGHT_DEEP, face), lines=1)
+    return doc
+
+
+def row_bar(doc, mine=False):
+    """A ranking row; the player's own row glows gold."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, (h - 6) / 2, fill="#2E3A6E" if mine else T.NIGHT_DEEP,
+                  stroke=T.NIGHT_GOLD if mine else T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def night_field(doc):
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 16, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def over_panel(doc, words):
+    """The game-over panel: its title band, and a coin just left of where the code writes the coins won."""
+    night_panel(doc, words)
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2 - 2, h - 285, 17
+    doc.add(circle(cx, cy, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(cx, cy, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def hex_scene(doc, box, lit=False):
+    """A small drawn hexagon board for the guide pages."""
+    x, y, bw, bh = box
+    r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
+    pitch = r * 1.732
+    cx, cy = x + bw / 2, y + bh / 2
+    for row in range(9):
+        length = 5 + row if row <= 4 else 13 - row
+        for c in range(length):
+            px = cx + (c - (length - 1) / 2) * pitch
+            py = cy + (row - 4) * r * 1.5
+            on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
+            fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
     return doc

@@ -1,8 +1,11 @@
-"""The block games: tiles and the bursts the app loads at start."""
+"""The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
+and layout files."""
 
-from hpassets.table import image
+from hpassets.table import Sound, Text, Words, image
+import kit
+from kit import Icon
 import theme as T
-from blocks import pieces as P
+from blocks import content, layouts, pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -22,9 +25,6 @@ for k in range(1, 16):
 # The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
 # titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
 # buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
-from hpassets.table import Words  # noqa: E402
-from kit import Icon  # noqa: E402
-import kit  # noqa: E402
 
 ROUND = (100, 100)
 ASSETS += [
@@ -64,7 +64,7 @@ for k in range(1, 5):
 # the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
 # Continue: title near the top, the close button in the top right corner, pay at h - 230.
 ASSETS += [
-    image("gameover/ico_bg.png", P.night_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
     image("gameover/defeat.png", P.ribbon, (440, 66)),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
     image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
@@ -140,9 +140,6 @@ ASSETS += [
 for k in range(1, 9):
     ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
 
-from hpassets.table import Sound  # noqa: E402
-from blocks import sounds  # noqa: E402
-
 ASSETS += [
     Sound("sounds/tip.wav", sounds.tip),
     Sound("sounds/destroy.mp3", sounds.destroy),
@@ -151,3 +148,81 @@ ASSETS += [
     Sound("sounds/stageclear.mp3", sounds.stage_clear),
     Sound("sounds/gameover.mp3", sounds.game_over),
 ]
+
+# The star game's screen (its layout file and the pictures only it uses) and the five item buttons.
+ASSETS += [
+    Text("MainLayer.json", layouts.main_layer),
+    image("star/hud_bar.png", P.hud_bar, (720, 240)),
+    image("star/color_panel.png", P.night_panel, (500, 220)),
+    image("star/level_banner.png", P.level_banner, (720, 280)),
+    image("star/record_bg.png", P.night_panel, (580, 520)),
+    image("star/read_title.png", P.title_words, (420, 60), words=Words("stars.read.title")),
+    image("star/write_title.png", P.title_words, (420, 60), words=Words("stars.write.title")),
+    image("star/btn_new.png", P.night_text_button, (320, 90), words=Words("stars.newgame"), fill=T.JEWELS[0],
+          icon=Icon.REFRESH),
+    image("star/btn_continue.png", P.night_text_button, (320, 90), words=Words("stars.continue"), fill=T.JEWELS[3],
+          icon=Icon.PLAY),
+    image("star/btn_records.png", P.night_text_button, (320, 90), words=Words("stars.records"), fill=T.JEWELS[5],
+          icon=Icon.FOLDER),
+    image("star/btn_share.png", P.night_text_button, (320, 90), words=Words("share"), fill=T.JEWELS[4],
+          icon=Icon.SHARE),
+    image("star/share_qzone.png", kit.badge, (110, 110), letters="QZ", fill=T.SUN_DEEP),
+    image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
+    image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
+]
+for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
+                           ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
+                           ("break", 0xF0E3, T.JEWELS[0])):
+    ASSETS.append(image(f"item_ico_{name}.png", P.night_button, (110, 110), icon=icon, color=colour))
+
+# The star game's item dialog.
+ASSETS += [
+    Text("GameItemLayer.json", layouts.game_item_layer),
+    image("star/item_bg.png", P.night_panel, (560, 640)),
+    image("CashGift/CGLbtok.png", P.night_text_button, (220, 88), words=Words("use"), fill=T.JEWELS[3]),
+    image("CashGift/CGLbtno.png", P.night_text_button, (220, 88), words=Words("cancel"), fill="#8A93B8"),
+]
+
+# The placement game's guide pages, opened from its pause dialog.
+for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
+                          (3, "blocks.guide.props", 0.6, None)):
+    ASSETS.append(image(f"guide_free/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, f=fill, r=lit: P.placement_scene(doc, box, f, r), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
+
+ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
+
+# The online ranking: the back button at the top left; the panel from y 50 with the player's own lines at its top
+# (labels right-aligned at x 256), the rename button at x 560, the column heads at top - 280 and the rows from y 800
+# down in steps of 80; the rename dialog with its title and field label at x 100, the field 316 by 66 and its two
+# buttons at top - 260.
+ASSETS += [
+    image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
+    image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
+    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 64), words=Words("blocks.rank.rename.short"),
+          fill=T.JEWELS[5], icon=Icon.PENCIL),
+    image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
+    image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
+    image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),
+    image("rank/ico_modity_str.png", P.title_words, (180, 48), words=Words("blocks.rank.rename.short")),
+    image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
+    image("rank/ico_input.png", P.night_field, (316, 66)),
+    image("rank/ico_cursor.png", kit.cursor, (4, 44)),
+    image("rank/ico_btn_sure.png", P.night_text_button, (200, 80), words=Words("ok"), fill=T.JEWELS[3]),
+    image("rank/ico_btn_cancel.png", P.night_text_button, (200, 80), words=Words("cancel"), fill="#8A93B8"),
+]
+for name, words in (("my_name", "blocks.rank.myname"), ("my_rank", "blocks.rank.myrank"),
+                    ("my_score", "blocks.rank.myscore")):
+    ASSETS.append(image(f"rank/ico_{name}_str.png", P.line_words, (220, 44), words=Words(words), anchor="end"))
+for name, words in (("rank", "blocks.rank.rank"), ("name", "blocks.rank.name"), ("score", "blocks.rank.score")):
+    ASSETS.append(image(f"rank/ico_{name}.png", P.line_words, (160, 44), words=Words(words), colour=T.NIGHT_GOLD))
+for k in (1, 2, 3):
+    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (60, 64), rank=k))
+
+# The hexagon game's guide pages.
+ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
+for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
+    ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        night=True))

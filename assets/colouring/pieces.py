@@ -325,9 +325,8 @@ def menu_frame(doc, words):
     kit.panel(doc)
     w = doc.width
     band = 150
-    kit_heading = kit.heading
     sub = type(doc)(w - 140, 70, doc.lang)
-    kit_heading(sub, words, icon=Icon.SAVE, accent=T.CORAL_DEEP)
+    kit.heading(sub, words, icon=Icon.SAVE, accent=T.CORAL_DEEP)
     doc.add(group(sub.body, transform=f"translate(70,{band / 2 - 35})"))
     doc.defs.extend(sub.defs)
     return doc

@@ -2,6 +2,7 @@
 guide page, and the few shapes they share. Each piece takes an SVG document of the picture's full size and fills it."""
 
 import math
+import subprocess
 
 from hpassets import font, svg
 from hpassets.svg import circle, el, group, path, polygon, rrect
@@ -273,8 +274,6 @@ def field(doc, accent=T.TEAL):
 
 def qr_code(doc, text, radius=24):
     """A QR code of `text` (made by qrencode) on a white card with rounded corners."""
-    import subprocess
-
     rows = subprocess.run(["qrencode", "-t", "ASCII", "-m", "0", "-l", "M", text], capture_output=True, check=True,
                           text=True).stdout.splitlines()
     n, w = len(rows), doc.width

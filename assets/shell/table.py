@@ -41,7 +41,7 @@ SOUNDS = [
     Sound("sound/s_move.wav", sounds.move, at_root=True),
     Sound("sound/s_clean_11.mp3", sounds.clean, at_root=True),
     Sound("sound/s_gameover.wav", sounds.game_over, at_root=True),
-    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True),
+    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True, loop=True),
 ]
 ASSETS += SOUNDS
 
@@ -79,8 +79,8 @@ ASSETS += [
     image("update_info/yes.png", kit.text_button, (280, 96), words=Words("update"), fill=T.CORAL_DEEP,
           icon=Icon.DOWNLOAD),
     # The level-pack dialog: title at (w / 2, h - 140), buttons at y 140, x w / 4 + 20 and 3w / 4 - 20; the
-    # spinner and the result in the middle.
-    image("update_levels/bg.png", kit.panel, (600, 480), band=200),
+    # spinner and the result in the middle, below the band.
+    image("update_levels/bg.png", kit.panel, (600, 480), band=170),
     image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
     image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
     image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),

@@ -126,7 +126,7 @@ void CStartLayer::initUI() {
         if (player->getRemoveIntercept() == 1) TovalinAd::setHideIntercept();
     }
     scheduleOnce([this](float dt) { MoreExciting(dt); }, 0, "MoreExciting");
-    ns_common::ComCreatePrivacyPolicy(this, "", {180, 95}, 10);
+    ns_common::ComCreatePrivacyPolicy(this, "", kPrivacyPosition, 10);
     TovalinAd::createVideoPalyBtn(this, "draw_start/ico_video.png", {100, 850}, 10, VIDEO_FLAG_REWARD,
                                   coinVideoCallback);
 }

@@ -1,6 +1,8 @@
 #include "KruHttpClient.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <new>
 #include <sstream>
 
@@ -13,7 +15,9 @@ namespace {
 constexpr const char* kConnectionClass = "com/tovalin/common/net/KRUHttpURLConnection";
 constexpr const char* kConnectionArg = "(Ljava/net/HttpURLConnection;";
 
-CKruHttpClient* instance = nullptr;
+// Workers that start together at launch may all ask for the client first; exactly one makes it.
+std::atomic<CKruHttpClient*> instance{nullptr};
+std::mutex instanceLock;
 
 // One host connection for one call, with the calls of the host's connection class.
 class KruHttpURLConnection {
@@ -170,13 +174,16 @@ CKruHttpResponse::~CKruHttpResponse() {
 }
 
 CKruHttpClient* CKruHttpClient::getInstance() {
-    if (!instance) instance = new (std::nothrow) CKruHttpClient();
-    return instance;
+    if (CKruHttpClient* made = instance.load(std::memory_order_acquire)) return made;
+    std::lock_guard hold(instanceLock);
+    if (!instance.load(std::memory_order_relaxed))
+        instance.store(new (std::nothrow) CKruHttpClient(), std::memory_order_release);
+    return instance.load(std::memory_order_relaxed);
 }
 
 void CKruHttpClient::destroyInstance() {
-    delete instance;
-    instance = nullptr;
+    std::lock_guard hold(instanceLock);
+    delete instance.exchange(nullptr);
 }
 
 std::string CKruHttpClient::cookieHeaderFor(const char* cookieText, const std::string& url) {

@@ -67,6 +67,8 @@ bool CFileRD::writeRecord(const char* data, int n, bool scramble, unsigned gener
 }
 
 bool CFileRD::Write(const void* data, int n, bool scramble) {
+    // A call that cannot write leaves a pending record alone.
+    if (n < 0 || (n > 0 && !data)) return false;
     _bufferLock.Lock();
     unsigned generation = ++_generation;
     _pending.generation = 0;  // superseded: the writer must not bring it back

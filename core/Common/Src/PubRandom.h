@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // One generator of 31-bit draws, seeded once from the wall clock; safe from any thread. Tests fix it with
 // `PUB_SeedRand`.
 
@@ -10,3 +12,8 @@ unsigned long PUB_GetRandWithRange(unsigned long a, unsigned long b);
 float PUB_GetRandWithRangeFloat(float a, float b);
 /// Fixes the sequence (the driver's --seed and tests).
 void PUB_SeedRand(unsigned long seed);
+
+namespace tovalin::sdk {
+/// Where a 31-bit draw lands in [a, b): float rounding of the top draws would otherwise give b itself.
+float drawInRange(uint32_t draw, float a, float b);
+}  // namespace tovalin::sdk

@@ -25,6 +25,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -372,6 +373,9 @@ void AppRunner::background() {
     _inBackground = true;
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
+    // A phone may kill an app in the background without warning, so what the app and its background hook set is
+    // written now rather than after the store's gathering delay.
+    KeyValueStore::instance().flush();
 }
 
 void AppRunner::foreground() {

@@ -131,6 +131,11 @@ TEST_F(CFileRDTest, SynchronousWriteSupersedesAPendingOne) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer has had its turn
     EXPECT_EQ(readAll(file), "newer49");
+    // A write that cannot be made supersedes nothing.
+    file.Write_v2("kept", 4, false);
+    EXPECT_FALSE(file.Write(nullptr, 3, false));
+    EXPECT_FALSE(file.Write("x", -1, false));
+    EXPECT_EQ(readAll(file), "kept");
 }
 
 TEST_F(CFileRDTest, FailedWriteReportsAndKeepsTheOldRecord) {

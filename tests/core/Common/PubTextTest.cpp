@@ -55,10 +55,15 @@ TEST(PubText, SplitKeepsEveryPieceAndStopsOnAnEmptySeparator) {
         const char* separator;
         std::vector<std::string> pieces;
     } cases[] = {
-        {"a,b,", ",", {"a", "b", ""}}, {"", ",", {""}},
-        {"a,,b", ",", {"a", "", "b"}}, {"no separator", ",", {"no separator"}},
-        {"ab", "xyz", {"ab"}},         {"1<>2<>", "<>", {"1", "2", ""}},
+        {"a,b,", ",", {"a", "b", ""}},
+        {"", ",", {""}},
+        {"a,,b", ",", {"a", "", "b"}},
+        {"no separator", ",", {"no separator"}},
+        {"ab", "xyz", {"ab"}},
+        {"1<>2<>", "<>", {"1", "2", ""}},
         {"whole", "", {"whole"}},
+        // A one-byte last piece behind a three-byte separator is a piece like any other.
+        {"JP\u3001K", "\u3001", {"JP", "K"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> out{"stale"};

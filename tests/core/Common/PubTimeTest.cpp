@@ -87,6 +87,22 @@ TEST(PubRandom, RangesIncludeBothEndsFromAnyThread) {
     EXPECT_LT(f, 2.0f);
 }
 
+TEST(PubRandom, FloatRangesNeverReachTheirUpperEnd) {
+    struct Case {
+        uint32_t draw;
+        float a, b;
+    } cases[] = {
+        {0, 100, 200}, {0x7FFFFFFF, 100, 200}, {0x7FFFFFC0, 0, 720}, {0x7FFFFFFF, 1, 2}, {0x40000000, -1, 1},
+    };
+    for (const auto& c : cases) {
+        float value = tovalin::sdk::drawInRange(c.draw, c.a, c.b);
+        EXPECT_GE(value, c.a) << c.draw << " " << c.b;
+        EXPECT_LT(value, c.b) << c.draw << " " << c.b;
+    }
+    EXPECT_EQ(tovalin::sdk::drawInRange(0x7FFFFFFF, 3, 3), 3.0f);
+    EXPECT_FLOAT_EQ(tovalin::sdk::drawInRange(0x40000000, -1, 1), 0.0f);
+}
+
 TEST(PubRandom, ASeedFixesTheSequence) {
     PUB_SeedRand(5);
     int first = PUB_Rand();
@@ -120,6 +136,7 @@ TEST(PubLock, RecursiveAndTimedWait) {
     lock.Lock();
     lock.Lock();
     EXPECT_EQ(lock.TryLock(), 0);
+    lock.UnLock();
     lock.UnLock();
     lock.UnLock();
     timespec deadline{};

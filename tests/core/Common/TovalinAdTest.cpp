@@ -5,7 +5,12 @@
 #include "CVideoBtn.h"
 #include "HostJvm.h"
 #include "HostSettings.h"
+#include "image/Image.h"
+#include "input/EventDispatcher.h"
+#include "scene/Director.h"
 #include "scene/Node.h"
+#include "scene/Scene.h"
+#include "storage/Files.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -93,6 +98,30 @@ TEST_F(TovalinAdTest, VideoButtonFallsBackOnItsPictureAndHidesWithoutVideo) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_FALSE(button->isBright());
     parent->removeAllChildren();
+}
+
+TEST_F(TovalinAdTest, ATapOnTheVideoButtonPlaysAVideoForItsPlacement) {
+    host::HostSettings::instance().set("host.video", "on");
+    engine::Files::instance().setSearchPaths({dir.path().string() + "/"});
+    engine::Image picture{80, 80, std::vector<uint8_t>(80 * 80 * 4, 200)};
+    ASSERT_TRUE(engine::savePng(picture, dir.file("ico_video_alive.png")));
+    auto& director = engine::Director::instance();
+    director.setDesignSize(720, 1280, engine::FitRule::Stretch);
+    auto* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    director.frame(1.0f / 60, false);
+    CVideoBtn* button = TovalinAd::createVideoPalyBtn(scene, "absent.png", {360, 640}, 3, VIDEO_FLAG_REVIVE, {});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->describedImage().value_or(""), "ico_video_alive.png");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isBright());
+    jvm->takeCalls();
+    for (auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+        director.eventDispatcher().dispatchTouches(phase, {{0, {360, 640}}});
+        director.frame(1.0f / 60, false);
+    }
+    EXPECT_NE(jvm->takeCalls().find(R"({"method":"showVideoStatic","args":[1]})"), std::string::npos);
+    director.reset();
 }
 
 }  // namespace

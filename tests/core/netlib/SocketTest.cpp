@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -132,6 +133,10 @@ TEST(SocketTcp, RefusedConnectionFails) {
 
 TEST(SocketTcp, WritingToAClosedPeerIsAnErrorNotASignal) {
     SWL_Init();
+    // Set for the whole process, so that writers outside this library are covered too.
+    struct sigaction current {};
+    sigaction(SIGPIPE, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_IGN);
     Peer gone([](int) {});
     CSWL_TCP_Handle* handle = SWL_TCP_Connect1(gone.port, gone.address.c_str(), 0, 2000);
     ASSERT_NE(handle, nullptr);
@@ -158,6 +163,21 @@ TEST(SocketTcp, SendGivesUpAfterItsTotalTime) {
     EXPECT_LT(sent, static_cast<int>(block.size()));
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2000));
     done = true;
+    handle->Release();
+}
+
+TEST(SocketTcp, SendWithoutTimeOutOutlastsAStalledPeer) {
+    constexpr int kSize = 16 << 20;  // far more than the socket buffers hold
+    std::atomic<int> drained{0};
+    Peer slow([&](int sock) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::vector<char> sink(1 << 16);
+        for (ssize_t got; drained < kSize && (got = recv(sock, sink.data(), sink.size(), 0)) > 0;) drained += got;
+    });
+    CSWL_TCP_Handle* handle = SWL_TCP_Connect1(slow.port, slow.address.c_str(), 0, 2000);
+    ASSERT_NE(handle, nullptr);
+    std::vector<char> block(kSize, 's');
+    EXPECT_EQ(handle->SendAll(block.data(), kSize, 0), kSize);
     handle->Release();
 }
 

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         engine::Clock::setDriven(true);
+        gameEntries() = {};  // the areas linked into the library fill theirs in at load
     }
     void TearDown() override {
         engine::Director::instance().reset();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/Log.h"
+#include "storage/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -113,13 +117,18 @@ TEST(TextRasterizer, AlignsInsideAFixedBox) {
     EXPECT_GT(inks[2].bottom, 120 - 20);
 }
 
-TEST(TextRasterizer, MissingFontFallsBackAndIsCounted) {
-    TextStyle style;
-    style.font = "fonts/absent.ttf";
-    const int before = engine::missingAssetCount();
-    Image image = engine::rasterizeText("涂色 ok", style);
-    EXPECT_GT(inkOf(image).pixels, 20);
-    EXPECT_EQ(engine::missingAssetCount(), before + 1);
+TEST(TextRasterizer, MissingOrDamagedFontFallsBackAndIsCountedOnce) {
+    support::TempDir dir;
+    engine::Files::instance().setSearchPaths({dir.path().string() + "/"});
+    std::ofstream(dir.file("damaged.ttf")) << "not a font at all";
+    for (const char* font : {"fonts/absent.ttf", "damaged.ttf"}) {
+        SCOPED_TRACE(font);
+        TextStyle style;
+        style.font = font;
+        const int before = engine::missingAssetCount();
+        for (int i = 0; i < 2; ++i) EXPECT_GT(inkOf(engine::rasterizeText("涂色 ok", style)).pixels, 20);
+        EXPECT_EQ(engine::missingAssetCount(), before + 1);
+    }
 }
 
 }  // namespace

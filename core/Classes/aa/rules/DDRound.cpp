@@ -1,0 +1,331 @@
+#include "DDRound.h"
+
+#include <cmath>
+
+#include "LevelText.h"
+
+namespace {
+
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kSideAngle[4] = {90, 270, 180, 0};
+
+// The integer of a per-circle column, when the column has one or two parts.
+int perCircleInt(const std::vector<std::string>& parts, size_t circle) {
+    if (parts.size() > 2 || circle >= parts.size()) return 0;
+    return LevelInt(parts[circle]);
+}
+
+// A ball shot from a side stops at needle length from the centre, on that side.
+void landingPoint(int side, float length, float& x, float& y) {
+    x = side == 2 ? -length : side == 3 ? length : 0;
+    y = side == 0 ? length : side == 1 ? -length : 0;
+}
+
+std::string part(const std::vector<std::string>& parts, size_t circle) {
+    return circle < parts.size() ? parts[circle] : std::string();
+}
+
+}  // namespace
+
+std::optional<DDLevel> MakeDDLevel(const DDHurdleInfo& record) {
+    std::vector<std::string> angles = SplitLevelText(record.angles, ':');
+    if (angles.size() != 1 && angles.size() != 2) return std::nullopt;
+    std::vector<std::string> programs = SplitLevelText(record.programs, ':');
+    std::vector<std::string> reverse = SplitLevelText(record.reverseModes, ':');
+    std::vector<std::string> balls = SplitLevelText(record.balls, ':');
+    std::vector<std::string> pulses = SplitLevelText(record.pulses, ':');
+    DDLevel level;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        DDCircleLevel circle;
+        std::vector<std::string> texts;
+        AnalyseDegree(angles[i], texts);
+        for (const std::string& text : texts) circle.angles.push_back(LevelFloat(text));
+        AnalyseAction(part(programs, i), circle.program);
+        AnalyseMyBall(part(balls, i), circle.balls);
+        circle.reverseMode = perCircleInt(reverse, i);
+        circle.pulse = perCircleInt(pulses, i);
+        int needles = static_cast<int>(circle.angles.size());
+        bool sides[4] = {};
+        for (const DDBallInfo& group : circle.balls) {
+            if (group.dir < 0 || group.dir > 3 || sides[group.dir]) return std::nullopt;
+            if (group.count < 0 || group.count > DDRound::kMaxBalls) return std::nullopt;
+            sides[group.dir] = true;
+            needles += group.count;
+        }
+        if (needles > DDRound::kMaxNeedles) return std::nullopt;
+        level.circles.push_back(std::move(circle));
+    }
+    return level;
+}
+
+float DDNeedle::tipX() const {
+    return length * std::cos(angle * kDegrees);
+}
+float DDNeedle::tipY() const {
+    return length * std::sin(angle * kDegrees);
+}
+
+void DDNeedle::pulseStep() {
+    if (pulse == 1 || pulse == 3) {
+        length = static_cast<float>(static_cast<double>(length) + (lineGrowing ? 0.3 : -0.3));
+        if (!lineGrowing && length < baseLength / 2)
+            lineGrowing = true;
+        else if (lineGrowing && length > baseLength)
+            lineGrowing = false;
+    }
+    if (pulse == 2 || pulse == 3) {
+        radius = static_cast<float>(static_cast<double>(radius) + (ballGrowing ? 0.15 : -0.15));
+        if (!ballGrowing && radius <= baseRadius / 3)
+            ballGrowing = true;
+        else if (ballGrowing && radius > baseRadius * 3)
+            ballGrowing = false;
+    }
+}
+
+void DDRound::waitingPlace(int circles, int circle, int side, int m, float& x, float& y) {
+    float near = circles == 1 ? 300.0f : 180.0f;
+    float far = near + 45.0f * static_cast<float>(m);
+    x = 0;
+    y = 0;
+    switch (side) {
+        case 0:
+            // With two circles the lower circle's upper queue runs sideways, clear of the upper circle.
+            if (circles == 2 && circle == 0) {
+                x = 45.0f * static_cast<float>(m);
+                y = near;
+            } else {
+                y = far;
+            }
+            break;
+        case 1:
+            if (circles == 2 && circle == 1) {
+                x = -45.0f * static_cast<float>(m);
+                y = -near;
+            } else {
+                y = -far;
+            }
+            break;
+        case 2:
+            x = -far;
+            break;
+        default:
+            x = far;
+            break;
+    }
+}
+
+DDRound::DDRound(const DDLevel& level, ColourPick pick) : pick_(std::move(pick)) {
+    if (!pick_) pick_ = [] { return 0; };
+    for (const DDCircleLevel& circleLevel : level.circles) {
+        Circle circle;
+        circle.level = circleLevel;
+        circle.program = RotationProgram(circleLevel.program);
+        circles_.push_back(std::move(circle));
+    }
+    for (size_t c = 0; c < circles_.size(); ++c) {
+        Circle& circle = circles_[c];
+        for (float angle : circle.level.angles) addNeedle(circle, angle, 0, pick_(), circle.level.pulse, -1);
+        for (const DDBallInfo& group : circle.level.balls) fillQueue(static_cast<int>(c), group.dir, group.count);
+    }
+}
+
+void DDRound::addNeedle(Circle& circle, float angle, int number, int colour, int pulse, int directFrom) {
+    float length = needleLength();
+    circle.needles.push_back(
+        {angle, length, kBallRadius, number, colour, pulse, directFrom, length, kBallRadius, false, true});
+}
+
+void DDRound::fillQueue(int circle, int side, int count) {
+    std::vector<DDBall>& queue = circles_[circle].queues[side];
+    queue.clear();
+    for (int k = 0; k < count; ++k) {
+        DDBall ball;
+        ball.label = k + 1;
+        ball.colour = pick_();
+        waitingPlace(circleCount(), circle, side, count - 1 - k, ball.x, ball.y);
+        queue.push_back(ball);
+    }
+}
+
+bool DDRound::tap() {
+    if (!ready()) return false;
+    shooting_ = true;
+    for (Circle& circle : circles_) {
+        for (std::vector<DDBall>& queue : circle.queues) {
+            if (queue.empty()) continue;
+            DDBall& front = queue.back();
+            front.startX = front.x;
+            front.startY = front.y;
+            front.moving = true;
+            front.elapsed = 0;
+        }
+        if (circle.level.reverseMode == 1) circle.program.reverse();
+    }
+    return true;
+}
+
+bool DDRound::ballHitsNeedle() const {
+    for (const Circle& circle : circles_) {
+        for (const std::vector<DDBall>& queue : circle.queues) {
+            if (queue.empty()) continue;
+            const DDBall& front = queue.back();
+            for (const DDNeedle& needle : circle.needles) {
+                float dx = front.x - needle.tipX(), dy = front.y - needle.tipY(), reach = needle.radius + kBallRadius;
+                if (dx * dx + dy * dy < reach * reach) return true;
+            }
+        }
+    }
+    return false;
+}
+
+const DDNeedle* DDRound::collidingNeedle(int& circleIndex) const {
+    for (size_t c = 0; c < circles_.size(); ++c) {
+        const std::vector<DDNeedle>& needles = circles_[c].needles;
+        for (size_t i = 0; i < needles.size(); ++i) {
+            // Every pair is met first with i below j, so the ordered pairs after it change nothing.
+            for (size_t j = i + 1; j < needles.size(); ++j) {
+                const DDNeedle& a = needles[i];
+                const DDNeedle& b = needles[j];
+                float dx = a.tipX() - b.tipX(), dy = a.tipY() - b.tipY(), reach = a.radius + b.radius;
+                if (dx * dx + dy * dy < reach * reach) {
+                    circleIndex = static_cast<int>(c);
+                    return a.number > b.number ? &a : &b;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void DDRound::stopBalls() {
+    shooting_ = false;
+    for (Circle& circle : circles_) {
+        for (std::vector<DDBall>& queue : circle.queues) {
+            if (!queue.empty()) queue.back().moving = false;
+        }
+    }
+}
+
+void DDRound::land() {
+    for (int side = 0; side < 4; ++side) {
+        for (Circle& circle : circles_) {
+            std::vector<DDBall>& queue = circle.queues[side];
+            if (queue.empty() || queue.back().moving) continue;
+            DDBall shot = queue.back();
+            queue.pop_back();
+            // Each waiting ball moves up to the place of the ball ahead of it.
+            float x = shot.startX, y = shot.startY;
+            for (auto ball = queue.rbegin(); ball != queue.rend(); ++ball) {
+                std::swap(x, ball->x);
+                std::swap(y, ball->y);
+            }
+            addNeedle(circle, kSideAngle[side], shot.label, shot.colour, 0, side);
+        }
+    }
+}
+
+void DDRound::fail(std::vector<SavedQueue> queues, std::vector<std::pair<int, DDNeedle>> needles) {
+    savedQueues_ = std::move(queues);
+    savedNeedles_ = std::move(needles);
+    stopBalls();
+    failed_ = true;
+}
+
+DDRound::Event DDRound::step(float dt) {
+    if (failed_ || won_) return Event::None;
+    bool allEmpty = true;
+    for (const Circle& circle : circles_) {
+        for (const std::vector<DDBall>& queue : circle.queues) allEmpty = allEmpty && queue.empty();
+    }
+    for (Circle& circle : circles_) {
+        float delta = circle.program.advance(dt);
+        for (DDNeedle& needle : circle.needles) {
+            if (delta != 0) needle.angle = WrapDegrees(needle.angle - delta);
+            needle.pulseStep();
+        }
+        for (int side = 0; side < 4; ++side) {
+            std::vector<DDBall>& queue = circle.queues[side];
+            if (queue.empty() || !queue.back().moving) continue;
+            DDBall& ball = queue.back();
+            ball.elapsed += dt;
+            float t = std::fmin(1.0f, ball.elapsed / kShotSeconds);
+            float toX = 0, toY = 0;
+            landingPoint(side, needleLength(), toX, toY);
+            ball.x = ball.startX + (toX - ball.startX) * t;
+            ball.y = ball.startY + (toY - ball.startY) * t;
+            if (ball.elapsed >= kShotSeconds - 1e-5f) ball.moving = false;
+        }
+    }
+    if (allEmpty) {
+        won_ = true;
+        return Event::Won;
+    }
+    if (ballHitsNeedle()) {
+        std::vector<SavedQueue> queues;
+        std::vector<std::pair<int, DDNeedle>> needles;
+        for (size_t c = 0; c < circles_.size(); ++c) {
+            for (int side = 0; side < 4; ++side) {
+                int count = static_cast<int>(circles_[c].queues[side].size());
+                if (count > 0) queues.push_back({static_cast<int>(c), side, count});
+            }
+            for (const DDNeedle& needle : circles_[c].needles) needles.emplace_back(static_cast<int>(c), needle);
+        }
+        fail(std::move(queues), std::move(needles));
+        land();
+        return Event::Failed;
+    }
+    int circleIndex = 0;
+    if (const DDNeedle* offender = collidingNeedle(circleIndex)) {
+        // Every volley fires from every side that still has balls, so the offender's label tells how many volleys
+        // came before it; the level rewinds to just before its volley.
+        int volleys = 0;
+        for (const DDBallInfo& group : circles_[circleIndex].level.balls) {
+            if (group.dir == offender->directFrom) volleys = group.count - offender->number;
+        }
+        std::vector<SavedQueue> queues;
+        std::vector<std::pair<int, DDNeedle>> needles;
+        for (size_t c = 0; c < circles_.size(); ++c) {
+            for (const DDBallInfo& group : circles_[c].level.balls) {
+                if (group.count - volleys > 0)
+                    queues.push_back({static_cast<int>(c), group.dir, group.count - volleys});
+            }
+            for (const DDNeedle& needle : circles_[c].needles) {
+                bool keep = needle.number == 0;
+                for (const DDBallInfo& group : circles_[c].level.balls) {
+                    if (group.dir == needle.directFrom && group.count - volleys < needle.number) keep = true;
+                }
+                if (keep) needles.emplace_back(static_cast<int>(c), needle);
+            }
+        }
+        fail(std::move(queues), std::move(needles));
+        return Event::Failed;
+    }
+    if (shooting_) {
+        for (const Circle& circle : circles_) {
+            for (const std::vector<DDBall>& queue : circle.queues) {
+                if (!queue.empty() && queue.back().moving) return Event::None;
+            }
+        }
+        land();
+        for (Circle& circle : circles_) {
+            if (circle.level.reverseMode == 2) circle.program.reverse();
+        }
+        shooting_ = false;
+        return Event::Landed;
+    }
+    return Event::None;
+}
+
+void DDRound::revive() {
+    if (!failed_) return;
+    for (Circle& circle : circles_) {
+        circle.needles.clear();
+        for (std::vector<DDBall>& queue : circle.queues) queue.clear();
+    }
+    for (const auto& [c, needle] : savedNeedles_) {
+        addNeedle(circles_[c], needle.angle, needle.number, needle.colour, needle.pulse, needle.directFrom);
+    }
+    for (const SavedQueue& saved : savedQueues_) fillQueue(saved.circle, saved.side, saved.count);
+    shooting_ = false;
+    failed_ = false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "LevelRecords.h"
+#include "RotationProgram.h"
+
+/// An FF level, checked and ready to play.
+struct FFLevel {
+    std::vector<float> angles;
+    std::vector<MyAction> program;
+    /// 1: the program turns the other way on every tap; 2: after every ball that lands; other values: never.
+    int reverseMode = 0;
+};
+
+/// The level a record describes, or nothing when it has more needles than can be built.
+std::optional<FFLevel> MakeFFLevel(const FFHurdleInfo& record);
+
+struct FFNeedle {
+    float angle = 0;  // degrees counter-clockwise from +x
+    bool hasBall = false;
+    int number = 0;  // the label of the ball it carries
+    int colour = 0;
+};
+
+/// One FF level in play: the circle carries empty needles and turns; a tap sends the front ball of the column below it
+/// straight up. A ball that meets the tip of an empty needle stays there; one that meets a needle already carrying a
+/// ball, or passes the needles without meeting a tip, fails the level. Placing every ball wins. Positions are in the
+/// circle's space (origin at its centre, y up).
+class FFRound {
+public:
+    static constexpr float kNeedleLength = 280;
+    static constexpr float kRise = 40;  // points a frame
+    static constexpr float kMeetDistance = 28.6f;
+    static constexpr float kPassedY = -232;  // above this the ball has passed the needles
+    static constexpr float kFrontY = -400;
+    static constexpr float kBallSpacing = 57;
+    static constexpr int kMaxNeedles = 60;
+
+    enum class Event { None, Landed, Failed, Won };
+    using ColourPick = std::function<int()>;
+
+    explicit FFRound(const FFLevel& level, ColourPick pick = {});
+
+    /// Sends the front ball up (again, while it rises). False when no ball waits or the level is over.
+    bool tap();
+    /// One frame: the circle turns, then a rising ball moves up and is tested against the needle tips.
+    Event step(float dt);
+    /// After a failure: every needle as it was, every waiting ball back, the failed one included; the rotation program
+    /// goes on where it was.
+    void revive();
+
+    bool failed() const { return failed_; }
+    bool won() const { return won_; }
+    bool ready() const { return !failed_ && !won_ && !shooting_ && balls_ > 0; }
+    bool rising() const { return shooting_; }
+    const std::vector<FFNeedle>& needles() const { return needles_; }
+    /// Balls still waiting, the front one included: it carries the label `waiting()`.
+    int waiting() const { return balls_; }
+    /// The y of the front ball; the others wait 57 apart below it.
+    float frontY() const { return frontY_; }
+
+private:
+    FFLevel level_;
+    ColourPick pick_;
+    RotationProgram program_;
+    std::vector<FFNeedle> needles_;
+    std::vector<FFNeedle> saved_;
+    int balls_ = 0;
+    float frontY_ = kFrontY;
+    bool shooting_ = false;
+    bool failed_ = false;
+    bool won_ = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "LevelRecords.h"
+
+/// The circle-shooter games step at this rate; a turn per frame is measured in it.
+constexpr float kFrameInterval = 1.0f / 120.0f;
+
+/// A rotation in degrees brought into [0, 360) the way the drawn shapes keep it: by whole turns of its integer part.
+float WrapDegrees(float degrees);
+
+/// A looping rotation program. Each frame the current step turns by a fixed share of its angle, computed from the
+/// nominal frame interval, while the step's end is measured in the time actually given; so a step turns by its full
+/// angle only when frames keep their rate.
+class RotationProgram {
+public:
+    RotationProgram() = default;
+    explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0)
+        : steps_(std::move(steps)), elapsed_(elapsed) {}
+
+    /// One frame of `dt` seconds. Returns this frame's turn in degrees, clockwise positive.
+    float advance(float dt);
+    /// Every step changes direction.
+    void reverse();
+
+    bool empty() const { return steps_.empty(); }
+    const std::vector<MyAction>& steps() const { return steps_; }
+    int stepIndex() const { return index_; }
+    /// Seconds spent in the current step.
+    float elapsed() const { return elapsed_; }
+
+private:
+    std::vector<MyAction> steps_;
+    int index_ = 0;
+    float elapsed_ = 0;
+};

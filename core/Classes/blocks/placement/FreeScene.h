@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "math/Geometry.h"
+#include "placement/PlacementBoard.h"
+#include "placement/PlacementSave.h"
+#include "scene/Layer.h"
+
+class CFileRD;
+class Shapes;
+namespace engine {
+class AtlasLabel;
+class ClipNode;
+class Label;
+class Scene;
+class Sprite;
+class Touch;
+}
+namespace engine::ui {
+class Button;
+}
+
+/// The block-placement game: a 10 by 10 board, three pieces on offer below it that the player drags onto it, full
+/// rows and columns swept away, props and one paid continue for coins, and the game saved after every move.
+class FreeScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static FreeScene* create() { return engine::make<FreeScene>(); }
+    FreeScene();
+    ~FreeScene() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    static constexpr int kCellSize = 63;
+    static constexpr int kPropPrice = 100;
+    static constexpr int kPropUses = 3;
+    static constexpr int kMaxShownCoins = 9999999;
+    /// Half a cell, as the landing test measures it.
+    static constexpr int kHalfCell = kCellSize * 499 / 1000;
+
+    engine::Vec2 getCellPosition(float row, float col, float offX, float offY) const {
+        return {offX + col * kCellSize, offY + row * kCellSize};
+    }
+    /// The resting place of a holder of w x h in slot k (1 to 3), for a piece `maxCol` + 1 cells wide.
+    static engine::Vec2 slotPosition(int k, float w, float h, int maxCol, float visibleWidth, int bannerOffset);
+    /// How far a taken piece rises above its slot.
+    static int liftFor(float h);
+
+    /// The dialogs' codes (see BlockDialogCode).
+    void playGameCallBack(engine::Node* node, void* code);
+
+private:
+    // Setting up and the screen
+    void initUI();
+    void initData(bool fresh);
+    void buildCells(const SAVE_DATA_VALUE* saved);
+
+    // Dealing
+    int getRandom_shapeId(int r) const;
+    void resetControlShape();
+    void initControlShape(int shapeId, int slot);
+    void cleanShape(int slot);
+    void cleanAllSlots();
+    Shapes* shapeInSlot(int slot) const;
+
+    // Dragging and placement
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onTouchCancelled(engine::Touch* touch);
+    Shapes* containsTouchLocation(engine::Vec2 point);
+    ShapeCell containsTouchLocation_end_inGmae(Shapes* shape) const;
+    bool isEffectiveMove(engine::Vec2 point);
+    void cancelledMove();
+    void showCell(int row, int col);
+    void flashAt(engine::Vec2 centre);
+    void showMovePoints(int points, ShapeCell origin, const Shapes& shape);
+    void praise(int lines);
+
+    // Lines and scoring
+    int clean_ranks();
+    void sweepLine(bool row, int index);
+    int add_score(int lines);
+    void addPoints(int points);
+    void addScore_action(engine::AtlasLabel* label, int from, int to, const std::string& key);
+
+    // The fit test and the end
+    bool checkShapsIntoGame(Shapes* shape) const;
+    bool cheackGameover();
+    void deadEnd();
+    void aliveLayer();
+    void AliveAgain();
+    void AliveFree();
+    void gameover();
+    void cheackGameoverCallBack();
+    void resetGame();
+
+    // Props and coins
+    bool controlsOpen() const;
+    void openPropDialog(int code);
+    void refreshPieces();
+    void enterPropMode(int code);
+    void setMaskLayer();
+    bool propTouch(engine::Touch* touch);
+    void finishProp();
+    void addPropScore(int lines);
+    void updataGlod(int delta);
+    void customUpdateGold();
+    static int GetShowCoins();
+    void refreshCoinCounter();
+    void dimUsedProps();
+
+    // Saving, guide, sound, pause and the back key
+    SAVE_DATA_VALUE getSaveData(int kind) const;
+    void saveLocalData(const SAVE_DATA_VALUE& save);
+    SAVE_DATA_VALUE getLocalData();
+    void saveState() { saveLocalData(getSaveData(0)); }
+    void configuration();
+    void m_step();
+    void endGuideStep();
+    void soundCallBack();
+    void stopCallBack();
+    void onKeyReleased(int key);
+    void play_sound(const char* file);
+
+    std::unique_ptr<CFileRD> recordFile;
+    int totalWeight = 0;
+    int score = 0;
+    int bestScore = 0;
+    int rows = 10;
+    int cols = 10;
+    int touchedSlot = -1;
+    float pieceScale = 0.56f;
+    float dragScale = 0.95f;
+    std::array<float, 4> slotX{};
+    std::array<float, 4> slotY{};
+    float sweepTime = 0.4f;
+    float guideDelay = 0.4f;
+    float countUpTime = 0.8f;
+    float grabOffsetX = 0;
+    bool inputLocked = false;
+    int soundOn = 1;
+    bool gameEnded = false;
+    bool newBest = false;
+    int coins = 0;
+    bool guideActive = false;
+    int guideWaiting = 0;
+    int guideStep = 0;
+    /// The colours; the pictures below follow it.
+    PlacementBoard board;
+    std::vector<engine::Sprite*> cellPictures;
+    std::list<Shapes*> offered;
+    std::list<Shapes*> shapeList;
+    Shapes* draggedShape = nullptr;
+    std::array<ShapeCell, 3> guideTargets{{{0, 1}, {0, 5}, {2, 5}}};
+    engine::Vec2 touchStart;
+
+    engine::Sprite* boardPicture = nullptr;
+    engine::ClipNode* guideOverlay = nullptr;
+    engine::Sprite* guideHand = nullptr;
+    engine::ui::Button* soundButton = nullptr;
+    engine::ui::Button* coinCounter = nullptr;
+    engine::AtlasLabel* bestScoreLabel = nullptr;
+    engine::AtlasLabel* scoreLabel = nullptr;
+    engine::ui::Button* refreshButton = nullptr;
+    engine::ui::Button* deleteButton = nullptr;
+    engine::ui::Button* addButton = nullptr;
+    engine::ClipNode* propMask = nullptr;
+    engine::Sprite* propEffect = nullptr;
+
+    int propMode = 0;
+    int addCellUses = 0;
+    int delCellUses = 0;
+    int refreshUses = 0;
+    int propAnimating = 0;
+    int propFrame = 0;
+    int propCol = 0;
+    int propRow = 0;
+    int continues = 0;
+    int gameOverPending = 0;
+};

@@ -1,0 +1,173 @@
+// The placement game's saved game, first-play guide, sound switch, pause, back key and life on screen.
+#include "AudioHelpers.h"
+#include "BaseHelper.h"
+#include "CFileRD.h"
+#include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "audio/Audio.h"
+#include "base/Log.h"
+#include "glue/Stat.h"
+#include "placement/FreeScene.h"
+#include "rewards/ShareRewards.h"
+#include "scene/ClipNode.h"
+#include "scene/ColorLayer.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "shared/BlockDialog.h"
+#include "shared/BlocksConfig.h"
+#include "shared/BlocksHome.h"
+#include "shared/CFreePause.h"
+#include "shared/GameSetMode.h"
+#include "shared/Shapes.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+
+namespace {
+
+enum SaveKind { kGuideStart = -1, kCurrent = 0, kFinished = 1 };
+constexpr int kBackKeys[] = {6, 7};
+constexpr int kOverlayZ = 500;
+constexpr int kHandZ = 600;
+constexpr float kCoinRefreshSeconds = 0.1f;
+
+}  // namespace
+
+SAVE_DATA_VALUE FreeScene::getSaveData(int kind) const {
+    if (kind == kGuideStart) return SAVE_DATA_VALUE::guideStart();
+    SAVE_DATA_VALUE save;
+    save.bestScore = bestScore;
+    if (kind == kFinished) return save;
+    save.saved = true;
+    save.curScore = score;
+    for (int i = 0; i < rows * cols && i < 100; ++i) save.cellColours[i] = static_cast<signed char>(board.cells()[i]);
+    for (const Shapes* shape : offered) {
+        if (shape->slot >= 1 && shape->slot <= 3) save.shapeIds[shape->slot - 1] = shape->id;
+    }
+    return save;
+}
+
+void FreeScene::saveLocalData(const SAVE_DATA_VALUE& save) {
+    const std::string text = encodePlacementSave(save, CurGameSet);
+    if (!save.saved) {
+        recordFile->Write(text.data(), static_cast<int>(text.size()), false);
+    } else {
+        recordFile->Write_v2(text.data(), static_cast<int>(text.size()), false);
+    }
+}
+
+SAVE_DATA_VALUE FreeScene::getLocalData() {
+    void* buffer = nullptr;
+    int length = 0;
+    SAVE_DATA_VALUE save;
+    if (recordFile->Read(&buffer, &length) && length > 0) {
+        save = decodePlacementSave(std::string(static_cast<const char*>(buffer), static_cast<size_t>(length)),
+                                   CurGameSet);
+    }
+    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    return save;
+}
+
+void FreeScene::configuration() {
+    if (guideActive) saveLocalData(getSaveData(kGuideStart));
+}
+
+void FreeScene::m_step() {
+    if (guideStep > 2) {
+        guideActive = false;
+        guideWaiting = 0;
+        engine::KeyValueStore::instance().setBool(CurGameSet.guideKey, false);
+        return;
+    }
+    Shapes* piece = offered.empty() ? nullptr : offered.front();
+    if (!piece || !piece->holder) return;
+    const int k = piece->slot;
+    const engine::Size box = piece->holder->getContentSize();
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+
+    auto* stencil = engine::Node::create();
+    auto* fromWindow = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 5}, box.width, box.height);
+    fromWindow->setScale(pieceScale);
+    fromWindow->setPosition(slotX[k], slotY[k]);
+    stencil->addChild(fromWindow);
+    const ShapeCell target = guideTargets[guideStep];
+    const engine::Vec2 toAt = boardPicture->getPosition() + getCellPosition(target.row, target.col, 2, 2);
+    auto* toWindow = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 5}, box.width, box.height);
+    toWindow->setPosition(toAt);
+    stencil->addChild(toWindow);
+    guideOverlay = engine::ClipNode::create(stencil);
+    guideOverlay->setInverted(true);
+    guideOverlay->setAlphaThreshold(128.0f / 255);
+    guideOverlay->addChild(engine::ColorLayer::create(engine::Color4B{0, 0, 0, 210}, size.width, size.height));
+    guideOverlay->setPosition(0, 0);
+    addChild(guideOverlay, kOverlayZ);
+
+    const engine::Vec2 start{slotX[k] + box.width / 2, slotY[k] - box.height / 2};
+    const engine::Vec2 end = toAt + engine::Vec2{box.width / 2, -box.height / 2};
+    guideHand = engine::Sprite::create("guide/ico_hand.png");
+    guideHand->setPosition(start);
+    addChild(guideHand, kHandZ);
+    guideHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Delay::create(0.2f), engine::MoveTo::create(0.8f, end), engine::Delay::create(0.8f),
+        engine::FadeOut::create(0.4f), engine::MoveTo::create(0, start), engine::FadeIn::create(0.4f))));
+    guideWaiting = 0;
+}
+
+void FreeScene::endGuideStep() {
+    guideWaiting = 1;
+    if (guideOverlay) guideOverlay->removeFromParent();
+    guideOverlay = nullptr;
+    if (guideHand) guideHand->removeFromParent();
+    guideHand = nullptr;
+    ++guideStep;
+    const float delay = sweepTime < guideDelay ? guideDelay : sweepTime + 0.5f;
+    scheduleOnce([this](float) { m_step(); }, delay, "guide-step");
+}
+
+void FreeScene::soundCallBack() {
+    if (!controlsOpen()) return;
+    ENGINE_LOG("-----soundCallBack-----");
+    if (soundOn == 0) {
+        soundButton->loadTextureNormal("common/ico_audio_on.png");
+        soundOn = 1;
+    } else {
+        soundButton->loadTextureNormal("common/ico_audio_off.png");
+        soundOn = 0;
+        AudioStopBgMusic();
+    }
+    BlocksConfig::instance().setSoundState(soundOn);
+}
+
+void FreeScene::stopCallBack() {
+    if (!controlsOpen()) return;
+    CFreePause* pause = CFreePause::create(getLocalZOrder() + 1);
+    pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&FreeScene::playGameCallBack));
+    addChild(pause, 100);
+}
+
+void FreeScene::onKeyReleased(int key) {
+    for (int back : kBackKeys) {
+        if (key == back) {
+            goBlocksHome();
+            return;
+        }
+    }
+}
+
+void FreeScene::onEnter() {
+    Layer::onEnter();
+    if (guideActive) m_step();
+    tovalin::common::checkComment(commentReward, 600);
+    schedule([this](float) { customUpdateGold(); }, kCoinRefreshSeconds, "coins");
+    Stat_GameStartTime();
+    scheduleUpdate();
+    TovalinAd::showBanner(1);
+}
+
+void FreeScene::onExit() {
+    Stat_GameStopTime(CurGameSet.nameEn);
+    unscheduleUpdate();
+    unschedule("coins");
+    TovalinAd::hideBanner();
+    AudioStopBgMusic();
+    Layer::onExit();
+}

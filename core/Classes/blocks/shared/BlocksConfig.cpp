@@ -1,0 +1,6 @@
+#include "shared/BlocksConfig.h"
+
+BlocksConfig& BlocksConfig::instance() {
+    static BlocksConfig config;
+    return config;
+}

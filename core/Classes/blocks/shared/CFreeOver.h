@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shared/BlockDialog.h"
+
+namespace engine {
+class AtlasLabel;
+class Label;
+class Sprite;
+}
+
+/// The end of a block game: score, coins won, the share of players beaten (from the score server's rank reply) and
+/// replay, home, video, share and rating buttons.
+class CFreeOver : public BlockDialog {
+public:
+    static CFreeOver* create(int z) { return engine::make<CFreeOver>(z); }
+    bool init(int z);
+
+    void setScore(int score);
+    void setGold(int gold);
+    void showNewRecord() {}
+    void update(float dt) override;
+
+    enum Tag { kReplay = 0, kHome = 1, kShare = 2, kVideo = 3, kRate = 4 };
+
+    /// The whole-number percentage of the second count in the sum of all three; 0 when they are all 0.
+    static int beatenShare(const int counts[3]);
+
+private:
+    void initUI();
+    void onTag(int tag) override;
+
+    engine::Sprite* _panel = nullptr;
+    engine::Label* _scoreLabel = nullptr;
+    engine::Label* _shareLabel = nullptr;
+    engine::AtlasLabel* _goldLabel = nullptr;
+    int _score = 0;
+    int _gold = 0;
+};

@@ -1,0 +1,6 @@
+#include "shared/PropConfig.h"
+
+PropConfig& PropConfig::instance() {
+    static PropConfig config;
+    return config;
+}

@@ -1,0 +1,341 @@
+#include "shared/RankScene.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "BaseHelper.h"
+#include "BaseScene.h"
+#include "PubText.h"
+#include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "input/KeyListener.h"
+#include "input/TouchListener.h"
+#include "online/CGameBaseInfo.h"
+#include "online/CNetOper.h"
+#include "scene/ColorLayer.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "shared/BlocksText.h"
+#include "shared/GameSetMode.h"
+#include "shared/StarField.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+constexpr engine::Color3B kGrey{200, 200, 200};
+constexpr engine::Color3B kRowGold{230, 220, 10};
+constexpr int kBackKeys[] = {6, 7};
+constexpr int kNameBytes = 24;
+
+engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
+                        engine::Color3B colour, int z = 0) {
+    auto* label = engine::Label::create(text, size);
+    label->setTextColor(colour);
+    label->setPosition(at);
+    parent->addChild(label, z);
+    return label;
+}
+
+using Handler = void (RankScene::*)(engine::Ref*, engine::ui::TouchEventType);
+
+void bind(engine::ui::Widget* widget, RankScene* scene, Handler handler) {
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([scene, handler](engine::Ref* sender, engine::ui::TouchEventType type) {
+        (scene->*handler)(sender, type);
+    });
+}
+
+bool ended(engine::ui::TouchEventType type) { return type == engine::ui::TouchEventType::Ended; }
+
+}  // namespace
+
+CTextFieldMyTTF* CTextFieldMyTTF::textFieldWithPlaceHolder(const std::string& placeholder,
+                                                           const std::string& fontName, float fontSize,
+                                                           engine::Node* parent, engine::Color3B colour) {
+    auto* field = engine::make<CTextFieldMyTTF>();
+    if (!field || !field->init("", fontName, fontSize)) return nullptr;
+    field->_parent = parent;
+    if (!placeholder.empty()) field->setPlaceHolder(placeholder);
+    field->_cursor = engine::Sprite::create("rank/ico_cursor.png");
+    field->_cursor->setColor(colour);
+    const engine::Size size = parent->getContentSize();
+    field->_cursor->setPosition(size.width / 2, size.height / 2);
+    parent->addChild(field->_cursor, 10);
+    field->_cursor->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeOut::create(0.5f), engine::FadeIn::create(0.5f))));
+    return field;
+}
+
+void CTextFieldMyTTF::setMaxStringLength(int n) {
+    if (n > 0 && n <= 80) _maxStringLength = n;
+}
+
+void CTextFieldMyTTF::setString(const std::string& text) {
+    if (static_cast<int>(text.size()) > _maxStringLength) {
+        tovalin::common::showToast(Ln_MaxNewName);
+        return;
+    }
+    TextField::setString(text);
+    if (_cursor) _cursor->setPosition(getPosition().x + getTextWidth() / 2 + 2, getPosition().y);
+}
+
+engine::Scene* RankScene::createScene() {
+    CBaseScene* scene = CBaseScene::create();
+    if (RankScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool RankScene::init() {
+    if (!Layer::init()) return false;
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int key) {
+        for (int back : kBackKeys) {
+            if (key == back) engine::Director::instance().popScene();
+        }
+    };
+    addKeyListener(keys);
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch*) {
+        popAttachWithIMEAction(false);
+        return true;
+    };
+    addTouchListener(touches);
+    _queryState = kIdle;
+    _myUserId = CGameBaseInfo::GetGameFlag();
+    initUI();
+    return true;
+}
+
+void RankScene::initUI() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
+    background->setAnchorPoint({0, 0});
+    if (size.width / 3 == size.height * 0.25f) background->setScale(4.0f / 3);
+    addChild(background, -1);
+    StarField::populate(this, StarField::anywhere);
+
+    auto* back = engine::ui::Button::create("rank/ico_btn_back.png");
+    back->setPosition(back->getContentSize().width / 2 + 60, size.height - 58);
+    addChild(back, 10);
+    bind(back, this, &RankScene::backCallBack);
+
+    auto* panel = engine::Sprite::create("rank/ico_rank_bg.png");
+    panel->setAnchorPoint({0.5f, 0});
+    panel->setPosition(size.width / 2, 50);
+    addChild(panel, 9);
+    const float top = panel->getContentSize().height;
+    const char* heads[] = {"rank/ico_my_name_str.png", "rank/ico_my_rank_str.png", "rank/ico_my_score_str.png"};
+    const float headY[] = {top - 100, top - 155, top - 205};
+    engine::Label** labels[] = {&_myNameLabel, &_myRankLabel, &_myScoreLabel};
+    for (int i = 0; i < 3; ++i) {
+        auto* head = engine::Sprite::create(heads[i]);
+        head->setAnchorPoint({1, 0.5f});
+        head->setPosition(256, headY[i]);
+        panel->addChild(head);
+        *labels[i] = addLabel(panel, "---", 30, {270, headY[i]}, kGrey);
+        (*labels[i])->setAnchorPoint({0, 0.5f});
+    }
+    _modifyNameButton = engine::ui::Button::create("rank/ico_btn_modify_name.png");
+    _modifyNameButton->setPosition(560, top - 100);
+    panel->addChild(_modifyNameButton);
+    bind(_modifyNameButton, this, &RankScene::modifyCallBack);
+    const char* columns[] = {"rank/ico_rank.png", "rank/ico_name.png", "rank/ico_score.png"};
+    const float columnX[] = {165, 340, 525};
+    for (int i = 0; i < 3; ++i) {
+        auto* column = engine::Sprite::create(columns[i]);
+        column->setPosition(columnX[i], top - 280);
+        panel->addChild(column);
+    }
+
+    _dialogLayer = engine::ColorLayer::create(engine::Color4B{20, 20, 20, 240}, size.width, size.height);
+    _dialogLayer->setVisible(false);
+    addChild(_dialogLayer, 50);
+    _dialogBox = engine::Sprite::create("rank/ico_dialog_bg.png");
+    _dialogBox->setPosition(size.width / 2, size.height / 2);
+    _dialogLayer->addChild(_dialogBox);
+    const float boxTop = _dialogBox->getContentSize().height;
+    auto* title = engine::Sprite::create("rank/ico_modity_str.png");
+    title->setPosition(100, boxTop - 40);
+    _dialogBox->addChild(title);
+    auto* newName = engine::ui::ImageView::create("rank/ico_new_name_str.png");
+    newName->setPosition(100, boxTop - 155);
+    _dialogBox->addChild(newName);
+    bind(newName, this, &RankScene::popAttachWithIME);
+    auto* input = engine::ui::ImageView::create("rank/ico_input.png");
+    input->setContentSize({316, 66});
+    input->setAnchorPoint({0, 0.5f});
+    input->setPosition(100 + newName->getContentSize().width / 2 + 5, boxTop - 155);
+    _dialogBox->addChild(input);
+    bind(input, this, &RankScene::pushAttachWithIME);
+    _nameField = CTextFieldMyTTF::textFieldWithPlaceHolder("", "", 45, input, kGrey);
+    _nameField->setMaxStringLength(kNameBytes);
+    _nameField->setTextColor({255, 255, 255, 255});
+    _nameField->setDimensions({316, 66});
+    _nameField->setHorizontalAlignment(engine::TextAlign::Center);
+    _nameField->setPosition(158, 33);
+    input->addChild(_nameField);
+    auto* sure = engine::ui::Button::create("rank/ico_btn_sure.png");
+    sure->setPosition(405, boxTop - 260);
+    _dialogBox->addChild(sure);
+    bind(sure, this, &RankScene::sureCallBack);
+    auto* cancel = engine::ui::Button::create("rank/ico_btn_cancel.png");
+    cancel->setPosition(140, boxTop - 260);
+    _dialogBox->addChild(cancel);
+    bind(cancel, this, &RankScene::cancelCallBack);
+
+    const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
+    if (name.empty()) {
+        _myNameLabel->setString("----");
+    } else {
+        _myNameLabel->setString(name);
+        _modifyNameButton->removeFromParent();
+        _modifyNameButton = nullptr;
+    }
+}
+
+void RankScene::onEnter() {
+    Layer::onEnter();
+    TovalinAd::hideBanner();
+    showTotalRank();
+}
+
+void RankScene::showTotalRank() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    _loadingLabel = addLabel(this, Ln_Loading, 30, {size.width / 2, 355}, {255, 255, 255}, 20);
+    schedule([this](float) { RecvResult(); }, "rank-poll");
+    _myRowNameLabel = nullptr;
+    _queryState = CGameBaseInfo::SendCmdForGetMyPostion(CurGameSet.gameType, 0, "rank");
+}
+
+void RankScene::RecvResult() {
+    // A query queued behind a new user id is answered later through the same list, so it is polled as well.
+    if (_queryState == kIdle) return;
+    CNetOper* net = CNetOper::GetInstance();
+    std::lock_guard<std::mutex> lock(net->m_mtxResult);
+    if (net->m_lstMyPosition.empty()) return;
+    if (_loadingLabel) _loadingLabel->removeFromParent();
+    _loadingLabel = nullptr;
+    int index = 0;
+    for (const _cmd_res_my_position& row : net->m_lstMyPosition) getItem(index++, row);
+    _queryState = kIdle;
+    unschedule("rank-poll");
+    net->m_lstMyPosition.clear();
+}
+
+void RankScene::getItem(int index, const _cmd_res_my_position& row) {
+    if (row.position == 0) return;
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    const bool mine = row.user_id == _myUserId;
+    auto* item = engine::Sprite::create(mine ? "rank/ico_list_hight_bg.png" : "rank/ico_list_normal_bg.png");
+    item->setCascadeColor(true);
+    item->setCascadeOpacity(true);
+    item->setPosition(size.width / 2, rowY(index));
+    const engine::Size box = item->getContentSize();
+    const float x1 = static_cast<int>(box.width * 3 / 6);
+    const float x2 = static_cast<int>(box.width * 5 / 6);
+    if (row.position < 4) {
+        auto* medal = engine::Sprite::create(PUB_strformat("%s_%d.png", "rank/ico_no", row.position));
+        medal->setAnchorPoint({0, 0.5f});
+        medal->setPosition(25, box.height / 2);
+        item->addChild(medal);
+    } else {
+        auto* rank = addLabel(item, std::to_string(row.position), 30, {35, box.height / 2}, {220, 220, 220});
+        rank->setAnchorPoint({0, 0.5f});
+        rank->setScale(1.4f);
+    }
+    const std::string name(row.name, strnlen(row.name, sizeof row.name));
+    auto* nameLabel = addLabel(item, name, 26, {x1, box.height / 2}, kRowGold);
+    nameLabel->setScale(1.4f);
+    nameLabel->setDimensions(160, 30);
+    if (mine) {
+        _myNameLabel->setString(name);
+        _myRankLabel->setString(std::to_string(row.position));
+        _myScoreLabel->setString(std::to_string(row.value));
+        _myRowNameLabel = nameLabel;
+    }
+    addLabel(item, std::to_string(row.value), 26, {x2, box.height / 2}, kRowGold)->setScale(1.4f);
+    addChild(item, 12);
+}
+
+void RankScene::backCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (ended(type)) engine::Director::instance().popScene();
+}
+
+void RankScene::modifyCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (!ended(type)) return;
+    _dialogLayer->setVisible(true);
+    pushAttachWithIMEAction();
+}
+
+void RankScene::pushAttachWithIMEAction() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    _nameField->attachWithIME();
+    _dialogBox->runAction(engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2 + 200}));
+}
+
+void RankScene::popAttachWithIMEAction(bool close) {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    _nameField->detachWithIME();
+    auto* move = engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2});
+    if (close) {
+        _dialogBox->runAction(engine::Sequence::create(move, engine::Delay::create(0.2f), engine::CallFunc::create([this] {
+                                                           _dialogLayer->setVisible(false);
+                                                       })));
+    } else {
+        _dialogBox->runAction(move);
+    }
+}
+
+void RankScene::cancelCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (ended(type)) popAttachWithIMEAction(true);
+}
+
+void RankScene::pushAttachWithIME(engine::Ref*, engine::ui::TouchEventType type) {
+    if (ended(type)) pushAttachWithIMEAction();
+}
+
+void RankScene::popAttachWithIME(engine::Ref*, engine::ui::TouchEventType type) {
+    if (ended(type)) popAttachWithIMEAction(false);
+}
+
+void RankScene::sureCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (!ended(type)) return;
+    const std::string text = _nameField->getString();
+    if (text.empty()) {
+        tovalin::common::showToast(Ln_EmptyNewName);
+        return;
+    }
+    CGameBaseInfo::SendCmdForModifyName(text.c_str());
+    popAttachWithIMEAction(false);
+    _myNameLabel->setString(text);
+    _dialogLayer->setVisible(false);
+    if (_myRowNameLabel) _myRowNameLabel->setString(text);
+    schedule([this](float dt) { customUpdate(dt); }, 0.1f, "rename-watch");
+}
+
+void RankScene::customUpdate(float) {
+    if (!_modifyNameButton) return;
+    if (!engine::KeyValueStore::instance().getString("GameUserName", "").empty()) {
+        _modifyNameButton->removeFromParent();
+        _modifyNameButton = nullptr;
+    }
+}
+
+void RankScene::onExit() {
+    {
+        CNetOper* net = CNetOper::GetInstance();
+        std::lock_guard<std::mutex> lock(net->m_mtxResult);
+        net->m_lstNearRank.clear();
+        net->m_lstTotalRank.clear();
+        // An answer that came after the player left would otherwise be drawn on the next visit.
+        net->m_lstMyPosition.clear();
+    }
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (running && static_cast<unsigned>(running->getTag()) <= 3) TovalinAd::showBanner(1);
+    Layer::onExit();
+}

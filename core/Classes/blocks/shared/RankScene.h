@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "scene/Layer.h"
+#include "ui/TextField.h"
+#include "ui/Widget.h"
+
+namespace engine {
+class Label;
+class Scene;
+class Sprite;
+class ColorLayer;
+}
+namespace engine::ui {
+class Button;
+}
+struct _cmd_res_my_position;
+
+/// The name field of the ranking scene: a one-line field with a blinking cursor and a byte limit.
+class CTextFieldMyTTF : public engine::ui::TextField {
+public:
+    static CTextFieldMyTTF* textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
+                                                     float fontSize, engine::Node* parent, engine::Color3B colour);
+    /// Taken only from 1 to 80.
+    void setMaxStringLength(int n);
+    /// Refuses, with the too-long toast, a text over the limit.
+    void setString(const std::string& text) override;
+    void onEnter() override { Node::onEnter(); }
+    void onExit() override { Node::onExit(); }
+
+private:
+    engine::Sprite* _cursor = nullptr;
+    engine::Node* _parent = nullptr;
+    int _maxStringLength = 30;
+};
+
+/// The player's place on the score server's list for the current block game, the rows around it and a name dialog.
+class RankScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static RankScene* create() { return engine::make<RankScene>(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual void backCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void showIosRankCallBack(engine::Ref*, engine::ui::TouchEventType) {}
+    virtual void modifyCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void sureCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void cancelCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void pushAttachWithIME(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void popAttachWithIME(engine::Ref* sender, engine::ui::TouchEventType type);
+
+    void showTotalRank();
+    void RecvResult();
+    void getItem(int index, const _cmd_res_my_position& row);
+    std::string getIOSRankKey() const { return {}; }
+    void pushAttachWithIMEAction();
+    void popAttachWithIMEAction(bool close);
+
+    /// Row `index` of the answer stands at this height.
+    static float rowY(int index) { return 800.0f - 80.0f * index; }
+
+    enum QueryState { kWaiting = 0, kQueuedBehindUser = -1, kIdle = -100 };
+
+private:
+    void initUI();
+    void customUpdate(float);
+
+    engine::Label* _myNameLabel = nullptr;
+    engine::Label* _myScoreLabel = nullptr;
+    engine::Label* _myRankLabel = nullptr;
+    engine::Label* _myRowNameLabel = nullptr;
+    engine::ui::Button* _modifyNameButton = nullptr;
+    CTextFieldMyTTF* _nameField = nullptr;
+    engine::Sprite* _dialogBox = nullptr;
+    engine::ColorLayer* _dialogLayer = nullptr;
+    engine::Label* _loadingLabel = nullptr;
+    int _queryState = kIdle;
+    int _myUserId = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "math/Geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}
+
+/// The faint stars that drift, turn and fade behind the block games' screens, each in an endless loop of its own.
+/// `place` gives a new whole-number point for a star at the start of every loop.
+class StarField {
+public:
+    /// Adds 20 to 45 stars to `parent` at `z`.
+    static void populate(engine::Node* parent, std::function<engine::Vec2()> place, int z = 1);
+    /// A whole-number point on the visible area.
+    static engine::Vec2 anywhere();
+    /// A whole-number point on the visible area outside `keepClear`.
+    static engine::Vec2 outside(const engine::Rect& keepClear);
+
+private:
+    static void loop(engine::Sprite* star, std::function<engine::Vec2()> place);
+};
