@@ -1,3 +1,4 @@
+#include "ColouringSupport.h"
 #include "hub/CCateGuideLayer.h"
 
 #include "actions/Actions.h"
@@ -53,6 +54,7 @@ void CCateGuideLayer::playFinger(const char* animation, engine::Vec2 at) {
     if (!m_finger) return;
     m_finger->stopAllActions();
     m_finger->setPosition(at);
+    VuskLoadGuideIcon();  // at once, if the start-up's background decoding has not finished yet
     if (engine::Animation* cached = engine::AnimationCache::instance().get(animation)) {
         m_finger->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
     }
