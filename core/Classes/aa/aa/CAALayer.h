@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/AARound.h"
+#include "shared/CShooterLayer.h"
+#include "shared/ItemBar.h"
+
+namespace engine {
+class AtlasLabel;
+class Touch;
+}  // namespace engine
+class CAACircle;
+class CBallWithNumber;
+class CGuideUI;
+struct HurdleInfo;
+
+/// The AA game: numbered balls are shot up into a turning disc and must not come within reach of the balls already
+/// on it. The rules are `AARound`'s; this layer shows them, takes the taps and runs the ends of a level.
+class CAALayer : public CShooterLayer {
+public:
+    static CAALayer* create(engine::Color4B colour) { return engine::make<CAALayer>(colour); }
+    bool init(engine::Color4B colour) override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    void Play(int code) override;
+    void Alive(int) override;
+    /// Closes the guide; the game stays paused when `paused`.
+    void GuideCallback(bool paused);
+    bool HasGuide() const { return m_guide != nullptr; }
+
+    /// The current level of the set being played.
+    int GetCurHurdle() const;
+    const HurdleInfo* GetHurdelInfoBy(int level) const;
+    int LevelCount() const;
+
+    const AARound* round() const { return m_round ? &*m_round : nullptr; }
+    int level() const { return m_level; }
+    bool takeTap();
+
+private:
+    void StartByHurdleNumber(int level);
+    void BuildDisc(int number);
+    void SyncNeedles();
+    void ArrangeIncompleteBall();
+    void OnFailed();
+    void OnWon();
+    void gamesuccess();
+    void gameover();
+    void ShowGuide();
+    void SharePass();
+
+    ItemBar m_bar;
+    engine::AtlasLabel* m_levelLabel = nullptr;
+    CAACircle* m_disc = nullptr;
+    std::vector<CBallWithNumber*> m_queue;
+    CBallWithNumber* m_flying = nullptr;
+    std::optional<AARound> m_round;
+    CGuideUI* m_guide = nullptr;
+    size_t m_shownNeedles = 0;
+    int m_level = 0;
+};
