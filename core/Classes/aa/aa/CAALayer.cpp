@@ -135,6 +135,7 @@ void CAALayer::StartByHurdleNumber(int level) {
     if (m_flying) m_flying->removeFromParent();
     m_flying = nullptr;
     m_round.reset();
+    m_steps = 0;
     m_paused = m_guide != nullptr;
 
     const HurdleInfo* record = GetHurdelInfoBy(level);
@@ -235,6 +236,7 @@ void CAALayer::update(float dt) {
     }
     if (!m_round || m_paused || m_round->failed() || m_round->won()) return;
     const AARound::Event event = m_round->step(dt);
+    ++m_steps;
     s_stepClock = m_round->stepClock();
     if (m_flying) {
         if (m_round->flying()) {

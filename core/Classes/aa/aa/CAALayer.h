@@ -39,6 +39,8 @@ public:
 
     const AARound* round() const { return m_round ? &*m_round : nullptr; }
     int level() const { return m_level; }
+    /// Frames the level has been played since it started.
+    int stepsPlayed() const { return m_steps; }
     bool takeTap();
 
 private:
@@ -62,4 +64,5 @@ private:
     CGuideUI* m_guide = nullptr;
     size_t m_shownNeedles = 0;
     int m_level = 0;
+    int m_steps = 0;
 };

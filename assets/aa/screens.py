@@ -1,0 +1,106 @@
+"""The circle shooters' screens and dialogs: airy off-white grounds, the seven ball colours, white cards."""
+
+import math
+
+from hpassets.svg import circle, el, group, polygon, rrect
+import kit
+import theme as T
+
+
+def ground(doc):
+    """The game ground: off-white paper with a few faint rings in the ball colours."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, "#FFFDF8"), (1, T.PAPER)])))
+    for i, (x, y, r) in enumerate(((90, 200, 60), (640, 330, 40), (110, 1050, 34), (620, 1180, 54), (360, 90, 26))):
+        doc.add(circle(x, y, r, fill="none", stroke=T.BALLS[i], stroke_width=6, stroke_opacity=0.18))
+    return doc
+
+
+def ball(doc, colour):
+    """A ball: flat colour, a soft rim and a small highlight."""
+    w = doc.width
+    r = w / 2 - 1
+    doc.add(circle(w / 2, w / 2, r, fill=colour))
+    doc.add(circle(w / 2, w / 2, r - 1.5, fill="none", stroke=kit._darken(colour, 0.18), stroke_width=2))
+    doc.add(circle(w * 0.36, w * 0.34, r * 0.28, fill=T.WHITE, fill_opacity=0.45))
+    return doc
+
+
+def disc_centre(doc, colour):
+    """The disc in the middle of the AA circle: a white rim round the colour."""
+    w = doc.width
+    doc.add(circle(w / 2, w / 2, w / 2 - 1, fill=T.WHITE))
+    doc.add(circle(w / 2, w / 2, w / 2 - 7, fill=colour))
+    doc.add(circle(w / 2, w / 2, w / 2 - 20, fill="none", stroke=T.WHITE, stroke_width=3, stroke_opacity=0.4))
+    return doc
+
+
+def card(doc, fill=T.CARD, band=None):
+    """A white dialog card with a soft shadow."""
+    return kit.panel(doc, fill=fill, band=band)
+
+
+def words_card(doc, words, color=T.INK, fill=T.CARD, size=None):
+    kit.panel(doc, fill=fill)
+    doc.text(words, (30, 10, doc.width - 60, doc.height - 20), size or T.TYPE["label"], color, lines=3)
+    return doc
+
+
+def level_word(doc, words):
+    doc.text(words, (0, 0, doc.width, doc.height), doc.height * 0.8, T.INK_SOFT, lines=1)
+    return doc
+
+
+def heart(doc, color=T.BALLS[3]):
+    doc.icon(kit.Icon.HEART, doc.width / 2, doc.height / 2, doc.width * 0.9, color)
+    return doc
+
+
+def cross(doc, color):
+    doc.icon(kit.Icon.CLOSE, doc.width / 2, doc.height / 2, doc.width * 0.8, color)
+    return doc
+
+
+def level_box(doc, state):
+    """A level button: open, current or closed."""
+    w, h = doc.width, doc.height
+    fill = {"open": T.CARD, "current": T.BALLS[1], "closed": T.PAPER_DEEP}[state]
+    edge = {"open": T.BALLS[2], "current": T.SUN_DEEP, "closed": T.PAPER_EDGE}[state]
+    doc.add(group([rrect(6, 6, w - 12, h - 14, 24, fill=fill)], filter=kit._shadow(doc)))
+    doc.add(rrect(8, 8, w - 16, h - 18, 22, fill="none", stroke=edge, stroke_width=4))
+    if state == "closed":
+        doc.icon(kit.Icon.LOCK, w - 26, h - 28, 22, T.INK_SOFT)
+    return doc
+
+
+def dot(doc, lit):
+    doc.add(circle(doc.width / 2, doc.height / 2, doc.width / 2 - 2, fill=T.BALLS[2] if lit else T.PAPER_EDGE))
+    return doc
+
+
+def celebration(doc, words):
+    """Every level of a set cleared: bursting balls round one word."""
+    w, h = doc.width, doc.height
+    for i in range(14):
+        a = math.radians(360 / 14 * i)
+        r = 0.4 * w
+        doc.add(circle(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r * 0.7, 16 + 6 * (i % 3), fill=T.BALLS[i % 7]))
+    doc.add(polygon(kit.star(w / 2, h / 2 - 40, 70, 0.45), fill=T.SUN))
+    doc.text(words, (40, h / 2 + 40, w - 80, 90), T.TYPE["title"], T.INK, lines=1)
+    return doc
+
+
+def guide_scene(doc, box, shots):
+    """The AA game as a guide page shows it: a disc with needles, a ball on its way and the queue below."""
+    x, y, w, h = box
+    cx, cy, r = x + w / 2, y + h * 0.32, min(w, h) * 0.12
+    for i, a in enumerate((20, 100, 160, 230, 300)[:shots]):
+        t = math.radians(a)
+        tx, ty = cx + math.cos(t) * r * 2.4, cy - math.sin(t) * r * 2.4
+        doc.add(el("line", x1=cx, y1=cy, x2=tx, y2=ty, stroke=T.BALLS[i], stroke_width=3))
+        doc.add(circle(tx, ty, 16, fill=T.BALLS[i]))
+    doc.add(circle(cx, cy, r, fill=T.BALLS[2]))
+    for k in range(3):
+        doc.add(circle(cx, cy + r * 3.2 + 48 * k, 18, fill=T.BALLS[(k + 3) % 7]))
+    kit.hand(doc, cx + 80, cy + r * 3.4, 0.8)
+    return doc
