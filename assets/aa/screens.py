@@ -51,7 +51,7 @@ def level_word(doc, words):
     return doc
 
 
-def heart(doc, color=T.BALLS[3]):
+def heart(doc, color=T.CORAL):
     doc.icon(kit.Icon.HEART, doc.width / 2, doc.height / 2, doc.width * 0.9, color)
     return doc
 
@@ -69,7 +69,7 @@ def level_box(doc, state):
     doc.add(group([rrect(6, 6, w - 12, h - 14, 24, fill=fill)], filter=kit._shadow(doc)))
     doc.add(rrect(8, 8, w - 16, h - 18, 22, fill="none", stroke=edge, stroke_width=4))
     if state == "closed":
-        doc.icon(kit.Icon.LOCK, w - 26, h - 28, 22, T.INK_SOFT)
+        doc.icon(kit.Icon.LOCK, w - 26, 28, 18, T.INK_SOFT)
     return doc
 
 
@@ -103,4 +103,16 @@ def guide_scene(doc, box, shots):
     for k in range(3):
         doc.add(circle(cx, cy + r * 3.2 + 48 * k, 18, fill=T.BALLS[(k + 3) % 7]))
     kit.hand(doc, cx + 80, cy + r * 3.4, 0.8)
+    return doc
+
+
+def reward_card(doc, today, next_in, levels, gain):
+    """The daily reward card. The game lays the hearts and numbers over it: on the upper row the hearts won today
+    from x 170 and the levels still needed at x 386; on the lower row the next gain from x 235."""
+    kit.panel(doc, fill=T.CARD)
+    top, low = 40, 130
+    doc.text(today, (24, top - 22, 136, 44), 26, T.INK, lines=1, min_size=16)
+    doc.text(next_in, (236, top - 22, 144, 44), 26, T.INK, lines=1, min_size=16)
+    doc.text(levels, (432, top - 22, 110, 44), 26, T.INK, lines=1, min_size=16)
+    doc.text(gain, (24, low - 22, 200, 44), 26, T.INK_SOFT, lines=1, min_size=16)
     return doc

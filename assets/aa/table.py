@@ -57,7 +57,8 @@ ASSETS += [
     image("StartScene/bb.png", kit.pill_button, (440, 110), words=Words("aa.rings"), icon=Icon.REFRESH,
           accent=T.BALLS[6]),
     # Result dialogs
-    image("Alive/SuccDecs.png", S.words_card, (560, 180), words=Words("aa.reward"), size=26),
+    image("Alive/SuccDecs.png", S.reward_card, (560, 180), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
+          levels=Words("aa.reward.levels"), gain=Words("aa.reward.gain")),
     image("Alive/aliveDecs.png", S.words_card, (560, 120), words=Words("aa.tip")),
     image("Alive/AliveBtn.png", kit.pill_button, (360, 110), words=Words("aa.revive"), icon=Icon.HEART,
           accent=T.BALLS[3], fill=T.SUN),
