@@ -236,6 +236,10 @@ TEXTS.update({
     "aa.all": {"en": "Every level cleared!", "zh": "全部通关！", "ja": "全レベルクリア！"},
     "aa.guide.shoot": {"en": "Tap to shoot the next ball into the circle", "zh": "点击屏幕，把小球射向圆盘",
                        "ja": "タップして次のボールを円へ打ち込もう"},
+    "aa.guide.rings": {"en": "Tap to send the bottom ball up through the rings", "zh": "点击屏幕，让最下面的小球穿过圆环",
+                       "ja": "タップして一番下のボールをリングへ送ろう"},
+    "aa.guide.match": {"en": "It must meet an arc of its own colour", "zh": "小球必须碰到同色的圆弧",
+                       "ja": "同じ色の弧に当てよう"},
     "aa.guide.miss": {"en": "Never touch a ball already on the circle", "zh": "不要碰到圆盘上已有的小球",
                       "ja": "円の上のボールに当てないように"},
 })

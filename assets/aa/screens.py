@@ -116,3 +116,22 @@ def reward_card(doc, today, next_in, levels, gain):
     doc.text(levels, (432, top - 22, 110, 44), 26, T.INK, lines=1, min_size=16)
     doc.text(gain, (24, low - 22, 200, 44), 26, T.INK_SOFT, lines=1, min_size=16)
     return doc
+
+
+def rings_scene(doc, box, hit):
+    """The BB game as a guide page shows it: three rings of coloured arcs and the column below."""
+    x, y, w, h = box
+    cx, cy = x + w / 2, y + h * 0.34
+    for ring, r in enumerate((150, 200, 250)):
+        for k in range(4):
+            a0 = math.radians(90 * k + 25 * ring)
+            a1 = a0 + math.radians(70)
+            colour = T.BALLS[(k + ring) % 7]
+            doc.add(el("path", d=f"M {cx + r * math.cos(a0)} {cy + r * math.sin(a0)} A {r} {r} 0 0 1 "
+                                 f"{cx + r * math.cos(a1)} {cy + r * math.sin(a1)}",
+                       fill="none", stroke=colour, stroke_width=40, stroke_opacity=0.4 if hit and k == 1 else 1))
+    doc.add(circle(cx, cy, 100, fill="#C8C8C8"))
+    for k in range(3):
+        doc.add(circle(cx, cy + 300 + 52 * k, 20, fill=T.BALLS[(k + 1) % 7]))
+    kit.hand(doc, cx + 90, cy + 330, 0.8)
+    return doc

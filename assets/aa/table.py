@@ -103,3 +103,7 @@ for name, icon, colour in (("Home", Icon.HOME, T.BALLS[2]), ("Select", Icon.TH_L
 for n, key, shots in ((1, "aa.guide.shoot", 3), (2, "aa.guide.miss", 5)):
     ASSETS.append(image(f"guideAA/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, shots=shots: S.guide_scene(doc, box, shots)))
+# The BB guide, two pages.
+for n, key, hit in ((1, "aa.guide.rings", False), (2, "aa.guide.match", True)):
+    ASSETS.append(image(f"GuideBB/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, hit=hit: S.rings_scene(doc, box, hit)))

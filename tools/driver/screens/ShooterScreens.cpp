@@ -1,6 +1,7 @@
 // The circle shooters' scenes and dialogs for the driver's `open`. Dialogs open over the AA game, whose layer they
 // find by name.
 #include "aa/CAAScene.h"
+#include "bb/CBBScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
@@ -35,6 +36,12 @@ bool overAAGame(engine::Node* dialog) {
 const ScreenRegistration kAA("CAAScene", [] {
     CUserDefaultCfg::GetInstance()->SetMode(0);
     show(CAAScene::create(0));
+    return true;
+});
+
+const ScreenRegistration kBB("CBBScene", [] {
+    CUserDefaultCfg::GetInstance()->SetMode(1);
+    show(CBBScene::create());
     return true;
 });
 

@@ -3,6 +3,7 @@
 #include "CSelectHurdleScene.h"
 #include "CUserDefaultCfg.h"
 #include "aa/CAAScene.h"
+#include "bb/CBBScene.h"
 #include "scene/Director.h"
 
 namespace {

@@ -77,7 +77,7 @@ bool CAACircle::init(int number, const std::vector<MyShadow>& shadows) {
     ChangeNumber(number);
     const engine::Color4F grey{0.5f, 0.5f, 0.5f, 1};
     for (const MyShadow& shadow : shadows) {
-        if (std::fabs(shadow.sweep) > 0.01f) drawSolidSector(shadow.start, shadow.sweep, 95, 300, 300, grey);
+        if (std::fabs(shadow.sweep) > 0.01f) DrawSolidSector(this, shadow.start, shadow.sweep, 95, 300, 300, grey);
     }
     return true;
 }
@@ -91,8 +91,8 @@ void CAACircle::ChangeAALocalZOrder() {
     for (engine::Node* child : getChildren()) child->setLocalZOrder(999);
 }
 
-void CAACircle::drawSolidSector(float startDegrees, float sweepDegrees, float inner, float outer, int segments,
-                                const engine::Color4F& colour) {
+void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegrees, float inner, float outer,
+                     int segments, const engine::Color4F& colour) {
     // Angles run clockwise from +y, so that a positive sweep turns clockwise on the screen.
     const float first = (90 - startDegrees) * kDegrees;
     const float step = sweepDegrees * kDegrees / static_cast<float>(segments);
@@ -102,7 +102,7 @@ void CAACircle::drawSolidSector(float startDegrees, float sweepDegrees, float in
     for (int i = 0; i < segments; ++i) {
         const float a = first + step * static_cast<float>(i);
         const float b = a + step;
-        drawTriangle(at(inner, a), at(outer, a), at(outer, b), colour);
-        drawTriangle(at(inner, a), at(inner, b), at(outer, b), colour);
+        node->drawTriangle(at(inner, a), at(outer, a), at(outer, b), colour);
+        node->drawTriangle(at(inner, a), at(inner, b), at(outer, b), colour);
     }
 }

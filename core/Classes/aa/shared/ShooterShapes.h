@@ -48,6 +48,11 @@ private:
     int m_colour = 0;
 };
 
+/// Fills a sector of `node` round its origin, clockwise from `startDegrees` (counter-clockwise from +x) through
+/// `sweepDegrees`, between the two radii.
+void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegrees, float inner, float outer,
+                     int segments, const engine::Color4F& colour);
+
 /// The AA disc: its centre picture, the count it shows and its shaded sectors. Needles added below draw order 0 lie
 /// behind the drawing, so the shadows hide them.
 class CAACircle : public engine::DrawNode {
@@ -60,10 +65,6 @@ public:
     void ChangeNumber(int number);
     /// Every child at draw order 999, in front of the shadows.
     void ChangeAALocalZOrder();
-
-    /// A solid sector clockwise from `startDegrees` through `sweepDegrees`, between the two radii.
-    void drawSolidSector(float startDegrees, float sweepDegrees, float inner, float outer, int segments,
-                         const engine::Color4F& colour);
 
 private:
     int m_number = 0;
