@@ -79,12 +79,14 @@ def dot(doc, lit):
 
 
 def celebration(doc, words):
-    """Every level of a set cleared: bursting balls round one word."""
+    """Every level of a set cleared: bursting balls round one word, on a card of its own, since the dialog leaves the
+    game in view."""
     w, h = doc.width, doc.height
+    kit.panel(doc, fill=T.CARD)
     for i in range(14):
         a = math.radians(360 / 14 * i)
-        r = 0.4 * w
-        doc.add(circle(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r * 0.7, 16 + 6 * (i % 3), fill=T.BALLS[i % 7]))
+        r = 0.36 * w
+        doc.add(circle(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r * 0.62, 16 + 6 * (i % 3), fill=T.BALLS[i % 7]))
     doc.add(polygon(kit.star(w / 2, h / 2 - 40, 70, 0.45), fill=T.SUN))
     doc.text(words, (40, h / 2 + 40, w - 80, 90), T.TYPE["title"], T.INK, lines=1)
     return doc
