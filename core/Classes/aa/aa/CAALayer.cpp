@@ -40,64 +40,23 @@ CAAHurdleBase& database() {
 }  // namespace
 
 bool CAALayer::init(engine::Color4B colour) {
-    if (!ColorLayer::init(colour)) return false;
-    setName(g_pAALayerName);
-    const engine::Size size = ShooterVisibleSize();
-    auto* background = engine::Sprite::create("All/GameBg.png");
-    background->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) background->setScale(4.0f / 3);
-    background->setFullScreenDrawing(true);
-    addChild(background, 0);
-    m_bar.Create(
-        this,
-        [this] {
-            m_paused = true;
-            if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
-        },
-        [this] { ShowGuide(); });
-    m_levelLabel = AddLevelLabel(this, 1140, 1);
-    setFullScreenDrawing(true);
+    if (!InitShooter(colour, g_pAALayerName)) return false;
     Play(0);
     return true;
 }
 
-void CAALayer::onEnter() {
-    ColorLayer::onEnter();
-    TovalinAd::showBanner(1);
-    Stat_GameStartTime();
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch*) { return takeTap(); };
-    addTouchListener(touches);
-    if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
-    if (CUserDefaultCfg::GetInstance()->GetGuide() == 0) ShowGuide();
+bool CAALayer::GuideSeen() const {
+    return CUserDefaultCfg::GetInstance()->GetGuide() != 0;
 }
 
-void CAALayer::onExit() {
-    AudioStopBgMusic();
+void CAALayer::MarkGuideSeen() {
+    CUserDefaultCfg::GetInstance()->SetGuide(1);
+}
+
+std::string CAALayer::StatName() const {
     char name[64];
     std::snprintf(name, sizeof name, "GameAA_%d", g_iPlayMode);
-    Stat_GameStopTime(name);
-    TovalinAd::hideBanner();
-    ColorLayer::onExit();
-}
-
-void CAALayer::ShowGuide() {
-    if (m_guide) return;
-    TovalinAd::hideBanner();
-    m_paused = true;
-    m_guide = CGuideUI::create(
-        "guideAA", [this] { GuideCallback(false); }, "png", "");
-    if (m_guide) addChild(m_guide, 9999);
-}
-
-void CAALayer::GuideCallback(bool paused) {
-    TovalinAd::showBanner(1);
-    if (m_guide) m_guide->removeFromParent();
-    m_guide = nullptr;
-    CUserDefaultCfg::GetInstance()->SetGuide(1);
-    // A level that has ended stays stopped until its dialog plays on.
-    m_paused = paused;
+    return name;
 }
 
 int CAALayer::GetCurHurdle() const {

@@ -5,7 +5,6 @@
 
 #include "rules/AARound.h"
 #include "shared/CShooterLayer.h"
-#include "shared/ItemBar.h"
 
 namespace engine {
 class AtlasLabel;
@@ -22,15 +21,10 @@ class CAALayer : public CShooterLayer {
 public:
     static CAALayer* create(engine::Color4B colour) { return engine::make<CAALayer>(colour); }
     bool init(engine::Color4B colour) override;
-    void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
 
     void Play(int code) override;
     void Alive(int) override;
-    /// Closes the guide; the game stays paused when `paused`.
-    void GuideCallback(bool paused);
-    bool HasGuide() const { return m_guide != nullptr; }
 
     /// The current level of the set being played.
     int GetCurHurdle() const;
@@ -41,7 +35,7 @@ public:
     int level() const { return m_level; }
     /// Frames the level has been played since it started.
     int stepsPlayed() const { return m_steps; }
-    bool takeTap();
+    bool takeTap() override;
 
 private:
     void StartByHurdleNumber(int level);
@@ -52,16 +46,16 @@ private:
     void OnWon();
     void gamesuccess();
     void gameover();
-    void ShowGuide();
+    const char* GuideFolder() const override { return "guideAA"; }
+    bool GuideSeen() const override;
+    void MarkGuideSeen() override;
+    std::string StatName() const override;
     void SharePass();
 
-    ItemBar m_bar;
-    engine::AtlasLabel* m_levelLabel = nullptr;
     CAACircle* m_disc = nullptr;
     std::vector<CBallWithNumber*> m_queue;
     CBallWithNumber* m_flying = nullptr;
     std::optional<AARound> m_round;
-    CGuideUI* m_guide = nullptr;
     size_t m_shownNeedles = 0;
     int m_level = 0;
     int m_steps = 0;

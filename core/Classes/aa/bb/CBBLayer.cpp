@@ -36,62 +36,17 @@ void ringBand(float radius, int count, int ring, float& inner, float& outer) {
 }  // namespace
 
 bool CBBLayer::init(engine::Color4B colour) {
-    if (!ColorLayer::init(colour)) return false;
-    setName(g_pBBLayerName);
-    const engine::Size size = ShooterVisibleSize();
-    auto* background = engine::Sprite::create("All/GameBg.png");
-    background->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) background->setScaleX(4.0f / 3);
-    background->setFullScreenDrawing(true);
-    addChild(background, 0);
-    // BB has no revive, so its prop tip only shows the count.
-    m_bar.Create(
-        this,
-        [this] {
-            m_paused = true;
-            if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
-        },
-        [this] { ShowGuide(); });
-    m_levelLabel = AddLevelLabel(this, 1140, 1);
-    setFullScreenDrawing(true);
+    if (!InitShooter(colour, g_pBBLayerName)) return false;
     Play(0);
     return true;
 }
 
-void CBBLayer::onEnter() {
-    ColorLayer::onEnter();
-    Stat_GameStartTime();
-    TovalinAd::showBanner(1);
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch*) { return takeTap(); };
-    addTouchListener(touches);
-    if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
-    if (CUserDefaultCfg::GetInstance()->GetGuideBB() == 0) ShowGuide();
+bool CBBLayer::GuideSeen() const {
+    return CUserDefaultCfg::GetInstance()->GetGuideBB() != 0;
 }
 
-void CBBLayer::onExit() {
-    AudioStopBgMusic();
-    Stat_GameStopTime("GameBB");
-    TovalinAd::hideBanner();
-    ColorLayer::onExit();
-}
-
-void CBBLayer::ShowGuide() {
-    if (m_guide) return;
-    TovalinAd::hideBanner();
-    m_paused = true;
-    m_guide = CGuideUI::create(
-        "GuideBB", [this] { GuideCallback(false); }, "png", "");
-    if (m_guide) addChild(m_guide, 9999);
-}
-
-void CBBLayer::GuideCallback(bool paused) {
-    TovalinAd::showBanner(1);
-    if (m_guide) m_guide->removeFromParent();
-    m_guide = nullptr;
+void CBBLayer::MarkGuideSeen() {
     CUserDefaultCfg::GetInstance()->SetGuideBB(1);
-    m_paused = paused;
 }
 
 void CBBLayer::Play(int code) {

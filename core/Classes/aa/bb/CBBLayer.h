@@ -5,7 +5,6 @@
 
 #include "rules/BBRound.h"
 #include "shared/CShooterLayer.h"
-#include "shared/ItemBar.h"
 
 namespace engine {
 class AtlasLabel;
@@ -20,33 +19,29 @@ class CBBLayer : public CShooterLayer {
 public:
     static CBBLayer* create(engine::Color4B colour) { return engine::make<CBBLayer>(colour); }
     bool init(engine::Color4B colour) override;
-    void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
 
     void Play(int code) override;
-    void GuideCallback(bool paused);
-    bool HasGuide() const { return m_guide != nullptr; }
 
     const BBRound* round() const { return m_round ? &*m_round : nullptr; }
     int level() const { return m_level; }
     int stepsPlayed() const { return m_steps; }
-    bool takeTap();
+    bool takeTap() override;
 
 private:
     void StartByHurdleNumber(int level);
     void DrawRings();
     void ArrangBallNode();
     void GameSuccess();
-    void ShowGuide();
+    const char* GuideFolder() const override { return "GuideBB"; }
+    bool GuideSeen() const override;
+    void MarkGuideSeen() override;
+    std::string StatName() const override { return "GameBB"; }
     void SharePass();
 
-    ItemBar m_bar;
-    engine::AtlasLabel* m_levelLabel = nullptr;
     engine::DrawNode* m_circle = nullptr;
     std::vector<CBallWithNumber*> m_balls;
     std::optional<BBRound> m_round;
-    CGuideUI* m_guide = nullptr;
     int m_level = 0;
     int m_steps = 0;
     bool m_ended = false;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../StoreFixture.h"
-#include "LevelFile.h"
+#include "../ShooterSceneFixture.h"
 #include "aa/CAALayer.h"
 #include "input/EventDispatcher.h"
 #include "rewards/ShareRewards.h"
@@ -16,34 +15,8 @@
 
 namespace {
 
-/// The AA scene over the shipped level sets, stepped frame by frame at the games' rate.
-class AAScene : public shelltest::StoreFixture {
+class AAScene : public shootertest::ShooterScene {
 protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        engine::Files& files = engine::Files::instance();
-        files.setResourceRoot(std::string(PIKE_BUILD_DIR) + "/res/");
-        files.setSearchPaths({"multiColorAA/aa/pub/", "multiColorAA/aa/en/"});
-        OpenLevelDatabases();
-        cfg().SetGuide(1);
-        cfg().SetAudio(0);
-        cfg().SetSound(0);
-        director().setDesignSize(720, 1280, engine::FitRule::KeepAspect);
-        director().setFrameInterval(kShooterFrameInterval);
-    }
-    void TearDown() override { director().reset(); }
-
-    static engine::Director& director() { return engine::Director::instance(); }
-    static CUserDefaultCfg& cfg() { return *CUserDefaultCfg::GetInstance(); }
-    static void frame() { director().frame(static_cast<float>(kShooterFrameInterval), false); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    static void tap(engine::Vec2 at) {
-        director().eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{1, at}});
-        director().eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{1, at}});
-    }
-
     CAAScene* open(int set, int level) {
         g_iPlayMode = set;
         cfg().SetMode(0);
@@ -56,24 +29,6 @@ protected:
         director().runWithScene(scene);
         frame();
         return scene;
-    }
-
-    /// Plays the kept winning taps of the level now started; true when the level was won.
-    static bool replay(CAALayer* layer, const std::vector<int>& taps) {
-        size_t next = 0;
-        for (int guard = 0; guard < 120 * 120 && !layer->round()->won(); ++guard) {
-            if (layer->round()->failed()) return false;
-            if (next < taps.size() && layer->stepsPlayed() == taps[next]) {
-                tap({360, 400});
-                ++next;
-            }
-            frame();
-        }
-        return layer->round()->won() && next == taps.size();
-    }
-
-    static levels::LevelTaps taps(const char* set) {
-        return levels::ReadTapsFile(std::string(PIKE_BUILD_DIR) + "/levels/" + set + ".taps");
     }
 };
 
@@ -88,7 +43,7 @@ TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
         CAAScene* scene = open(c.set, c.level);
         CAALayer* layer = scene->layer();
         ASSERT_NE(layer->round(), nullptr) << c.taps << " " << c.level;
-        ASSERT_TRUE(replay(layer, taps(c.taps).at(c.level))) << c.taps << " " << c.level;
+        ASSERT_TRUE(replay(layer, keptTaps(c.taps).at(c.level))) << c.taps << " " << c.level;
         frames(240);
         auto* dialog = scene->getChildByName<COverLayer2>(g_pOverLayerName);
         ASSERT_NE(dialog, nullptr);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../StoreFixture.h"
-#include "LevelFile.h"
+#include "../ShooterSceneFixture.h"
 #include "bb/CBBLayer.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
@@ -15,33 +14,16 @@
 
 namespace {
 
-class BBScene : public shelltest::StoreFixture {
+class BBScene : public shootertest::ShooterScene {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        engine::Files& files = engine::Files::instance();
-        files.setResourceRoot(std::string(PIKE_BUILD_DIR) + "/res/");
-        files.setSearchPaths({"multiColorAA/aa/pub/", "multiColorAA/aa/en/"});
-        OpenLevelDatabases();
-        cfg().SetGuideBB(1);
-        cfg().SetAudio(0);
-        cfg().SetSound(0);
+        ShooterScene::SetUp();
         cfg().SetMode(1);
-        director().setDesignSize(720, 1280, engine::FitRule::KeepAspect);
-        director().setFrameInterval(kShooterFrameInterval);
-    }
-    void TearDown() override { director().reset(); }
-    static engine::Director& director() { return engine::Director::instance(); }
-    static CUserDefaultCfg& cfg() { return *CUserDefaultCfg::GetInstance(); }
-    static void frame() { director().frame(static_cast<float>(kShooterFrameInterval), false); }
-    static void tap() {
-        director().eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{1, {360, 400}}});
-        director().eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{1, {360, 400}}});
     }
 };
 
 TEST_F(BBScene, KeptTapsWinLevelsUpToTheLast) {
-    const levels::LevelTaps taps = levels::ReadTapsFile(std::string(PIKE_BUILD_DIR) + "/levels/bbHurdle.taps");
+    const levels::LevelTaps taps = keptTaps("bbHurdle");
     const int last = CBBHurdle::GetInstance()->count();
     for (int level : {1, 2, 30, last}) {
         cfg().SetCurHurdelBB(level);
@@ -50,17 +32,7 @@ TEST_F(BBScene, KeptTapsWinLevelsUpToTheLast) {
         frame();
         CBBLayer* layer = scene->layer();
         ASSERT_NE(layer->round(), nullptr) << level;
-        const std::vector<int>& kept = taps.at(level);
-        size_t next = 0;
-        for (int guard = 0; guard < 120 * 120 && !layer->round()->won(); ++guard) {
-            ASSERT_FALSE(layer->round()->lost()) << level;
-            if (next < kept.size() && layer->stepsPlayed() == kept[next]) {
-                tap();
-                ++next;
-            }
-            frame();
-        }
-        ASSERT_TRUE(layer->round()->won()) << level;
+        ASSERT_TRUE(replay(layer, taps.at(level))) << level;
         for (int i = 0; i < 120; ++i) frame();
         if (level == last) {
             // The last level opens the all-cleared dialog, starts the set again and records no pass.
