@@ -159,6 +159,15 @@ TEXTS.update({
 
 TEXTS.update({
     # Star game
+    "stars.guide.tap": {"en": "Tap two or more touching stars of one colour to clear them. Bigger groups score more!",
+                        "zh": "点击两个或更多相连的同色星星来消除它们，消得越多分越高！",
+                        "ja": "同じ色でつながった星を2つ以上タップして消そう。たくさん消すほど高得点！"},
+    "stars.guide.target": {"en": "Reach the target score before no moves are left. Few stars left earn a bonus.",
+                           "zh": "在无法消除之前达到目标分数。剩下的星星越少，奖励越多。",
+                           "ja": "動かせなくなる前に目標スコアに届こう。残りの星が少ないとボーナス！"},
+    "stars.guide.items": {"en": "Stuck? Items below the board recolour, shuffle, undo or break stars for coins.",
+                          "zh": "卡住了？棋盘下方的道具可以花金币变色、重排、撤销或敲碎星星。",
+                          "ja": "困ったら盤の下のアイテム。コインで色変え、シャッフル、元に戻す、星割りができる。"},
     "stars.superman": {"en": "Superstar!", "zh": "超级明星！", "ja": "スーパースター！"},
     "stars.miracle": {"en": "Miracle!", "zh": "奇迹！", "ja": "奇跡！"},
     "stars.handsome": {"en": "Awesome!", "zh": "帅呆了！", "ja": "最高！"},
@@ -188,6 +197,25 @@ TEXTS.update({
 TEXTS.update({"use": {"en": "Use", "zh": "使用", "ja": "使う"}})
 
 TEXTS.update({
+    # Circle shooters' variant chooser
+    "aa.classic": {"en": "Classic", "zh": "经典", "ja": "クラシック"},
+    "aa.foursides": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
+    "aa.dropin": {"en": "Drop In", "zh": "投入圈中", "ja": "ドロップイン"},
+    "aa.crossfire": {"en": "Crossfire", "zh": "交叉火力", "ja": "クロスファイア"},
+    "aa.faceoff": {"en": "Face Off", "zh": "针锋相对", "ja": "対決"},
+    "aa.crazy": {"en": "Crazy", "zh": "疯狂", "ja": "クレイジー"},
+    "aa.rings": {"en": "Rings", "zh": "彩环", "ja": "リング"},
+})
+
+TEXTS.update({
+    "aa.levels": {"en": "Levels", "zh": "选关", "ja": "ステージ"},
+    "aa.music": {"en": "Music", "zh": "音乐", "ja": "音楽"},
+    "aa.wonderful": {"en": "Every level cleared!", "zh": "全部通关啦！", "ja": "全ステージクリア！"},
+    "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
+    "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},
+})
+
+TEXTS.update({
     # Block games: placement guide, ranking and dialog buttons
     "blocks.sure": {"en": "Use", "zh": "使用", "ja": "使う"},
     "blocks.cancel": {"en": "Cancel", "zh": "取消", "ja": "やめる"},
@@ -200,6 +228,9 @@ TEXTS.update({
                            "ja": "横か縦の一列を埋めると消えます"},
     "blocks.guide.props": {"en": "Stuck? New pieces, one more cell or one less cost 100 coins",
                            "zh": "卡住了？花100金币换方块、加一格或减一格", "ja": "困ったら100コインでピース交換・マス追加・マス削除"},
+    "blocks.hex.drag": {"en": "Drag a piece onto free hexagons", "zh": "把方块拖到空的六边形上", "ja": "ピースを空いた六角形へドラッグ"},
+    "blocks.hex.lines": {"en": "Fill a line in any of the three directions", "zh": "三个方向填满一整条线即可消除",
+                         "ja": "3方向のどれかで一列そろえると消えます"},
     "blocks.rank.name": {"en": "Name", "zh": "名字", "ja": "名前"},
     "blocks.rank.rank": {"en": "Rank", "zh": "排名", "ja": "順位"},
     "blocks.rank.score": {"en": "Score", "zh": "分数", "ja": "スコア"},
@@ -207,39 +238,28 @@ TEXTS.update({
     "blocks.rank.new": {"en": "New name", "zh": "新名字", "ja": "新しい名前"},
 })
 
-# Circle shooters
 TEXTS.update({
-    "aa.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
-    "aa.classic": {"en": "Classic", "zh": "经典模式", "ja": "クラシック"},
-    "aa.crazy": {"en": "Crazy", "zh": "疯狂模式", "ja": "クレイジー"},
-    "aa.four": {"en": "Four Sides", "zh": "四面出击", "ja": "四方から"},
-    "aa.twin": {"en": "Twin Circles", "zh": "双环挑战", "ja": "ツインサークル"},
-    "aa.square": {"en": "Square Dance", "zh": "方阵对决", "ja": "スクエア"},
-    "aa.tips": {"en": "Needle Tips", "zh": "针尖落点", "ja": "針の先へ"},
-    "aa.rings": {"en": "Colour Rings", "zh": "彩环配对", "ja": "カラーリング"},
-    "aa.choose": {"en": "Choose a game", "zh": "选择玩法", "ja": "ゲームを選ぼう"},
-    "aa.next": {"en": "Next", "zh": "下一关", "ja": "次へ"},
-    "aa.replay": {"en": "Replay", "zh": "重玩", "ja": "もう一度"},
-    "aa.levels": {"en": "Levels", "zh": "选关", "ja": "レベル選択"},
-    "aa.revive": {"en": "Revive", "zh": "复活", "ja": "復活"},
-    "aa.passed": {"en": "Level passed!", "zh": "过关啦！", "ja": "クリア！"},
+    "blocks.rank.myname": {"en": "My name", "zh": "我的名字", "ja": "なまえ"},
+    "blocks.rank.myrank": {"en": "My rank", "zh": "我的排名", "ja": "順位"},
+    "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
+    "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
+})
+
+# Circle-shooter game screens
+TEXTS.update({
     "aa.failed": {"en": "So close!", "zh": "差一点点！", "ja": "おしい！"},
-    "aa.reward.today": {"en": "Today", "zh": "今日获得", "ja": "今日"},
+    "aa.guide.match": {"en": "It must meet an arc of its own colour", "zh": "小球必须碰到同色的圆弧", "ja": "同じ色の弧に当てよう"},
+    "aa.guide.miss": {"en": "Never touch a ball already on the circle", "zh": "不要碰到圆盘上已有的小球", "ja": "円の上のボールに当てないように"},
+    "aa.guide.rings": {"en": "Tap to send the bottom ball up through the rings", "zh": "点击屏幕，让最下面的小球穿过圆环", "ja": "タップして一番下のボールをリングへ送ろう"},
+    "aa.guide.shoot": {"en": "Tap to shoot the next ball into the circle", "zh": "点击屏幕，把小球射向圆盘", "ja": "タップして次のボールを円へ打ち込もう"},
+    "aa.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
+    "aa.mine": {"en": "Yours", "zh": "我的", "ja": "所持"},
+    "aa.noprops": {"en": "No hearts left. Pass more levels to earn them!", "zh": "爱心不够啦，多过几关就能获得！", "ja": "ハートがありません。レベルをクリアして集めよう！"},
+    "aa.passed": {"en": "Level passed!", "zh": "过关啦！", "ja": "クリア！"},
+    "aa.revive": {"en": "Revive", "zh": "复活", "ja": "復活"},
+    "aa.reward.gain": {"en": "Next reward", "zh": "下次奖励", "ja": "次のごほうび"},
     "aa.reward.in": {"en": "More in", "zh": "还需通过", "ja": "あと"},
     "aa.reward.levels": {"en": "levels", "zh": "关", "ja": "レベル"},
-    "aa.reward.gain": {"en": "Next reward", "zh": "下次奖励", "ja": "次のごほうび"},
-    "aa.noprops": {"en": "No hearts left. Pass more levels to earn them!", "zh": "爱心不够啦，多过几关就能获得！",
-                   "ja": "ハートがありません。レベルをクリアして集めよう！"},
-    "aa.tip": {"en": "A heart brings you back after a miss", "zh": "失败后用一颗爱心即可复活",
-               "ja": "ミスしてもハート1つで復活できます"},
-    "aa.mine": {"en": "Yours", "zh": "我的", "ja": "所持"},
-    "aa.all": {"en": "Every level cleared!", "zh": "全部通关！", "ja": "全レベルクリア！"},
-    "aa.guide.shoot": {"en": "Tap to shoot the next ball into the circle", "zh": "点击屏幕，把小球射向圆盘",
-                       "ja": "タップして次のボールを円へ打ち込もう"},
-    "aa.guide.rings": {"en": "Tap to send the bottom ball up through the rings", "zh": "点击屏幕，让最下面的小球穿过圆环",
-                       "ja": "タップして一番下のボールをリングへ送ろう"},
-    "aa.guide.match": {"en": "It must meet an arc of its own colour", "zh": "小球必须碰到同色的圆弧",
-                       "ja": "同じ色の弧に当てよう"},
-    "aa.guide.miss": {"en": "Never touch a ball already on the circle", "zh": "不要碰到圆盘上已有的小球",
-                      "ja": "円の上のボールに当てないように"},
+    "aa.reward.today": {"en": "Today", "zh": "今日获得", "ja": "今日"},
+    "aa.tip": {"en": "A heart brings you back after a miss", "zh": "失败后用一颗爱心即可复活", "ja": "ミスしてもハート1つで復活できます"},
 })

@@ -2,7 +2,7 @@
 
 import math
 
-from hpassets.svg import circle, polygon
+from hpassets.svg import circle, path, polygon, rrect
 import kit
 import theme as T
 
@@ -31,4 +31,98 @@ def hit_ring(doc, k, n):
         a = math.radians(60 * i)
         rr = w * (0.2 + 0.26 * t)
         doc.add(circle(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, w * 0.04 * (1 - t) + 1, fill=T.BALLS[0]))
+    return doc
+
+
+def frame(doc):
+    """The chooser's card: airy off-white, flat, with a soft edge."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(6, 6, w - 12, h - 12, 40, fill=T.AIR, stroke="#DDE3EA", stroke_width=4))
+    return doc
+
+
+def variant(doc, words, colour, pins, rings=1):
+    """A variant's button: a flat pill in a ball colour, with a little disc and its pins, and the variant's name."""
+    w, h = doc.width, doc.height
+    if T.contrast(T.AIR_INK, colour) < 4.5:
+        t = 0.1
+        while T.contrast(T.WHITE, kit.darken(colour, t)) < 4.6:
+            t += 0.05
+        colour = kit.darken(colour, t)
+    doc.add(rrect(4, 4, w - 8, h - 8, (h - 8) / 2, fill=colour))
+    cx, cy, r = 4 + (h - 8) / 2, h / 2, (h - 8) / 2 - 12
+    for k in range(rings):
+        doc.add(circle(cx, cy, r * (0.55 - 0.2 * k), fill=T.WHITE if k == 0 else colour))
+    for i in range(pins):
+        a = math.radians(360 / pins * i - 90)
+        x0, y0 = cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55
+        x1, y1 = cx + math.cos(a) * r * 0.92, cy + math.sin(a) * r * 0.92
+        doc.add(path(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", stroke=T.WHITE, stroke_width=3))
+        doc.add(circle(x1, y1, r * 0.12, fill=T.WHITE))
+    ink = T.AIR_INK if T.contrast(T.AIR_INK, colour) >= 4.5 else T.WHITE
+    doc.text(words, (h, 0, w - h - 30, h), h * 0.4, T.readable(ink, colour), lines=1)
+    return doc
+
+
+def close(doc):
+    w = doc.width
+    doc.add(circle(w / 2, w / 2, w / 2 - 3, fill=T.AIR_INK))
+    doc.icon(0xF00D, w / 2, w / 2, w * 0.5, T.WHITE)
+    return doc
+
+
+# The pause menu's cells, which the code paints behind the buttons: (156, 164, 219) and (139, 146, 222).
+PAUSE_CELLS = ("#9CA4DB", "#8B92DE")
+
+
+def cell_icon(doc, words, icon):
+    """A pause-menu button: an ink icon over its word, drawn on the coloured cell the code lays behind it."""
+    w, h = doc.width, doc.height
+    ink = "#141821"
+    for ground in PAUSE_CELLS:
+        T.readable(ink, ground)
+    doc.icon(icon, w / 2, h * 0.4, h * 0.42, ink)
+    doc.text(words, (4, h * 0.7, w - 8, h * 0.26), h * 0.18, ink, lines=1, min_size=12)
+    return doc
+
+
+def off_mark(doc):
+    """The music-off mark laid over the music button: a slash with a dark edge."""
+    w = doc.width
+    doc.add(path(f"M{w * 0.2},{w * 0.2} L{w * 0.8},{w * 0.8}", stroke=T.AIR_INK, stroke_width=w * 0.14,
+                 stroke_linecap="round"))
+    doc.add(path(f"M{w * 0.2},{w * 0.2} L{w * 0.8},{w * 0.8}", stroke=T.WHITE, stroke_width=w * 0.07,
+                 stroke_linecap="round"))
+    return doc
+
+
+def headline(doc, words):
+    doc.text(words, (10, 0, doc.width - 20, doc.height), doc.height * 0.5, T.WHITE, lines=2,
+             outline=(T.AIR_INK, 8))
+    return doc
+
+
+def flat_button(doc, words, colour):
+    w, h = doc.width, doc.height
+    t = 0.0
+    while T.contrast(T.WHITE, kit.darken(colour, t)) < 4.6:
+        t += 0.05
+    doc.add(rrect(4, 4, w - 8, h - 8, (h - 8) / 2, fill=kit.darken(colour, t)))
+    doc.text(words, (20, 0, w - 40, h), h * 0.42, T.WHITE, lines=1)
+    return doc
+
+
+def scan_card(doc, words):
+    w, h = doc.width, doc.height
+    doc.add(rrect(4, 4, w - 8, h - 8, 30, fill=T.AIR, stroke="#DDE3EA", stroke_width=4))
+    doc.text(words, (30, 20, w - 60, 60), 32, T.readable(T.AIR_INK, T.AIR), lines=1)
+    return doc
+
+
+def ground(doc):
+    """The circle shooters' backdrop: airy off-white with a few faint flat rings."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(0, 0, w, h, 0, fill=T.AIR))
+    for i, (x, y, r) in enumerate(((90, 180, 60), (640, 320, 90), (120, 1120, 80), (620, 1040, 50))):
+        doc.add(circle(x, y, r, fill="none", stroke=T.BALLS[i], stroke_width=10, stroke_opacity=0.12))
     return doc

@@ -7,15 +7,6 @@ import kit
 import theme as T
 
 
-def ground(doc):
-    """The game ground: off-white paper with a few faint rings in the ball colours."""
-    w, h = doc.width, doc.height
-    doc.add(el("rect", x=0, y=0, width=w, height=h, fill=doc.linear([(0, "#FFFDF8"), (1, T.PAPER)])))
-    for i, (x, y, r) in enumerate(((90, 200, 60), (640, 330, 40), (110, 1050, 34), (620, 1180, 54), (360, 90, 26))):
-        doc.add(circle(x, y, r, fill="none", stroke=T.BALLS[i], stroke_width=6, stroke_opacity=0.18))
-    return doc
-
-
 def ball(doc, colour):
     """A ball: flat colour, a soft rim and a small highlight."""
     w = doc.width
@@ -75,20 +66,6 @@ def level_box(doc, state):
 
 def dot(doc, lit):
     doc.add(circle(doc.width / 2, doc.height / 2, doc.width / 2 - 2, fill=T.BALLS[2] if lit else T.PAPER_EDGE))
-    return doc
-
-
-def celebration(doc, words):
-    """Every level of a set cleared: bursting balls round one word, on a card of its own, since the dialog leaves the
-    game in view."""
-    w, h = doc.width, doc.height
-    kit.panel(doc, fill=T.CARD)
-    for i in range(14):
-        a = math.radians(360 / 14 * i)
-        r = 0.36 * w
-        doc.add(circle(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r * 0.62, 16 + 6 * (i % 3), fill=T.BALLS[i % 7]))
-    doc.add(polygon(kit.star(w / 2, h / 2 - 40, 70, 0.45), fill=T.SUN))
-    doc.text(words, (40, h / 2 + 40, w - 80, 90), T.TYPE["title"], T.INK, lines=1)
     return doc
 
 

@@ -1,10 +1,10 @@
-"""The circle shooters: the two frame animations the app caches at start, the game screens, their dialogs, the
-chooser, level select, guide pages and sounds."""
+"""The circle shooters: the two frame animations the app caches at start, the variant chooser, the pause menu and
+the all-cleared and scan dialogs, the games' backdrop and sounds."""
 
 from hpassets.table import Sound, Words, image
 import kit
-from kit import Icon
 import theme as T
+from kit import Icon
 from aa import pieces as P, screens as S, sounds
 
 ROOT = "multiColorAA/aa"
@@ -14,6 +14,48 @@ for k in range(1, 5):
     ASSETS.append(image(f"Animation/Star_{k}.png", P.success_burst, (160, 160), k=k, n=4))
     ASSETS.append(image(f"AnimationHit/Hit_{k}.png", P.hit_ring, (96, 96), k=k, n=4))
 
+# The variant chooser: a card at the middle of the screen, seven buttons in a column from 88 % of its height down in
+# steps of 13 %, the close button at (w - 50, h - 60).
+
+VARIANTS = (("Classic_N", "aa.classic", 0, 8, 1), ("A2_N", "aa.foursides", 2, 4, 2), ("ChuangZYX", "aa.dropin", 3, 6, 1),
+            ("WanJGX", "aa.crossfire", 4, 12, 2), ("ZhengFXD", "aa.faceoff", 5, 2, 2), ("Crazy_N", "aa.crazy", 0, 16, 1),
+            ("bb", "aa.rings", 6, 10, 3))
+ASSETS += [
+    image("StartScene/MsgFrame.png", P.frame, (600, 1000)),
+    image("StartScene/SelectMsgClose.png", P.close, (72, 72)),
+]
+for name, words, colour, pins, rings in VARIANTS:
+    ASSETS.append(image(f"StartScene/{name}.png", P.variant, (460, 112), words=Words(words), colour=T.BALLS[colour],
+                        pins=pins, rings=rings))
+
+# The pause menu: buttons centred in 200 by 200 cells that the code colours; the music-off mark over the music
+# button. The all-cleared dialog: its words at two thirds of the height, two buttons at a third, 260 apart. The
+# scan card at (360, 635) with its code in the middle and its close button on its top-right corner.
+PAUSE = (("Home", "home", 0xF015), ("SelectHurdle", "aa.levels", 0xF00A), ("Continue", "stars.continue", 0xF04B),
+         ("Audio", "aa.music", 0xF001), ("Share", "share", 0xF1E0), ("Help", "help", 0xF128))
+for name, words, icon in PAUSE:
+    ASSETS.append(image(f"PauseLayer/{name}.png", P.cell_icon, (160, 160), words=Words(words), icon=icon))
+ASSETS += [
+    image("PauseLayer/Close.png", P.off_mark, (90, 90)),
+    image("CleanAllLayer/Wonderful.png", P.headline, (620, 200), words=Words("aa.wonderful")),
+    image("CleanAllLayer/Replay.png", P.flat_button, (240, 96), words=Words("aa.replay"), colour=T.BALLS[3]),
+    image("CleanAllLayer/Cancel.png", P.flat_button, (240, 96), words=Words("cancel"), colour=T.BALLS[6]),
+    image("StartScene/ScanQRCodeBg.png", P.scan_card, (440, 520), words=Words("aa.scan")),
+    image("StartScene/ScanQRCodeClose.png", P.close, (72, 72)),
+    image("ErWeiMa.png", kit.qr_code, (340, 340), text="https://example.org/hollow-pike"),
+]
+
+# The games' backdrop and sounds.
+ASSETS += [
+    image("All/GameBg.png", P.ground, (720, 1280)),
+    Sound("Audio/shoot1.wav", sounds.shoot),
+    Sound("Audio/click.mp3", sounds.click),
+    Sound("Audio/fail.wav", sounds.fail),
+    Sound("Audio/sucess.wav", sounds.success),
+    Sound("Audio/backgroud.mp3", sounds.music, loop=True),
+]
+
+# The game screens, their dialogs, level select and guide pages.
 # The ball colours of the game code, in its order; picture k + 1 goes with colour k.
 BALL_COLOURS = ["#FFCC33", "#99CC33", "#3399CC", "#FF6666", "#666699", "#66CC99", "#CC3399"]
 for k, colour in enumerate(BALL_COLOURS, start=1):
@@ -24,7 +66,6 @@ ASSETS += [
     # Digits on balls: white with a dark outline.
     image("BallNumber.png", kit.digit_strip, (150, 20), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
     image("CircleNumber.png", kit.digit_strip, (450, 60), chars="0123456789", color=T.WHITE, outline=(T.INK, 5)),
-    image("All/GameBg.png", S.ground, (720, 1280)),
     image("All/Level.png", S.level_word, (160, 46), words=Words("aa.level")),
     image("All/LevelNumbers.png", kit.digit_strip, (350, 46), chars="0123456789", color=T.INK_SOFT),
     image("All/PassedNumbers.png", kit.digit_strip, (260, 35), chars="0123456789", color=T.INK),
@@ -39,23 +80,6 @@ ASSETS += [
     image("All/SoundClose.png", kit.round_button, (86, 86), icon=Icon.SOUND_OFF, color="#B8B0A8"),
     image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0]),
     image("All/Help.png", kit.round_button, (86, 86), icon=Icon.QUESTION, color=T.BALLS[5]),
-    # The chooser: a card of seven entries, 0.13 of its height apart from 0.88 down.
-    image("StartScene/MsgFrame.png", S.card, (560, 1000)),
-    image("StartScene/SelectMsgClose.png", kit.round_button, (76, 76), icon=Icon.CLOSE, color=T.CORAL),
-    image("StartScene/Classic_N.png", kit.pill_button, (440, 110), words=Words("aa.classic"), icon=Icon.BULLSEYE,
-          accent=T.BALLS[2]),
-    image("StartScene/A2_N.png", kit.pill_button, (440, 110), words=Words("aa.four"), icon=Icon.TH_LARGE,
-          accent=T.BALLS[1]),
-    image("StartScene/ChuangZYX.png", kit.pill_button, (440, 110), words=Words("aa.tips"), icon=Icon.PENCIL,
-          accent=T.BALLS[5]),
-    image("StartScene/WanJGX.png", kit.pill_button, (440, 110), words=Words("aa.twin"), icon=Icon.COPY,
-          accent=T.BALLS[4]),
-    image("StartScene/ZhengFXD.png", kit.pill_button, (440, 110), words=Words("aa.square"), icon=Icon.SHIELD,
-          accent=T.BALLS[0]),
-    image("StartScene/Crazy_N.png", kit.pill_button, (440, 110), words=Words("aa.crazy"), icon=Icon.STAR,
-          accent=T.BALLS[3]),
-    image("StartScene/bb.png", kit.pill_button, (440, 110), words=Words("aa.rings"), icon=Icon.REFRESH,
-          accent=T.BALLS[6]),
     # Result dialogs
     image("Alive/SuccDecs.png", S.reward_card, (560, 180), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
           levels=Words("aa.reward.levels"), gain=Words("aa.reward.gain")),
@@ -75,9 +99,6 @@ ASSETS += [
     image("Alive/RewardOk.png", kit.text_button, (200, 84), words=Words("ok")),
     image("OverScene/SuccessDecs.png", S.words_card, (480, 120), words=Words("aa.passed"), size=52),
     image("OverScene/FailedDecs.png", S.words_card, (480, 120), words=Words("aa.failed"), size=52),
-    image("CleanAllLayer/Wonderful.png", S.celebration, (560, 420), words=Words("aa.all")),
-    image("CleanAllLayer/Replay.png", kit.text_button, (200, 90), words=Words("aa.replay"), fill=T.TEAL_DEEP),
-    image("CleanAllLayer/Cancel.png", kit.text_button, (200, 90), words=Words("cancel"), fill=T.INK_SOFT),
     # Level select
     image("SelectHurdle/AABack_N.png", kit.round_button, (86, 86), icon=Icon.BACK, color=T.BALLS[2]),
     image("SelectHurdle/Passed.png", S.level_box, (100, 100), state="open"),
@@ -85,12 +106,6 @@ ASSETS += [
     image("SelectHurdle/UnPassed.png", S.level_box, (100, 100), state="closed"),
     image("SelectHurdle/DarkDot.png", S.dot, (20, 20), lit=False),
     image("SelectHurdle/LightDot.png", S.dot, (20, 20), lit=True),
-    # Sounds
-    Sound("Audio/shoot1.wav", sounds.shoot),
-    Sound("Audio/fail.wav", sounds.fail),
-    Sound("Audio/sucess.wav", sounds.success),
-    Sound("Audio/click.mp3", sounds.click),
-    Sound("Audio/backgroud.mp3", sounds.music),
 ]
 # The result bar: home, level select, next and replay, each with its pressed look.
 for name, icon, colour in (("Home", Icon.HOME, T.BALLS[2]), ("Select", Icon.TH_LARGE, T.BALLS[4]),

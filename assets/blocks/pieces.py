@@ -343,3 +343,55 @@ def placement_scene(doc, box, filled=0.4, lit_row=None):
     if lit_row is not None:
         doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
     return doc
+
+
+def medal(doc, rank):
+    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it."""
+    w = doc.width
+    face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#D9DEEE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
+    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.JEWELS[5]))
+    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.JEWELS[0]))
+    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
+    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.NIGHT_DEEP, face), lines=1)
+    return doc
+
+
+def row_bar(doc, mine=False):
+    """A ranking row; the player's own row glows gold."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, (h - 6) / 2, fill="#2E3A6E" if mine else T.NIGHT_DEEP,
+                  stroke=T.NIGHT_GOLD if mine else T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def night_field(doc):
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, 16, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE, stroke_width=3))
+    return doc
+
+
+def over_panel(doc, words):
+    """The game-over panel: its title band, and a coin just left of where the code writes the coins won."""
+    night_panel(doc, words)
+    w, h = doc.width, doc.height
+    cx, cy, r = w / 2 - 2, h - 285, 17
+    doc.add(circle(cx, cy, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(cx, cy, r * 0.55, 0.48), fill="#C99A1E"))
+    return doc
+
+
+def hex_scene(doc, box, lit=False):
+    """A small drawn hexagon board for the guide pages."""
+    x, y, bw, bh = box
+    r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
+    pitch = r * 1.732
+    cx, cy = x + bw / 2, y + bh / 2
+    for row in range(9):
+        length = 5 + row if row <= 4 else 13 - row
+        for c in range(length):
+            px = cx + (c - (length - 1) / 2) * pitch
+            py = cy + (row - 4) * r * 1.5
+            on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
+            fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
+            doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
+    return doc

@@ -5,7 +5,7 @@ from hpassets.table import Sound, Text, Words, image
 import kit
 from kit import Icon
 import theme as T
-from blocks import content, layouts, pieces as P, sounds
+from blocks import content, layouts, pieces as P, sounds, sparks, star_guide
 
 ROOT = "res-blocks"
 
@@ -64,7 +64,7 @@ for k in range(1, 5):
 # the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
 # Continue: title near the top, the close button in the top right corner, pay at h - 230.
 ASSETS += [
-    image("gameover/ico_bg.png", P.night_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
     image("gameover/defeat.png", P.ribbon, (440, 66)),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
     image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
@@ -140,6 +140,21 @@ ASSETS += [
 for k in range(1, 9):
     ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
 
+# The star game's sparks: one burst per star colour, a white one, and the glitter of a level's sweep.
+ASSETS.append(image("particles/spark_dot.png", sparks.spark_dot, (32, 32)))
+for letter, rgb in sparks.STAR_RGB.items():
+    ASSETS.append(Text(f"particles/spark_{letter}.plist", sparks.maker(rgb)))
+ASSETS.append(Text("particles/spark.plist", sparks.maker((255, 255, 255))))
+ASSETS.append(Text("particles/spark2.plist", sparks.maker((255, 214, 90), count=40, life=0.7, speed=180, size=30,
+                                                           duration=0.3)))
+
+# The star game's guide pages, shown at its first start and from its question button.
+for n, key in ((1, "stars.guide.tap"), (2, "stars.guide.target"), (3, "stars.guide.items")):
+    ASSETS.append(image(f"guide_clean/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, page=n: star_guide.star_scene(doc, box, page), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_clean/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
+
 ASSETS += [
     Sound("sounds/tip.wav", sounds.tip),
     Sound("sounds/destroy.mp3", sounds.destroy),
@@ -192,3 +207,37 @@ for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide
 ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
 
 ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
+
+# The online ranking: the back button at the top left; the panel from y 50 with the player's own lines at its top
+# (labels right-aligned at x 256), the rename button at x 560, the column heads at top - 280 and the rows from y 800
+# down in steps of 80; the rename dialog with its title and field label at x 100, the field 316 by 66 and its two
+# buttons at top - 260.
+ASSETS += [
+    image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
+    image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
+    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 64), words=Words("blocks.rank.rename.short"),
+          fill=T.JEWELS[5], icon=Icon.PENCIL),
+    image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
+    image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
+    image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),
+    image("rank/ico_modity_str.png", P.title_words, (180, 48), words=Words("blocks.rank.rename.short")),
+    image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
+    image("rank/ico_input.png", P.night_field, (316, 66)),
+    image("rank/ico_cursor.png", kit.cursor, (4, 44)),
+    image("rank/ico_btn_sure.png", P.night_text_button, (200, 80), words=Words("ok"), fill=T.JEWELS[3]),
+    image("rank/ico_btn_cancel.png", P.night_text_button, (200, 80), words=Words("cancel"), fill="#8A93B8"),
+]
+for name, words in (("my_name", "blocks.rank.myname"), ("my_rank", "blocks.rank.myrank"),
+                    ("my_score", "blocks.rank.myscore")):
+    ASSETS.append(image(f"rank/ico_{name}_str.png", P.line_words, (220, 44), words=Words(words), anchor="end"))
+for name, words in (("rank", "blocks.rank.rank"), ("name", "blocks.rank.name"), ("score", "blocks.rank.score")):
+    ASSETS.append(image(f"rank/ico_{name}.png", P.line_words, (160, 44), words=Words(words), colour=T.NIGHT_GOLD))
+for k in (1, 2, 3):
+    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (60, 64), rank=k))
+
+# The hexagon game's guide pages.
+ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
+for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
+    ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        night=True))

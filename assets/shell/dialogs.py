@@ -66,7 +66,8 @@ def titled_panel(doc, words, icon=Icon.INFO, band=84):
     kit.panel(doc, band=band)
     w = doc.width
     doc.icon(icon, 64, T.MARGIN * 0.6 + band / 2, band * 0.42, T.CORAL_DEEP)
-    doc.text(words, (96, T.MARGIN * 0.6, w - 192, band), band * 0.46, T.readable(T.INK, T.CORAL_SOFT), lines=1)
+    # Kept clear of a close button in the top-right corner (88 wide, 20 from the edges).
+    doc.text(words, (112, T.MARGIN * 0.6, w - 224, band), band * 0.46, T.readable(T.INK, T.CORAL_SOFT), lines=1)
     return doc
 
 

@@ -27,7 +27,8 @@ ASSETS = [
     image("draw_start/share.png", kit.round_button, ROUND, icon=Icon.SHARE, color=T.TEAL),
     image("draw_start/feedback.png", kit.round_button, ROUND, icon=Icon.CHAT, color=T.LILAC),
     image("draw_start/set.png", kit.round_button, ROUND, icon=Icon.GEAR, color=T.CORAL),
-    image("draw_start/ico_video.png", home.video_button, (108, 108), reward="+100"),
+    # At (100, 850) beside the colouring button (x 148 to 572): at most 92 wide, so that the two never overlap.
+    image("draw_start/ico_video.png", home.video_button, (92, 92), reward="+100"),
     image("ico_video.png", home.video_button, (108, 108), reward="+100"),
     image("ico_video_alive.png", home.video_button, (108, 108), reward=None),
     # The guide's close item when a caller names none.
@@ -41,7 +42,7 @@ SOUNDS = [
     Sound("sound/s_move.wav", sounds.move, at_root=True),
     Sound("sound/s_clean_11.mp3", sounds.clean, at_root=True),
     Sound("sound/s_gameover.wav", sounds.game_over, at_root=True),
-    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True),
+    Sound("sound/m_game_bg.mp3", sounds.music, at_root=True, loop=True),
 ]
 ASSETS += SOUNDS
 
@@ -71,7 +72,8 @@ ASSETS += [
     image("InputBox/CFRbtno.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
     image("NewTTF/cursor.png", kit.cursor, (6, 46)),
     # The popup's message is a label at two thirds of its height.
-    image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title")),
+    # A slim band: the message stands large just below it, at two thirds of the height.
+    image("ShowInputInfo/SIIbg.png", dialogs.titled_panel, (560, 380), words=Words("info.title"), band=64),
     image("ShowInputInfo/SIIrt.png", kit.text_button, (220, 88), words=Words("ok"), fill=T.TEAL_DEEP),
     # The update prompt: its message is a label 500 by 380 at the card's middle, 30 up.
     image("update_info/bg.png", dialogs.titled_panel, (580, 560), words=Words("update.app"), icon=Icon.REFRESH),
@@ -79,8 +81,8 @@ ASSETS += [
     image("update_info/yes.png", kit.text_button, (280, 96), words=Words("update"), fill=T.CORAL_DEEP,
           icon=Icon.DOWNLOAD),
     # The level-pack dialog: title at (w / 2, h - 140), buttons at y 140, x w / 4 + 20 and 3w / 4 - 20; the
-    # spinner and the result in the middle.
-    image("update_levels/bg.png", kit.panel, (600, 480), band=200),
+    # spinner and the result in the middle, below the band.
+    image("update_levels/bg.png", kit.panel, (600, 480), band=170),
     image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
     image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
     image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),

@@ -2,4 +2,6 @@
 #include "CStartScene.h"
 #include "shared/BlocksHome.h"
 
-engine::Scene* createBlocksHomeScene() { return CStartScene::create(); }
+engine::Scene* createBlocksHomeScene() {
+    return CStartScene::create();
+}

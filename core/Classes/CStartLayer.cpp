@@ -45,8 +45,9 @@ bool gameAvailable(int tag) {
     const auto& entries = gameEntries();
     switch (tag) {
         case CStartLayer::kFreeGame:
-        case CStartLayer::kHexGame:
-        case CStartLayer::kStarGame: return entries.useBlockMode && entries.createBlockScene;
+        case CStartLayer::kHexGame: return entries.useBlockMode && entries.createBlockScene;
+        // The star game cannot start without its saved-game choice.
+        case CStartLayer::kStarGame: return entries.useBlockMode && entries.createBlockScene && entries.setStarContinue;
         case CStartLayer::kBallGames: return entries.createVariantChooser != nullptr;
         default: return true;
     }
@@ -126,7 +127,7 @@ void CStartLayer::initUI() {
         if (player->getRemoveIntercept() == 1) TovalinAd::setHideIntercept();
     }
     scheduleOnce([this](float dt) { MoreExciting(dt); }, 0, "MoreExciting");
-    ns_common::ComCreatePrivacyPolicy(this, "", {180, 95}, 10);
+    ns_common::ComCreatePrivacyPolicy(this, "", kPrivacyPosition, 10);
     TovalinAd::createVideoPalyBtn(this, "draw_start/ico_video.png", {100, 850}, 10, VIDEO_FLAG_REWARD,
                                   coinVideoCallback);
 }
@@ -208,9 +209,7 @@ void CStartLayer::touchEventItem(int tag) {
             break;
         case kStarGame:
             if (!gameAvailable(tag)) break;
-            if (entries.setStarContinue) {
-                entries.setStarContinue(engine::KeyValueStore::instance().getInt("SaveLevel", 0) >= 1);
-            }
+            entries.setStarContinue(engine::KeyValueStore::instance().getInt("SaveLevel", 0) >= 1);
             startBlockGame(BlockGame::Star, true, engine::Color3B::black());
             tovalin::common::onEvent("gamemode", "standard");
             break;

@@ -25,6 +25,9 @@ public:
     static constexpr const char* kSettingLayerName = "SettingLayerName";
     /// The shortest time between two accepted colouring taps, in milliseconds of tick count.
     static constexpr unsigned kColouringGuardMs = 1000;
+    /// The privacy-policy button (shown when the host has an address) ends the bottom row, clear of the share
+    /// button, which it would half hide at the share button's side.
+    static constexpr engine::Vec2 kPrivacyPosition{576, 100};
 
     void touchEventItem(int tag);
     void MoreExciting(float);

@@ -58,7 +58,7 @@ class Outputs(unittest.TestCase):
                 else:
                     samples = entry.maker()
                 self.assertLess(len(samples) / 44100, 30, "a sound, not a song")
-                if entry.path.startswith(("sound/m_", "music/")):
+                if entry.loop:
                     # A loop may start loud, but its last sample must lead into its first.
                     self.assertLess(abs(samples[-1] - samples[0]), 0.02)
                 else:

@@ -24,7 +24,7 @@ public:
     void setDelay(float delay) { _delay = delay; }
     int getLoops() const { return _loops; }
     void setLoops(int loops) { _loops = loops; }
-    /// Puts the first frame back when the animation ends.
+    /// Puts back the frame the sprite showed before the animation began, when it ends.
     void setRestoreOriginalFrame(bool restore) { _restore = restore; }
     bool getRestoreOriginalFrame() const { return _restore; }
     float getDuration() const { return _delay * float(_frames.size()) * float(_loops > 0 ? _loops : 1); }

@@ -25,6 +25,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,9 @@ AppRunner& AppRunner::instance() {
 
 bool AppRunner::start(const RunOptions& options) {
     if (_started) return true;
+    // A second start in the same process (the phone makes the activity anew) begins in the foreground, running.
+    _quit = false;
+    _inBackground = false;
     _options = options;
     if (!options.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -372,6 +376,9 @@ void AppRunner::background() {
     _inBackground = true;
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
+    // A phone may kill an app in the background without warning, so what the app and its background hook set is
+    // written now rather than after the store's gathering delay.
+    KeyValueStore::instance().flush();
 }
 
 void AppRunner::foreground() {

@@ -2,8 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "scene/Director.h"
 
@@ -22,6 +24,35 @@ bool npotMipmaps() {
 
 bool powerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Uploads the levels below the first, each the mean of 2x2 premultiplied pixels of the one above (an odd last row
+// or column is dropped). Made on the CPU: a software GL builds a blit shader per level size to do it, which cost
+// a start-up a quarter of a second.
+void uploadMipmaps(const Image& base) {
+    std::vector<uint8_t> levels[2];
+    const uint8_t* above = base.rgba.data();
+    int width = base.width, height = base.height;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        // A side of one pixel pairs each pixel with itself.
+        const size_t across = width > 1 ? 4 : 0, down = height > 1 ? size_t(width) * 4 : 0;
+        std::vector<uint8_t>& below = levels[level % 2];
+        below.resize(size_t(w) * h * 4);
+        uint8_t* out = below.data();
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* p = above + size_t(2 * y) * width * 4;
+            for (int x = 0; x < w; ++x, p += 2 * across, out += 4) {
+                for (int k = 0; k < 4; ++k) {
+                    out[k] = uint8_t((p[k] + p[k + across] + p[k + down] + p[k + down + across] + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above = below.data();
+        width = w;
+        height = h;
+    }
 }
 
 }  // namespace
@@ -79,7 +110,7 @@ unsigned Texture::glName() {
     const void* pixels = _pending.rgba.empty() ? nullptr : _pending.rgba.data();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     bool mipmaps = _mipmaps && pixels && (npotMipmaps() || (powerOfTwo(_width) && powerOfTwo(_height)));
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) uploadMipmaps(_pending);
     // Mipmaps keep pictures smooth when they are drawn far smaller than they are.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

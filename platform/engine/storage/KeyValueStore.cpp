@@ -205,8 +205,10 @@ void KeyValueStore::State::writerLoop() {
     std::unique_lock guard(lock);
     for (;;) {
         wake.wait(guard, [this] { return changes != written; });
-        wake.wait_for(guard, kGatherTime);
-        if (changes == written) continue;
+        // Later changes must not cut the gathering short, or a screen that sets ten keys writes the file ten times;
+        // only a flush that wrote everything ends it early.
+        auto deadline = std::chrono::steady_clock::now() + kGatherTime;
+        if (wake.wait_until(guard, deadline, [this] { return changes == written; })) continue;
         uint64_t version = changes;
         std::string text = serialiseLocked();
         guard.unlock();

@@ -55,11 +55,12 @@ public:
 
     std::mutex lock;
 
-    // The faces to try, in order, for text in `font` (a packaged file, or empty for the system's sans-serif).
+    // The faces to try, in order, for text in `font`: a packaged file, a family of the system ("Arial"), or empty
+    // for the system's sans-serif.
     std::vector<Face*> chain(const std::string& font) {
         std::vector<Face*> faces;
         if (!font.empty()) {
-            if (Face* own = packaged(font)) faces.push_back(own);
+            if (Face* own = isFontFile(font) ? packaged(font) : family(font)) faces.push_back(own);
         }
         for (Face* face : system()) faces.push_back(face);
         return faces;
@@ -128,6 +129,26 @@ private:
         return face;
     }
 
+    static bool isFontFile(const std::string& font) {
+        auto dot = font.rfind('.');
+        if (dot == std::string::npos) return false;
+        std::string extension = font.substr(dot + 1);
+        for (char& c : extension) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        return extension == "ttf" || extension == "otf" || extension == "ttc";
+    }
+
+    // A family the system may not have is no missing asset: the closest face stands in without a word.
+    Face* family(const std::string& name) {
+        auto known = families_.find(name);
+        if (known != families_.end()) return known->second;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+        Face* face = matched(pattern);
+        FcPatternDestroy(pattern);
+        families_[name] = face;
+        return face;
+    }
+
     Face* matched(FcPattern* pattern) {
         if (!library_) return nullptr;
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -183,6 +204,7 @@ private:
     FT_Library library_ = nullptr;
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::map<std::string, Face*> packaged_;
+    std::map<std::string, Face*> families_;
     std::map<char32_t, Face*> coverage_;
     std::vector<Face*> system_;
     bool systemLoaded_ = false;

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,11 +38,17 @@ std::string checkWritable(const std::string& folder) {
     if (!engine::Files::makeFolders(folder)) {
         return "the data folder " + folder + " cannot be made: " + std::strerror(errno);
     }
-    const std::string probe = folder + ".write-test";
-    if (!engine::Files::replaceFile(probe, "ok")) {
-        return "the data folder " + folder + " cannot be written: " + std::strerror(errno);
+    // A plain write is proof enough; a synced one would hold up every start on a slow disk.
+    std::string probe = folder + ".write-test.XXXXXX";
+    const int fd = mkstemp(probe.data());
+    bool written = fd >= 0 && write(fd, "ok", 2) == 2;
+    if (fd >= 0) {
+        written = close(fd) == 0 && written;
+        const int error = errno;
+        unlink(probe.c_str());
+        errno = error;
     }
-    engine::Files::removeFile(probe);
+    if (!written) return "the data folder " + folder + " cannot be written: " + std::strerror(errno ? errno : EIO);
     return "";
 }
 

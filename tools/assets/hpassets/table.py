@@ -47,6 +47,8 @@ class Sound:
     path: str
     maker: object
     at_root: bool = False
+    # Music that repeats: it may start and end loud, so long as its end leads into its start.
+    loop: bool = False
 
     def localized(self):
         return False
@@ -98,9 +100,9 @@ def load_area(assets_dir, area):
     if assets_dir not in sys.path:
         sys.path.insert(0, assets_dir)
         sys.path.insert(0, os.path.join(assets_dir, "kit"))
-    spec = importlib.util.spec_from_file_location(f"area_{area}", os.path.join(assets_dir, area, "table.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f"area_{area}", os.path.join(assets_dir, area, "table.py"))
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     return module
 
 

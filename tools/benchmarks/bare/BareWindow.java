@@ -6,11 +6,14 @@ public final class BareWindow {
 
     private static native boolean open();
 
+    private static native void close();
+
     public static void main(String[] args) {
         System.load(args[0]);
         boolean opened = open();
         System.out.println(opened ? "ready" : "failed");
         System.out.flush();
+        if (opened) close();
         System.exit(opened ? 0 : 1);
     }
 }

@@ -1,5 +1,6 @@
 // The block games' scenes and dialogs, with sample arguments and their mode presets, for the driver's `open`.
 #include "BaseScene.h"
+#include "hexagon/CHexagonLayer.h"
 #include "placement/FreeScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -33,6 +34,12 @@ bool overGameScene(engine::Node* dialog) {
 const ScreenRegistration kFree("FreeScene", [] {
     CurGameSet = GAME_SET_MODE_FREE;
     engine::Director::instance().replaceScene(FreeScene::createScene());
+    return true;
+});
+
+const ScreenRegistration kHex("CHexagonScene", [] {
+    CurGameSet = GAME_SET_MODE_HEX;
+    engine::Director::instance().replaceScene(CHexagonScene::create());
     return true;
 });
 

@@ -1,12 +1,14 @@
 // The shell's scenes and dialogs, with sample arguments, for the driver's `open`.
 #include <string>
 
+#include "CStartLayer.h"
 #include "CStartScene.h"
 #include "dialogs/CCommentUnlockLayer.h"
 #include "dialogs/CGuideUI.h"
 #include "dialogs/CInputBoxLayerColor.h"
 #include "dialogs/CPromptUI.h"
 #include "dialogs/GameReputationLayer.h"
+#include "glue/PubGlue.h"
 #include "online/CUpdateLevels.h"
 #include "online/PrivacyPolicy.h"
 #include "online/PromotionButtons.h"
@@ -49,12 +51,20 @@ const ScreenRegistration kCommentUnlock("CCommentUnlockLayer",
                                         [] { return overRunningScene(CCommentUnlockLayer::create(10, "comment")); });
 
 const ScreenRegistration kGuide("CGuideUI", [] {
-    // Two full-screen pictures stand in for a game's guide pages.
-    return overRunningScene(CGuideUI::create({"draw_start/bg.png", "com_weixin/bg.png"}, nullptr, ""), 9999);
+    // The block-placement game's guide, read from its folder by number as every game does.
+    return overRunningScene(CGuideUI::create("guide_free", nullptr, "jpg", ""), 9999);
 });
 
 const ScreenRegistration kPrompt("CPromptUI", [] {
-    return overRunningScene(CPromptUI::create({360, 640}, {400, 140}, {360, 820}, "CloseNormal.png"), 9999);
+    // The hole over the home screen's colouring button, wherever it stands, with the pointing hand below it.
+    engine::Vec2 button{360, 640};
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
+        if (engine::Node* layer = scene->getChildByName("DrawStart")) {
+            if (engine::Node* colouring = layer->getChildByTag(CStartLayer::kColouring)) button = colouring->getPosition();
+        }
+    }
+    return overRunningScene(
+        CPromptUI::create(button, {440, 150}, {button.x + 110, button.y - 120}, "guide/ico_hand.png"), 9999);
 });
 
 const ScreenRegistration kReputation("GameReputationLayer",
@@ -67,7 +77,8 @@ const ScreenRegistration kInputBox("CInputBoxLayerColor", [] {
 
 const ScreenRegistration kInputInfo("CShowInputInfo", [] {
     auto* info = ns_common::CShowInputInfo::create(10, false);
-    if (info) info->setInfoType(ns_common::CShowInputInfo::kTooLong, {40, 40, 40});
+    // The longest of the messages.
+    if (info) info->setInfoType(ns_common::CShowInputInfo::kLettersAndDigits, {40, 40, 40});
     return overRunningScene(info);
 });
 
@@ -76,8 +87,11 @@ const ScreenRegistration kUpdateLevels("CUpdateLevels", [] {
 });
 
 const ScreenRegistration kUpdatePrompt("CGetUpdateInfo", [] {
-    return overRunningScene(ns_common::CGetUpdateInfo::create(
-        10, "A new version is ready with more pictures to colour.", "com.example.hollowpike"));
+    // The message comes from the server in the player's language.
+    const char* message = ns_common::byLanguage(ns_common::languageCode(), "新版本来啦，更多图画等你来涂！",
+                                                "新しいバージョンで、ぬりえがもっと増えました！",
+                                                "A new version is ready with more pictures to colour.");
+    return overRunningScene(ns_common::CGetUpdateInfo::create(10, message, "com.example.hollowpike"));
 });
 
 const ScreenRegistration kMoreGames("CMoreGameLayer",

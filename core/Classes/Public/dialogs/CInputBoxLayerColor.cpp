@@ -148,8 +148,13 @@ void CShowInputInfo::setInfoString(const std::string& text, const engine::Color3
 void CShowInputInfo::addMessage(const std::string& text, const engine::Color3B& colour) {
     if (!m_pBackground) return;
     engine::Size size = m_pBackground->getContentSize();
-    engine::Label* label = engine::Label::create(text, 24);
-    label->setScale(2.5f);
+    // Two and a half times the usual 24, drawn at that size rather than scaled up, so that it stays sharp; a long
+    // message gets a smaller font, so that it stays inside the card.
+    constexpr float kFontSize = 24 * 2.5f;
+    engine::Label* label = engine::Label::create(text, kFontSize);
+    float room = size.width * 0.8f;
+    float wide = label->getContentSize().width;
+    if (wide > room) label->setFontSize(kFontSize * room / wide);
     label->setPosition(size.width / 2, 2 * size.height / 3);
     label->setTextColor(colour);
     m_pBackground->addChild(label, 3);

@@ -92,12 +92,13 @@ bool CNetOper::RunOnce() {
         }
     }
     // The queue lock is never held while the server is asked.
-    if (custom.bytes) {
+    bool haveCustom = custom.bytes != nullptr;
+    if (haveCustom) {
         if (m_pCmdManager) m_pCmdManager->setCustomData(custom.bytes, custom.length, custom.command);
         delete[] custom.bytes;
     }
     if (haveCmd) Execute(cmd);
-    return haveCmd || custom.bytes;
+    return haveCmd || haveCustom;
 }
 
 void CNetOper::NetOperRun() {

@@ -122,12 +122,15 @@ void KruCommonParamGet::loadMoreAds() {
         m_vecSlotOrder[s].clear();
         auto items = parseItems(store().getString(slotKey("showadscontent%d", n), ""));
         for (size_t i = 0; i < items.size(); ++i) {
-            if (items[i].size() != 3) continue;
+            if (items[i].size() < 3) continue;
             auto info = std::make_unique<GameCenterInfo>();
             info->index = static_cast<int>(i) + 1;
             info->package = cut(items[i][0], 127);
             info->link = cut(items[i][1], 127);
-            info->open_link = cut(items[i][2], 1023);
+            // The open link comes last as stored, and a link may hold commas of its own.
+            std::string open = items[i][2];
+            for (size_t f = 3; f < items[i].size(); ++f) open += "," + items[i][f];
+            info->open_link = cut(open, 1023);
             m_vecSlotEntries[s].push_back(std::move(info));
         }
         std::vector<std::string> order;
@@ -171,9 +174,9 @@ void KruCommonParamGet::fetch(const std::string& tag, const std::string& url) {
 }
 
 void KruCommonParamGet::checkShareConfig() {
-    // The share server may stand apart; without an address of its own it is the configuration file server.
-    std::string base = serverBase("share_server_url");
-    if (base.empty()) base = serverBase("config_url");
+    // The share server answers at the configuration file server's address; "share_url" is the link that shares
+    // carry, not a server.
+    std::string base = serverBase("config_url");
     if (base.empty()) return;
     std::string url = base + "/ShareServer/getShare.do?type=1&gameid=" + std::to_string(kThisGameId) +
                       "&pkg=" + encoded(tovalin::common::getAppPkgName()) +
@@ -359,8 +362,13 @@ int KruCommonParamGet::getShowAdsURLPath(int slot, std::string& path) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (slot < 0 || slot >= kSlots || m_nSlotNotReady[slot] || m_vecSlotOrder[slot].empty()) return -1;
     int k = m_vecSlotOrder[slot][m_nSlotShowIndex[slot] % m_vecSlotOrder[slot].size()];
-    if (k < 1 || k > static_cast<int>(m_vecSlotEntries[slot].size())) return -1;
-    const GameCenterInfo& info = *m_vecSlotEntries[slot][k - 1];
+    // By its number, not its place: an entry skipped at loading leaves a gap in the numbers.
+    const GameCenterInfo* found = nullptr;
+    for (const auto& entry : m_vecSlotEntries[slot]) {
+        if (entry->index == k) found = entry.get();
+    }
+    if (!found) return -1;
+    const GameCenterInfo& info = *found;
     int mode = kOpenStore;
     path = info.open_link;
     if (slot == 0) {

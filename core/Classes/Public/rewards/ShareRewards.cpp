@@ -39,7 +39,11 @@ void initShareContent() {
     bool chinese = tovalin::common::getSystemLanguage() == 1;
     Ln_Online_Share_Content = chinese ? "ZhShare1" : "EnShare1";
     Ln_Online_Share_Content_2 = chinese ? "ZhShare2" : "EnShare2";
-    std::string link = host::HostSettings::instance().get("store_url");
+    // The app's page in the store; without one, the link that shares carry, so that the text never ends on a
+    // colon with nothing behind it.
+    auto& settings = host::HostSettings::instance();
+    std::string link = settings.get("store_url");
+    if (link.empty()) link = settings.get("share_url");
     fallbackText() = std::string(chinese ? "一分钟就能上手的绘画，你也能成为艺术家： "
                                          : "You learn how to painting and become an artist immediately in the game: ") +
                      link;

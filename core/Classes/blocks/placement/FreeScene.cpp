@@ -40,9 +40,13 @@ constexpr int kFlowerFrames = 15;
 constexpr float kDeadEndDelay = 2;
 constexpr float kResumeDeadEndDelay = 3;
 
-float visibleWidth() { return engine::Director::instance().getVisibleSize().width; }
+float visibleWidth() {
+    return engine::Director::instance().getVisibleSize().width;
+}
 
-std::string cellPicture(int colour) { return PUB_strformat("%s%d.png", "cell/", colour); }
+std::string cellPicture(int colour) {
+    return PUB_strformat("%s%d.png", "cell/", colour);
+}
 
 engine::AtlasLabel* digits(const std::string& strip, int w, int h, int value) {
     return engine::AtlasLabel::create(std::to_string(value), strip, w, h, '0');
@@ -76,7 +80,7 @@ engine::Vec2 FreeScene::slotPosition(int k, float w, float h, int maxCol, float 
     const int t = kCellSize * (2 - k) * (4 - maxCol) / 2;
     const float x = width / 2 - 340 + (k - 1) * 340 - (k - 1) * w / 2 + (k - 2) * (w / 5) * 0.56f + t;
     const float y = h > 2 * kCellSize ? bannerOffset + 170 - h * 0.5f * 0.56f
-                                       : bannerOffset + 170 + kCellSize * 0.56f - h * 0.5f * 0.56f;
+                                      : bannerOffset + 170 + kCellSize * 0.56f - h * 0.5f * 0.56f;
     return {x, y};
 }
 
@@ -249,7 +253,8 @@ void FreeScene::initControlShape(int shapeId, int k) {
     const float h = float(kCellSize * (shape->maxRow + 1));
     auto* holder = engine::ColorLayer::create(engine::Color4B{200, 80, 0, 0}, w, h);
     shape->holder = holder;
-    const engine::Vec2 at = slotPosition(k, w, h, shape->maxCol, visibleWidth(), TovalinAd::getAdBannerOffset("blocks_free"));
+    const engine::Vec2 at =
+        slotPosition(k, w, h, shape->maxCol, visibleWidth(), TovalinAd::getAdBannerOffset("blocks_free"));
     slotX[k] = at.x;
     slotY[k] = at.y;
     addChild(holder, 10);
@@ -496,8 +501,10 @@ void FreeScene::sweepLine(bool row, int index) {
     const float across = kBoardInset + kCellSize * index - 7;
     sweep->setPosition(row ? engine::Vec2{kBoardInset, across} : engine::Vec2{across, kBoardInset});
     boardPicture->addChild(sweep, 100);
-    sweep->runAction(engine::MoveBy::create(sweepTime, row ? engine::Vec2{boardSize.width, 0}
-                                                           : engine::Vec2{0, boardSize.height}));
+    // The band fades as it runs, so it is gone by the time it passes the board's far edge.
+    sweep->runAction(engine::Spawn::create(
+        engine::MoveBy::create(sweepTime, row ? engine::Vec2{boardSize.width, 0} : engine::Vec2{0, boardSize.height}),
+        engine::Sequence::create(engine::Delay::create(sweepTime * 0.6f), engine::FadeOut::create(sweepTime * 0.4f))));
     // The cells vanish one after another along the sweep, each in a tenth of its time.
     const float step = sweepTime / 10;
     const int count = row ? cols : rows;

@@ -20,7 +20,7 @@ class Label;
 class Scene;
 class Sprite;
 class Touch;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 }

@@ -4,6 +4,7 @@
 #include "BaseHelper.h"
 #include "CFileRD.h"
 #include "PubText.h"
+#include "UserHelper.h"
 #include "actions/Actions.h"
 #include "audio/Audio.h"
 #include "glue/Stat.h"
@@ -24,7 +25,6 @@
 #include "shared/PropConfig.h"
 #include "shared/Shapes.h"
 #include "storage/KeyValueStore.h"
-#include "UserHelper.h"
 #include "ui/Button.h"
 
 namespace {
@@ -35,11 +35,15 @@ constexpr int kMaskZ = 500;
 constexpr int kAddFinishFrame = 16;
 constexpr int kDeleteFinishFrame = 25;
 
-engine::Vec2 halfCell() { return {float(FreeScene::kHalfCell), float(FreeScene::kHalfCell)}; }
+engine::Vec2 halfCell() {
+    return {float(FreeScene::kHalfCell), float(FreeScene::kHalfCell)};
+}
 
 }  // namespace
 
-bool FreeScene::controlsOpen() const { return propMode == 0 && !guideActive && gameOverPending == 0 && !inputLocked; }
+bool FreeScene::controlsOpen() const {
+    return propMode == 0 && !guideActive && gameOverPending == 0 && !inputLocked;
+}
 
 void FreeScene::openPropDialog(int code) {
     if (!controlsOpen()) return;
@@ -64,10 +68,16 @@ void FreeScene::openPropDialog(int code) {
 
 void FreeScene::playGameCallBack(engine::Node*, void* data) {
     switch (*static_cast<int*>(data)) {
-        case kDialogReplay: resetGame(); break;
-        case kDialogRefreshPieces: refreshPieces(); break;
+        case kDialogReplay:
+            resetGame();
+            break;
+        case kDialogRefreshPieces:
+            refreshPieces();
+            break;
         case kDialogAddCell:
-        case kDialogDeleteCell: enterPropMode(*static_cast<int*>(data)); break;
+        case kDialogDeleteCell:
+            enterPropMode(*static_cast<int*>(data));
+            break;
         case kDialogPaidContinue:
             if (coins <= kPropPrice - 1) {
                 tovalin::common::showToast(Ln_NoGold);
@@ -76,9 +86,14 @@ void FreeScene::playGameCallBack(engine::Node*, void* data) {
                 AliveAgain();
             }
             break;
-        case kDialogDeclineContinue: gameover(); break;
-        case kDialogFreeContinue: AliveFree(); break;
-        default: break;
+        case kDialogDeclineContinue:
+            gameover();
+            break;
+        case kDialogFreeContinue:
+            AliveFree();
+            break;
+        default:
+            break;
     }
 }
 
@@ -156,8 +171,7 @@ void FreeScene::update(float) {
         return;
     }
     const int f = propFrame++;
-    const engine::Vec2 centre =
-        boardPicture->getPosition() + getCellPosition(propRow, propCol, 2, 2) + halfCell();
+    const engine::Vec2 centre = boardPicture->getPosition() + getCellPosition(propRow, propCol, 2, 2) + halfCell();
     auto showEffect = [this](const std::string& picture, engine::Vec2 at) {
         if (propEffect) propEffect->removeFromParent();
         propEffect = engine::Sprite::create(picture);
@@ -211,7 +225,9 @@ void FreeScene::finishProp() {
     if (cheackGameover()) deadEnd();
 }
 
-void FreeScene::addPropScore(int lines) { addPoints(lineBonus(lines)); }
+void FreeScene::addPropScore(int lines) {
+    addPoints(lineBonus(lines));
+}
 
 void FreeScene::dimUsedProps() {
     const bool deleteOpen = delCellUses <= kPropUses - 1;
@@ -237,7 +253,9 @@ int FreeScene::GetShowCoins() {
     return std::min(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), kMaxShownCoins);
 }
 
-void FreeScene::refreshCoinCounter() { coinCounter->setTitleText(std::to_string(GetShowCoins())); }
+void FreeScene::refreshCoinCounter() {
+    coinCounter->setTitleText(std::to_string(GetShowCoins()));
+}
 
 void FreeScene::aliveLayer() {
     CFreeAlive* dialog = CFreeAlive::create(getLocalZOrder() + 1, continues);

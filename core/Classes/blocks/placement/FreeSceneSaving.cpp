@@ -60,8 +60,8 @@ SAVE_DATA_VALUE FreeScene::getLocalData() {
     int length = 0;
     SAVE_DATA_VALUE save;
     if (recordFile->Read(&buffer, &length) && length > 0) {
-        save = decodePlacementSave(std::string(static_cast<const char*>(buffer), static_cast<size_t>(length)),
-                                   CurGameSet);
+        save =
+            decodePlacementSave(std::string(static_cast<const char*>(buffer), static_cast<size_t>(length)), CurGameSet);
     }
     if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
     return save;

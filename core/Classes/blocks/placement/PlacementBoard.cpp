@@ -22,9 +22,8 @@ bool PlacementBoard::empty() const {
 bool PlacementBoard::fits(const PlacementPiece& piece, ShapeCell origin) const {
     if (piece.cells.empty() || origin.row < 0 || origin.col < 0) return false;
     if (origin.row + piece.maxRow >= _rows || origin.col + piece.maxCol >= _cols) return false;
-    return std::none_of(piece.cells.begin(), piece.cells.end(), [&](const ShapeCell& cell) {
-        return at(origin.row + cell.row, origin.col + cell.col) >= 1;
-    });
+    return std::none_of(piece.cells.begin(), piece.cells.end(),
+                        [&](const ShapeCell& cell) { return at(origin.row + cell.row, origin.col + cell.col) >= 1; });
 }
 
 void PlacementBoard::place(const PlacementPiece& piece, ShapeCell origin) {

@@ -58,10 +58,14 @@ private:
 };
 
 /// The bonus for clearing `lines` lines at once: 10, 30, 60, 100, ...
-constexpr int lineBonus(int lines) { return lines > 0 ? 5 * lines * (lines + 1) : 0; }
+constexpr int lineBonus(int lines) {
+    return lines > 0 ? 5 * lines * (lines + 1) : 0;
+}
 
 /// The index of the shape that a weighted draw `r` (0 to total weight - 1) lands on, or -1 when none does.
 int weightedPick(const std::vector<int>& weights, int r);
 
 /// Coins for a finished game.
-constexpr int rewardGold(int score) { return score / 100; }
+constexpr int rewardGold(int score) {
+    return score / 100;
+}

@@ -28,4 +28,6 @@ std::string encodePlacementSave(const SAVE_DATA_VALUE& save, const GameSetMode& 
 SAVE_DATA_VALUE decodePlacementSave(const std::string& text, const GameSetMode& mode);
 
 /// A stored colour above 5 shows as (colour mod 5) + 1.
-constexpr int shownColour(int stored) { return stored > 5 ? stored % 5 + 1 : stored; }
+constexpr int shownColour(int stored) {
+    return stored > 5 ? stored % 5 + 1 : stored;
+}

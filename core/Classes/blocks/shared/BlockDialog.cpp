@@ -4,7 +4,9 @@
 #include "dialogs/DialogKit.h"
 #include "scene/Director.h"
 
-engine::Color3B dialogMaskColor() { return engine::Color3B{0, 0, 0}; }
+engine::Color3B dialogMaskColor() {
+    return engine::Color3B{0, 0, 0};
+}
 
 bool BlockDialog::initDialog(int z, const std::string& name) {
     if (!ColorLayer::init(engine::Color4B{0, 0, 0, 192})) return false;
@@ -37,4 +39,6 @@ void BlockDialog::slideIn(engine::Node* panel, engine::Vec2 at, std::function<vo
     }
 }
 
-engine::Size BlockDialog::visible() { return engine::Director::instance().getVisibleSize(); }
+engine::Size BlockDialog::visible() {
+    return engine::Director::instance().getVisibleSize();
+}

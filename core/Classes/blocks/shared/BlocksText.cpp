@@ -18,7 +18,9 @@ char* copyText(const std::string& text) {
     return copy;
 }
 
-std::optional<engine::StringTable> loadTable() { return engine::StringTable::load("BlocksContent.xml"); }
+std::optional<engine::StringTable> loadTable() {
+    return engine::StringTable::load("BlocksContent.xml");
+}
 
 constexpr const char* kItemTapKey = "BuyItemCount";
 
@@ -88,7 +90,9 @@ bool CheckGameItemUse(const GAME_ITEM& item, int uses, int limit) {
     return false;
 }
 
-int getUseGameItemCount() { return engine::KeyValueStore::instance().getInt(kItemTapKey, 0); }
+int getUseGameItemCount() {
+    return engine::KeyValueStore::instance().getInt(kItemTapKey, 0);
+}
 
 void updateUseGameItemCount(int n) {
     engine::KeyValueStore::instance().setInt(kItemTapKey, getUseGameItemCount() + n);

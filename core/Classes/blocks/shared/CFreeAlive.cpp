@@ -18,10 +18,14 @@ enum ShareState { kShareBegin = 0, kShareSuccess = 1 };
 
 const char* notEnoughGold(int language) {
     switch (language) {
-        case 1: return "金币不足";
-        case 2: return "金幣不足";
-        case 3: return "コインが足りない";
-        default: return "gold not enough";
+        case 1:
+            return "金币不足";
+        case 2:
+            return "金幣不足";
+        case 3:
+            return "コインが足りない";
+        default:
+            return "gold not enough";
     }
 }
 
@@ -61,7 +65,7 @@ void CFreeAlive::update(float) {
     if (g_iFreeAliveReward == 1) {
         g_iFreeAliveReward = 0;
         engine::Handle<engine::Ref> keep(this);
-        report(kDialogFreeContinue);
+        report(codeFor(kDialogFreeContinue));
         close();
     } else if (g_iFreeAliveReward == 2) {
         g_iFreeAliveReward = 0;
@@ -76,20 +80,20 @@ void CFreeAlive::onTag(int tag) {
             tovalin::common::showToast(notEnoughGold(ns_common::languageCode()));
             return;
         }
-        report(kDialogPaidContinue);
+        report(codeFor(kDialogPaidContinue));
         close();
     } else if (tag == kNo) {
-        report(kDialogDeclineContinue);
+        report(codeFor(kDialogDeclineContinue));
         close();
     } else if (tag >= kShareFirst && tag <= kShareLast) {
         const char* online = tovalin::common::getOnlineConfigParams(Ln_Online_Share_Content);
         std::string text = online ? online : "";
         if (text.empty()) text = Ln_Share_Content;
-        tovalin::common::shareAppByPlat(text.c_str(), text.c_str(), kSharePlatforms[tag - kShareFirst],
-                                        [](int id, sharekit::ResponseState state, int platform,
-                                           const sharekit::Dictionary* d) {
-                                            shareResultProcess(id, static_cast<int>(state), platform, d);
-                                        });
+        tovalin::common::shareAppByPlat(
+            text.c_str(), text.c_str(), kSharePlatforms[tag - kShareFirst],
+            [](int id, sharekit::ResponseState state, int platform, const sharekit::Dictionary* d) {
+                shareResultProcess(id, static_cast<int>(state), platform, d);
+            });
         scheduleUpdate();
     } else if (tag == kRate) {
         tovalin::common::showComment();

@@ -60,8 +60,8 @@ void CFreeOver::initUI() {
                                   coinVideoCallback);
     auto* player = ns_common::MyUserHelper::getInstance();
     const bool rewardDue = !tovalin::common::isRewardShare(86400) && player->needShowReputation();
-    if (auto* share = addTagButton(_panel, rewardDue ? "common/ico_share1.png" : "common/ico_share.png", {500, 80},
-                                   kShare, 10)) {
+    if (auto* share =
+            addTagButton(_panel, rewardDue ? "common/ico_share1.png" : "common/ico_share.png", {500, 80}, kShare, 10)) {
         share->setVisible(PUB_IsShowShare());
         auto* pulse = engine::ScaleBy::create(0.5f, 1.1f);
         share->runAction(engine::RepeatForever::create(engine::Sequence::create(pulse, pulse->reverse())));
@@ -118,10 +118,19 @@ void CFreeOver::onTag(int tag) {
             report(kDialogReplay);
             close();
             break;
-        case kHome: goBlocksHome(); break;
-        case kShare: shareApp(_score); break;
-        case kVideo: TovalinAd::playVideo(VIDEO_FLAG_REWARD, coinVideoCallback); break;
-        case kRate: tovalin::common::showComment(); break;
-        default: break;
+        case kHome:
+            goBlocksHome();
+            break;
+        case kShare:
+            shareApp(_score);
+            break;
+        case kVideo:
+            TovalinAd::playVideo(VIDEO_FLAG_REWARD, coinVideoCallback);
+            break;
+        case kRate:
+            tovalin::common::showComment();
+            break;
+        default:
+            break;
     }
 }

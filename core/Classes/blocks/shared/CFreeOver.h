@@ -6,7 +6,7 @@ namespace engine {
 class AtlasLabel;
 class Label;
 class Sprite;
-}
+}  // namespace engine
 
 /// The end of a block game: score, coins won, the share of players beaten (from the score server's rank reply) and
 /// replay, home, video, share and rating buttons.

@@ -28,10 +28,17 @@ bool CFreePause::init(int z) {
 
 const char* CFreePause::guideFolder(int sceneTag, const char** extension) {
     switch (sceneTag) {
-        case 0: *extension = "jpg"; return "guide_free";
-        case 3: *extension = "jpg"; return "guide_clean";
-        case 4: *extension = "png"; return "guide_hex";
-        default: return nullptr;
+        case 0:
+            *extension = "jpg";
+            return "guide_free";
+        case 3:
+            *extension = "jpg";
+            return "guide_clean";
+        case 4:
+            *extension = "png";
+            return "guide_hex";
+        default:
+            return nullptr;
     }
 }
 
@@ -40,7 +47,8 @@ void CFreePause::openGuide() {
     const char* extension = "";
     const char* folder = scene ? guideFolder(scene->getTag(), &extension) : nullptr;
     if (!folder) return;
-    _guide = CGuideUI::create(folder, [this] { _guide = nullptr; }, extension, "");
+    _guide = CGuideUI::create(
+        folder, [this] { _guide = nullptr; }, extension, "");
     if (_guide) addChild(_guide, 9999);
 }
 
@@ -53,14 +61,25 @@ void CFreePause::reportAndClose(int code) {
 
 void CFreePause::onTag(int tag) {
     switch (tag) {
-        case kReplay: reportAndClose(kDialogReplay); break;
-        case kContinue: reportAndClose(kDialogContinue); break;
-        case kHome: goBlocksHome(); break;
+        case kReplay:
+            reportAndClose(kDialogReplay);
+            break;
+        case kContinue:
+            reportAndClose(kDialogContinue);
+            break;
+        case kHome:
+            goBlocksHome();
+            break;
         case kRank:
             if (engine::Scene* rank = RankScene::createScene()) engine::Director::instance().pushScene(rank);
             break;
-        case kGuide: openGuide(); break;
-        case kShare: shareApp(-1); break;
-        default: break;
+        case kGuide:
+            openGuide();
+            break;
+        case kShare:
+            shareApp(-1);
+            break;
+        default:
+            break;
     }
 }

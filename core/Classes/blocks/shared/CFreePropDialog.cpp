@@ -58,7 +58,9 @@ bool CFreePropDialog::initProp(int z, const char* name, const PropDialogContent&
     return true;
 }
 
-void CFreePropDialog::setGold(int coins) { _goldLabel->setString(std::to_string(coins)); }
+void CFreePropDialog::setGold(int coins) {
+    _goldLabel->setString(std::to_string(coins));
+}
 
 void CFreePropDialog::onTag(int tag) {
     engine::Handle<engine::Ref> keep(this);
@@ -67,8 +69,9 @@ void CFreePropDialog::onTag(int tag) {
 }
 
 bool CFreePropRefresh::init(int z) {
-    return initProp(z, "CFreePropRefresh",
-                    {"main/ico_reset_controller.png", &Ln_RefreshBlockName, &Ln_RefreshBlockInfo, kDialogRefreshPieces});
+    return initProp(
+        z, "CFreePropRefresh",
+        {"main/ico_reset_controller.png", &Ln_RefreshBlockName, &Ln_RefreshBlockInfo, kDialogRefreshPieces});
 }
 
 bool CFreeAddCell::init(int z, int kindOfGame) {

@@ -44,18 +44,19 @@ using Handler = void (RankScene::*)(engine::Ref*, engine::ui::TouchEventType);
 
 void bind(engine::ui::Widget* widget, RankScene* scene, Handler handler) {
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener([scene, handler](engine::Ref* sender, engine::ui::TouchEventType type) {
-        (scene->*handler)(sender, type);
-    });
+    widget->addTouchEventListener(
+        [scene, handler](engine::Ref* sender, engine::ui::TouchEventType type) { (scene->*handler)(sender, type); });
 }
 
-bool ended(engine::ui::TouchEventType type) { return type == engine::ui::TouchEventType::Ended; }
+bool ended(engine::ui::TouchEventType type) {
+    return type == engine::ui::TouchEventType::Ended;
+}
 
 }  // namespace
 
-CTextFieldMyTTF* CTextFieldMyTTF::textFieldWithPlaceHolder(const std::string& placeholder,
-                                                           const std::string& fontName, float fontSize,
-                                                           engine::Node* parent, engine::Color3B colour) {
+CTextFieldMyTTF* CTextFieldMyTTF::textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
+                                                           float fontSize, engine::Node* parent,
+                                                           engine::Color3B colour) {
     auto* field = engine::make<CTextFieldMyTTF>();
     if (!field || !field->init("", fontName, fontSize)) return nullptr;
     field->_parent = parent;
@@ -283,9 +284,8 @@ void RankScene::popAttachWithIMEAction(bool close) {
     _nameField->detachWithIME();
     auto* move = engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2});
     if (close) {
-        _dialogBox->runAction(engine::Sequence::create(move, engine::Delay::create(0.2f), engine::CallFunc::create([this] {
-                                                           _dialogLayer->setVisible(false);
-                                                       })));
+        _dialogBox->runAction(engine::Sequence::create(
+            move, engine::Delay::create(0.2f), engine::CallFunc::create([this] { _dialogLayer->setVisible(false); })));
     } else {
         _dialogBox->runAction(move);
     }

@@ -11,7 +11,7 @@ class Label;
 class Scene;
 class Sprite;
 class ColorLayer;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+}  // namespace engine
 
 /// One dealt piece: a row of the shape table with its cells parsed, and what a game draws it with.
 class Shapes : public engine::Ref {

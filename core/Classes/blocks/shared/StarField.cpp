@@ -8,9 +8,13 @@
 
 namespace {
 
-int draw(int low, int high) { return static_cast<int>(PUB_GetRandWithRange(low, high)); }
+int draw(int low, int high) {
+    return static_cast<int>(PUB_GetRandWithRange(low, high));
+}
 
-float drawSeconds() { return draw(1, 450) / 100.0f + 0.5f; }
+float drawSeconds() {
+    return draw(1, 450) / 100.0f + 0.5f;
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+}  // namespace engine
 
 /// The faint stars that drift, turn and fade behind the block games' screens, each in an endless loop of its own.
 /// `place` gives a new whole-number point for a star at the start of every loop.

@@ -75,6 +75,16 @@ TEST_F(HomeScreen, JoinedGamesStandInTheColumn) {
     for (int tag : {11, 12, 13, 15}) EXPECT_TRUE(button(scene, tag)->isVisible()) << tag;
 }
 
+TEST_F(HomeScreen, TheStarGameWaitsForItsSavedGameChoice) {
+    joinGames();
+    gameEntries().setStarContinue = nullptr;
+    CStartScene* scene = show();
+    EXPECT_FALSE(button(scene, CStartLayer::kStarGame)->isVisible());
+    EXPECT_TRUE(button(scene, CStartLayer::kFreeGame)->isVisible());
+    layerOf(scene)->touchEventItem(CStartLayer::kStarGame);  // a tap that cannot start it starts nothing
+    EXPECT_NE(s_lastMode, BlockGame::Star);
+}
+
 TEST_F(HomeScreen, BackClosesTheSettingsLayerFirst) {
     joinGames();
     CStartScene* scene = show();

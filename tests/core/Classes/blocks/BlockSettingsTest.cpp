@@ -74,7 +74,7 @@ TEST(BlocksText, ItemPricesDoubleOrStep) {
         int uses, price;
     };
     const Case cases[] = {{GAME_ITEM_MAGICCOLOR, 0, 20}, {GAME_ITEM_MAGICCOLOR, 3, 160}, {GAME_ITEM_LUCKY, 2, 200},
-                          {GAME_ITEM_REFRESH, 2, 60},    {GAME_ITEM_BREAK, 2, 30},        {GAME_ITEM_UNDO, 5, 10},
+                          {GAME_ITEM_REFRESH, 2, 60},    {GAME_ITEM_BREAK, 2, 30},       {GAME_ITEM_UNDO, 5, 10},
                           {GAME_ITEM_RETRY, 4, 100}};
     for (const Case& c : cases) EXPECT_EQ(GetItemPrice(c.item, c.uses), c.price) << c.item.key << " " << c.uses;
     EXPECT_TRUE(CheckGameItemUse(GAME_ITEM_LUCKY, 2, 3));
@@ -84,8 +84,8 @@ TEST(BlocksText, ItemPricesDoubleOrStep) {
 TEST(BlocksText, WithoutATableEveryTextIsEmptyNotNull) {
     initBlocksDict();
     initGameItemLangDict();
-    for (const char* text : std::initializer_list<const char*>{Ln_NoDestroy, Ln_NoGold, Ln_EmptyNewName, Ln_PopALiveInfo, GAME_ITEM_LUCKY.name,
-                             GAME_ITEM_DELCELL.memo}) {
+    for (const char* text : std::initializer_list<const char*>{
+             Ln_NoDestroy, Ln_NoGold, Ln_EmptyNewName, Ln_PopALiveInfo, GAME_ITEM_LUCKY.name, GAME_ITEM_DELCELL.memo}) {
         ASSERT_NE(text, nullptr);
         EXPECT_STREQ(text, "");
     }

@@ -20,7 +20,8 @@ TEST(PlacementSave, AStateComesBackAsItWasWritten) {
     save.cellColours[99] = 5;
     save.shapeIds = {0, 35, 12};
     const std::string text = encodePlacementSave(save, GAME_SET_MODE_FREE);
-    EXPECT_EQ(text.rfind("{\"stf_bSave\":true,\"st_currentScore\":42,\"st_bestScore\":900,\"stf_arrays\":[3,0,", 0), 0u);
+    EXPECT_EQ(text.rfind("{\"stf_bSave\":true,\"st_currentScore\":42,\"st_bestScore\":900,\"stf_arrays\":[3,0,", 0),
+              0u);
     EXPECT_NE(text.find("\"stf_shapeId\":[0,35,12]}"), std::string::npos);
     const SAVE_DATA_VALUE back = decodePlacementSave(text, GAME_SET_MODE_FREE);
     EXPECT_TRUE(back.saved);

@@ -6,10 +6,14 @@
 
 #include "actions/Animate.h"
 #include "actions/AnimationCache.h"
+#include "image/Image.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "scene/SpriteFrameCache.h"
+#include "storage/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -168,25 +172,37 @@ TEST(Actions, ACallbackThatRemovesItsNodeFinishesSafely) {
 }
 
 TEST(Actions, FrameAnimationStepsThroughItsFramesAndSurvivesACacheClear) {
-    Scene* scene = runScene();
-    std::vector<SpriteFrame*> frames3;
-    for (int i = 0; i < 3; ++i) {
-        Image image{2 + i, 2, std::vector<uint8_t>(size_t(2 + i) * 2 * 4, 255)};
-        frames3.push_back(SpriteFrame::create(Texture::create(image), {0, 0, float(2 + i), 2}));
+    // Frames from files, as screens build them, so that clearing the caches has something to take away.
+    support::TempDir dir;
+    Files::instance().setSearchPaths({dir.path().string() + "/"});
+    for (int width : {2, 3, 4, 7}) {
+        Image image{width, 2, std::vector<uint8_t>(size_t(width) * 2 * 4, 255)};
+        ASSERT_TRUE(savePng(image, dir.file("w" + std::to_string(width) + ".png")));
     }
-    AnimationCache::instance().add("walk", Animation::create(frames3, 0.1f));
-    TextureCache::instance().clear();
-    drainReleasePool();
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore ? "restoring" : "keeping the last frame");
+        Scene* scene = runScene();
+        auto* walk = Animation::create({}, 0.1f);
+        for (const char* file : {"w2.png", "w3.png", "w4.png"}) ASSERT_TRUE(walk->addFrameWithFile(file));
+        walk->setRestoreOriginalFrame(restore);
+        AnimationCache::instance().add("walk", walk);
+        auto* sprite = Sprite::create("w7.png");
+        scene->addChild(sprite);
+        TextureCache::instance().clear();
+        SpriteFrameCache::instance().clear();
+        drainReleasePool();
 
-    auto* sprite = Sprite::createWithSpriteFrame(frames3[0]);
-    scene->addChild(sprite);
-    sprite->runAction(Animate::create(AnimationCache::instance().get("walk")));
-    std::vector<float> widths;
-    for (int i = 0; i < 3; ++i) {
-        Director::instance().frame(0.1f, false);
-        widths.push_back(sprite->getContentSize().width);
+        sprite->runAction(Animate::create(AnimationCache::instance().get("walk")));
+        std::vector<int> widths;
+        for (int i = 0; i < 3; ++i) {
+            Director::instance().frame(0.1f, false);
+            ASSERT_TRUE(sprite->hasTexture());
+            widths.push_back(sprite->getTexture()->pixelsWide());
+        }
+        // The sprite's own picture comes back only when asked for.
+        EXPECT_EQ(widths, (std::vector<int>{3, 4, restore ? 7 : 4}));
+        AnimationCache::instance().clear();
     }
-    EXPECT_EQ(widths, (std::vector<float>{3, 4, 4}));
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/AppRunner.h"
 #include "app/Application.h"
+#include "base/EngineThread.h"
 #include "input/KeyListener.h"
 #include "input/Keyboard.h"
 #include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -184,6 +188,60 @@ TEST(DesktopInput, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
     heard.events.clear();
     EXPECT_EQ(runner.runLoop(), 0);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"began 0,1280", "began 360,640"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string settingsFile;
+std::string settingsSeen;
+
+// Writes a setting in its background hook and reads the file back on the next frame, well inside the store's
+// gathering delay, so that only a write made on minimising shows.
+class Saver : public Application {
+public:
+    bool launched() override {
+        Director::instance().runWithScene(Scene::create());
+        return true;
+    }
+    void enteredBackground() override {
+        KeyValueStore::instance().setInt("saved_in_background", 2);
+        runOnEngineThread([] {
+            std::ifstream in(settingsFile);
+            settingsSeen.assign(std::istreambuf_iterator<char>(in), {});
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
+};
+
+TEST(DesktopInput, MinimisingWritesTheSettingsAtOnceAlsoAfterARestart) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    support::TempDir dir;
+    settingsFile = dir.file("settings.json");
+    auto& store = KeyValueStore::instance();
+    store.open(settingsFile);
+    Application::setFactory([] { return std::make_unique<Saver>(); });
+    auto& runner = AppRunner::instance();
+    // The second round is the app started again in the same process, as a phone does when it remakes the activity.
+    for (const char* key : {"set_in_the_first_run", "set_in_the_second_run"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
+        store.setInt(key, 1);
+        store.remove("saved_in_background");
+        SDL_Event minimised{};
+        minimised.type = SDL_WINDOWEVENT;
+        minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        push(minimised);
+        settingsSeen.clear();
+        EXPECT_EQ(runner.runLoop(), 0);
+        // A kill right after minimising loses nothing.
+        EXPECT_NE(settingsSeen.find(key), std::string::npos);
+        EXPECT_NE(settingsSeen.find("saved_in_background"), std::string::npos);
+    }
+    store.open(dir.file("other.json"));
 }
 
 }  // namespace

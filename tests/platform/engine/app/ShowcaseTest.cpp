@@ -110,6 +110,14 @@ public:
         digits->setColor({40, 43, 50});
         scene->addChild(digits);
 
+        // A clear layer still shows what it carries.
+        auto* clear = ColorLayer::create({0, 0, 0, 0}, 60, 40);
+        clear->setPosition(650, 1040);
+        auto* carried = ColorLayer::create({242, 114, 97, 255}, 20, 20);
+        carried->setPosition(20, 10);
+        clear->addChild(carried);
+        scene->addChild(clear);
+
         auto* shapes = DrawNode::create();
         shapes->drawDot({80, 620}, 30, kCoral);
         shapes->drawSegment({140, 590}, {280, 650}, 6, kTeal);
@@ -217,6 +225,18 @@ TEST_F(ShowcaseTest, EveryKindOfNodeLandsWhereItShould) {
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 190, 160 - 60 + 110), {255, 255, 255, 255}));
     // Drawn into it before the first frame, and still blended.
     EXPECT_TRUE(near(at(*shot, 360 - 100 + 75, 160 - 60 + 25), {121, 57, 176, 255}, 20));
+    EXPECT_TRUE(near(at(*shot, 680, 1060), coral));
+    // The digits stand in cells of 30 from x 270; the strip has no 'x', so its cell stays blank.
+    auto inked = [&](int left) {
+        int count = 0;
+        for (int y = 742; y < 778; ++y) {
+            for (int x = left + 2; x < left + 28; ++x) count += !near(at(*shot, x, y), kPaper, 40);
+        }
+        return count;
+    };
+    EXPECT_GT(inked(360), 40) << "the 8";
+    EXPECT_EQ(inked(390), 0) << "the x";
+    EXPECT_GT(inked(420), 20) << "the 7";
     // A draw node's dot.
     EXPECT_TRUE(near(at(*shot, 80, 620), {242, 115, 97, 255}));
 

@@ -94,6 +94,32 @@ TEST(EventDispatcher, UnswallowedTouchesReachAllAtOnceListenersWithBothFingers) 
     EXPECT_EQ(events().touchesDown(), 0u);
 }
 
+TEST(EventDispatcher, OfTwoFingersOnlyTheOneNotSwallowedReachesAllAtOnceListeners) {
+    Scene* scene = runScene();
+    Node* leftHalf = Node::create();
+    scene->addChild(leftHalf, 1);
+    auto* swallower = TouchListener::create();
+    swallower->setSwallowTouches(true);
+    swallower->onTouchBegan = [](Touch* t) { return t->getLocation().x < 360; };
+    leftHalf->addTouchListener(swallower);
+    std::vector<std::string> heard;
+    auto* listener = MultiTouchListener::create();
+    auto record = [&heard](const char* phase) {
+        return [&heard, phase](const std::vector<Touch*>& touches) {
+            for (Touch* t : touches) heard.push_back(phase + std::to_string(t->getId()));
+        };
+    };
+    listener->onTouchesBegan = record("began ");
+    listener->onTouchesMoved = record("moved ");
+    listener->onTouchesEnded = record("ended ");
+    scene->addTouchListener(listener);
+
+    events().dispatchTouches(TouchPhase::Began, {{0, {100, 100}}, {1, {600, 100}}});
+    events().dispatchTouches(TouchPhase::Moved, {{0, {110, 100}}, {1, {590, 100}}});
+    events().dispatchTouches(TouchPhase::Ended, {{0, {110, 100}}, {1, {590, 100}}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 1", "moved 1", "ended 1"}));
+}
+
 TEST(EventDispatcher, HiddenNodesHearNoTouchesButAClearLayerDoes) {
     Scene* scene = runScene();
     Node* hiddenParent = Node::create();
@@ -105,9 +131,15 @@ TEST(EventDispatcher, HiddenNodesHearNoTouchesButAClearLayerDoes) {
     scene->addChild(clearLayer, 1);
     std::vector<std::string> log;
     recorder(child, "hidden", log, true, true);
+    allAtOnce(child, "hidden all", log);
     recorder(clearLayer, "layer", log, true, true);
     tap({1, 1});
     EXPECT_EQ(log, (std::vector<std::string>{"layer began", "layer moved", "layer ended"}));
+    // With nothing in front to swallow it, the hidden node still hears nothing, one by one or all at once.
+    clearLayer->removeFromParent();
+    log.clear();
+    tap({1, 1});
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(EventDispatcher, ANodeRemovedMidDragHearsNoMoreAndNothingBreaks) {

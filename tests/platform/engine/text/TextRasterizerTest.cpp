@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/Log.h"
+#include "storage/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -113,13 +117,23 @@ TEST(TextRasterizer, AlignsInsideAFixedBox) {
     EXPECT_GT(inks[2].bottom, 120 - 20);
 }
 
-TEST(TextRasterizer, MissingFontFallsBackAndIsCounted) {
-    TextStyle style;
-    style.font = "fonts/absent.ttf";
-    const int before = engine::missingAssetCount();
-    Image image = engine::rasterizeText("涂色 ok", style);
-    EXPECT_GT(inkOf(image).pixels, 20);
-    EXPECT_EQ(engine::missingAssetCount(), before + 1);
+TEST(TextRasterizer, FontsFallBackAndOnlyMissingOrDamagedFilesAreCountedOnce) {
+    support::TempDir dir;
+    engine::Files::instance().setSearchPaths({dir.path().string() + "/"});
+    std::ofstream(dir.file("damaged.ttf")) << "not a font at all";
+    // A family name is the system's to match, so it is never a missing file, even one this machine lacks.
+    const struct {
+        const char* font;
+        int counted;
+    } cases[] = {{"fonts/absent.ttf", 1}, {"damaged.ttf", 1}, {"Arial", 0}, {"No Such Family", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        TextStyle style;
+        style.font = c.font;
+        const int before = engine::missingAssetCount();
+        for (int i = 0; i < 2; ++i) EXPECT_GT(inkOf(engine::rasterizeText("涂色 ok", style)).pixels, 20);
+        EXPECT_EQ(engine::missingAssetCount(), before + c.counted);
+    }
 }
 
 }  // namespace

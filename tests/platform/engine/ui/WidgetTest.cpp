@@ -117,6 +117,10 @@ TEST_F(WidgetTest, PicturesSizeTheirWidgetsAndFailuresLeaveThemEmpty) {
     auto* image = ImageView::create("b.png");
     EXPECT_EQ(image->getContentSize(), Size(100, 60));
     EXPECT_FALSE(image->loadFailed());
+    // A picture loaded later, also over a size set by hand, brings its own size.
+    image->setContentSize({10, 10});
+    EXPECT_TRUE(image->loadTexture(stage.picture("wide.png", 300, 20)));
+    EXPECT_EQ(image->getContentSize(), Size(300, 20));
     EXPECT_FALSE(image->loadTexture("missing.png"));
     EXPECT_TRUE(image->loadFailed());
     EXPECT_FALSE(image->hasTexture());

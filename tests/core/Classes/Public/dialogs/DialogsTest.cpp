@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "dialogs/CGuideUI.h"
@@ -7,6 +8,7 @@
 #include "dialogs/CTextFieldNewTTF.h"
 #include "dialogs/GameReputationLayer.h"
 #include "scene/Director.h"
+#include "scene/DrawNode.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -50,6 +52,42 @@ TEST_F(Dialogs, GuideDotsAreCentredOnTheMiddlePage) {
     CGuideUI* three = CGuideUI::create("g", nullptr, "png", "");
     EXPECT_EQ(three->dotPosition(0).x, middle - 45);
     EXPECT_EQ(three->dotPosition(2).x, middle + 45);
+}
+
+// The colour of a dot node: that of its most opaque vertex (the rim is feathered).
+engine::Color4F dotColour(engine::DrawNode* dot) {
+    const std::vector<float>& v = dot->vertices();
+    engine::Color4F best{0, 0, 0, -1};
+    for (size_t i = 0; i + 5 < v.size(); i += 6) {
+        if (v[i + 5] > best.a) best = {v[i + 2], v[i + 3], v[i + 4], v[i + 5]};
+    }
+    return best;
+}
+
+TEST_F(Dialogs, TheCurrentPageDotIsOpaqueAndStandsOutFromTheOthers) {
+    for (const char* name : {"d/1.png", "d/2.png", "d/3.png"}) picture(name);
+    CGuideUI* guide = CGuideUI::create("d", nullptr, "png", "");
+    engine::DrawNode* highlight = nullptr;
+    std::vector<engine::DrawNode*> dots;
+    for (engine::Node* child : guide->getChildren()) {
+        if (auto* node = dynamic_cast<engine::DrawNode*>(child)) {
+            (node->getLocalZOrder() == 1 ? highlight : dots.emplace_back()) = node;
+        }
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    ASSERT_NE(highlight, nullptr);
+    engine::Color4F plain = dotColour(dots[0]);
+    engine::Color4F current = dotColour(highlight);
+    EXPECT_FLOAT_EQ(plain.a, 1);
+    EXPECT_FLOAT_EQ(current.a, 1);
+    EXPECT_NEAR(plain.r, 40 / 255.0f, 1e-3);
+    EXPECT_NEAR(current.r, 80 / 255.0f, 1e-3);
+    EXPECT_NEAR(current.b, 120 / 255.0f, 1e-3);
+    // It covers the first page's dot.
+    const std::vector<float>& v = highlight->vertices();
+    float minX = v[0], maxX = v[0];
+    for (size_t i = 0; i < v.size(); i += 6) minX = std::min(minX, v[i]), maxX = std::max(maxX, v[i]);
+    EXPECT_NEAR((minX + maxX) / 2, guide->dotPosition(0).x, 0.5f);
 }
 
 TEST_F(Dialogs, ATapOnTheLastPageHidesTheGuideAndRunsTheCallbackOnce) {

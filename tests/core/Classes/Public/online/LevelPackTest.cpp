@@ -165,6 +165,16 @@ TEST(Unpacking, AnEntryThatCannotBeWrittenFailsThePack) {
     EXPECT_EQ(ns_common::UnZipFromMemBuf(zip.data(), static_cast<int>(zip.size()), folder), 0);
 }
 
+TEST(Unpacking, APackLargerThanTheLimitWritesNothing) {
+    support::TempDir dir;
+    std::string folder = dir.file("pack");
+    // Two entries, each within the limit, that together exceed it by one byte.
+    std::string half(ns_common::kMaxUnpackedBytes / 2, 'x');
+    std::string zip = support::storedZip({{"a.bin", half}, {"b.bin", half + "y"}});
+    EXPECT_EQ(ns_common::UnZipFromMemBuf(zip.data(), static_cast<int>(zip.size()), folder), 0);
+    EXPECT_FALSE(engine::Files::isFile(folder + "/a.bin"));
+}
+
 TEST(VersionFile, KeysAndValuesAreTrimmed) {
     support::TempDir dir;
     std::ofstream(dir.file("v.txt")) << "#version=9\nnoequals\n  version \t=  1.2 ;\r\nfilename=p.zip;\n";

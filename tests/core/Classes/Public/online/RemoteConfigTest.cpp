@@ -99,6 +99,24 @@ TEST_F(RemoteConfig, SlotEntriesOrderAndOpenModes) {
     EXPECT_TRUE(engine::Files::isFile(dir.file("picads3_1_s.png")));
 }
 
+TEST_F(RemoteConfig, AStoredSlotKeepsItsEntryNumbersAcrossASkippedEntry) {
+    // As a later start finds it: an entry too short to use, and an open link with commas of its own.
+    store().setString("adsversion4", "5");
+    store().setString("adsorder4", "3,1");
+    store().setString("showadscontent4",
+                      "item:pkg.a,https://a,https://a/open&KRU_OPEN=1;item:short,x;"
+                      "item:pkg.c,https://c,https://c/o?list=1,2&KRU_OPEN=2;");
+    config()->loadMoreAds();
+    std::string path;
+    EXPECT_EQ(config()->getShowAdsURLPath(3, path), ns_common::kOpenBrowser);
+    EXPECT_EQ(path, "https://c/o?list=1,2");
+    EXPECT_EQ(config()->getShowAdsPicPath(3, path), 0);
+    EXPECT_EQ(path, dir.file("picads4_3_s.png"));
+    config()->setShowAdsNext(3);
+    EXPECT_EQ(config()->getShowAdsURLPath(3, path), ns_common::kOpenInApp);
+    EXPECT_EQ(path, "https://a/open");
+}
+
 TEST_F(RemoteConfig, VersionZeroSwitchesASlotOffAndTheSameVersionChangesNothing) {
     answers["/kru/adsinfo1.txt"] = {true, 200, "version:0;order:1;{item:a,b,http://pic/a;}"};
     config()->checkMoreAds();

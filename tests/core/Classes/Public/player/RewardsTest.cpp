@@ -2,6 +2,7 @@
 
 #include "core/Classes/StoreFixture.h"
 
+#include "HostSettings.h"
 #include "player/MyUserHelper.h"
 #include "rewards/ShareRewards.h"
 #include "storage/Files.h"
@@ -46,10 +47,20 @@ TEST_F(Rewards, TheRatingRewardUnlocks) {
     EXPECT_TRUE(engine::KeyValueStore::instance().getBool("deal_reputation_result"));
 }
 
-TEST_F(Rewards, WithoutOnlineTextsBothSharesUseTheBuiltInText) {
+TEST_F(Rewards, WithoutOnlineTextsBothSharesUseTheBuiltInTextWithALink) {
+    auto endsWith = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    auto& settings = host::HostSettings::instance();
+    settings.set("share_url", "https://example.org/share");
+    settings.set("store_url", "");
+    initShareContent();
     EXPECT_EQ(shareText(-1), Ln_Share_Content);
     EXPECT_EQ(shareText(0), Ln_Share_Content_2);
-    EXPECT_FALSE(shareText(-1).empty());
+    EXPECT_TRUE(endsWith(shareText(-1), ": https://example.org/share")) << shareText(-1);
+    settings.set("store_url", "https://example.org/store");
+    initShareContent();
+    EXPECT_TRUE(endsWith(shareText(0), ": https://example.org/store")) << shareText(0);
 }
 
 }  // namespace

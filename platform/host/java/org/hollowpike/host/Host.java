@@ -6,6 +6,7 @@ import java.util.concurrent.Callable;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.Future;
+import java.util.concurrent.ThreadFactory;
 
 /**
  * The desktop host's state: its context, its own thread (where a phone would run its UI thread and from where it
@@ -16,10 +17,15 @@ public final class Host {
     static final int MAX_CALLS = 10000;
 
     private static final ArrayDeque<String> calls = new ArrayDeque<>();
-    private static final ExecutorService thread = Executors.newSingleThreadExecutor(task -> {
-        Thread t = new Thread(task, "host");
-        t.setDaemon(true);
-        return t;
+    // Classes rather than lambdas on the way to the first frame: the VM's first lambda costs a start-up some
+    // milliseconds to bootstrap.
+    private static final ExecutorService thread = Executors.newSingleThreadExecutor(new ThreadFactory() {
+        @Override
+        public Thread newThread(Runnable task) {
+            Thread t = new Thread(task, "host");
+            t.setDaemon(true);
+            return t;
+        }
     });
     private static volatile Context context;
 

@@ -85,27 +85,34 @@ public final class Main {
         driven = driver != null;
         // The engine's thread ends the process itself once its loop is done: the core may have tied per-thread
         // state to it that must not be torn down while the process lives on.
-        engine = new Thread(() -> {
-            int status = EngineHelper.nativeRunEngine(driven);
-            loopEnded = true;
-            // When the VM is already going down (an interrupt), the hook below is waiting for this thread to end.
-            if (shuttingDown) return;
-            synchronized (Driver.answering) {
-                System.out.flush();
-                System.exit(status);
+        // Classes rather than lambdas, as in Host: the first lambda would hold up the start.
+        engine = new Thread("engine") {
+            @Override
+            public void run() {
+                int status = EngineHelper.nativeRunEngine(driven);
+                loopEnded = true;
+                // When the VM is already going down (an interrupt), the hook below is waiting for this thread to end.
+                if (shuttingDown) return;
+                synchronized (Driver.answering) {
+                    System.out.flush();
+                    System.exit(status);
+                }
             }
-        }, "engine");
+        };
         // An interrupt (Ctrl+C) ends the app as closing the window does, before the VM goes.
-        Runtime.getRuntime().addShutdownHook(new Thread(() -> {
-            if (loopEnded || !engine.isAlive()) return;
-            shuttingDown = true;
-            HostNatives.requestQuit();
-            try {
-                engine.join(QUIT_WAIT_MS);
-            } catch (InterruptedException e) {
-                Thread.currentThread().interrupt();
+        Runtime.getRuntime().addShutdownHook(new Thread("quit") {
+            @Override
+            public void run() {
+                if (loopEnded || !engine.isAlive()) return;
+                shuttingDown = true;
+                HostNatives.requestQuit();
+                try {
+                    engine.join(QUIT_WAIT_MS);
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                }
             }
-        }, "quit"));
+        });
         engine.start();
         if (driven) Driver.run(System.in, System.out);
         try {

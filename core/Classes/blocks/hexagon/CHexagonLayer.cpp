@@ -1,0 +1,496 @@
+#include "hexagon/CHexagonLayer.h"
+
+#include <algorithm>
+
+#include "AudioHelpers.h"
+#include "BaseHelper.h"
+#include "CFileRD.h"
+#include "PubRandom.h"
+#include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "base/Log.h"
+#include "dialogs/CGuideUI.h"
+#include "glue/Stat.h"
+#include "hexagon/CHexagonPieces.h"
+#include "input/KeyListener.h"
+#include "input/Touch.h"
+#include "input/TouchListener.h"
+#include "online/CGameBaseInfo.h"
+#include "player/MyUserHelper.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "shared/BlockDialog.h"
+#include "shared/BlocksConfig.h"
+#include "shared/BlocksHome.h"
+#include "shared/BlocksText.h"
+#include "shared/CFreeAlive.h"
+#include "shared/CFreeOver.h"
+#include "shared/GameSetMode.h"
+#include "storage/KeyValueStore.h"
+
+namespace {
+
+constexpr const char* kBestKey = "HexHighestScore";
+constexpr const char* kGuideKey = "hexmodeguide";
+constexpr float kLift = 67.5f;
+constexpr float kDeadEndSeconds = 3;
+constexpr int kBackKeys[] = {6, 7};
+
+// Continue units used, kept for the whole process.
+int g_hexContinues = 0;
+
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
+engine::Size visible() {
+    return engine::Director::instance().getVisibleSize();
+}
+
+engine::AtlasLabel* digits(int value) {
+    return engine::AtlasLabel::create(std::to_string(value), "common/number2.png", 24, 34, '0');
+}
+
+engine::Vec2 boardCentre(HexCell cell) {
+    const HexPoint p = hexCellCentre(cell.row, cell.col, kHexBoardRows);
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+bool CHexagonScene::init() {
+    if (!CBaseScene::init()) return false;
+    setTag(4);
+    if (CHexagonLayer* layer = CHexagonLayer::create()) addChild(layer);
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int key) { onKeyReleased(key, nullptr); };
+    addKeyListener(keys);
+    return true;
+}
+
+void CHexagonScene::EnterBackGround() {
+    Stat_GameStopTime(CurGameSet.nameEn);
+}
+void CHexagonScene::EnterForeGround() {
+    Stat_GameStartTime();
+}
+
+void CHexagonScene::onKeyReleased(int keyCode, engine::KeyListener*) {
+    if (std::find(std::begin(kBackKeys), std::end(kBackKeys), keyCode) == std::end(kBackKeys)) return;
+    for (engine::Node* child : getChildren()) {
+        if (engine::Node* pause = child->getChildByName("CFreePause")) {
+            pause->removeFromParent();
+            return;
+        }
+    }
+    if (engine::Node* pause = getChildByName("CFreePause")) {
+        pause->removeFromParent();
+        return;
+    }
+    goBlocksHome();
+}
+
+CHexagonLayer::CHexagonLayer() {
+    _file = std::make_unique<CFileRD>("hex.data");
+    _refreshUses = store().getInt("hex_refresh_cell", 0);
+    _addUses = store().getInt("hex_add_cell", 0);
+    _delUses = store().getInt("hex_del_cell", 0);
+}
+
+CHexagonLayer::~CHexagonLayer() = default;
+
+int CHexagonLayer::CreateIndexBy() {
+    const int r = static_cast<int>(PUB_GetRandWithRange(0, 99));
+    switch (r / 20) {
+        case 0:
+            return 0;
+        case 1:
+            return static_cast<int>(PUB_GetRandWithRange(1, 3));
+        case 2:
+            return static_cast<int>(PUB_GetRandWithRange(4, 6));
+        case 3:
+            return static_cast<int>(PUB_GetRandWithRange(7, 18));
+        default:
+            return static_cast<int>(PUB_GetRandWithRange(19, 24));
+    }
+}
+
+CHexagonGroup* CHexagonLayer::CreateHexGroup(int type) {
+    return CHexagonGroup::create(type);
+}
+
+engine::Vec2 CHexagonLayer::slotPosition(int slot) const {
+    const float w = visible().width;
+    return {w / 6 + slot * w / 3, 160.0f + TovalinAd::getAdBannerOffset("blocks_hex")};
+}
+
+bool CHexagonLayer::init() {
+    if (!Layer::init()) return false;
+    setName("CHexagonLayer");
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
+    touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
+    touches->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
+    addTouchListener(touches);
+    InitUi();
+    std::optional<HexData> saved = ReadData();
+    if (saved && saved->flag == 1) {
+        ContinueGame(*saved);
+    } else {
+        g_hexContinues = 0;
+        ResetHex();
+        ResetData(0);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void CHexagonLayer::CreateMap() {
+    if (_map) _map->removeFromParent();
+    _map = CHexagonMap::create();
+    const engine::Size size = visible();
+    _map->setPosition(size.width / 2, size.height / 2 + 45);
+    addChild(_map, 1);
+    _shadow = engine::Node::create();
+    _map->addChild(_shadow, 2);
+}
+
+void CHexagonLayer::removeOffered() {
+    for (CHexagonGroup* piece : _offered) piece->removeFromParent();
+    _offered.clear();
+    _held = nullptr;
+}
+
+void CHexagonLayer::addOffered(CHexagonGroup* piece, int slot) {
+    if (!piece) return;
+    piece->slot = slot;
+    piece->home = slotPosition(slot);
+    piece->setPosition(piece->home);
+    piece->setScale(kRestScale);
+    addChild(piece, 1);
+    _offered.push_back(piece);
+}
+
+void CHexagonLayer::CreateHexVct(bool same, int type) {
+    _offered.clear();
+    for (int slot = 0; slot < 3; ++slot) addOffered(CreateHexGroup(same ? type : CreateIndexBy()), slot);
+}
+
+void CHexagonLayer::ResetHex() {
+    removeOffered();
+    CreateMap();
+    CreateHexVct(false, 0);
+}
+
+void CHexagonLayer::ResetData(int score) {
+    _score = score;
+    _best = store().getInt(kBestKey, 0);
+    SetCurScore(_score);
+    SetHighestScore(_best);
+}
+
+void CHexagonLayer::SetCurScore(int value) {
+    _scoreLabel->setString(std::to_string(value));
+}
+void CHexagonLayer::SetHighestScore(int value) {
+    _bestLabel->setString(std::to_string(value));
+}
+
+void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
+    auto* label = digits(points);
+    label->setPosition(where);
+    addChild(label, 6);
+    label->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::FadeIn::create(0), engine::ScaleTo::create(0.3f, 2),
+                              engine::MoveBy::create(0.3f, {30, 80})),
+        engine::Spawn::create(engine::MoveBy::create(0.2f, {0, 20}), engine::Delay::create(0.1f)),
+        engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
+                              engine::FadeOut::create(0.1f)),
+        engine::RemoveSelf::create()));
+    _score += points;
+    SetCurScore(_score);
+    _best = std::max(_best, _score);
+    SetHighestScore(_best);
+    store().setInt(kBestKey, _best);
+}
+
+void CHexagonLayer::Replay() {
+    WriteData(0);
+    unschedule("hex-dead-end");
+    _deadEnd = false;
+    g_hex_control = 0;
+    ResetData(0);
+    ResetHex();
+    _refreshUses = _addUses = _delUses = 0;
+    store().setInt("hex_refresh_cell", 0);
+    store().setInt("hex_add_cell", 0);
+    store().setInt("hex_del_cell", 0);
+    g_hexContinues = 0;
+}
+
+void CHexagonLayer::GameOverCb(int) {
+    _best = std::max(_best, _score);
+    _best_value best{};
+    best.mode = CurGameSet.gameType;
+    best.value = _best;
+    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
+    best.prop = '1';
+    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
+    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, _score, '1', "rank");
+    const engine::Size size = visible();
+    auto* end = engine::Sprite::create("gameover/ico_end.png");
+    end->setPosition(size.width / 2, size.height / 2);
+    addChild(end, 99);
+    end->runAction(engine::Sequence::create(engine::ScaleTo::create(0.8f, 1.2f), engine::ScaleTo::create(1.2f, 0.4f),
+                                            engine::RemoveSelf::create()));
+    // Until the offer or the end dialog opens, nothing on the screen may start a move.
+    _deadEnd = true;
+    scheduleOnce(
+        [this](float) {
+            _deadEnd = false;
+            if (g_hexContinues == 3) {
+                GameOver();
+            } else {
+                Alive();
+            }
+        },
+        kDeadEndSeconds, "hex-dead-end");
+}
+
+void CHexagonLayer::Alive() {
+    CFreeAlive* dialog = CFreeAlive::create(getLocalZOrder() + 1, g_hexContinues);
+    if (!dialog) {
+        GameOver();
+        return;
+    }
+    dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::OverGameCallback));
+    dialog->setGold(kPrice);
+    addChild(dialog, 100);
+}
+
+void CHexagonLayer::GameOver() {
+    CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
+    over->setScore(_score);
+    const int gold = _score / 100;
+    ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
+    over->setGold(gold);
+    over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::OverGameCallback));
+    if (getParent()) getParent()->addChild(over, 100);
+}
+
+void CHexagonLayer::OverGameCallback(engine::Node*, void* data) {
+    switch (*static_cast<int*>(data)) {
+        case kDialogReplay:
+            Replay();
+            break;
+        case kDialogPaidContinue:
+            if (ns_common::MyUserHelper::getInstance()->getTotalUserGold() < kPrice) {
+                tovalin::common::showToast(Ln_NoGold);
+                GameOver();
+                return;
+            }
+            g_hexContinues += 1;
+            ns_common::MyUserHelper::getInstance()->changeUserGold(-kPrice);
+            removeOffered();
+            CreateHexVct(true, 0);
+            WriteData(1);
+            break;
+        case kDialogDeclineContinue:
+            GameOver();
+            break;
+        case kDialogFreeContinue:
+            g_hexContinues += 2;
+            removeOffered();
+            CreateHexVct(true, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void CHexagonLayer::WriteData(int flag) {
+    HexData data;
+    data.flag = flag;
+    data.score = _score;
+    size_t i = 0;
+    for (const CHexagonGroup* piece : _offered) {
+        if (i < data.offers.size()) data.offers[i++] = {piece->type, piece->slot};
+    }
+    size_t n = 0;
+    for (int r = 0; r < kHexBoardRows; ++r) {
+        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
+            const int colour = _map->rules.at({r, c});
+            if (colour != 0) data.cells[n++] = {r, c, colour};
+        }
+    }
+    const std::vector<unsigned char> bytes = data.encode();
+    _file->Write_v2(bytes.data(), static_cast<int>(bytes.size()), false);
+}
+
+std::optional<HexData> CHexagonLayer::ReadData() {
+    void* buffer = nullptr;
+    int n = 0;
+    std::optional<HexData> data;
+    if (_file->Read(&buffer, &n)) data = HexData::decode(buffer, static_cast<size_t>(n));
+    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    return data;
+}
+
+void CHexagonLayer::ContinueGame(const HexData& data) {
+    removeOffered();
+    CreateMap();
+    for (const HexData::Placed& cell : data.cells) {
+        if (cell.colour != 0) _map->placeCell({cell.row, cell.col}, cell.colour);
+    }
+    for (const HexData::Offer& offer : data.offers) {
+        if (offer.type != -1 && offer.slot != -1) addOffered(CreateHexGroup(offer.type), offer.slot);
+    }
+    ResetData(data.score);
+}
+
+void CHexagonLayer::showGuide() {
+    TovalinAd::hideBanner();
+    if (_guide) return;
+    _guide = CGuideUI::create(
+        "guide_hex",
+        [this] {
+            TovalinAd::showBanner(1);
+            _guide = nullptr;
+            store().setBool(kGuideKey, false);
+        },
+        "png", "");
+    if (_guide) addChild(_guide, 9999);
+}
+
+void CHexagonLayer::onEnter() {
+    Layer::onEnter();
+    Stat_GameStartTime();
+    TovalinAd::showBanner(1);
+    if (store().getBool(kGuideKey, true)) showGuide();
+}
+
+void CHexagonLayer::onExit() {
+    // A piece still in hand when the screen goes must not lock the next game.
+    g_hex_control = 0;
+    _held = nullptr;
+    Stat_GameStopTime(CurGameSet.nameEn);
+    AudioStopBgMusic();
+    TovalinAd::hideBanner();
+    Layer::onExit();
+}
+
+bool CHexagonLayer::controlsOpen() const {
+    return g_hex_control == 0 && !_deadEnd && _propMode == 0;
+}
+
+bool CHexagonLayer::onTouchBegan(engine::Touch* touch) {
+    if (_propMode != 0) return true;
+    if (g_hex_control >= 1 || _deadEnd) return false;
+    const engine::Vec2 at = touch->getLocation();
+    for (CHexagonGroup* piece : _offered) {
+        const engine::Vec2 local = (at - piece->getPosition()) * (1 / piece->getScale());
+        if (static_cast<int>(std::abs(local.x)) <= 272 && static_cast<int>(std::abs(local.y)) < 225) {
+            piece->fits = false;
+            piece->setScale(1);
+            piece->setPosition(piece->getPosition().x, at.y + kLift);
+            piece->setLocalZOrder(5);
+            _held = piece;
+            g_hex_control = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CHexagonLayer::onTouchMoved(engine::Touch* touch) {
+    if (_propMode != 0 || !_held) return;
+    _held->setScale(1);
+    _held->setPosition(_held->getPosition() + touch->getDelta());
+    snapPiece();
+}
+
+void CHexagonLayer::snapPiece() {
+    _held->fits = true;
+    _target.clear();
+    HexBoard board = _map->rules;
+    for (CHexagon* cell : _held->cells) {
+        const engine::Vec2 onBoard = _held->getPosition() + cell->getPosition() - _map->getPosition();
+        std::optional<HexCell> hit = board.snap({onBoard.x, onBoard.y});
+        if (!hit) {
+            _held->fits = false;
+            break;
+        }
+        // Two cells of one piece never take the same board cell.
+        board.set(*hit, 1);
+        _target.push_back(*hit);
+    }
+    _shadow->removeAllChildren();
+    if (!_held->fits) return;
+    for (const HexCell& at : _target) {
+        CHexagon* dark = CHexagon::create();
+        dark->DrawHex(_held->colour + 7);
+        dark->setPosition(boardCentre(at));
+        _shadow->addChild(dark);
+    }
+}
+
+void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
+    if (_propMode != 0) {
+        propTouch(touch->getLocation());
+        return;
+    }
+    g_hex_control = 0;
+    if (!_held) return;
+    CHexagonGroup* piece = _held;
+    _held = nullptr;
+    _shadow->removeAllChildren();
+    if (!piece->fits) {
+        piece->setPosition(piece->home);
+        piece->setScale(kRestScale);
+        piece->setLocalZOrder(1);
+        return;
+    }
+    for (const HexCell& at : _target) {
+        _map->placeCell(at, piece->colour);
+        auto* burst = engine::Sprite::create("animation/addAction/1.png");
+        burst->setPosition(boardCentre(at));
+        _map->addChild(burst, 200);
+        auto* frames = engine::Animation::create({}, 0.15f);
+        for (int i = 1; i <= 5; ++i) frames->addFrameWithFile("animation/addAction/" + std::to_string(i) + ".png");
+        burst->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
+    }
+    if (BlocksConfig::instance().getSoundState() == 1) AudioPlaySound("sound/s_move.wav");
+    _offered.remove(piece);
+    const int points = _map->DestroyNew(piece->GetCount());
+    AddScore(points, touch->getLocation());
+    piece->removeFromParent();
+    if (_offered.empty()) CreateHexVct(false, 0);
+    afterMove();
+}
+
+void CHexagonLayer::afterMove() {
+    const bool goesOn = std::any_of(_offered.begin(), _offered.end(),
+                                    [this](const CHexagonGroup* piece) { return _map->IsPadding(piece); });
+    if (goesOn) {
+        WriteData(1);
+    } else {
+        ENGINE_LOG("game over");
+        GameOverCb(0);
+        WriteData(0);
+    }
+}
+
+void CHexagonLayer::onTouchCancelled(engine::Touch*) {
+    // A cancelled touch in prop mode leaves the mask and the mode as they are.
+    if (_propMode != 0) return;
+    g_hex_control = 0;
+    if (_held) {
+        _held->setScale(kRestScale);
+        _held->setLocalZOrder(1);
+        _held = nullptr;
+    }
+    _shadow->removeAllChildren();
+}

@@ -1,0 +1,241 @@
+// The hexagon game's screen furniture and its three props.
+#include <algorithm>
+
+#include "AudioHelpers.h"
+#include "BaseHelper.h"
+#include "UserHelper.h"
+#include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "glue/Stat.h"
+#include "hexagon/CHexagonLayer.h"
+#include "hexagon/CHexagonPieces.h"
+#include "player/MyUserHelper.h"
+#include "scene/AtlasLabel.h"
+#include "scene/ClipNode.h"
+#include "scene/ColorLayer.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "shared/BlockDialog.h"
+#include "shared/BlocksConfig.h"
+#include "shared/BlocksText.h"
+#include "shared/CFreePause.h"
+#include "shared/CFreePropDialog.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+
+namespace {
+
+constexpr int kAddMode = 3;
+constexpr int kDeleteMode = 4;
+// The chosen cell is being added or broken: touches are still held off, and no second cell is taken.
+constexpr int kFinishing = -1;
+constexpr int kMaxShownCoins = 9999999;
+constexpr int kUses = 3;
+
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
+
+engine::ui::Button* button(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z,
+                           std::function<void()> action) {
+    auto* b = engine::ui::Button::create(picture);
+    b->setName(picture);
+    b->setPosition(at);
+    b->addTouchEventListener([action = std::move(action)](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) action();
+    });
+    parent->addChild(b, z);
+    return b;
+}
+
+}  // namespace
+
+int CHexagonLayer::GetShowCoins() {
+    return std::min(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), kMaxShownCoins);
+}
+
+void CHexagonLayer::InitUi() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    const float w = size.width;
+    const float h = size.height;
+    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
+    background->setPosition(w / 2, h / 2);
+    if (w / 3 == h * 0.25f) background->setScaleX(4.0f / 3);
+    background->setFullScreenDrawing(true);
+    addChild(background, 0);
+
+    const char* titles[] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
+    engine::AtlasLabel** labels[] = {&_bestLabel, &_scoreLabel};
+    for (int tag = 0; tag < 2; ++tag) {
+        auto* panel = engine::Node::create();
+        panel->setContentSize({290, 60});
+        panel->setTag(tag);
+        panel->setPosition(w / 2 - 330, h - 80 - 60 * tag);
+        addChild(panel, 1);
+        auto* title = engine::Sprite::create(titles[tag]);
+        title->setAnchorPoint({0, 0.5f});
+        title->setPosition(20, 30);
+        panel->addChild(title);
+        auto* label = engine::AtlasLabel::create("0", "common/number2.png", 24, 34, '0');
+        label->setName("TextScore");
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(20 + title->getContentSize().width + 20, 30);
+        panel->addChild(label);
+        *labels[tag] = label;
+    }
+    _best = store().getInt("HexHighestScore", 0);
+    SetHighestScore(_best);
+
+    auto* coins = engine::Sprite::create("StartScene/CoinLayout.png");
+    coins->setName("LayoutNameCoin");
+    coins->setPosition(w / 2 + 40, h - 100);
+    addChild(coins, 1);
+    _coinLabel = engine::AtlasLabel::create(std::to_string(GetShowCoins()), "common/number2.png", 24, 34, '0');
+    _coinLabel->setName("TextAtlasNameCoin");
+    _coinLabel->setPosition(coins->getContentSize().width * 0.5f + 12, coins->getContentSize().height * 0.5f);
+    coins->addChild(_coinLabel);
+
+    const bool soundOn = BlocksConfig::instance().getSoundState() != 0;
+    _soundButton = button(this, soundOn ? "common/ico_audio_on.png" : "common/ico_audio_off.png", {w / 2 + 65, h - 190},
+                          2, [this] {
+                              BlocksConfig& config = BlocksConfig::instance();
+                              if (config.getSoundState() == 0) {
+                                  config.setSoundState(1);
+                                  _soundButton->loadTextureNormal("common/ico_audio_on.png");
+                              } else {
+                                  config.setSoundState(0);
+                                  _soundButton->loadTextureNormal("common/ico_audio_off.png");
+                                  AudioStopBgMusic();
+                              }
+                          });
+    auto* about = button(this, "main/ico_about.png", {w / 2 + 182, h - 190}, 1, [this] {
+        if (controlsOpen()) showGuide();
+    });
+    button(this, "main/ico_stop.png", {about->getPosition().x + about->getContentSize().width + 20, h - 190}, 1,
+           [this] {
+               if (!controlsOpen()) return;
+               CFreePause* pause = CFreePause::create(1);
+               pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::playGameCallBack));
+               if (getParent()) getParent()->addChild(pause, 1);
+           });
+    float x = w / 2 - 280;
+    const std::pair<const char*, int> props[] = {{"main/ico_reset_controller.png", kDialogRefreshPieces},
+                                                 {"main/ico_del_cell.png", kDialogDeleteCell},
+                                                 {"main/ico_add_cell.png", kDialogAddCell}};
+    for (auto [picture, code] : props) {
+        auto* b = button(this, picture, {x, h - 190}, 1, [this, code = code] { propButton(code); });
+        x += b->getContentSize().width + 30;
+    }
+}
+
+void CHexagonLayer::update(float) {
+    const std::string coins = std::to_string(GetShowCoins());
+    if (_coinLabel->getString() != coins) _coinLabel->setString(coins);
+}
+
+void CHexagonLayer::propButton(int code) {
+    if (!controlsOpen()) return;
+    const int coins = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
+    const int z = getLocalZOrder() + 1;
+    CFreePropDialog* dialog = nullptr;
+    if (code == kDialogRefreshPieces) {
+        dialog = CFreePropRefresh::create(z);
+    } else if (code == kDialogDeleteCell) {
+        dialog = CFreeDelCell::create(z, 1);
+    } else {
+        dialog = CFreeAddCell::create(z, 1);
+    }
+    dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::playGameCallBack));
+    dialog->setGold(coins);
+    addChild(dialog, 100);
+}
+
+void CHexagonLayer::playGameCallBack(engine::Node*, void* data) {
+    const int code = *static_cast<int*>(data);
+    if (code == kDialogReplay) {
+        Replay();
+        return;
+    }
+    if (code != kDialogRefreshPieces && code != kDialogAddCell && code != kDialogDeleteCell) return;
+    auto* player = ns_common::MyUserHelper::getInstance();
+    if (player->getTotalUserGold() < kPrice) {
+        tovalin::common::showToast(Ln_NoGold);
+        UserHelper::showGoldGet();
+        return;
+    }
+    if (code == kDialogRefreshPieces) {
+        if (_refreshUses > kUses - 1) return;
+        removeOffered();
+        CreateHexVct(false, 0);
+        player->changeUserGold(-kPrice);
+        Stat_GameItemUseTimes("HexReset");
+        store().setInt("hex_refresh_cell", ++_refreshUses);
+        // The new pieces may fit nowhere; the game is saved and tested as after a drop.
+        afterMove();
+    } else if (code == kDialogAddCell) {
+        if (_addUses > kUses - 1) return;
+        _propMode = kAddMode;
+        player->changeUserGold(-kPrice);
+        SetClip();
+    } else {
+        if (_delUses > kUses - 1 || _map->IsEmpty()) return;
+        _propMode = kDeleteMode;
+        player->changeUserGold(-kPrice);
+        SetClip();
+    }
+}
+
+void CHexagonLayer::SetClip() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    auto* window = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, size.width - 10, 1025 - 335);
+    window->setPosition(5, 335);
+    _propMask = engine::ClipNode::create(window);
+    _propMask->setInverted(true);
+    _propMask->addChild(engine::ColorLayer::create(engine::Color4B{0, 0, 0, 210}, size.width, size.height), 100);
+    _propMask->setPosition(0, 0);
+    addChild(_propMask, 100);
+}
+
+void CHexagonLayer::propTouch(engine::Vec2 at) {
+    const engine::Vec2 onBoard = at - _map->getPosition();
+    std::optional<HexCell> hit = _map->rules.cellNear({onBoard.x, onBoard.y});
+    if (!hit) return;
+    const bool filled = _map->rules.at(*hit) != 0;
+    if (_propMode == kAddMode && !filled) {
+        CHexagon* cell = _map->placeCell(*hit, 1);
+        cell->setScale(0.2f);
+        cell->runAction(engine::Sequence::create(engine::ScaleTo::create(0.4f, 1),
+                                                 engine::CallFunc::create([this] { DelClipNode(); })));
+        _propMode = kFinishing;
+        store().setInt("hex_add_cell", ++_addUses);
+    } else if (_propMode == kDeleteMode && filled && !getChildByName("DestroyOneHex")) {
+        _propMode = kFinishing;
+        CHexagon* cell = _map->takeCell(*hit);
+        auto* breakEffect = engine::Sprite::create("animation/break/1.png");
+        breakEffect->setName("DestroyOneHex");
+        breakEffect->setPosition(at);
+        addChild(breakEffect, 200);
+        auto* frames = engine::Animation::create({}, 0.15f);
+        for (int i = 1; i <= 5; ++i) frames->addFrameWithFile("animation/break/" + std::to_string(i) + ".png");
+        breakEffect->runAction(engine::Sequence::create(engine::Animate::create(frames),
+                                                        engine::CallFunc::create([this, cell] {
+                                                            cell->removeFromParent();
+                                                            if (_propMask) _propMask->removeFromParent();
+                                                            _propMask = nullptr;
+                                                            _propMode = 0;
+                                                            afterMove();
+                                                        }),
+                                                        engine::RemoveSelf::create()));
+        store().setInt("hex_del_cell", ++_delUses);
+    }
+}
+
+void CHexagonLayer::DelClipNode() {
+    const int points = _map->DestroyNew(1);
+    AddScore(points, _map->getPosition());
+    if (_propMask) _propMask->removeFromParent();
+    _propMask = nullptr;
+    _propMode = 0;
+    // An added cell can take the last place any offered piece had; the game is saved as after a drop.
+    afterMove();
+}

@@ -1,0 +1,115 @@
+#include "hexagon/CHexagonPieces.h"
+
+#include <algorithm>
+
+#include "AudioHelpers.h"
+#include "PubText.h"
+#include "actions/Actions.h"
+#include "scene/Sprite.h"
+#include "shared/BlocksConfig.h"
+
+int g_hex_control = 0;
+
+namespace {
+
+std::string hexPicture(int colour) {
+    if (colour <= 0) return "hex/broadColor.png";
+    if (colour <= 7) return PUB_strformat("hex/%d_Light.png", colour);
+    return PUB_strformat("hex/%d_Dark.png", colour - 7);
+}
+
+engine::Vec2 centreOf(HexCell cell, int n) {
+    const HexPoint p = hexCellCentre(cell.row, cell.col, n);
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+void CHexagon::DrawHex(int index) {
+    colour = index;
+    removeAllChildren();
+    addChild(engine::Sprite::create(hexPicture(index)));
+}
+
+bool CHexagonGroup::init(int pieceType, int colourShift) {
+    if (pieceType < 0 || pieceType >= kHexTypes) return false;
+    type = pieceType;
+    const HexPieceType& kind = hexPieceType(type);
+    colour = kind.colour + colourShift;
+    for (const HexCell& entry : kind.grid) {
+        CHexagon* cell = CHexagon::create();
+        cell->DrawHex(colour);
+        cell->setPosition(centreOf(entry, kHexPieceRows));
+        addChild(cell, 1);
+        cells.push_back(cell);
+        gridCells.push_back(entry);
+    }
+    return true;
+}
+
+bool CHexagonMap::init() {
+    setName("HexMapName");
+    for (int r = 0; r < kHexBoardRows; ++r) {
+        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
+            CHexagon* cell = CHexagon::create();
+            cell->DrawHex(0);
+            cell->setPosition(centreOf({r, c}, kHexBoardRows));
+            addChild(cell);
+            background[r][c] = cell;
+        }
+    }
+    return true;
+}
+
+CHexagon* CHexagonMap::placeCell(HexCell at, int colour) {
+    CHexagon* cell = CHexagon::create();
+    cell->DrawHex(colour);
+    cell->boardRow = at.row;
+    cell->boardCol = at.col;
+    cell->setName(PUB_strformat("hex_%d_%d", at.row, at.col));
+    cell->setPosition(centreOf(at, kHexBoardRows));
+    addChild(cell, 1);
+    placed[at.row][at.col] = cell;
+    rules.set(at, colour);
+    return cell;
+}
+
+CHexagon* CHexagonMap::takeCell(HexCell at) {
+    CHexagon* cell = placed[at.row][at.col];
+    placed[at.row][at.col] = nullptr;
+    rules.set(at, 0);
+    return cell;
+}
+
+int CHexagonMap::DestroyNew(int cells) {
+    const std::vector<HexLine> lines = rules.fullLines();
+    const int points = HexBoard::movePoints(cells, lines);
+    for (const HexLine& line : lines) {
+        // Rows sweep left to right, left-leaning lines top to bottom, right-leaning lines bottom to top.
+        const bool row = line.front().row == line.back().row;
+        const bool leftLeaning =
+            !row && centreOf(line.back(), kHexBoardRows).x < centreOf(line.front(), kHexBoardRows).x;
+        const char* picture = row           ? "main/ico_clean_row.png"
+                              : leftLeaning ? "hex/ico_clean_down.png"
+                                            : "hex/ico_clean_up.png";
+        const HexCell from = leftLeaning ? line.back() : line.front();
+        const HexCell to = leftLeaning ? line.front() : line.back();
+        auto* sweep = engine::Sprite::create(picture);
+        sweep->setPosition(centreOf(from, kHexBoardRows));
+        addChild(sweep, 3);
+        sweep->runAction(engine::Sequence::create(engine::MoveTo::create(0.4f, centreOf(to, kHexBoardRows)),
+                                                  engine::RemoveSelf::create()));
+    }
+    const bool sound = BlocksConfig::instance().getSoundState() == 1;
+    for (const HexLine& line : lines) {
+        for (const HexCell& at : line) {
+            CHexagon* cell = placed[at.row][at.col];
+            if (!cell) continue;
+            takeCell(at);
+            if (sound) AudioPlaySound("sound/s_clean_11.mp3");
+            cell->runAction(
+                engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.3f), engine::RemoveSelf::create()));
+        }
+    }
+    return points;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "canvas/DrawPic.h"
+
+namespace engine::ui {
+class Layout;
+}
+
+/// The canvas tutorial: masks leave open only the next thing to touch (a pen, a shade, the picture), then a zoom in
+/// and a zoom out end it.
+class CDrawGuideLayer : public DrawPic {
+public:
+    static CDrawGuideLayer* create(int zOrder) { return engine::make<CDrawGuideLayer>(zOrder); }
+    bool init(int zOrder) override;
+    void GuideOver();
+    int status() const { return m_status; }
+
+    engine::ui::Layout* getLayoutZhezhao1() const { return m_mask1; }
+    engine::ui::Layout* getLayoutZhezhao2() const { return m_mask2; }
+    engine::Sprite* getSpriteTip() const { return m_tip; }
+    engine::Sprite* getSpriteAni() const { return m_hand; }
+
+    CDrawGuideLayer() = default;
+
+protected:
+    void touchBlockBtnEvent(int tag) override;
+    void touchColorBtnEvent(int tag) override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+
+private:
+    void showTip(const char* picture);
+    void playHand(const char* animation, engine::Vec2 at);
+    void TouchBtn();
+
+    int m_status = 0;
+    float m_beginScale = 1;
+    engine::ui::Layout* m_mask1 = nullptr;
+    engine::ui::Layout* m_mask2 = nullptr;
+    engine::Sprite* m_tip = nullptr;
+    engine::Sprite* m_hand = nullptr;
+    bool m_over = false;
+};

@@ -1,0 +1,87 @@
+#include "canvas/CanvasWork.h"
+
+#include "base/Log.h"
+#include "canvas/PictureCodec.h"
+#include "pictures/PictureFiles.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+
+bool CanvasWork::readFile(const std::string& path) {
+    auto decoded = picture_codec::decodeFile(path);
+    if (!decoded) return false;
+    _picture = std::move(decoded->picture);
+    if (decoded->hadAlpha) _picture.lock();
+    _path = path;
+    return true;
+}
+
+bool CanvasWork::loadPicture(int type, int id, int variant) {
+    _picture = CanvasPicture();
+    _path.clear();
+    _changed = false;
+    _type = type;
+    _id = id;
+    _variant = variant;
+    const std::string candidates[] = {GetWritablePicPath(type, id, variant), GetWritablePicPath(type, id, 1),
+                                      GetLocalOriginalPicPath(type, id), GetRemoteOriginalPicPath(type, id)};
+    for (const auto& path : candidates) {
+        bool exists = path.front() == '/' ? engine::Files::isFile(path) : PackagedExists(path);
+        if (!exists) continue;
+        if (readFile(path)) return true;
+        // A damaged file falls back to the packaged line art.
+        return readFile(GetLocalOriginalPicPath(type, id));
+    }
+    return false;
+}
+
+bool CanvasWork::countTap() {
+    if (++_fillCount < kTapsPerSave) return false;
+    _fillCount = 0;
+    return true;
+}
+
+std::string CanvasWork::savePicture() {
+    if (_picture.empty() || !_changed) return "";
+    std::string path = GetWritablePicPath(_type, _id, saveVariant());
+    if (!picture_codec::saveRgbPng(_picture, path)) {
+        ENGINE_WARN("the picture %s could not be saved", path.c_str());
+        return "";
+    }
+    _changed = false;
+    return path;
+}
+
+int CanvasWork::freeSlot() const {
+    bool first = engine::Files::isFile(GetWritablePicPath(_type, _id, kFirstSlot));
+    bool second = engine::Files::isFile(GetWritablePicPath(_type, _id, kSecondSlot));
+    if (first && second) return 0;
+    if (_variant >= kFirstSlot) return _variant;
+    return first ? kSecondSlot : kFirstSlot;
+}
+
+bool CanvasWork::saveIntoSlot(int slot) {
+    if (_picture.empty()) return false;
+    if (!picture_codec::saveRgbPng(_picture, GetWritablePicPath(_type, _id, slot))) return false;
+    engine::KeyValueStore::instance().setString(GetMyworkTag(_type, _id, slot), GetCurTmString());
+    return true;
+}
+
+bool CanvasWork::recolour() {
+    // Line art is never deleted: a picture opened as line art keeps its colouring in the work in progress. A file
+    // that cannot be deleted stays; the line art is shown all the same.
+    engine::Files::removeFile(GetWritablePicPath(_type, _id, saveVariant()));
+    _picture = CanvasPicture();
+    _picture.clearUndo();
+    std::string line = GetRemoteOriginalPicPath(_type, _id);
+    bool ok = engine::Files::isFile(line) && readFile(line);
+    if (!ok) ok = readFile(GetLocalOriginalPicPath(_type, _id));
+    if (!ok) return false;
+    if (_variant != 0) saveIntoSlot(_variant);
+    _changed = false;
+    return true;
+}
+
+bool CanvasWork::adDue(uint32_t openTick, uint32_t now, int interval) {
+    if (interval < 10) interval = 90;
+    return openTick + uint32_t(interval) * 1000u < now;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "canvas/CanvasPicture.h"
+
+/// The picture open on the canvas, apart from its screen: which file it came from, whether it changed, the count of
+/// taps towards the next automatic save, and the saves into its own file and the works slots.
+class CanvasWork {
+public:
+    /// Every this many accepted taps the work saves itself.
+    static constexpr int kTapsPerSave = 11;
+    static constexpr int kFirstSlot = 2;
+    static constexpr int kSecondSlot = 3;
+
+    /// Finds the picture's file (the variant, the work in progress, packaged line art, downloaded line art) and
+    /// reads it. False when none exists or none decodes; the work is then empty. The undo stacks are emptied.
+    bool loadPicture(int type, int id, int variant);
+    /// The path that `loadPicture` read, or "".
+    const std::string& loadedPath() const { return _path; }
+
+    int type() const { return _type; }
+    int id() const { return _id; }
+    int variant() const { return _variant; }
+    bool changed() const { return _changed; }
+    void markChanged() { _changed = true; }
+    CanvasPicture& picture() { return _picture; }
+    const CanvasPicture& picture() const { return _picture; }
+    bool hasPicture() const { return !_picture.empty(); }
+
+    /// Counts one accepted tap; true on every eleventh, when the caller saves.
+    bool countTap();
+    int fillCount() const { return _fillCount; }
+
+    /// The variant a save writes: line art is never overwritten, its colouring becomes the work in progress.
+    int saveVariant() const { return _variant == 0 ? 1 : _variant; }
+    /// Writes the picture when it changed. A failed write keeps it marked as changed, so the next save tries again.
+    /// Returns the path written, or "" when nothing was written.
+    std::string savePicture();
+
+    /// The works slot a save into the works takes: its own slot for a work opened from one, else the first free.
+    /// 0 when both slots are taken.
+    int freeSlot() const;
+    /// Writes the picture into `slot` and dates it. False when the file could not be written (no date is set).
+    bool saveIntoSlot(int slot);
+    /// Drops the colouring: deletes the variant's file and reads the line art again (writable first). The undo
+    /// stacks are emptied, so that no undo lays an old colour on the clean picture. A work from a slot or in
+    /// progress has its file rewritten with the line art.
+    bool recolour();
+
+    /// Whether the interstitial is due: more than `interval` seconds (90 below 10) since `openTick`, in unsigned
+    /// 32-bit milliseconds.
+    static bool adDue(uint32_t openTick, uint32_t now, int interval);
+
+private:
+    bool readFile(const std::string& path);
+
+    CanvasPicture _picture;
+    std::string _path;
+    int _type = 0;
+    int _id = 0;
+    int _variant = 0;
+    bool _changed = false;
+    int _fillCount = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/CatalogueRecords.h"
+
+/// A command for the picture-server worker: 0 refreshes every category's ids, any other value fetches new
+/// pictures of that category.
+struct _vusk_cmd {
+    int cmd = 0;
+};
+
+/// Keeps the colouring book's knowledge of the picture catalogue: a worker takes commands from a list, asks the
+/// catalogue server, downloads thumbnails, keeps two cache files, and reports each outcome on the engine thread.
+class CNetCmdHandle {
+public:
+    enum Status : int { ThumbSaved = 0, NoIds = 1, NothingNew = 2, ThumbFailed = 3 };
+    using Receiver = std::function<void(const IMAGES_INFO&, int status)>;
+    static constexpr int kCategories = 6;
+    static constexpr size_t kPerCommand = 6;
+
+    static CNetCmdHandle* getInstance();
+    virtual ~CNetCmdHandle();
+    /// The daily refresh: pushes command 0 on the first start of each calendar day.
+    virtual bool init();
+
+    void PushCmd(const _vusk_cmd& cmd);
+    void SetRecvCallBack(Receiver receiver) { m_receiver = std::move(receiver); }
+    /// Rewrites the info cache from the known list. Caller holds the command mutex.
+    void WriteDownData();
+    /// Up to six server ids of `category` that no known record has.
+    static void CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds, const std::vector<IMAGES_INFO>& known,
+                       std::vector<int>& missing);
+
+    std::recursive_mutex& mutex() { return m_mutex; }
+    /// Engine thread; changes only under the mutex.
+    std::vector<IMAGES_INFO>& known() { return m_known; }
+    /// Read under the mutex.
+    const std::map<int, std::vector<IMAGE_IDS>>& serverIds() const { return m_serverIds; }
+    const std::map<int, std::vector<IMAGE_IDS>>& localIds() const { return m_localIds; }
+    /// Forgets a downloaded picture that the player deleted, and rewrites the cache.
+    void forget(int type, int pictureId);
+    /// PNG or JPEG bytes.
+    static bool looksLikePicture(const std::string& body);
+    /// Whether the worker has nothing left to do (tests).
+    bool idle();
+
+private:
+    CNetCmdHandle();
+    void SendCmdThread();
+    void runCommand(int cmd, const std::string& address);
+    void ReadLocalIds();
+    void WriteLocalIds();
+    void report(const IMAGES_INFO& info, int status);
+    void onThumb(const IMAGES_INFO& info, bool ok, long status, const std::string& body, const std::string& error);
+
+    std::map<int, std::vector<IMAGE_IDS>> m_serverIds;
+    std::map<int, std::vector<IMAGE_IDS>> m_localIds;
+    std::vector<IMAGES_INFO> m_known;
+    std::list<_vusk_cmd> m_cmds;
+    std::recursive_mutex m_mutex;
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_busy{0};
+    std::thread m_thread;
+    Receiver m_receiver;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "scene/ColorLayer.h"
+
+namespace engine {
+class Sprite;
+}
+
+inline constexpr const char* VUSK_UPDATECHOICELAYER_NAME = "UpdateChoice";
+inline constexpr const char* VUSK_FINISHDRAWLAYER_NAME = "FinishDrawLayer";
+
+/// A yes or no about updating the picture lists: reports 0 or 1, then closes.
+class CVuskUpdateChoiceLayer : public engine::ColorLayer {
+public:
+    static CVuskUpdateChoiceLayer* create(std::function<void(int)> cb) {
+        return engine::make<CVuskUpdateChoiceLayer>(std::move(cb));
+    }
+    bool init(std::function<void(int)> cb);
+    engine::Sprite* getSpriteBox() const { return m_box; }
+    void setSpriteBox(engine::Sprite* box) { m_box = box; }
+    void TouchEventBtn(int tag);
+
+    CVuskUpdateChoiceLayer() = default;
+
+private:
+    engine::Sprite* m_box = nullptr;
+    std::function<void(int)> m_callback;
+};
+
+/// A yes or no about uploading a work: yes reports 13, no reports nothing; both close it.
+class CVuskUpLoadChoiceLayer : public engine::ColorLayer {
+public:
+    using Callback = std::function<void(engine::Node*, int)>;
+    static CVuskUpLoadChoiceLayer* create(Callback cb) { return engine::make<CVuskUpLoadChoiceLayer>(std::move(cb)); }
+    bool init(Callback cb);
+    engine::Sprite* getSpriteBox() const { return m_box; }
+    void setSpriteBox(engine::Sprite* box) { m_box = box; }
+    void TouchEventBtn(int tag);
+
+    CVuskUpLoadChoiceLayer() = default;
+
+private:
+    engine::Sprite* m_box = nullptr;
+    Callback m_callback;
+};
+
+/// Five buttons offered when a drawing is finished. What each should report is not settled, so a press reports
+/// nothing and the dialog stays.
+class CVuskFinishDrawLayer : public engine::ColorLayer {
+public:
+    using Callback = std::function<void(engine::Node*, int)>;
+    static CVuskFinishDrawLayer* create(Callback cb) { return engine::make<CVuskFinishDrawLayer>(std::move(cb)); }
+    bool init(Callback cb);
+    engine::Sprite* getSpriteBox() const { return m_box; }
+    void setSpriteBox(engine::Sprite* box) { m_box = box; }
+    void TouchEventBtn(int tag);
+
+    CVuskFinishDrawLayer() = default;
+
+private:
+    engine::Sprite* m_box = nullptr;
+    Callback m_callback;
+};

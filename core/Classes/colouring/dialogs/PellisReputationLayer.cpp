@@ -1,0 +1,99 @@
+#include "dialogs/PellisReputationLayer.h"
+
+#include "BaseHelper.h"
+#include "input/EventDispatcher.h"
+#include "input/TouchListener.h"
+#include "scene/ColorLayer.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "ui/LayoutReader.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "GameReputationLayer.json";
+
+}  // namespace
+
+std::string PellisReputationLayer::picture(const std::string& base, bool yes) {
+    std::string name = base;
+    if (yes && (tovalin::common::getCommentCount() > 0 || tovalin::common::isLimitComment())) name += "2";
+    name += tovalin::common::getSystemLanguage() == 1 ? "_zh" : "_en";
+    return "pellis_reputation/" + name + ".png";
+}
+
+bool PellisReputationLayer::init() {
+    if (!engine::Layer::init()) return false;
+    if (engine::Files::instance().exists(kLayoutFile)) {
+        initUIView();
+    } else {
+        initView();
+    }
+    m_listener = engine::TouchListener::create();
+    m_listener->setSwallowTouches(true);
+    m_listener->onTouchBegan = [](engine::Touch*) { return true; };
+    addTouchListener(m_listener);
+    return true;
+}
+
+PellisReputationLayer::~PellisReputationLayer() = default;
+
+void PellisReputationLayer::initUIView() {
+    engine::ui::Widget* root = engine::ui::LayoutReader::load(kLayoutFile);
+    if (!root) return;
+    addChild(root);
+    auto bind = [root, this](const char* name, bool yes) {
+        for (engine::Node* child : root->getChildren()) {
+            auto* widget = dynamic_cast<engine::ui::Widget*>(child);
+            if (!widget || widget->getName() != name) continue;
+            widget->setTouchEnabled(true);
+            widget->addTouchEventListener([this, yes](engine::Ref*, engine::ui::TouchEventType type) {
+                if (type != engine::ui::TouchEventType::Ended) return;
+                yes ? confirm() : cancel();
+            });
+        }
+    };
+    bind("img_confirm", true);
+    bind("img_cancel", false);
+}
+
+void PellisReputationLayer::initView() {
+    auto& director = engine::Director::instance();
+    engine::Size v = director.getVisibleSize();
+    float oy = director.getVisibleOrigin().y;
+    engine::ColorLayer* shade = engine::ColorLayer::create({10, 10, 10, 160}, v.width, v.height);
+    addChild(shade, -1);
+    if (engine::Sprite* bg = engine::Sprite::create(picture("pass_barrier_reputation_bg", false))) {
+        bg->setPosition(v.width / 2, v.height / 2);
+        addChild(bg);
+    }
+    auto* yes = engine::ui::MenuItemImage::create(picture("pass_barrier_reputation_yes", true), "",
+                                                  [this](engine::Ref*) { confirm(); });
+    auto* no = engine::ui::MenuItemImage::create(picture("pass_barrier_reputation_no", false), "",
+                                                 [this](engine::Ref*) { cancel(); });
+    std::vector<engine::ui::MenuItem*> items;
+    if (yes) {
+        yes->setPosition(v.width / 2, v.height / 2 + oy - 136);
+        items.push_back(yes);
+    }
+    if (no) {
+        no->setPosition(v.width / 2, v.height / 2 + oy - 36);
+        items.push_back(no);
+    }
+    if (auto* menu = engine::ui::Menu::create(items)) {
+        menu->setPosition(0, 0);
+        addChild(menu, 1);
+    }
+}
+
+void PellisReputationLayer::confirm() {
+    tovalin::common::showComment();
+    removeFromParent();
+}
+
+void PellisReputationLayer::cancel() {
+    removeFromParent();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "scene/ColorLayer.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// Both works slots are taken: the player picks the one to overwrite, then confirms.
+class SaveNote : public engine::ColorLayer {
+public:
+    static SaveNote* create(int zOrder, const std::string& name, int type, int variant) {
+        return engine::make<SaveNote>(zOrder, name, type, variant);
+    }
+    bool init(int zOrder, const std::string& name, int type, int variant);
+    /// Copies the picture as last saved into the chosen slot and dates it. False when nothing was written.
+    bool coverPicture();
+    void chooseSlot(int slot);
+
+    SaveNote() = default;
+
+private:
+    void initUI();
+    void initFrame();
+    void touchEventItem(int tag);
+
+    engine::Sprite* m_bg = nullptr;
+    std::string m_name;
+    std::string m_target;
+    int m_type = 0;
+    int m_variant = 0;
+};

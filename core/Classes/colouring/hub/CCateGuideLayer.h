@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hub/CCategoryLayer.h"
+
+namespace engine {
+class ClipNode;
+}
+
+/// The hub on the first visit: a mask, a tip and a finger walk the player through a category tap, a scroll and a
+/// tap on the guide picture, which opens the canvas tutorial.
+class CCateGuideLayer : public CCategoryLayer {
+public:
+    static CCateGuideLayer* create(int mode, int tutorialFlag, bool showAd) {
+        return engine::make<CCateGuideLayer>(mode, tutorialFlag, showAd);
+    }
+    virtual bool init(int mode, int tutorialFlag, bool showAd);
+    int guideStep() const { return m_step; }
+
+    CCateGuideLayer() = default;
+
+protected:
+    void TouchEventImgType(int category) override;
+    void TouchEventPicScrollview(int eventType) override;
+    void CreateLoadAct() override;
+
+private:
+    void CreateTipImg();
+    void HandlePicScroll();
+    void playFinger(const char* animation, engine::Vec2 at);
+    bool onTouchBegan(engine::Vec2 location);
+
+    engine::ui::ImageView* m_tip = nullptr;
+    engine::Sprite* m_finger = nullptr;
+    engine::ClipNode* m_spotlight = nullptr;
+    int m_tutorialFlag = 0;
+    int m_step = 0;
+    float m_holeX = 0;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueRecords.h"
+#include "math/Geometry.h"
+#include "pictures/PictureFiles.h"
+#include "scene/Layer.h"
+
+namespace engine {
+class Sprite;
+class Texture;
+namespace ui {
+class Button;
+class ImageView;
+class ScrollView;
+}  // namespace ui
+}  // namespace engine
+class CLayoutWithData;
+namespace engine::ui {
+class Layout;
+}
+
+/// The hub: three sources (packaged pictures, remote pictures, my works) along the top, four categories along the
+/// bottom and the list of the chosen pair between them. Pictures load in the background, only for cells on screen.
+class CCategoryLayer : public engine::Layer {
+public:
+    enum Source : int { kPackaged = 100, kRemote = 120, kWorks = 140 };
+    static constexpr int kCategories = 4;
+    static constexpr int kGuideType = 4;
+    static constexpr int kGuideId = 39;
+    static constexpr float kCellWidth = 360;
+    static constexpr float kCellHeight = 370;
+    static constexpr float kWorkCell = 668;
+
+    static CCategoryLayer* create(int mode, bool showAd) { return engine::make<CCategoryLayer>(mode, showAd); }
+    virtual bool init(int mode, bool showAd);
+    void showAD();
+
+    void onEnter() override;
+    void update(float dt) override;
+
+    /// The worker's result, on the engine thread.
+    void UpdateScrollviewCb(const IMAGES_INFO& info, int status);
+    const std::vector<IMAGES_INFO>& shownRemote() const { return m_shownRemote; }
+    /// Whether every stored id of a category has a state record.
+    static bool IsDownAll(int category);
+
+    // Read by tests and the guide.
+    int source() const { return m_source; }
+    int packagedCategory() const { return m_packagedCategory; }
+    int worksCategory() const { return m_worksCategory; }
+    engine::ui::ScrollView* getScrollView() const { return m_list; }
+    engine::ui::ScrollView* getScrollCate() const { return m_strip; }
+    int pendingLoads() const { return m_pending; }
+    int finishedLoads() const { return m_finished; }
+    bool IsLoadAct() const;
+
+    /// The pictures of a category: packaged ones, then catalogue pictures not packaged.
+    static std::vector<_vusk_pic_info> GetPicInfoBy(int category);
+    /// The list order: work in progress first, then new priced, new, unsaved, the rest; hidden ones left out.
+    static std::vector<_vusk_pic_info> OrderBy2(const std::vector<_vusk_pic_info>& pictures);
+    /// The history list's pictures that the player unlocked or started, when their line art is packaged.
+    static void AddHisPicInfo();
+    /// Orders that nothing uses today: the same five passes with other rules, and work in progress first.
+    static std::vector<_vusk_pic_info> OrderBy(const std::vector<_vusk_pic_info>& pictures);
+    static std::vector<_vusk_pic_info> OrderByLocal(const std::vector<_vusk_pic_info>& pictures);
+    static bool GetPicAttachInfo(const _vusk_pic_info& info, _vusk_pic_attach& out);
+    static bool IsInListBy(const _vusk_pic_info& info, const std::vector<_vusk_pic_info>& list);
+    /// Marks a picture opened and drops its new-picture badge.
+    void SetTouched(_vusk_pic_info& info, int category);
+    static bool IsInLocalVct(const _vusk_pic_info* info);
+    static bool IsBuyed(const _vusk_pic_info* info);
+    /// Forgets every remembered list position (tests).
+    static void forgetPositions();
+
+    CCategoryLayer() = default;
+
+protected:
+    virtual void TouchEventImgType(int category);
+    virtual void TouchEventPicScrollview(int eventType);
+    virtual void CreateLoadAct();
+    void HideLoadAct();
+    void TouchEventItem(int source);
+    void SetCategoryScrollviewLightBy(int category);
+    void CreateCategoryScrollViewBy(int category);
+    void CreatePicScrollViewBy(int category, bool touchable);
+    void AfterRestorePos();
+    void CreateMyworksScrollview(int category);
+    void AfterRestoreMyworkPos();
+    void TouchEventPic(CLayoutWithData* cell);
+    void TouchEventBtnDel(CLayoutWithData* cell);
+    void TouchEventImgMyWorks(CLayoutWithData* cell);
+    void TouchEventBtnMywork(CLayoutWithData* cell, bool remove);
+    void RestoreScrollPos(int key);
+    void StorePos(int key);
+    // The remote source.
+    void OpenRemoteSource();
+    void ChangeRemoteCategory(int category);
+    bool SendNetPicCmd();
+    void CreateNetPicScrollview(int category, int mark);
+    void CreateInner();
+    void CreateNetPicAboutLayout();
+    void CreateShowMoreImg(bool more);
+    void CreateNoUpdateSprite();
+    void CreateProcessSprite(bool forever);
+    void RemoveProcessSprite();
+    void RemoveNetPicAbout();
+    void ShowCategoryTips();
+    void ToggleNetPic(CLayoutWithData* cell);
+    int CalcSelectNetPic() const;
+    void TouchEventDownBigPic();
+    void TouchEventLoadMore();
+    void DownloadCb();
+    void UpdateRemoteCounts();
+    void replaceList(engine::ui::ScrollView* list);
+    bool cellVisible(engine::Node* cell, engine::Node* picture, engine::Vec2 step) const;
+
+    engine::ui::ScrollView* m_strip = nullptr;
+    engine::ui::ScrollView* m_list = nullptr;
+    engine::Sprite* m_noUpdate = nullptr;
+    engine::Sprite* m_requestSpinner = nullptr;
+    engine::ui::Layout* m_remoteBar = nullptr;
+    engine::ui::ImageView* m_more = nullptr;
+    std::vector<IMAGES_INFO> m_shownRemote;
+    unsigned m_requestTicks[8] = {};
+    std::vector<engine::ui::Button*> m_sourceButtons;
+    std::vector<engine::ui::Button*> m_categoryButtons;
+    int m_pending = 0;
+    int m_finished = 0;
+    int m_packagedCategory = 1;
+    int m_remoteCategory = 1;
+    int m_worksCategory = 1;
+    int m_source = kPackaged;
+    int m_mode = 0;
+    /// Each list build gets a new number; a load that finishes for an older list is only counted away.
+    int m_generation = 0;
+};

@@ -1,0 +1,75 @@
+#include "hub/PictureDownloads.h"
+
+#include "BaseHelper.h"
+#include "PubText.h"
+#include "base/Log.h"
+#include "catalogue/CNetCmdHandle.h"
+#include "glue/PubGlue.h"
+#include "net/HttpClient.h"
+#include "pictures/PictureFiles.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "storage/Files.h"
+
+int g_downStatus = 0;
+
+namespace PictureDownloads {
+
+namespace {
+
+std::string urlOf(const IMAGES_INFO& record, int variant) {
+    return record.pictureBase + "/" + PUB_strformat("%d_%d_%d.png", record.type, record.pictureId, variant);
+}
+
+}  // namespace
+
+void start(const IMAGES_INFO& record) {
+    g_downStatus = 0;
+    engine::HttpRequest line;
+    line.url = urlOf(record, 0);
+    engine::HttpClient::instance().send(line, [record](const engine::HttpResponse& r) {
+        onLineArt(record, r.succeeded, r.status, r.body);
+        reportFailure();
+    });
+    engine::HttpRequest reference;
+    reference.url = urlOf(record, 11);
+    engine::HttpClient::instance().send(
+        reference, [record](const engine::HttpResponse& r) { onReference(record, r.succeeded, r.status, r.body); });
+}
+
+// A failed transfer or a body that is no picture fails like any other status: the picture stays in the remote
+// list and the player hears of it.
+void onLineArt(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
+    std::lock_guard lock(g_mtxAttachInfo);
+    if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) {
+        if (!succeeded) ENGINE_LOG("response failed");
+        if (g_downStatus == 0) g_downStatus = 1;
+        return;
+    }
+    if (!engine::Files::replaceFile(GetRemoteOriginalPicPath(record.type, record.pictureId), body)) {
+        if (g_downStatus == 0) g_downStatus = 1;
+        return;
+    }
+    _vusk_pic_attach existing;
+    if (!GetPicAttachInfoBy(record.type, record.pictureId, existing)) {
+        g_vctVuskPicAttachInfo.push_back({record.pictureId, record.type, record.price, 1, 0, 0, 0});
+        WritePicAttach(g_vctVuskPicAttachInfo);
+    }
+}
+
+void reportFailure() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene || scene->getName() != "CategorySceneName" || g_downStatus != 1) return;
+    tovalin::common::showToast(ns_common::byLanguage(ns_common::languageCode(), "下载失败，请稍后再试",
+                                                     "失敗をダウンロードし、後で再試行してください",
+                                                     "Download failed, please try again later"));
+    g_downStatus = 0;
+}
+
+void onReference(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
+    if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) return;
+    engine::Files::replaceFile(
+        engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId), body);
+}
+
+}  // namespace PictureDownloads

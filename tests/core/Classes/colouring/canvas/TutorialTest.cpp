@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "canvas/CDrawGuideLayer.h"
+#include "canvas/PictureCodec.h"
+#include "input/Touch.h"
+#include "pictures/PictureFiles.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "ui/Layout.h"
+
+namespace {
+
+constexpr int N = CanvasPicture::kSide;
+
+class TestTutorial : public CDrawGuideLayer {
+public:
+    using CDrawGuideLayer::onTouchesBegan;
+    using CDrawGuideLayer::onTouchesEnded;
+    using CDrawGuideLayer::onTouchesMoved;
+};
+
+class Tutorial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        std::vector<uint8_t> rgb(size_t(N) * N * 3, 255);
+        ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb), GetRemoteOriginalPicPath(4, 39)));
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        guide = engine::make<TestTutorial>(1);
+        guide->loadPicture(4, 39, 0);
+        scene->addChild(guide);
+        engine::Director::instance().frame(0.016f, false);
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+
+    // Both fingers land in one event, as a trackpad or a quick hand does.
+    void pinch(float from, float to) {
+        engine::Touch* a = engine::Touch::create(0, {360 - from, 800});
+        engine::Touch* b = engine::Touch::create(1, {360 + from, 800});
+        guide->onTouchesBegan({a, b});
+        for (int i = 1; i <= 4; ++i) {
+            float half = from + (to - from) * i / 4;
+            a->moveTo({360 - half, 800});
+            b->moveTo({360 + half, 800});
+            guide->onTouchesMoved({a, b});
+        }
+        guide->onTouchesEnded({a, b});
+    }
+    void tap(engine::Vec2 at) {
+        guide->onTouchesBegan({engine::Touch::create(0, at)});
+        guide->onTouchesEnded({engine::Touch::create(0, at)});
+    }
+    float scale() { return guide->pictureSprite()->getScale(); }
+
+    support::TempDir dir;
+    TestTutorial* guide = nullptr;
+};
+
+TEST_F(Tutorial, NothingMovesBeforeTheFirstFill) {
+    pinch(50, 150);
+    EXPECT_EQ(scale(), 1.f);
+    EXPECT_EQ(guide->status(), 0);
+}
+
+TEST_F(Tutorial, AZoomInAndOutAfterTheFirstFillEndsItASecondLater) {
+    tap({200, 900});
+    EXPECT_EQ(guide->status(), 1);
+    pinch(50, 150);
+    EXPECT_GT(scale(), 2.f) << "the pinch measured from where both fingers landed";
+    EXPECT_EQ(guide->status(), 3);
+    pinch(150, 60);
+    auto& director = engine::Director::instance();
+    director.frame(0.5f, false);
+    EXPECT_TRUE(guide->getLayoutZhezhao2()->isVisible());
+    director.frame(0.6f, false);
+    EXPECT_FALSE(guide->getLayoutZhezhao2()->isVisible()) << "the guide is over";
+}
+
+}  // namespace
+
+#include "canvas/GuideLayer.h"
+
+namespace {
+
+TEST(CanvasGuide, EachStepOpensItsBand) {
+    struct Case {
+        int step;
+        float y;
+        bool passes;
+    } cases[] = {{0, 430, true}, {0, 300, false}, {1, 300, true},  {2, 150, true}, {2, 300, false},
+                 {3, 800, true}, {5, 463, true},  {5, 300, false}, {6, 800, false}};
+    for (auto c : cases) EXPECT_EQ(GuideLayer::passes(c.step, c.y), c.passes) << c.step << " " << c.y;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "canvas/PictureCodec.h"
+#include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/CVuskChoiceLayers.h"
+#include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/SaveNote.h"
+#include "pictures/PictureFiles.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+constexpr int N = CanvasPicture::kSide;
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().frame(0.016f, false);
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+    template <class T = engine::ui::Widget>
+    static T* find(engine::Node* root, const std::function<bool(engine::Node*)>& match) {
+        for (engine::Node* child : root->getChildren()) {
+            if (auto* hit = dynamic_cast<T*>(child); hit && match(child)) return hit;
+            if (T* deeper = find<T>(child, match)) return deeper;
+        }
+        return nullptr;
+    }
+    support::TempDir dir;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(Dialogs, TheListBoxHandsBackItsListOnOkOnly) {
+    std::vector<_vusk_pic_info> given = {{4, 1, 0, 0}, {7, 2, 3, 1}}, got;
+    int calls = 0;
+    auto* box = CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "c.png", "ok.png", "cancel.png", given,
+                                        [&](std::vector<_vusk_pic_info> list) {
+                                            got = std::move(list);
+                                            ++calls;
+                                        });
+    ASSERT_NE(box, nullptr);
+    scene->addChild(box);
+    EXPECT_EQ(box->getName(), TIPMSGBOX_LAYER_NAME);
+    auto* second = CTipMsgboxLayer::create("Tip/bg.png", "", "", "ok.png", "cancel.png", given,
+                                           [&](std::vector<_vusk_pic_info>) { ++calls; });
+    scene->addChild(second);
+    second->TouchEventBtn(CTipMsgboxLayer::kCancel);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(second->getParent(), nullptr);
+    box->TouchEventBtn(CTipMsgboxLayer::kOk);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].price, 3);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(Dialogs, SoundSwitchFlipsTheStoredValue) {
+    auto* settings = CVuskSettingLayer::create([](int) {});
+    ASSERT_NE(settings, nullptr);
+    scene->addChild(settings);
+    auto* toggle = find<engine::ui::ImageView>(settings, [](engine::Node* n) { return n->getName() == "TagVuskSoundName"; });
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getTag(), 1);
+    EXPECT_EQ(toggle->describedImage().value_or(""), "assist/set_some/close.png");
+}
+
+TEST_F(Dialogs, OverwritingASlotCopiesThePictureAsLastSavedAndDatesIt) {
+    std::vector<uint8_t> rgb(size_t(N) * N * 3, 200);
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb), GetWritablePicPath(1, 7, 2)));
+    std::string name = "1_7";
+    auto* dialog = SaveNote::create(10, name, 1, 2);
+    ASSERT_NE(dialog, nullptr);
+    scene->addChild(dialog);
+    EXPECT_FALSE(dialog->coverPicture()) << "no slot chosen yet";
+    dialog->chooseSlot(2);  // the upper button is slot 3's
+    ASSERT_TRUE(dialog->coverPicture());
+    auto copy = picture_codec::decodeFile(GetWritablePicPath(1, 7, 3));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->picture.pixel(5, 5), (Rgb{200, 200, 200}));
+    EXPECT_NE(engine::KeyValueStore::instance().getString("mywork_1_7_3.png"), "");
+}
+
+TEST_F(Dialogs, ChoiceLayersReportTheirCodes) {
+    std::vector<int> update, upload;
+    auto* a = CVuskUpdateChoiceLayer::create([&](int code) { update.push_back(code); });
+    auto* b = CVuskUpdateChoiceLayer::create([&](int code) { update.push_back(code); });
+    auto* c = CVuskUpLoadChoiceLayer::create([&](engine::Node*, int code) { upload.push_back(code); });
+    auto* d = CVuskUpLoadChoiceLayer::create([&](engine::Node*, int code) { upload.push_back(code); });
+    for (engine::Node* layer : std::initializer_list<engine::Node*>{a, b, c, d}) scene->addChild(layer);
+    a->TouchEventBtn(0);
+    b->TouchEventBtn(1);
+    c->TouchEventBtn(0);
+    d->TouchEventBtn(1);
+    EXPECT_EQ(update, (std::vector<int>{0, 1}));
+    EXPECT_EQ(upload, (std::vector<int>{13}));
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << "every choice closes its layer";
+}
+
+}  // namespace

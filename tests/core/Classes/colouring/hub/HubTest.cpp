@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "canvas/DrawPicScene.h"
+#include "canvas/PictureCodec.h"
+#include "hub/CCateGuideLayer.h"
+#include "hub/CCategoryLayer.h"
+#include "hub/CCategoryScene.h"
+#include "hub/CLayoutWithData.h"
+#include "pictures/PictureFiles.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+#include "scene/Director.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+constexpr int N = CanvasPicture::kSide;
+
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = dir.path().string() + "/res/";
+        engine::Files::makeFolders(root + "picture");
+        engine::Files::makeFolders(root + "choose");
+        engine::Files::makeFolders(dir.path().string() + "/data");
+        engine::Files::instance().setResourceRoot(root);
+        engine::Files::instance().setSearchPaths({});
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/data/");
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        CCategoryLayer::forgetPositions();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        FreeVuskCateJson(g_vctVuskLocalPicInfo);
+        g_vctVuskPicAttachInfo.clear();
+    }
+    void picture(const std::string& path) {
+        std::vector<uint8_t> rgb(size_t(N) * N * 3, 255);
+        ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb), path));
+    }
+    void list(const std::string& json) {
+        ASSERT_TRUE(engine::Files::replaceFile(root + "choose/VuskLocalPic.json", json));
+    }
+    CCategoryLayer* open(int mode) {
+        auto* scene = CCategoryScene::create(mode, 1, false);
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().frame(0.016f, false);
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<CCategoryLayer*>(child)) return layer;
+        }
+        return nullptr;
+    }
+    std::vector<int> shownIds(CCategoryLayer* hub) {
+        std::vector<int> ids;
+        for (engine::Node* node : hub->getScrollView()->getChildren()) {
+            if (auto* cell = dynamic_cast<CLayoutWithData*>(node)) ids.push_back(cell->info.id);
+        }
+        return ids;
+    }
+    support::TempDir dir;
+    std::string root;
+};
+
+TEST_F(Hub, OrderPutsWorkInProgressFirstAndSavedWorksLast) {
+    for (int id : {1, 2, 3, 4, 5, 6}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [5, 1, 0, 0], [4, 1, 0, 0], [3, 1, 0, 0], [2, 1, 0, 0], [1, 1, 0, 0], [6, 1, 0, 0]]");
+    picture(GetPaintedPicPath(1, 1));                                 // A: work in progress
+    picture(GetWritablePicPath(1, 5, 2));                             // E: a saved work
+    std::vector<_vusk_pic_attach> records = {{2, 1, 2, 1, 0, 0, 0},   // B: new, priced
+                                             {3, 1, 0, 1, 0, 0, 0},   // C: new
+                                             {6, 1, 0, 0, 0, 0, 1}};  // removed: never shown
+    WritePicAttach(records);
+    CCategoryLayer* hub = open(0);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(shownIds(hub), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(Hub, ADamagedPictureStillEndsTheLoadingSpinner) {
+    picture(root + "picture/1_1_0.png");
+    ASSERT_TRUE(engine::Files::replaceFile(root + "picture/1_2_0.png", "not a picture"));
+    list("[0, [1, 1, 0, 0], [2, 1, 0, 0]]");
+    CCategoryLayer* hub = open(0);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->pendingLoads(), 2);
+    engine::TextureCache::instance().finishPendingLoads();
+    engine::Director::instance().frame(0.016f, false);
+    EXPECT_EQ(hub->finishedLoads(), 2);
+    EXPECT_FALSE(hub->IsLoadAct());
+}
+
+TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
+    picture(root + "picture/1_1_0.png");
+    list("[0, [1, 1, 0, 0]]");
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    engine::KeyValueStore::instance().setInt("choose_item_type", 140);
+    CCategoryLayer* hub = open(1);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->source(), CCategoryLayer::kWorks);
+    EXPECT_TRUE(shownIds(hub).empty());
+    picture(GetWritablePicPath(1, 1, 2));
+    picture(GetWritablePicPath(1, 1, 3));
+    hub = open(1);
+    std::vector<std::string> names;
+    for (engine::Node* node : hub->getScrollView()->getChildren()) {
+        if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1_1_2", "1_1_3"}));
+}
+
+// The guide's handlers, in reach.
+class TestGuide : public CCateGuideLayer {
+public:
+    using CCateGuideLayer::TouchEventImgType;
+    using CCateGuideLayer::TouchEventPicScrollview;
+};
+
+TEST_F(Hub, TheGuideLeadsFromCategoryFourToTheGuidePicture) {
+    for (int id : {31, 39, 32}) picture(root + "picture/4_" + std::to_string(id) + "_0.png");
+    list("[0, [31, 4, 0, 0], [39, 4, 0, 0], [32, 4, 0, 0]]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* guide = engine::make<TestGuide>(0, 0, false);
+    ASSERT_NE(guide, nullptr);
+    scene->addChild(guide);
+    engine::Director::instance().frame(0.016f, false);
+    EXPECT_EQ(guide->guideStep(), 1);
+    int touchable = 0;
+    for (engine::Node* node : guide->getScrollCate()->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ui::Widget*>(node); button && button->isTouchEnabled()) {
+            ++touchable;
+            EXPECT_EQ(button->getTag(), 4);
+        }
+    }
+    EXPECT_EQ(touchable, 1) << "only the animals take the first tap";
+    guide->TouchEventImgType(2);
+    EXPECT_EQ(guide->packagedCategory(), 4) << "any category shows the animals";
+    int scrolling = static_cast<int>(engine::ui::ScrollEventType::Scrolling);
+    guide->TouchEventPicScrollview(scrolling);
+    guide->TouchEventPicScrollview(scrolling);
+    EXPECT_EQ(guide->guideStep(), 2);
+    engine::Director::instance().frame(0.5f, false);
+    EXPECT_NE(guide->getChildByName("ZheZhaoLayout"), nullptr) << "the last step waits a second";
+    engine::Director::instance().frame(0.6f, false);
+    EXPECT_EQ(guide->getChildByName("ZheZhaoLayout"), nullptr);
+    auto* cell = guide->getScrollView()->getChildByTag(39);
+    ASSERT_NE(cell, nullptr);
+    auto* image = dynamic_cast<engine::ui::Widget*>(cell->getChildByTag(39));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isTouchEnabled()) << "the guide picture alone takes a tap";
+    auto* other = dynamic_cast<engine::ui::Widget*>(guide->getScrollView()->getChildByTag(31)->getChildByTag(31));
+    EXPECT_FALSE(other->isTouchEnabled());
+}
+
+TEST_F(Hub, HundredTripsToTheCanvasLeaveNothingBehind) {
+    for (int id : {1, 2, 3}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [1, 1, 0, 0], [2, 1, 0, 0], [3, 1, 0, 0]]");
+    auto& director = engine::Director::instance();
+    director.runWithScene(CCategoryScene::create(2, 1, false));
+    auto trip = [&] {
+        director.replaceScene(DrawPicScene::create(1, 1, 1, 1));
+        director.frame(0.016f, false);
+        director.replaceScene(CCategoryScene::create(2, 1, false));
+        director.frame(0.016f, false);
+        engine::TextureCache::instance().finishPendingLoads();
+        director.frame(0.016f, false);
+    };
+    for (int i = 0; i < 10; ++i) trip();
+    int objects = engine::Ref::liveObjects();
+    size_t bytes = engine::Texture::liveBytes();
+    for (int i = 0; i < 90; ++i) trip();
+    EXPECT_LE(engine::Ref::liveObjects(), objects);
+    EXPECT_LE(engine::Texture::liveBytes(), bytes);
+}
+
+}  // namespace

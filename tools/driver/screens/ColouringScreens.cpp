@@ -1,0 +1,62 @@
+// The colouring book's scenes and dialogs, with sample arguments, for the driver's `open`.
+#include "canvas/DrawPicScene.h"
+#include "dialogs/CTipMsgboxLayer.h"
+#include "dialogs/CVuskChoiceLayers.h"
+#include "dialogs/CleanLayer.h"
+#include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/ExampleLayer.h"
+#include "dialogs/PellisReputationLayer.h"
+#include "dialogs/SaveNote.h"
+#include "dialogs/SaveShare.h"
+#include "hub/CCategoryScene.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "screens/ScreenRegistry.h"
+
+namespace drive {
+namespace {
+
+bool replaceWith(engine::Scene* scene) {
+    if (!scene) return false;
+    engine::Director::instance().replaceScene(scene);
+    return true;
+}
+
+// A dialog of the canvas goes above a canvas on the first player's picture.
+bool overCanvas(engine::Node* dialog, int z = 10) {
+    if (!dialog) return false;
+    auto& director = engine::Director::instance();
+    engine::Scene* scene = director.getRunningScene();
+    if (!scene) return false;
+    scene->addChild(dialog, z);
+    return true;
+}
+
+const ScreenRegistration kHub("CCategoryScene", [] { return replaceWith(CCategoryScene::create(0, 1, false)); });
+const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return replaceWith(CCategoryScene::create(0, 0, false)); });
+const ScreenRegistration kCanvas("DrawPicScene", [] { return replaceWith(DrawPicScene::create(4, 39, 1, 1)); });
+const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return replaceWith(DrawPicScene::create(4, 39, 0, 0)); });
+const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas(SaveShare::create(2)); });
+const ScreenRegistration kSaveNote("SaveNote", [] {
+    std::string name = "4_39";
+    return overCanvas(SaveNote::create(12, name, 4, 1));
+});
+const ScreenRegistration kExample("ExampleLayer", [] { return overCanvas(ExampleLayer::create(2, 4, 39), 9999); });
+const ScreenRegistration kTip("CTipMsgboxLayer", [] {
+    return overCanvas(CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "Tip/clean_color/content.png",
+                                              "Tip/clean_color/ok.png", "Tip/clean_color/cancel.png", nullptr));
+});
+const ScreenRegistration kSettings("CVuskSettingLayer",
+                                   [] { return overCanvas(CVuskSettingLayer::create([](int) {})); });
+const ScreenRegistration kRating("PellisReputationLayer", [] { return overCanvas(PellisReputationLayer::create()); });
+
+const ScreenRegistration kUpdateChoice("CVuskUpdateChoiceLayer",
+                                       [] { return overCanvas(CVuskUpdateChoiceLayer::create([](int) {})); });
+const ScreenRegistration kUploadChoice(
+    "CVuskUpLoadChoiceLayer", [] { return overCanvas(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {})); });
+const ScreenRegistration kFinishDraw(
+    "CVuskFinishDrawLayer", [] { return overCanvas(CVuskFinishDrawLayer::create([](engine::Node*, int) {})); });
+const ScreenRegistration kClean("CleanLayer", [] { return overCanvas(CleanLayer::create(2)); });
+
+}  // namespace
+}  // namespace drive
