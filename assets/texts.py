@@ -244,3 +244,22 @@ TEXTS.update({
     "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
     "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
 })
+
+# Circle-shooter game screens
+TEXTS.update({
+    "aa.failed": {"en": "So close!", "zh": "差一点点！", "ja": "おしい！"},
+    "aa.guide.match": {"en": "It must meet an arc of its own colour", "zh": "小球必须碰到同色的圆弧", "ja": "同じ色の弧に当てよう"},
+    "aa.guide.miss": {"en": "Never touch a ball already on the circle", "zh": "不要碰到圆盘上已有的小球", "ja": "円の上のボールに当てないように"},
+    "aa.guide.rings": {"en": "Tap to send the bottom ball up through the rings", "zh": "点击屏幕，让最下面的小球穿过圆环", "ja": "タップして一番下のボールをリングへ送ろう"},
+    "aa.guide.shoot": {"en": "Tap to shoot the next ball into the circle", "zh": "点击屏幕，把小球射向圆盘", "ja": "タップして次のボールを円へ打ち込もう"},
+    "aa.level": {"en": "Level", "zh": "关卡", "ja": "レベル"},
+    "aa.mine": {"en": "Yours", "zh": "我的", "ja": "所持"},
+    "aa.noprops": {"en": "No hearts left. Pass more levels to earn them!", "zh": "爱心不够啦，多过几关就能获得！", "ja": "ハートがありません。レベルをクリアして集めよう！"},
+    "aa.passed": {"en": "Level passed!", "zh": "过关啦！", "ja": "クリア！"},
+    "aa.revive": {"en": "Revive", "zh": "复活", "ja": "復活"},
+    "aa.reward.gain": {"en": "Next reward", "zh": "下次奖励", "ja": "次のごほうび"},
+    "aa.reward.in": {"en": "More in", "zh": "还需通过", "ja": "あと"},
+    "aa.reward.levels": {"en": "levels", "zh": "关", "ja": "レベル"},
+    "aa.reward.today": {"en": "Today", "zh": "今日获得", "ja": "今日"},
+    "aa.tip": {"en": "A heart brings you back after a miss", "zh": "失败后用一颗爱心即可复活", "ja": "ミスしてもハート1つで復活できます"},
+})
