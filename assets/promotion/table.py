@@ -1,0 +1,86 @@
+"""The coin games: the chooser, the lucky dial, the slot machine and their won-coins card."""
+
+from hpassets.table import Words, image
+from kit import Icon
+import kit
+import theme as T
+from promotion import coins as C
+
+ROOT = "PublicRes"
+
+DIAL_VALUES = {1: 1, 2: 5, 3: 10, 4: 20, 5: 50}
+BACK = (96, 96)
+# Start buttons stand at (360, 340) on the dial and (360, 420) on the machine; their hint line 70 above.
+START = (360, 110)
+HINT = (600, 64)
+
+ASSETS = [
+    image("Background.jpg", C.backdrop, (720, 1280)),
+    image("ChooseGift/CCGfm.png", kit.panel, (620, 900), band=150),
+    image("ChooseGift/ico_chooseGif_str.png", kit.heading, (460, 84), words=Words("coins.choose"), icon=Icon.GIFT),
+    image("ChooseGift/CCGrt.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    # The dial's card at (360, 860), the machine's at (360, 380).
+    image("ChooseGift/CCGld.png", C.game_card, (540, 260), words=Words("coins.dial"), game="dial"),
+    image("ChooseGift/CCGtm.png", C.game_card, (540, 260), words=Words("coins.machine"), game="machine"),
+
+    image("LuckyDial/CLDbg.jpg", C.backdrop, (720, 1280)),
+    image("LuckyDial/ico_description.png", C.words_only, (680, 150), words=Words("coins.dial.rules"),
+          color=T.INK_SOFT, size=30),
+    # The board stands at (360, 870): its cells from 152 to 568 across and 574 to 988 up, its title at 682 up.
+    image("LuckyDial/CLDfm.png", C.dial_board, (600, 760)),
+    image("LuckyDial/ico_wheel_str.png", kit.heading, (420, 80), words=Words("coins.dial"), icon=Icon.STAR),
+    image("LuckyDial/CLDselfm.png", C.selection, (136, 136)),
+    image("LuckyDial/CLDctb.png", C.counter, (240, 70)),
+    image("LuckyDial/CLDrt.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("LuckyDial/CLDlb.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.INK),
+    image("LuckyDial/showinfo1.png", kit.text_button, START, words=Words("coins.spin.free"), fill=T.TEAL_DEEP,
+          icon=Icon.PLAY),
+    image("LuckyDial/showinfo1sel.png", kit.text_button, START, words=Words("coins.stop"), fill=T.CORAL_DEEP),
+    image("LuckyDial/showinfo2.png", kit.text_button, START, words=Words("coins.spin.paid"), fill=T.TEAL_DEEP,
+          icon=Icon.PLAY),
+    image("LuckyDial/showinfo2sel.png", kit.text_button, START, words=Words("coins.stop"), fill=T.CORAL_DEEP),
+    image("LuckyDial/showinfo3.png", kit.text_button, START, words=Words("coins.short"), fill=T.INK_SOFT),
+    image("LuckyDial/showinfo4.png", kit.text_button, START, words=Words("coins.tomorrow"), fill=T.INK_SOFT),
+
+    image("TigerMachine/ico_description.png", C.words_only, (680, 150), words=Words("coins.machine.rules"),
+          color=T.INK_SOFT, size=30),
+    # The machine stands at (360, 810): its windows at 163, 316 and 469 across, 540 to 900 up.
+    image("TigerMachine/CTMfm.png", C.machine, (600, 860)),
+    image("TigerMachine/ico_machine_str.png", kit.heading, (420, 80), words=Words("coins.machine"),
+          icon=Icon.STAR),
+    image("TigerMachine/CTMcbg.png", C.reel, (140, 360)),
+    image("TigerMachine/CTMbt1.png", C.lever, (80, 300)),
+    image("TigerMachine/CTMbt2.png", C.lever, (80, 300), pressed=True),
+    image("TigerMachine/CTMctb.png", C.counter, (240, 70)),
+    image("TigerMachine/CTMrt.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("TigerMachine/CTMlb.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.INK),
+
+    # The card stands at (360, 730); the amount right of the title, the close button on its bottom edge.
+    image("CoinShowResult/CCSRbg.png", C.prize_card, (560, 400)),
+    image("CoinShowResult/CCSRbgTiger.png", C.prize_card, (560, 400), machine=True),
+    image("CoinShowResult/ico_ongratulation.png", C.words_only, (440, 64), words=Words("coins.won.hail"),
+          color=T.INK),
+    image("CoinShowResult/ico_get_str.png", C.words_only, (300, 64), words=Words("coins.won"), color=T.INK_SOFT,
+          lines=1),
+    image("CoinShowResult/ico_get_tiger_str.png", C.words_only, (300, 64), words=Words("coins.won"),
+          color=T.INK_SOFT, lines=1),
+    image("CoinShowResult/CCSRrt.png", kit.text_button, (240, 90), words=Words("ok"), fill=T.TEAL_DEEP,
+          icon=Icon.CHECK),
+    image("CoinShowResult/CCSRlb.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.WHITE),
+]
+
+for n, value in DIAL_VALUES.items():
+    ASSETS += [
+        image(f"LuckyDial/coin{n}.png", C.coin, (124, 124), value=value),
+        image(f"LuckyDial/coin{n}nor.png", C.coin, (124, 124), value=value, lit=False),
+        image(f"TigerMachine/coin{n}.png", C.coin, (124, 124), value=value),
+    ]
+
+HINTS = {
+    "LuckyDial": ["coins.free.3", "coins.free.2", "coins.free.1", "coins.dial.price", "coins.dial.short",
+                  "coins.none"],
+    "TigerMachine": ["coins.machine.free", "coins.machine.price", "coins.machine.short", "coins.none"],
+}
+for folder, keys in HINTS.items():
+    for n, key in enumerate(keys, 1):
+        ASSETS.append(image(f"{folder}/coininfo{n}.png", C.line, HINT, words=Words(key)))
