@@ -263,3 +263,8 @@ TEXTS.update({
     "coins.won.hail": {"en": "Well done!", "zh": "恭喜你！", "ja": "おめでとう！"},
     "coins.won": {"en": "You won", "zh": "获得金币", "ja": "獲得コイン"},
 })
+
+TEXTS.update({
+    "apps.title": {"en": "More games", "zh": "精彩推荐", "ja": "おすすめ"},
+    "apps.get": {"en": "Get", "zh": "下载", "ja": "入手"},
+})

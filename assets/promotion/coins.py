@@ -128,11 +128,11 @@ def game_card(doc, words, game):
     kit.panel(doc, fill=T.CARD)
     w, h = doc.width, doc.height
     if game == "dial":
-        for i in range(8):
-            x = 60 + (i % 3) * 56 if i < 3 else (172 if i < 5 else 60 + (7 - i) * 56)
-            y = 60 if i < 3 else (116 + (i - 3) * 56 if i < 5 else 172)
-            doc.add(circle(x, y + 20, 22, fill=T.SUN if i == 2 else "#E9DCC2", stroke=GOLD, stroke_width=3))
-        doc.add(circle(116, 136, 20, fill=T.CORAL))
+        ring = [(0, 0), (1, 0), (2, 0), (2, 1), (2, 2), (1, 2), (0, 2), (0, 1)]
+        for i, (col, row) in enumerate(ring):
+            doc.add(circle(60 + col * 56, 74 + row * 56, 22, fill=T.SUN if i == 2 else "#E9DCC2", stroke=GOLD,
+                           stroke_width=3))
+        doc.add(polygon(kit.star(116, 130, 20, 0.48), fill=T.CORAL))
     else:
         doc.add(rrect(40, 50, 190, 160, 22, fill=T.CORAL))
         for k in range(3):
@@ -156,4 +156,18 @@ def prize_card(doc, machine=False):
         doc.add(circle(x, y, 26, fill=T.SUN))
         doc.add(polygon(kit.star(x, y, 13, 0.48), fill=GOLD))
     doc.add(rrect(40, 222, w - 80, 120, 24, fill=T.PAPER_DEEP))
+    return doc
+
+
+def separator(doc):
+    """The thin rule between two app rows."""
+    doc.add(rrect(0, 0, doc.width, doc.height, doc.height / 2, fill=T.PAPER_EDGE))
+    return doc
+
+
+def apps_backdrop(doc):
+    """The recommended apps' page: paper with a soft band under the title."""
+    w, h = doc.width, doc.height
+    doc.add(el("rect", width=w, height=h, fill=T.PAPER))
+    doc.add(path(f"M0,0 H{w} V160 C{w * 0.7},200 {w * 0.3},140 0,180 Z", fill=T.TEAL_SOFT))
     return doc

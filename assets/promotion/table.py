@@ -84,3 +84,13 @@ HINTS = {
 for folder, keys in HINTS.items():
     for n, key in enumerate(keys, 1):
         ASSETS.append(image(f"{folder}/coininfo{n}.png", C.line, HINT, words=Words(key)))
+
+# The recommended apps: the title and back button at 11/12 of the height, rows of 207 below, the download button
+# at the row's right, a rule at its foot.
+ASSETS += [
+    image("MoreExciting/Bg.jpg", C.apps_backdrop, (720, 1280)),
+    image("MoreExciting/Title.png", kit.heading, (420, 84), words=Words("apps.title"), icon=Icon.THUMBS_UP),
+    image("MoreExciting/Back.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("MoreExciting/DownLoad.png", kit.text_button, (150, 72), words=Words("apps.get"), fill=T.CORAL_DEEP),
+    image("MoreExciting/Line.png", C.separator, (680, 4)),
+]

@@ -1,9 +1,11 @@
-// The coin games and their chooser, for the driver's `open`.
+// The coin games with their chooser, and the recommended-apps pages, for the driver's `open`.
 #include "coin_games/CChooseGift.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"
 #include "coin_games/CTigerMachine.h"
 #include "player/MyUserHelper.h"
+#include "promotion/CMoreExcitingScene.h"
+#include "shared/CBlocksMoreExciting.h"
 #include "scene/Director.h"
 #include "screens/ScreenRegistry.h"
 
@@ -43,6 +45,20 @@ const ScreenRegistration kResult("CCoinShowResult", [] {
     CCoinShowResult* result = CCoinShowResult::create(10, CCoinShowResult::kDial);
     result->setinfo(50);
     scene->addChild(result, 10);
+    return true;
+});
+
+// The recommended apps are pushed over the running scene, as the home screen's hook would push them.
+const ScreenRegistration kMore("CMoreExcitingScene", [] {
+    CMoreExcitingScene* scene = CMoreExcitingScene::create(0, nullptr);
+    if (!scene) return false;
+    engine::Director::instance().pushScene(scene);
+    return true;
+});
+const ScreenRegistration kBlocksMore("CBlocksMoreExcitingScene", [] {
+    CBlocksMoreExcitingScene* scene = CBlocksMoreExcitingScene::create();
+    if (!scene) return false;
+    engine::Director::instance().pushScene(scene);
     return true;
 });
 
