@@ -5,9 +5,9 @@
 #include "coin_games/CTigerMachine.h"
 #include "player/MyUserHelper.h"
 #include "promotion/CMoreExcitingScene.h"
-#include "shared/CBlocksMoreExciting.h"
 #include "scene/Director.h"
 #include "screens/ScreenRegistry.h"
+#include "shared/CBlocksMoreExciting.h"
 
 namespace drive {
 namespace {

@@ -66,7 +66,9 @@ CCoinGiftDBManager* CCoinGiftDBManager::getInstance() {
     return &instance;
 }
 
-std::string CCoinGiftDBManager::databasePath() { return engine::Files::instance().writableFolder() + "KruComCoin.db"; }
+std::string CCoinGiftDBManager::databasePath() {
+    return engine::Files::instance().writableFolder() + "KruComCoin.db";
+}
 
 std::string CCoinGiftDBManager::today() {
     std::time_t now = static_cast<std::time_t>(engine::Clock::wallSeconds());
@@ -86,7 +88,7 @@ int CCoinGiftDBManager::setDatatoDB(const char* sql, const std::vector<std::stri
 }
 
 int CCoinGiftDBManager::getDataFromDB(std::list<std::string>* out, const char* sql,
-                                       const std::vector<std::string>& params) {
+                                      const std::vector<std::string>& params) {
     if (!out) return -1;
     return run(sql, params, [out](sqlite3_stmt* statement) {
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {

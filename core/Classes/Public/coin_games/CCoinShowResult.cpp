@@ -78,7 +78,9 @@ void CCoinShowResult::setinfo(int coins) {
     addChild(m_pLabel, 19);
 }
 
-const std::string& CCoinShowResult::shownAmount() const { return m_pLabel ? m_pLabel->getString() : kNothing; }
+const std::string& CCoinShowResult::shownAmount() const {
+    return m_pLabel ? m_pLabel->getString() : kNothing;
+}
 
 void CCoinShowResult::menuPushCallback(engine::Ref*) {
     // The layer may be the last owner of the game below it; keep it for the callback.

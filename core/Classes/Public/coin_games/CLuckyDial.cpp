@@ -30,12 +30,18 @@ constexpr std::array<Cell, CLuckyDial::kCells> kCellTable{{{1, 290, 988, 1},
                                                            {1, 152, 850, 1},
                                                            {50, 152, 988, 5}}};
 
-std::string dimPicture(int cell) { return "LuckyDial/coin" + std::to_string(kCellTable[cell].picture) + "nor.png"; }
-std::string litPicture(int cell) { return "LuckyDial/coin" + std::to_string(kCellTable[cell].picture) + ".png"; }
+std::string dimPicture(int cell) {
+    return "LuckyDial/coin" + std::to_string(kCellTable[cell].picture) + "nor.png";
+}
+std::string litPicture(int cell) {
+    return "LuckyDial/coin" + std::to_string(kCellTable[cell].picture) + ".png";
+}
 
 }  // namespace
 
-int CLuckyDial::cellValue(int cell) { return kCellTable[static_cast<size_t>(cell) % kCells].value; }
+int CLuckyDial::cellValue(int cell) {
+    return kCellTable[static_cast<size_t>(cell) % kCells].value;
+}
 
 bool CLuckyDial::init(int zOrder) {
     if (!engine::Layer::init()) return false;

@@ -60,7 +60,9 @@ Plan planFor(int reel, int kind, int result, int fastCycles) {
 
 }  // namespace
 
-int CTigerMachine::kindValue(int kind) { return kValues[static_cast<size_t>(kind) % kValues.size()]; }
+int CTigerMachine::kindValue(int kind) {
+    return kValues[static_cast<size_t>(kind) % kValues.size()];
+}
 
 float CTigerMachine::column(int reel) const {
     engine::Size visible = engine::Director::instance().getVisibleSize();
@@ -157,7 +159,9 @@ void CTigerMachine::setCoinCount(int coins) {
     showRunCoin();
 }
 
-bool CTigerMachine::isIdleSpinning() const { return isScheduled(kIdleKey); }
+bool CTigerMachine::isIdleSpinning() const {
+    return isScheduled(kIdleKey);
+}
 
 void CTigerMachine::showRunCoin() {
     ++m_nPlays;
@@ -301,7 +305,9 @@ void CTigerMachine::menuCloseCallback(engine::Ref*) {
     removeFromParent();
 }
 
-void CTigerMachine::startRunCoin(engine::Node*) { showRunCoin(); }
+void CTigerMachine::startRunCoin(engine::Node*) {
+    showRunCoin();
+}
 
 void CTigerMachine::processShowInfo() {
     int state = 1;

@@ -6,11 +6,17 @@
 
 namespace ns_common {
 
-std::string CoinGameLayer::coinLabelText() const { return m_pCoinLabel ? m_pCoinLabel->getString() : std::string(); }
+std::string CoinGameLayer::coinLabelText() const {
+    return m_pCoinLabel ? m_pCoinLabel->getString() : std::string();
+}
 
-void CoinGameLayer::readPlays() { m_nPlays = CCoinGiftDBManager::getInstance()->readTodayPlays(m_strType); }
+void CoinGameLayer::readPlays() {
+    m_nPlays = CCoinGiftDBManager::getInstance()->readTodayPlays(m_strType);
+}
 
-void CoinGameLayer::writePlays() { CCoinGiftDBManager::getInstance()->writeTodayPlays(m_strType, m_nPlays); }
+void CoinGameLayer::writePlays() {
+    CCoinGiftDBManager::getInstance()->writeTodayPlays(m_strType, m_nPlays);
+}
 
 void CoinGameLayer::showCoinLabel(const std::string& strip, float x, float y) {
     std::string text = std::to_string(m_nCoinCount);

@@ -26,7 +26,9 @@ constexpr const char* kCreate =
     "CREATE TABLE `RecommendApp` (`AppName` TEXT,`AppSize` TEXT, `AppDescribe` TEXT, `PicUrl` TEXT, `AppUrl` TEXT, "
     "`LocalPicName` TEXT, PRIMARY KEY(AppName));";
 
-std::string databasePath() { return engine::Files::instance().writableFolder() + "CommendApp.db"; }
+std::string databasePath() {
+    return engine::Files::instance().writableFolder() + "CommendApp.db";
+}
 
 void copyField(char* field, size_t size, const unsigned char* text) {
     std::snprintf(field, size, "%s", text ? reinterpret_cast<const char*>(text) : "");
@@ -37,8 +39,8 @@ struct Places {
     float listHeight, iconX, nameX, sizeX, buttonX;
 };
 Places placesFor(MoreExcitingStyle style, bool landscape, float width) {
-    if (style == MoreExcitingStyle::Blocks) return {1097.1f, width / 2 - 310, width / 2 - 160, width / 2 + 180,
-                                                    width / 2 + 280};
+    if (style == MoreExcitingStyle::Blocks)
+        return {1097.1f, width / 2 - 310, width / 2 - 160, width / 2 + 180, width / 2 + 280};
     if (landscape) return {621, 50, width * 0.28f, width * 0.75f, width * 0.88f};
     return {1097.1f, 50, 200, 540, 640};
 }
@@ -96,9 +98,13 @@ bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle
     return true;
 }
 
-void CMoreExcitingLayer::onEnter() { engine::Layer::onEnter(); }
+void CMoreExcitingLayer::onEnter() {
+    engine::Layer::onEnter();
+}
 
-void CMoreExcitingLayer::onExit() { engine::Layer::onExit(); }
+void CMoreExcitingLayer::onExit() {
+    engine::Layer::onExit();
+}
 
 void CMoreExcitingLayer::onKeyReleased(int keyCode) {
     if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) HandleBack();
@@ -126,7 +132,8 @@ void CMoreExcitingLayer::CreateBgLayout() {
     if (engine::Sprite* background = engine::Sprite::create("MoreExciting/Bg.jpg")) {
         engine::Size size = background->getContentSize();
         background->setAnchorPoint({0, 0});
-        if (size.width > 0 && size.height > 0) background->setScale(visible.width / size.width, visible.height / size.height);
+        if (size.width > 0 && size.height > 0)
+            background->setScale(visible.width / size.width, visible.height / size.height);
         m_pBgLayout->addChild(background, -1);
     }
     if (engine::Sprite* title = engine::Sprite::create("MoreExciting/Title.png")) {
@@ -259,11 +266,10 @@ void CMoreExcitingLayer::CreateScrollView() {
             row->addChild(line);
         }
         const CCommendApp* cached = FindCommendAppBy(app);
-        std::string cachedPath =
-            cached && std::strcmp(cached->picUrl, app->picUrl) == 0 && safeIconName(cached->localPicName) ==
-                                                                           cached->localPicName
-                ? iconFolder() + cached->localPicName
-                : std::string();
+        std::string cachedPath = cached && std::strcmp(cached->picUrl, app->picUrl) == 0 &&
+                                         safeIconName(cached->localPicName) == cached->localPicName
+                                     ? iconFolder() + cached->localPicName
+                                     : std::string();
         engine::Sprite* icon = nullptr;
         if (!cachedPath.empty() && std::filesystem::exists(cachedPath)) icon = engine::Sprite::create(cachedPath);
         if (icon) {

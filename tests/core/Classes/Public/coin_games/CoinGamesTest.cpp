@@ -7,8 +7,8 @@
 
 #include "RandomSource.h"
 #include "base/Clock.h"
-#include "coin_games/CCoinGiftDBManager.h"
 #include "coin_games/CChooseGift.h"
+#include "coin_games/CCoinGiftDBManager.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"
 #include "coin_games/CTigerMachine.h"

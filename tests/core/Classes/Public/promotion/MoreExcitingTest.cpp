@@ -25,7 +25,9 @@ using support::FrameServer;
 using support::le32;
 using support::text;
 
-Bytes zt(const std::string& value) { return text(value) + Bytes{0}; }
+Bytes zt(const std::string& value) {
+    return text(value) + Bytes{0};
+}
 
 class MoreExciting : public shelltest::StoreFixture {
 protected:
