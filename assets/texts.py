@@ -268,3 +268,12 @@ TEXTS.update({
     "apps.title": {"en": "More games", "zh": "精彩推荐", "ja": "おすすめ"},
     "apps.get": {"en": "Get", "zh": "下载", "ja": "入手"},
 })
+
+TEXTS.update({
+    "invite.title": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "invite.id": {"en": "My ID", "zh": "我的ID", "ja": "わたしのID"},
+    "invite.shared": {"en": "Times shared", "zh": "已分享次数", "ja": "シェア回数"},
+    "invite.more": {"en": "More places to share", "zh": "更多分享方式", "ja": "ほかのシェア先"},
+    "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
+    "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
+})

@@ -33,7 +33,11 @@ def coin(doc, value, lit=True):
     doc.add(circle(cx, cy, r * 0.94, fill=doc.linear(face)))
     doc.add(circle(cx, cy, r * 0.76, fill="none", stroke=edge, stroke_width=r * 0.06))
     ink = GOLD_DARK if lit else "#8C7A58"
-    doc.text(str(value), (cx - r * 0.7, cy - r * 0.5, r * 1.4, r), r * (0.9 if value < 10 else 0.72), ink, lines=1)
+    if value != "":
+        doc.text(str(value), (cx - r * 0.7, cy - r * 0.5, r * 1.4, r), r * (0.9 if value < 10 else 0.72), ink,
+                 lines=1)
+    else:
+        doc.add(polygon(kit.star(cx, cy, r * 0.45, 0.48), fill=ink))
     return doc
 
 
@@ -170,4 +174,27 @@ def apps_backdrop(doc):
     w, h = doc.width, doc.height
     doc.add(el("rect", width=w, height=h, fill=T.PAPER))
     doc.add(path(f"M0,0 H{w} V160 C{w * 0.7},200 {w * 0.3},140 0,180 Z", fill=T.TEAL_SOFT))
+    return doc
+
+
+def invite_box(doc, heading, id_caption, shared, more, coins):
+    """The invite page's card: the heading, then from top to bottom the id, the first row of share buttons, the
+    share count, the second row and the coins to claim, each caption left of where its number stands."""
+    kit.panel(doc, fill=T.CARD)
+    w, h = doc.width, doc.height
+    doc.add(rrect(30, 30, w - 60, 110, 28, fill=T.TEAL_SOFT))
+    doc.text(heading, (60, 30, w - 120, 110), 48, T.readable(T.INK, T.TEAL_SOFT), lines=1)
+    for words, top in ((id_caption, 282), (shared, 547), (coins, 997)):
+        doc.add(rrect(40, top - 40, w - 80, 80, 24, fill=T.PAPER_DEEP))
+        doc.text(words, (56, top - 40, 250, 80), 30, T.INK_SOFT, lines=1, min_size=20)
+    doc.add(path(f"M60,680 H{w - 60}", stroke=T.PAPER_EDGE, stroke_width=3))
+    doc.add(rrect(w / 2 - 160, 656, 320, 48, 24, fill=T.CARD))
+    doc.text(more, (w / 2 - 160, 656, 320, 48), 26, T.INK_SOFT, lines=1, min_size=18)
+    return doc
+
+
+def invite_frame(doc):
+    """The soft sheet behind the invite card."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(0, 0, w, h, 44, fill=T.CORAL_SOFT, fill_opacity=0.7))
     return doc

@@ -94,3 +94,23 @@ ASSETS += [
     image("MoreExciting/DownLoad.png", kit.text_button, (150, 72), words=Words("apps.get"), fill=T.CORAL_DEEP),
     image("MoreExciting/Line.png", C.separator, (680, 4)),
 ]
+
+# The invite page: its card is 680 by 1100 with the id at 818 up, the first row of share buttons at 718, the share
+# count at 553, the second row at 295 and the coins to claim at 103; the claim button at (590, 103).
+SHARE_BUTTON = (112, 112)
+ASSETS += [
+    image("Back.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("ShareScene/Bg.jpg", C.backdrop, (720, 1280)),
+    image("ShareScene/Frame.png", C.invite_frame, (704, 1124)),
+    image("ShareScene/FrameBox.png", C.invite_box, (680, 1100), heading=Words("invite.title"),
+          id_caption=Words("invite.id"), shared=Words("invite.shared"), more=Words("invite.more"),
+          coins=Words("invite.coins")),
+    image("ShareScene/Numbers.png", kit.digit_strip, (190, 26), chars="0123456789", color=T.CORAL_DEEP),
+    image("ShareScene/Coin.png", C.coin, (48, 48), value=""),
+    image("ShareScene/GainCoin.png", kit.text_button, (150, 76), words=Words("invite.claim"), fill=T.CORAL_DEEP),
+    image("ShareScene/WeiXin.png", kit.round_button, SHARE_BUTTON, icon=Icon.CHAT, color=T.LEAF_DEEP),
+    image("ShareScene/QQ.png", kit.round_button, SHARE_BUTTON, icon=Icon.USER, color=T.SKY_DEEP),
+    image("ShareScene/FriendsCircle.png", kit.round_button, SHARE_BUTTON, icon=Icon.STAR, color=T.LEAF_DEEP),
+    image("ShareScene/QQZone.png", kit.round_button, SHARE_BUTTON, icon=Icon.CLOUD, color=T.SUN_DEEP),
+    image("ShareScene/SinaMicroBlog.png", kit.round_button, SHARE_BUTTON, icon=Icon.SHARE, color=T.CORAL_DEEP),
+]

@@ -5,6 +5,7 @@
 #include "coin_games/CTigerMachine.h"
 #include "player/MyUserHelper.h"
 #include "promotion/CMoreExcitingScene.h"
+#include "promotion/CShareScene.h"
 #include "scene/Director.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/CBlocksMoreExciting.h"
@@ -51,6 +52,12 @@ const ScreenRegistration kResult("CCoinShowResult", [] {
 // The recommended apps are pushed over the running scene, as the home screen's hook would push them.
 const ScreenRegistration kMore("CMoreExcitingScene", [] {
     CMoreExcitingScene* scene = CMoreExcitingScene::create(0, nullptr);
+    if (!scene) return false;
+    engine::Director::instance().pushScene(scene);
+    return true;
+});
+const ScreenRegistration kInvite("CShareScene", [] {
+    CShareScene* scene = CShareScene::create("ShareScene/Bg.jpg");
     if (!scene) return false;
     engine::Director::instance().pushScene(scene);
     return true;
