@@ -64,7 +64,8 @@ bool CShareLayer::init(const char* background) {
 
 void CShareLayer::CreateBgLayout(const char* path) {
     m_pLayoutBg = engine::ui::Layout::create();
-    if (path && m_pLayoutBg->setBackgroundImage(path)) m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
+    if (path && m_pLayoutBg->setBackgroundImage(path))
+        m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
     addChild(m_pLayoutBg);
 }
 

@@ -65,7 +65,8 @@ public:
     /// The text shared: the online text of the language, with the player's id when there is one.
     static std::string shareText();
     static void OnShareRewardByPlat(int platform);
-    static void OnShareResult(int request, sharekit::ResponseState state, int platform, const sharekit::Dictionary* data);
+    static void OnShareResult(int request, sharekit::ResponseState state, int platform,
+                              const sharekit::Dictionary* data);
 
     CShareLayer() = default;
 
