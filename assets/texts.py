@@ -277,3 +277,12 @@ TEXTS.update({
     "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
     "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
 })
+
+TEXTS.update({
+    "earn.title": {"en": "Earn coins", "zh": "赚金币", "ja": "コインをもらう"},
+    "earn.invite": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "earn.draw": {"en": "Lucky draw", "zh": "幸运抽奖", "ja": "ラッキー抽選"},
+    "earn.rate": {"en": "Rate the app", "zh": "给个好评", "ja": "アプリを評価"},
+    "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
+    "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
+})

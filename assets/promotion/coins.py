@@ -198,3 +198,20 @@ def invite_frame(doc):
     w, h = doc.width, doc.height
     doc.add(rrect(0, 0, w, h, 44, fill=T.CORAL_SOFT, fill_opacity=0.7))
     return doc
+
+
+def way_button(doc, words, icon, accent=T.CORAL, done=False):
+    """One way to earn coins: an accent disc with its icon and the words, which end before the place of the done
+    mark at 8/10 of the width."""
+    w, h = doc.width, doc.height
+    fill = T.PAPER_DEEP if done else T.CARD
+    ink = T.INK_SOFT if done else T.INK
+    x, y, pw, ph = T.MARGIN, T.MARGIN * 0.6, w - 2 * T.MARGIN, h - 2 * T.MARGIN
+    doc.add(rrect(x, y, pw, ph, ph / 2, fill=fill, filter=doc.shadow()))
+    dr = ph / 2 - 8
+    dcx = x + 8 + dr
+    doc.add(circle(dcx, y + ph / 2, dr, fill=T.INK_SOFT if done else accent))
+    doc.icon(icon, dcx, y + ph / 2, dr * 1.05, T.WHITE)
+    left = dcx + dr + 16
+    doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 40, T.readable(ink, fill), lines=1, min_size=22)
+    return doc

@@ -114,3 +114,21 @@ ASSETS += [
     image("ShareScene/QQZone.png", kit.round_button, SHARE_BUTTON, icon=Icon.CLOUD, color=T.SUN_DEEP),
     image("ShareScene/SinaMicroBlog.png", kit.round_button, SHARE_BUTTON, icon=Icon.SHARE, color=T.CORAL_DEEP),
 ]
+
+# The earn-coins page: title and back button 110 below the top, the ways to earn from 265 below the top, one under
+# the other; a done way turns pale and carries the check mark at 8/10 of its width.
+WAY = (560, 140)
+ASSETS += [
+    image("GainCoinScene/Title.png", kit.heading, (420, 84), words=Words("earn.title"), icon=Icon.GIFT),
+    image("GainCoinScene/Share.png", C.way_button, WAY, words=Words("earn.invite"), icon=Icon.SHARE,
+          accent=T.TEAL),
+    image("GainCoinScene/LuckDraw.png", C.way_button, WAY, words=Words("earn.draw"), icon=Icon.GIFT,
+          accent=T.SUN_DEEP),
+    image("GainCoinScene/Finish.png", kit.badge, (64, 64), letters="✓", fill=T.LEAF_DEEP),
+]
+for name, key, icon in (("Praise", "earn.rate", Icon.THUMBS_UP), ("Name", "earn.name", Icon.PENCIL),
+                        ("Commend", "earn.referrer", Icon.USER)):
+    ASSETS += [
+        image(f"GainCoinScene/{name}.png", C.way_button, WAY, words=Words(key), icon=icon),
+        image(f"GainCoinScene/{name}Dark.png", C.way_button, WAY, words=Words(key), icon=icon, done=True),
+    ]

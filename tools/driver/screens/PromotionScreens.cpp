@@ -4,6 +4,7 @@
 #include "coin_games/CLuckyDial.h"
 #include "coin_games/CTigerMachine.h"
 #include "player/MyUserHelper.h"
+#include "promotion/CGainCoinScene.h"
 #include "promotion/CMoreExcitingScene.h"
 #include "promotion/CShareScene.h"
 #include "scene/Director.h"
@@ -58,6 +59,12 @@ const ScreenRegistration kMore("CMoreExcitingScene", [] {
 });
 const ScreenRegistration kInvite("CShareScene", [] {
     CShareScene* scene = CShareScene::create("ShareScene/Bg.jpg");
+    if (!scene) return false;
+    engine::Director::instance().pushScene(scene);
+    return true;
+});
+const ScreenRegistration kEarn("CGainCoinScene", [] {
+    CGainCoinScene* scene = CGainCoinScene::create("ShareScene/Bg.jpg");
     if (!scene) return false;
     engine::Director::instance().pushScene(scene);
     return true;
