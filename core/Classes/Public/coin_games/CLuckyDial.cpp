@@ -58,25 +58,7 @@ bool CLuckyDial::init(int zOrder) {
         addChild(cell, 6);
         m_cells[i] = cell;
     }
-    if (engine::Sprite* background = engine::Sprite::create("LuckyDial/CLDbg.jpg")) {
-        background->setPosition(visible.width / 2, visible.height / 2);
-        if (visible.width / 3 == visible.height / 4) background->setScaleX(4.0f / 3);
-        background->setFullScreenDrawing(true);
-        addChild(background, 1);
-        if (engine::Sprite* text = engine::Sprite::create("LuckyDial/ico_description.png")) {
-            text->setAnchorPoint({0.5f, 0});
-            text->setPosition(background->getContentSize().width / 2, 0);
-            background->addChild(text);
-        }
-    }
-    if (engine::Sprite* frame = engine::Sprite::create("LuckyDial/CLDfm.png")) {
-        frame->setPosition(visible.width / 2, visible.height / 2 + 230);
-        addChild(frame, 2);
-        if (engine::Sprite* title = engine::Sprite::create("LuckyDial/ico_wheel_str.png")) {
-            title->setPosition(frame->getContentSize().width / 2, 682);
-            frame->addChild(title);
-        }
-    }
+    addBoard("LuckyDial/ico_description.png", "LuckyDial/CLDfm.png", 230, 2, "LuckyDial/ico_wheel_str.png", 682);
     for (size_t i = 0; i < m_infos.size(); ++i) {
         m_infos[i] = engine::Sprite::create("LuckyDial/coininfo" + std::to_string(i + 1) + ".png");
         if (m_infos[i]) m_infos[i]->setPosition(visible.width / 2, 410);

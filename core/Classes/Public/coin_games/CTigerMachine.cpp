@@ -85,25 +85,8 @@ bool CTigerMachine::init(int zOrder) {
             m_coins[reel][kind] = coin;
         }
     }
-    if (engine::Sprite* background = engine::Sprite::create("LuckyDial/CLDbg.jpg")) {
-        background->setPosition(visible.width / 2, visible.height / 2);
-        if (visible.width / 3 == visible.height / 4) background->setScaleX(4.0f / 3);
-        background->setFullScreenDrawing(true);
-        addChild(background, 1);
-        if (engine::Sprite* text = engine::Sprite::create("TigerMachine/ico_description.png")) {
-            text->setAnchorPoint({0.5f, 0});
-            text->setPosition(background->getContentSize().width / 2, 0);
-            background->addChild(text);
-        }
-    }
-    if (engine::Sprite* frame = engine::Sprite::create("TigerMachine/CTMfm.png")) {
-        frame->setPosition(visible.width / 2, visible.height / 2 + 170);
-        addChild(frame, 6);
-        if (engine::Sprite* title = engine::Sprite::create("TigerMachine/ico_machine_str.png")) {
-            title->setPosition(frame->getContentSize().width / 2, 703);
-            frame->addChild(title);
-        }
-    }
+    addBoard("TigerMachine/ico_description.png", "TigerMachine/CTMfm.png", 170, 6, "TigerMachine/ico_machine_str.png",
+             703);
     for (int reel = 0; reel < kReels; ++reel) {
         if (engine::Sprite* window = engine::Sprite::create("TigerMachine/CTMcbg.png")) {
             window->setPosition(board + 163 + (window->getContentSize().width + 10) * reel, visible.height / 2 + 70);

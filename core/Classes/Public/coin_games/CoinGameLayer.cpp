@@ -3,11 +3,37 @@
 #include "coin_games/CCoinGiftDBManager.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
 
 namespace ns_common {
 
 std::string CoinGameLayer::coinLabelText() const {
     return m_pCoinLabel ? m_pCoinLabel->getString() : std::string();
+}
+
+void CoinGameLayer::addBoard(const std::string& rules, const std::string& frame, float frameRise, int frameZ,
+                             const std::string& title, float titleY) {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    if (engine::Sprite* background = engine::Sprite::create("LuckyDial/CLDbg.jpg")) {
+        background->setPosition(visible.width / 2, visible.height / 2);
+        if (visible.width / 3 == visible.height / 4) background->setScaleX(4.0f / 3);
+        background->setFullScreenDrawing(true);
+        addChild(background, 1);
+        if (engine::Sprite* text = engine::Sprite::create(rules)) {
+            text->setAnchorPoint({0.5f, 0});
+            text->setPosition(background->getContentSize().width / 2, 0);
+            background->addChild(text);
+        }
+    }
+    if (engine::Sprite* board = engine::Sprite::create(frame)) {
+        board->setPosition(visible.width / 2, visible.height / 2 + frameRise);
+        addChild(board, frameZ);
+        if (engine::Sprite* heading = engine::Sprite::create(title)) {
+            heading->setPosition(board->getContentSize().width / 2, titleY);
+            board->addChild(heading);
+        }
+    }
 }
 
 void CoinGameLayer::readPlays() {

@@ -27,6 +27,10 @@ protected:
     /// `type` names the game's row in the gift database; `price` is what a paid play costs.
     CoinGameLayer(std::string type, int price) : m_strType(std::move(type)), m_nPrice(price) {}
 
+    /// The shared backdrop with the game's rules at its foot, and the game's frame `frameRise` above the middle at
+    /// `frameZ`, holding its title `titleY` up.
+    void addBoard(const std::string& rules, const std::string& frame, float frameRise, int frameZ,
+                  const std::string& title, float titleY);
     void readPlays();
     void writePlays();
     /// Shows the coin count: the first time, a digit label of `strip` at `position`.
