@@ -263,3 +263,54 @@ TEXTS.update({
     "aa.reward.today": {"en": "Today", "zh": "今日获得", "ja": "今日"},
     "aa.tip": {"en": "A heart brings you back after a miss", "zh": "失败后用一颗爱心即可复活", "ja": "ミスしてもハート1つで復活できます"},
 })
+
+TEXTS.update({
+    "coins.choose": {"en": "Free coins", "zh": "免费金币", "ja": "無料コイン"},
+    "coins.dial": {"en": "Lucky Dial", "zh": "幸运转盘", "ja": "ラッキーダイヤル"},
+    "coins.machine": {"en": "Slot Machine", "zh": "金币老虎机", "ja": "スロットマシン"},
+    "coins.dial.rules": {"en": "Three free spins a day, then 9 coins a spin. Up to 10 spins a day.",
+                         "zh": "每天免费转3次，之后每次9金币，每天最多10次。",
+                         "ja": "1日3回まで無料、その後は1回9コイン。1日10回まで。"},
+    "coins.machine.rules": {"en": "The first play each day is free, then 27 coins a play. Up to 10 plays a day.",
+                            "zh": "每天第一次免费，之后每次27金币，每天最多10次。",
+                            "ja": "毎日1回目は無料、その後は1回27コイン。1日10回まで。"},
+    "coins.spin.free": {"en": "Free spin", "zh": "免费转", "ja": "無料で回す"},
+    "coins.spin.paid": {"en": "Spin", "zh": "开始", "ja": "回す"},
+    "coins.stop": {"en": "Stop", "zh": "停", "ja": "ストップ"},
+    "coins.short": {"en": "More coins", "zh": "金币不足", "ja": "コイン不足"},
+    "coins.tomorrow": {"en": "Tomorrow", "zh": "明天再来", "ja": "また明日"},
+    "coins.free.3": {"en": "3 free spins today", "zh": "今天还有3次免费", "ja": "今日はあと3回無料"},
+    "coins.free.2": {"en": "2 free spins left", "zh": "还有2次免费", "ja": "あと2回無料"},
+    "coins.free.1": {"en": "1 free spin left", "zh": "还有1次免费", "ja": "あと1回無料"},
+    "coins.dial.price": {"en": "9 coins a spin", "zh": "每次9金币", "ja": "1回9コイン"},
+    "coins.dial.short": {"en": "A spin needs 9 coins", "zh": "需要9金币才能转", "ja": "9コイン必要です"},
+    "coins.machine.free": {"en": "Your first play today is free", "zh": "今天第一次免费", "ja": "今日の1回目は無料"},
+    "coins.machine.price": {"en": "27 coins a play", "zh": "每次27金币", "ja": "1回27コイン"},
+    "coins.machine.short": {"en": "A play needs 27 coins", "zh": "需要27金币", "ja": "27コイン必要です"},
+    "coins.none": {"en": "No plays left today", "zh": "今天次数已用完", "ja": "今日はもう遊べません"},
+    "coins.won.hail": {"en": "Well done!", "zh": "恭喜你！", "ja": "おめでとう！"},
+    "coins.won": {"en": "You won", "zh": "获得金币", "ja": "獲得コイン"},
+})
+
+TEXTS.update({
+    "apps.title": {"en": "More games", "zh": "精彩推荐", "ja": "おすすめ"},
+    "apps.get": {"en": "Get", "zh": "下载", "ja": "入手"},
+})
+
+TEXTS.update({
+    "invite.title": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "invite.id": {"en": "My ID", "zh": "我的ID", "ja": "わたしのID"},
+    "invite.shared": {"en": "Times shared", "zh": "已分享次数", "ja": "シェア回数"},
+    "invite.more": {"en": "More places to share", "zh": "更多分享方式", "ja": "ほかのシェア先"},
+    "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
+    "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
+})
+
+TEXTS.update({
+    "earn.title": {"en": "Earn coins", "zh": "赚金币", "ja": "コインをもらう"},
+    "earn.invite": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "earn.draw": {"en": "Lucky draw", "zh": "幸运抽奖", "ja": "ラッキー抽選"},
+    "earn.rate": {"en": "Rate the app", "zh": "给个好评", "ja": "アプリを評価"},
+    "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
+    "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
+})
