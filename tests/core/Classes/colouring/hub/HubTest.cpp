@@ -113,6 +113,59 @@ TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
     EXPECT_EQ(names, (std::vector<std::string>{"1_1_2", "1_1_3"}));
 }
 
+class StripHub : public CCategoryLayer {
+public:
+    using CCategoryLayer::CreateScrollBtn;
+    using CCategoryLayer::TouchEventCateScrollview;
+    using CCategoryLayer::TouchEventItem;
+    using CCategoryLayer::TouchEventScrollBtn;
+};
+
+TEST_F(Hub, TheStripKeepsAPositionPerSourceAndItsArrowsStopAtTheEdges) {
+    list("[0]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    auto& director = engine::Director::instance();
+    director.runWithScene(scene);
+    auto* hub = engine::make<StripHub>(0, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    director.frame(0.016f, false);
+    engine::ui::ScrollView* strip = hub->getScrollCate();
+    // A strip wider than the screen, as more categories would make it.
+    strip->setInnerContainerSize({1000, 136});
+    auto glide = [&](int tag) {
+        hub->TouchEventScrollBtn(tag);
+        for (int i = 0; i < 20; ++i) director.frame(0.016f, false);
+        return strip->getInnerContainerPosition().x;
+    };
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -130);
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -260);
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -280) << "only what is left to the edge";
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kLeftArrowTag), -150);
+
+    // Each source comes back to its own place on the strip.
+    hub->TouchEventItem(CCategoryLayer::kWorks);
+    strip->setInnerContainerPosition({-40, 0});
+    hub->TouchEventCateScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    hub->TouchEventItem(CCategoryLayer::kPackaged);
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, -150);
+    hub->TouchEventItem(CCategoryLayer::kWorks);
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, -40);
+
+    hub->CreateScrollBtn();
+    auto shown = [&] {
+        return std::pair{hub->getChildByTag(CCategoryLayer::kLeftArrowTag)->isVisible(),
+                         hub->getChildByTag(CCategoryLayer::kRightArrowTag)->isVisible()};
+    };
+    using Event = engine::ui::ScrollEventType;
+    const std::pair<Event, std::pair<bool, bool>> cases[] = {
+        {Event::ScrollToLeft, {false, true}}, {Event::Scrolling, {true, true}}, {Event::ScrollToRight, {true, false}}};
+    for (const auto& [event, arrows] : cases) {
+        hub->TouchEventCateScrollview(static_cast<int>(event));
+        EXPECT_EQ(shown(), arrows) << static_cast<int>(event);
+    }
+}
+
 // The guide's handlers, in reach.
 class TestGuide : public CCateGuideLayer {
 public:
