@@ -7,6 +7,8 @@
 #include "dialogs/CVuskSettingLayer.h"
 #include "dialogs/SaveNote.h"
 #include "pictures/PictureFiles.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
@@ -70,7 +72,8 @@ TEST_F(Dialogs, SoundSwitchFlipsTheStoredValue) {
     auto* settings = CVuskSettingLayer::create([](int) {});
     ASSERT_NE(settings, nullptr);
     scene->addChild(settings);
-    auto* toggle = find<engine::ui::ImageView>(settings, [](engine::Node* n) { return n->getName() == "TagVuskSoundName"; });
+    auto* toggle =
+        find<engine::ui::ImageView>(settings, [](engine::Node* n) { return n->getName() == "TagVuskSoundName"; });
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->getTag(), 1);
     EXPECT_EQ(toggle->describedImage().value_or(""), "assist/set_some/close.png");
@@ -84,8 +87,16 @@ TEST_F(Dialogs, OverwritingASlotCopiesThePictureAsLastSavedAndDatesIt) {
     ASSERT_NE(dialog, nullptr);
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->coverPicture()) << "no slot chosen yet";
+    // The overwrite dialog shows slot 3 from the texture cache: the old work must not stay there.
+    std::vector<uint8_t> old(size_t(N) * N * 3, 90);
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, old), GetWritablePicPath(1, 7, 3)));
+    engine::Texture* shown = engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3));
+    ASSERT_NE(shown, nullptr);
+    shown->retain();
     dialog->chooseSlot(2);  // the upper button is slot 3's
     ASSERT_TRUE(dialog->coverPicture());
+    EXPECT_NE(engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3)), shown);
+    shown->release();
     auto copy = picture_codec::decodeFile(GetWritablePicPath(1, 7, 3));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->picture.pixel(5, 5), (Rgb{200, 200, 200}));
