@@ -125,7 +125,7 @@ for folder, words, yes, no, desc in (("updatechoice", "update.lists", "UpdateYes
 
 # The hub. Top bar with the back button at (w / 2 + 10, 1220) and the source tabs from x 200 at y 1220, 15 apart;
 # the category strip (720 by 136) at the bottom with tabs at x 97.5 + 175 k, the chosen one scaled 1.2.
-SOURCE = (160, 84)
+SOURCE = (172, 84)
 CATEGORY = (144, 96)
 ASSETS += [
     image("choose/bg.png", P.hub_ground, (720, 1280)),
