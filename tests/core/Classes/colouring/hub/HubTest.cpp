@@ -14,6 +14,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -92,6 +93,10 @@ TEST_F(Hub, ADamagedPictureStillEndsTheLoadingSpinner) {
     engine::Director::instance().frame(0.016f, false);
     EXPECT_EQ(hub->finishedLoads(), 2);
     EXPECT_FALSE(hub->IsLoadAct());
+    // The delete button carries the picture's tag too: the texture goes to the picture all the same.
+    auto* good = dynamic_cast<engine::ui::ImageView*>(hub->getScrollView()->getChildByTag(1)->getChildByName("1_1"));
+    ASSERT_NE(good, nullptr);
+    EXPECT_TRUE(good->hasTexture());
 }
 
 TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
