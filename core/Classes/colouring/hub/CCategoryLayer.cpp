@@ -780,6 +780,15 @@ void CCategoryLayer::TouchEventImgMyWorks(CLayoutWithData* cell) {
     }
 }
 
+void CCategoryLayer::RemoveCallBack(engine::Node*, int code) {
+    // The code packs the slot into the thousands; ids of 10000 and above carry 10000 on top.
+    int slot = code < 10000 ? code / 1000 : (code - 10000) / 1000;
+    int id = code < 10000 ? code % 1000 : code - 1000 * slot;
+    engine::Files::removeFile(GetWritablePicPath(m_worksCategory, id, slot));
+    CreateMyworksScrollview(m_worksCategory);
+    AfterRestoreMyworkPos();
+}
+
 void CCategoryLayer::TouchEventBtnMywork(CLayoutWithData* cell, bool remove) {
     if (!remove) {
         TouchEventImgMyWorks(cell);

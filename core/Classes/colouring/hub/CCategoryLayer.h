@@ -75,6 +75,9 @@ public:
     void SetTouched(_vusk_pic_info& info, int category);
     static bool IsInLocalVct(const _vusk_pic_info* info);
     static bool IsBuyed(const _vusk_pic_info* info);
+    /// Removes the work that a packed code names (slot in the thousands) and rebuilds the works list. No screen
+    /// sends such codes today; the delete button confirms first and names its work directly.
+    void RemoveCallBack(engine::Node* sender, int code);
     /// Forgets every remembered list position (tests).
     static void forgetPositions();
 

@@ -118,6 +118,24 @@ TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
     EXPECT_EQ(names, (std::vector<std::string>{"1_1_2", "1_1_3"}));
 }
 
+TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
+    for (int id : {5, 10007}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [5, 1, 0, 0], [10007, 1, 0, 0]]");
+    for (int id : {5, 10007}) {
+        for (int slot : {2, 3}) picture(GetWritablePicPath(1, id, slot));
+    }
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    CCategoryLayer* hub = open(1);
+    ASSERT_NE(hub, nullptr);
+    hub->RemoveCallBack(nullptr, 2005);   // slot 2 of picture 5
+    hub->RemoveCallBack(nullptr, 13007);  // slot 3 of picture 10007
+    std::vector<std::string> names;
+    for (engine::Node* node : hub->getScrollView()->getChildren()) {
+        if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1_5_3", "1_10007_2"}));
+}
+
 class StripHub : public CCategoryLayer {
 public:
     using CCategoryLayer::CreateScrollBtn;
