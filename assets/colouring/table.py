@@ -166,7 +166,7 @@ ASSETS += [
     image("choose/SelectCount.png", P.count_bar, (720, 80), words=Words("counts"), positions=Words("count.x")),
     image("choose/TotalNumber.png", kit.digit_strip, (140, 22), chars="0123456789", color=T.INK),
     image("choose/SelectNumber.png", kit.digit_strip, (140, 22), chars="0123456789", color=T.CORAL_DEEP),
-    image("choose/yijianxiazai.png", kit.text_button, (150, 64), words=Words("download.selected"),
+    image("choose/yijianxiazai.png", kit.text_button, (150, 56), words=Words("download.selected"),
           fill=T.CORAL_DEEP),
     # Works: cells of 668 with the work at (331, 370) at scale 0.652, edit at (440, 90), delete at (550, 90).
     image("choose/fm2.png", P.card_frame, (668, 668), window=(96, 63, 470, 470)),
