@@ -5,6 +5,7 @@
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/PellisReputationLayer.h"
 #include "dialogs/SaveNote.h"
 #include "pictures/PictureFiles.h"
 #include "render/Texture.h"
@@ -14,6 +15,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "text/Language.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 
@@ -101,6 +103,30 @@ TEST_F(Dialogs, OverwritingASlotCopiesThePictureAsLastSavedAndDatesIt) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->picture.pixel(5, 5), (Rgb{200, 200, 200}));
     EXPECT_NE(engine::KeyValueStore::instance().getString("mywork_1_7_3.png"), "");
+}
+
+TEST_F(Dialogs, TheRatingPromptPicksItsPicturesByLanguageAndRatingState) {
+    struct Case {
+        const char* locale;
+        int comments;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"zh", 0, "pellis_reputation/pass_barrier_reputation_yes_zh.png",
+         "pellis_reputation/pass_barrier_reputation_no_zh.png"},
+        {"zh", 1, "pellis_reputation/pass_barrier_reputation_yes2_zh.png",
+         "pellis_reputation/pass_barrier_reputation_no_zh.png"},
+        {"ja", 0, "pellis_reputation/pass_barrier_reputation_yes_en.png",
+         "pellis_reputation/pass_barrier_reputation_no_en.png"},
+    };
+    for (const Case& c : cases) {
+        engine::setLocale(c.locale);
+        engine::KeyValueStore::instance().setInt("user_commentCount", c.comments);
+        EXPECT_EQ(PellisReputationLayer::picture("pass_barrier_reputation_yes", true), c.yes) << c.locale;
+        EXPECT_EQ(PellisReputationLayer::picture("pass_barrier_reputation_no", false), c.no) << c.locale;
+    }
+    engine::setLocale("");
 }
 
 TEST_F(Dialogs, ChoiceLayersReportTheirCodes) {
