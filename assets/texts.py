@@ -235,3 +235,19 @@ TEXTS.update({
     "blocks.rank.myscore": {"en": "My best", "zh": "最高分", "ja": "ベスト"},
     "blocks.rank.rename.short": {"en": "Rename", "zh": "改名", "ja": "変更"},
 })
+
+TEXTS.update({
+    # Falling-piece games
+    "falling.usedup": {"en": "Out of pills!", "zh": "药丸用完了！", "ja": "カプセル切れ！"},
+    "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
+    "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
+    "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
+    "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},
+    "falling.new": {"en": "New game", "zh": "新游戏", "ja": "新しいゲーム"},
+    "falling.guide.pill.steer": {"en": "Turn and steer each pill as it falls onto the germs.",
+                                 "zh": "药丸下落时可以旋转和移动，让它落到病毒上。",
+                                 "ja": "落ちてくるカプセルを回して動かし、ウイルスの上に落とそう。"},
+    "falling.guide.pill.lines": {"en": "Four of one colour in a line vanish. Clear every germ to pass the level.",
+                                 "zh": "同色四个连成一线就会消除。消灭所有病毒即可过关。",
+                                 "ja": "同じ色が4つ並ぶと消えます。ウイルスを全部消せばクリア。"},
+})

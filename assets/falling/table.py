@@ -1,0 +1,58 @@
+"""The falling-piece games: pills and viruses, the boards, the arrow buttons, the pause and choice dialogs of these
+games and their guide pages. They share the block games' folder and pieces where those fit."""
+
+from hpassets.table import Words, image
+import kit
+from kit import Icon
+import theme as T
+from blocks import pieces as B
+from falling import pieces as P
+
+ROOT = "res-blocks"
+
+# Pill cells are 42 square on a pitch of 44; the board well is drawn 5 wider on each side than its 440 by 880 cells.
+CELL = (42, 42)
+ASSETS = []
+for name, colour, mark in zip(("Red", "Green", "Blue"), P.PILL_COLOURS, P.MARKS):
+    ASSETS += [
+        image(f"PillGame/{name}Virus.png", P.virus, CELL, colour=colour, mark=mark),
+        image(f"PillGame/{name}Virus2.png", P.virus, CELL, colour=colour, mark=mark, frame=2),
+        image(f"PillGame/{name}HalfL.png", P.pill_half, CELL, colour=colour, side="left"),
+        image(f"PillGame/{name}HalfR.png", P.pill_half, CELL, colour=colour, side="right"),
+        image(f"PillGame/{name}Single.png", P.pill_half, CELL, colour=colour, side="single"),
+    ]
+ASSETS += [
+    image("PillGame/Grid.png", P.column_well, (450, 890), cols=10, rows=20, pitch=44, inset=5),
+    image("PillGame/DestroyStar.png", P.burst_star, (60, 60)),
+    image("gameover/usedup.png", B.banner, (520, 150), words=Words("falling.usedup")),
+    image("ico_remainder.png", B.line_words, (140, 40), words=Words("falling.pills"), colour=T.NIGHT_GOLD),
+    image("number_level.png", B.glyph_strip, (560, 76), chars="0123456789", cell_height=76, colour=T.NIGHT_GOLD),
+]
+
+# The arrow buttons of the three games and their pause dialog: home, replay and continue over the layout choice.
+ROUND = (120, 120)
+ASSETS += [
+    image("StackGame/CTGbtleft.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_LEFT),
+    image("StackGame/CTGright.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_RIGHT),
+    image("StackGame/CTGdown.png", P.arrow_button, ROUND, icon=0xF078, color=T.JEWELS[3]),
+    image("StackGame/CTGrorate.png", P.arrow_button, ROUND, icon=Icon.REFRESH, color=T.JEWELS[4]),
+    image("StackGame/CTGpausebg.png", B.night_panel, (600, 820)),
+    image("StackGame/CTGpauseleft.png", P.layout_choice, (110, 90), left=True, right=False),
+    image("StackGame/CTGpuaseright.png", P.layout_choice, (110, 90), left=False, right=True),
+    image("StackGame/CTGpauseboth.png", P.layout_choice, (110, 90), left=True, right=True),
+    image("StackGame/CTGchoose.png", P.tick, (44, 44)),
+    image("StackGame/CTGpuasemode.png", B.line_words, (120, 40), words=Words("falling.layout"),
+          colour=T.NIGHT_TEXT),
+    image("StackGame/CTGChoosebg.png", B.night_panel, (560, 420), words=Words("falling.saved")),
+    image("StackGame/CTGchcontinue.png", B.night_text_button, (340, 100), words=Words("falling.continue"),
+          fill=T.JEWELS[3], icon=Icon.PLAY),
+    image("StackGame/CTGchnew.png", B.night_text_button, (340, 100), words=Words("falling.new"), fill=T.JEWELS[0],
+          icon=Icon.REFRESH),
+]
+
+# The pill game's guide pages, opened on the first game and by its help button.
+for n, key, lit in ((1, "falling.guide.pill.steer", False), (2, "falling.guide.pill.lines", True)):
+    ASSETS.append(image(f"guide_pill/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, lit=lit: P.pill_scene(doc, box, lit), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_pill/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))
