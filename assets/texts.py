@@ -240,6 +240,8 @@ TEXTS.update({
     # Falling-piece games
     "falling.usedup": {"en": "Out of pills!", "zh": "药丸用完了！", "ja": "カプセル切れ！"},
     "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
+    "falling.lines": {"en": "Lines", "zh": "行数", "ja": "ライン"},
+    "falling.level": {"en": "Level", "zh": "等级", "ja": "レベル"},
     "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
     "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
     "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},

@@ -121,3 +121,16 @@ def pill_scene(doc, box, lit=False):
         for r in range(11, 13):
             doc.add(circle(x + 4.5 * cell, y + (r + 0.5) * cell, cell * 0.36, fill=PILL_COLOURS[1]))
     return doc
+
+
+def ghost_cell(doc):
+    """Where the falling piece will land: a bright outline of a cell."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(3, 3, w - 6, h - 6, w * 0.18, fill=T.WHITE, fill_opacity=0.12, stroke=T.WHITE, stroke_width=3,
+                  stroke_opacity=0.7))
+    return doc
+
+
+def board_rim(doc):
+    """The stacking board's rim: a glowing edge round a clear middle, so that the cells below show through."""
+    return B.board_frame(doc)

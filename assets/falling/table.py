@@ -56,3 +56,15 @@ for n, key, lit in ((1, "falling.guide.pill.steer", False), (2, "falling.guide.p
                         scene=lambda doc, box, lit=lit: P.pill_scene(doc, box, lit), ground=T.NIGHT,
                         color=T.NIGHT_TEXT, night=True))
 ASSETS.append(image("guide_pill/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))
+
+# The stacking game: its board of 10 by 20 cells 44 apart from (139, 159), inside a frame of 460 by 900 centred at
+# (360, 600); captions and numbers beside it; the cells are the block games' own at 0.73 of their size.
+ASSETS += [
+    image("StackGame/CTGfm.png", P.board_rim, (460, 900)),
+    image("StackGame/ico_fm_bg.png", P.column_well, (460, 900), cols=10, rows=20, pitch=44, inset=9),
+    image("StackGame/CTGpause.png", B.night_button, (92, 92), icon=Icon.PAUSE),
+    image("StackGame/numbersmap.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.NIGHT_GOLD),
+    image("StackGame/CTGline.png", B.line_words, (110, 40), words=Words("falling.lines"), colour=T.NIGHT_TEXT),
+    image("StackGame/CTGspeed.png", B.line_words, (110, 40), words=Words("falling.level"), colour=T.NIGHT_TEXT),
+    image("cell/10.png", P.ghost_cell, (63, 63)),
+]

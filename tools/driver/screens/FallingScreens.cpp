@@ -1,9 +1,11 @@
-// The falling-piece games (pills and viruses) and their dialogs, with their mode presets, for the driver's `open`.
+// The falling-piece games (stacking blocks, pills and viruses) and their dialogs, with their mode presets, for the
+// driver's `open`.
 #include "BaseScene.h"
 #include "pills/CPillLayer.h"
 #include "scene/Director.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/GameSetMode.h"
+#include "stacking/CStackGame.h"
 #include "stacking/StackDialogs.h"
 
 namespace drive {
@@ -32,6 +34,12 @@ bool overFallingScene(engine::Node* dialog, int tag) {
 const ScreenRegistration kPill("CPillScene", [] {
     CurGameSet = GAME_SET_MODE_PILL;
     show(CPillScene::create());
+    return true;
+});
+
+const ScreenRegistration kStack("CStackGameScene", [] {
+    CurGameSet = GAME_SET_MODE_STACK;
+    show(CStackGameScene::create());
     return true;
 });
 

@@ -82,8 +82,9 @@ public:
     /// One frame: the held button's repeat and, when the counter reaches the period, gravity.
     Tick tick(const GameSetMode& mode);
     /// A fast drop: gravity fires at once and the board shakes where the piece lands.
-    void fastDrop() { _frames = period() + 20; }
+    void fastDrop() { _frames = period() + 10; }
     bool fastDropping() const { return _frames > period() + 5; }
+    void endFastDrop() { _frames = 0; }
 
     void setLevel(int level);
     int level() const { return _level; }
