@@ -134,3 +134,24 @@ def ghost_cell(doc):
 def board_rim(doc):
     """The stacking board's rim: a glowing edge round a clear middle, so that the cells below show through."""
     return B.board_frame(doc)
+
+
+def fall_scene(doc, box, lit=False):
+    """A small colour-blocks board for the guide: the waiting row on top, a low stack, a group of three lit."""
+    x, y, bw, bh = box
+    cell = min(bw / 6, bh / 9)
+    x += (bw - cell * 6) / 2
+    doc.add(rrect(x - 8, y - 8, cell * 6 + 16, cell * 9 + 16, 14, fill=T.NIGHT_PANEL))
+    top = [0, 3, 4, 1, 5, 2]
+    stack = [[1, 2, 0, 3, 4, 1], [4, 4, 2, 0, 1, 3], [2, 0, 4, 1, 3, 3]]
+    for c in range(6):
+        doc.add(rrect(x + c * cell + 3, y + 3, cell - 6, cell - 6, cell * 0.18, fill=T.JEWELS[[0, 1, 3, 4, 6, 2][top[c]]]))
+    for r, row in enumerate(stack):
+        for c, k in enumerate(row):
+            yy = y + (8 - r) * cell
+            doc.add(rrect(x + c * cell + 3, yy + 3, cell - 6, cell - 6, cell * 0.18,
+                          fill=T.JEWELS[[0, 1, 3, 4, 6, 2][k]]))
+    if lit:
+        for c, r in ((0, 1), (1, 1), (4, 2)):
+            doc.add(rrect(x + c * cell, y + (8 - r) * cell, cell, cell, cell * 0.2, fill=T.WHITE, fill_opacity=0.4))
+    return doc

@@ -68,3 +68,15 @@ ASSETS += [
     image("StackGame/CTGspeed.png", B.line_words, (110, 40), words=Words("falling.level"), colour=T.NIGHT_TEXT),
     image("cell/10.png", P.ghost_cell, (63, 63)),
 ]
+
+# The colour-blocks game: six columns of cells 76 apart, the lowest centred 179 up, on a well whose lower-left corner
+# is 229 left of the middle and 140 up; the warning line marks how high the store has grown.
+ASSETS += [
+    image("common/FallSquareGrid.png", P.column_well, (458, 916), cols=6, rows=12, pitch=76, inset=1),
+    image("common/WarningLine.png", P.warning_line, (458, 12)),
+]
+for n, key, lit in ((1, "falling.guide.fall.turn", False), (2, "falling.guide.fall.groups", True)):
+    ASSETS.append(image(f"guide_fall/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, lit=lit: P.fall_scene(doc, box, lit), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_fall/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))

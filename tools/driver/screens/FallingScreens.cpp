@@ -1,6 +1,7 @@
-// The falling-piece games (stacking blocks, pills and viruses) and their dialogs, with their mode presets, for the
-// driver's `open`.
+// The falling-piece games (colour blocks, stacking blocks, pills and viruses) and their dialogs, with their mode
+// presets, for the driver's `open`.
 #include "BaseScene.h"
+#include "falling/CFallSquareLayer.h"
 #include "pills/CPillLayer.h"
 #include "scene/Director.h"
 #include "screens/ScreenRegistry.h"
@@ -34,6 +35,12 @@ bool overFallingScene(engine::Node* dialog, int tag) {
 const ScreenRegistration kPill("CPillScene", [] {
     CurGameSet = GAME_SET_MODE_PILL;
     show(CPillScene::create());
+    return true;
+});
+
+const ScreenRegistration kFall("CFallSquareScene", [] {
+    CurGameSet = GAME_SET_MODE_COLOR;
+    show(CFallSquareScene::create());
     return true;
 });
 
