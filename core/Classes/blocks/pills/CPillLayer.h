@@ -51,6 +51,7 @@ public:
     void controlDown(Control control);
     void controlUp(Control control);
     int pillsLeft() const;
+    const PillBoard& board() const { return _board; }
 
 private:
     void InitUi();
