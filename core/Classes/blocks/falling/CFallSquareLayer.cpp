@@ -21,6 +21,7 @@
 #include "shared/CFreeOver.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -332,18 +333,7 @@ void CFallSquareLayer::runStep() {
     }
     const int gone = _board.removeMarked();
     if (gone >= 3) {
-        auto* gain =
-            engine::AtlasLabel::create(std::to_string(FallBoard::removalGain(gone)), "common/number2.png", 24, 34, '0');
-        gain->setPosition(cellCentre(3, 3));
-        gain->setOpacity(0);
-        addChild(gain, 6);
-        gain->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::FadeIn::create(0), engine::ScaleTo::create(0.3f, 2),
-                                  engine::MoveBy::create(0.3f, {30, 80})),
-            engine::MoveBy::create(0.2f, {0, 20}),
-            engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
-                                  engine::FadeOut::create(0.1f)),
-            engine::RemoveSelf::create()));
+        showGainPopup(this, FallBoard::removalGain(gone), cellCentre(3, 3));
     }
     if (_found) {
         _removal = true;
@@ -423,14 +413,7 @@ void CFallSquareLayer::GameOver() {
     engine::Audio::instance().stopMusic();
     playAudio("sound/s_gameover.wav");
     const int score = _board.score();
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.level = 0;
-    best.value = std::max(score, _best);
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, score, '1', "rank");
+    submitFallingScore(std::max(score, _best), score);
     const int coins = FallBoard::coinsFor(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     drawGroup();

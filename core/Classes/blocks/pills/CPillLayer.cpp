@@ -22,6 +22,7 @@
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -536,17 +537,7 @@ void CPillLayer::step() {
 
 void CPillLayer::AddScore(int points, engine::Vec2 where) {
     if (points == 0) return;
-    auto* label = engine::AtlasLabel::create(std::to_string(points), "common/number2.png", 24, 34, '0');
-    label->setPosition(where);
-    label->setOpacity(0);
-    addChild(label, 6);
-    label->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeIn::create(0), engine::ScaleTo::create(0.3f, 2),
-                              engine::MoveBy::create(0.3f, {30, 80})),
-        engine::Spawn::create(engine::MoveBy::create(0.2f, {0, 20}), engine::Delay::create(0.1f)),
-        engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
-                              engine::FadeOut::create(0.1f)),
-        engine::RemoveSelf::create()));
+    showGainPopup(this, points, where);
     _score += points;
     _highest = std::max(_highest, _score);
     store().setInt(kHighestKey, _highest);
@@ -657,14 +648,7 @@ void CPillLayer::usedUp() {
 }
 
 void CPillLayer::GameOver() {
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.level = 0;
-    best.value = _highest;
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, _score, '1', "rank");
+    submitFallingScore(_highest, _score);
     _over = true;
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);

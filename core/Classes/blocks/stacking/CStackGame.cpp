@@ -21,6 +21,7 @@
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "ui/Button.h"
 
@@ -391,17 +392,7 @@ void CStackGame::afterLanding(const StackBoard::Clear& clear, int from) {
         _newRecord = true;
     }
     showNumbers();
-    auto* gain = engine::AtlasLabel::create(std::to_string(clear.gain), "common/number2.png", 24, 34, '0');
-    gain->setPosition(visible().width / 2, _y0 + 22 * (from + clear.to));
-    gain->setOpacity(0);
-    addChild(gain, 6);
-    gain->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeIn::create(0), engine::ScaleTo::create(0.3f, 2),
-                              engine::MoveBy::create(0.3f, {30, 80})),
-        engine::MoveBy::create(0.2f, {0, 20}),
-        engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
-                              engine::FadeOut::create(0.1f)),
-        engine::RemoveSelf::create()));
+    showGainPopup(this, clear.gain, {visible().width / 2, _y0 + 22 * (from + clear.to)});
 }
 
 void CStackGame::ShakeTable() {
@@ -493,14 +484,7 @@ void CStackGame::processGameOver() {
     }
     const uint8_t mark = static_cast<uint8_t>(_best & 0xff);
     _file->Write_v2(&mark, 1, false);
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.level = 0;
-    best.value = _best;
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, _board.score(), '1', "rank");
+    submitFallingScore(_best, _board.score());
     const int gold = _board.score() / 100;
     ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     CStackOver* over = CStackOver::create(getLocalZOrder() + 1);
