@@ -117,8 +117,8 @@ def pill_scene(doc, box, lit=False):
     doc.add(rrect(x + 4 * cell + 4, y + 3 * cell + 6, cell * 2 - 8, cell - 12, cell / 2 - 6, fill=PILL_COLOURS[1]))
     doc.add(rrect(x + 4 * cell + 4, y + 3 * cell + 6, cell - 4, cell - 12, cell / 2 - 6, fill=PILL_COLOURS[0]))
     if lit:
-        doc.add(rrect(x + 4 * cell, y + 11 * cell, cell, cell * 5, cell / 2, fill=T.WHITE, fill_opacity=0.35))
-        for r in range(11, 13):
+        doc.add(rrect(x + 4 * cell, y + 12 * cell, cell, cell * 4, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+        for r in range(12, 14):
             doc.add(circle(x + 4.5 * cell, y + (r + 0.5) * cell, cell * 0.36, fill=PILL_COLOURS[1]))
     return doc
 
