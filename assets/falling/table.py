@@ -1,12 +1,12 @@
 """The falling-piece games: pills and viruses, the boards, the arrow buttons, the pause and choice dialogs of these
 games and their guide pages. They share the block games' folder and pieces where those fit."""
 
-from hpassets.table import Words, image
+from hpassets.table import Sound, Words, image
 import kit
 from kit import Icon
 import theme as T
 from blocks import pieces as B
-from falling import pieces as P
+from falling import pieces as P, sounds
 
 ROOT = "res-blocks"
 
@@ -80,3 +80,6 @@ for n, key, lit in ((1, "falling.guide.fall.turn", False), (2, "falling.guide.fa
                         scene=lambda doc, box, lit=lit: P.fall_scene(doc, box, lit), ground=T.NIGHT,
                         color=T.NIGHT_TEXT, night=True))
 ASSETS.append(image("guide_fall/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))
+
+# The slide of a block into a lower column.
+ASSETS.append(Sound("sounds/select.mp3", sounds.slide))
