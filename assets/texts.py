@@ -314,3 +314,27 @@ TEXTS.update({
     "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
     "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
 })
+
+TEXTS.update({
+    # Falling-piece games
+    "falling.usedup": {"en": "Out of pills!", "zh": "药丸用完了！", "ja": "カプセル切れ！"},
+    "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
+    "falling.lines": {"en": "Lines", "zh": "行数", "ja": "ライン"},
+    "falling.level": {"en": "Level", "zh": "等级", "ja": "レベル"},
+    "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
+    "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
+    "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},
+    "falling.new": {"en": "New game", "zh": "新游戏", "ja": "新しいゲーム"},
+    "falling.guide.fall.turn": {"en": "Turn the row left or right, then drop it: each block falls into its column.",
+                                "zh": "向左或向右转动这一排，然后放下：每个方块落进自己的那一列。",
+                                "ja": "列を左右に回してから落とそう。ブロックはそれぞれの列に落ちます。"},
+    "falling.guide.fall.groups": {"en": "Three or more touching blocks of one colour vanish. Keep the stack low!",
+                                  "zh": "三个或更多相连的同色方块会消除。别让方块堆得太高！",
+                                  "ja": "同じ色が3つ以上つながると消えます。積み上げすぎに注意！"},
+    "falling.guide.pill.steer": {"en": "Turn and steer each pill as it falls onto the germs.",
+                                 "zh": "药丸下落时可以旋转和移动，让它落到病毒上。",
+                                 "ja": "落ちてくるカプセルを回して動かし、ウイルスの上に落とそう。"},
+    "falling.guide.pill.lines": {"en": "Four of one colour in a line vanish. Clear every germ to pass the level.",
+                                 "zh": "同色四个连成一线就会消除。消灭所有病毒即可过关。",
+                                 "ja": "同じ色が4つ並ぶと消えます。ウイルスを全部消せばクリア。"},
+})
