@@ -488,6 +488,7 @@ void CHexagonLayer::onTouchCancelled(engine::Touch*) {
     if (_propMode != 0) return;
     g_hex_control = 0;
     if (_held) {
+        _held->setPosition(_held->home);
         _held->setScale(kRestScale);
         _held->setLocalZOrder(1);
         _held = nullptr;
