@@ -11,6 +11,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
@@ -89,6 +90,14 @@ TEST_F(FreeGame, TheGuideTakesOnlyItsTargetAndThePlacementSweepsTheRow) {
     drag(kFirstPiece, {kGuideTarget.x + 126, kGuideTarget.y + 126});  // not the guide's cell: back to the slot
     frames(0.5f);
     EXPECT_EQ(labelAt(1140), "0");
+    // The quick drop came before the hand had faded out; the hand shows again all the same.
+    engine::Node* hand = nullptr;
+    for (engine::Node* node : layer()->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(node) && node->getLocalZOrder() == 600) hand = node;
+    }
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_GT(hand->getOpacity(), 200);
     drag(kFirstPiece, kGuideTarget);
     frames(1.5f);
     // Two cells and one line: the score counted up to 12, and row 0 is empty again.
