@@ -376,6 +376,9 @@ void CHexagonLayer::onExit() {
     // A piece still in hand when the screen goes must not lock the next game.
     g_hex_control = 0;
     _held = nullptr;
+    // A cell prop paid for but not yet used when the screen goes gives its coins back.
+    if (_propMode == 3 || _propMode == 4) ns_common::MyUserHelper::getInstance()->changeUserGold(kPrice);
+    _propMode = 0;
     Stat_GameStopTime(CurGameSet.nameEn);
     AudioStopBgMusic();
     TovalinAd::hideBanner();

@@ -147,6 +147,12 @@ TEST_F(HexGame, AnAddedCellIsPaidForCountedAndSavedAtOnce) {
     show(engine::Scene::create());
     show(CHexagonScene::create());
     EXPECT_EQ(board()->rules.at(cell), 1);
+    // A cell paid for and not yet chosen when the screen goes is given back.
+    setCoins(150);
+    answer(kDialogDeleteCell);
+    ASSERT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 50);
+    show(engine::Scene::create());
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 150);
 }
 
 TEST_F(HexGame, ADeletedCellThatLeavesNoFitEndsTheGameAndHoldsTheControlsMeanwhile) {
