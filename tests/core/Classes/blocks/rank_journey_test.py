@@ -84,7 +84,7 @@ def nodes(node):
 
 class Drive:
     def __init__(self, drive, data, config):
-        self.process = subprocess.Popen([drive, "--data", data, "--config", config, "--seed", "5"],
+        self.process = subprocess.Popen([drive, "--data", data, "--config", config, "--seed", "5"] + sys.argv[3:],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def order(self, line):
