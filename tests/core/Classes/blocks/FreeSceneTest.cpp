@@ -7,11 +7,13 @@
 #include "online/CNetOper.h"
 #include "placement/FreeScene.h"
 #include "placement/PlacementSave.h"
+#include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "shared/BlockDialog.h"
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
@@ -145,6 +147,38 @@ TEST_F(FreeGame, ADamagedSaveStartsAFreshGameWithTheBestScore) {
     const SAVE_DATA_VALUE save = saved();
     EXPECT_EQ(save.bestScore, 800);
     for (int id : save.shapeIds) EXPECT_TRUE((id >= 1 && id <= 12) || (id >= 29 && id <= 35)) << id;
+}
+
+TEST_F(FreeGame, AnAddedCellThatLeavesNoFitIsPaidForSavedAndEndsTheGame) {
+    engine::KeyValueStore::instance().setBool("stf_isGuide", false);
+    auto* player = ns_common::MyUserHelper::getInstance();
+    player->changeUserGold(300 - player->getTotalUserGold());
+    // Every third diagonal free, so no line is full and no 2 by 2 square fits but in the one hole at rows and
+    // columns 5 and 6; three squares are offered.
+    std::string cells;
+    for (int i = 0; i < 100; ++i) {
+        const int r = i / 10, c = i % 10;
+        const bool hole = (r == 5 || r == 6) && (c == 5 || c == 6);
+        cells += std::string(i ? "," : "") + ((r + c) % 3 == 0 || hole ? "0" : "1");
+    }
+    const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" + cells +
+                             "],\"stf_shapeId\":[10,10,10]}";
+    CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
+    start();
+    int code = kDialogAddCell;
+    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+    const engine::Vec2 cell{45 + 5 * 63 + 31, 352 + 5 * 63 + 31};  // row 5, column 5
+    touch(engine::TouchPhase::Began, cell);
+    touch(engine::TouchPhase::Ended, cell);
+    frames(1.0f);
+    EXPECT_EQ(player->getTotalUserGold(), 200);
+    frames(2.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+    // The cell was saved before the end: leaving now keeps what the coins bought.
+    const SAVE_DATA_VALUE save = saved();
+    EXPECT_TRUE(save.saved);
+    EXPECT_EQ(save.cellColours[55], 1);
+    EXPECT_EQ(save.cellColours[56], 0);
 }
 
 TEST_F(FreeGame, TheEndDialogShowsTheShareOfPlayersBeatenOnce) {
