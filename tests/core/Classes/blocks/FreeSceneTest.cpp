@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <mutex>
+#include "BlockScreenTest.h"
 
 #include "CFileRD.h"
 #include "input/EventDispatcher.h"
@@ -22,18 +21,9 @@
 
 namespace {
 
-class FreeGame : public ::testing::Test {
+class FreeGame : public BlockScreenTest {
 protected:
-    void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_FREE;
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
+    FreeGame() : BlockScreenTest(GAME_SET_MODE_FREE) {}
 
     void start() {
         auto& director = engine::Director::instance();
@@ -43,9 +33,6 @@ protected:
             director.runWithScene(FreeScene::createScene());
         }
         frames(1.0f);
-    }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) {
         engine::Director::instance().eventDispatcher().dispatchTouches(phase, {{0, at}});
@@ -78,7 +65,6 @@ protected:
         if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
         return save;
     }
-    support::TempDir dir;
 };
 
 // The guide's first piece (a two-cell bar in slot 1) rests at x 100, y 188; the board's cells start at (45, 352).

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
+#include "BlockScreenTest.h"
 #include "CFileRD.h"
 #include "hexagon/CHexagonLayer.h"
 #include "hexagon/CHexagonPieces.h"
 #include "input/EventDispatcher.h"
 #include "player/MyUserHelper.h"
-#include "shared/BlockDialog.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
+#include "shared/BlockDialog.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -15,21 +14,12 @@
 
 namespace {
 
-class HexGame : public ::testing::Test {
+class HexGame : public BlockScreenTest {
 protected:
+    HexGame() : BlockScreenTest(GAME_SET_MODE_HEX) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        BlockScreenTest::SetUp();
         engine::KeyValueStore::instance().setBool("hexmodeguide", false);
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_HEX;
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
     static void show(engine::Scene* scene) {
         auto& director = engine::Director::instance();
@@ -49,7 +39,8 @@ protected:
         return layer ? dynamic_cast<CHexagonMap*>(layer->getChildByName("HexMapName")) : nullptr;
     }
     static CHexagonLayer* layer() {
-        return dynamic_cast<CHexagonLayer*>(engine::Director::instance().getRunningScene()->getChildByName("CHexagonLayer"));
+        return dynamic_cast<CHexagonLayer*>(
+            engine::Director::instance().getRunningScene()->getChildByName("CHexagonLayer"));
     }
     static void answer(int code) { layer()->playGameCallBack(nullptr, &code); }
     static engine::Vec2 onScreen(HexCell cell) {
@@ -78,7 +69,6 @@ protected:
         const std::vector<unsigned char> bytes = data.encode();
         CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
-    support::TempDir dir;
 };
 
 TEST_F(HexGame, APieceInHandWhenTheScreenGoesDoesNotLockTheNextGame) {

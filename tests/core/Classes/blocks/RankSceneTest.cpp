@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <mutex>
+
+#include "BlockScreenTest.h"
 
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
@@ -8,29 +8,16 @@
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "shared/BlocksText.h"
-#include "shared/GameSetMode.h"
 #include "shared/RankScene.h"
-#include "storage/Files.h"
-#include "storage/KeyValueStore.h"
-#include "support/TempDir.h"
 
 namespace {
 
-class Ranking : public ::testing::Test {
+class Ranking : public BlockScreenTest {
 protected:
+    Ranking() : BlockScreenTest(GAME_SET_MODE_FREE) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_FREE;
+        BlockScreenTest::SetUp();
         initBlocksDict();
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
     static bool shows(const std::string& text) {
         bool found = false;
@@ -46,7 +33,6 @@ protected:
         std::lock_guard<std::mutex> lock(net->m_mtxResult);
         for (const _cmd_res_my_position& row : rows) net->m_lstMyPosition.push_back(row);
     }
-    support::TempDir dir;
 };
 
 TEST_F(Ranking, AQueryWaitingForTheUserIdIsAnsweredOnceAndTheLoadingTextGoes) {
