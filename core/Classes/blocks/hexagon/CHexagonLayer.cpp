@@ -358,7 +358,10 @@ void CHexagonLayer::showGuide() {
         "guide_hex",
         [this] {
             TovalinAd::showBanner(1);
+            // The guide is still in its own handler here, so it leaves the layer on the next frame.
+            engine::Node* closed = _guide;
             _guide = nullptr;
+            if (closed) scheduleOnce([closed](float) { closed->removeFromParent(); }, 0, "guide-closed");
             store().setBool(kGuideKey, false);
         },
         "png", "");

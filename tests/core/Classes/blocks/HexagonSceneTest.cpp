@@ -1,5 +1,6 @@
 #include "BlockScreenTest.h"
 #include "CFileRD.h"
+#include "dialogs/CGuideUI.h"
 #include "hexagon/CHexagonLayer.h"
 #include "hexagon/CHexagonPieces.h"
 #include "input/EventDispatcher.h"
@@ -70,6 +71,24 @@ protected:
         CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
 };
+
+TEST_F(HexGame, TheFirstGuideClosesForGoodAfterItsLastPage) {
+    engine::KeyValueStore::instance().setBool("hexmodeguide", true);
+    show(CHexagonScene::create());
+    auto guides = [] {
+        int n = 0;
+        for (engine::Node* child : layer()->getChildren()) n += dynamic_cast<CGuideUI*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(guides(), 1);
+    for (int page = 0; page < 3; ++page) {
+        touch(engine::TouchPhase::Began, {360, 640});
+        touch(engine::TouchPhase::Ended, {360, 640});
+        frames(1.0f);
+    }
+    EXPECT_EQ(guides(), 0);
+    EXPECT_FALSE(engine::KeyValueStore::instance().getBool("hexmodeguide", true));
+}
 
 TEST_F(HexGame, APieceInHandWhenTheScreenGoesDoesNotLockTheNextGame) {
     show(CHexagonScene::create());
