@@ -150,6 +150,9 @@ TEXTS.update({
 
 TEXTS.update({
     "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    # Around the share of players beaten, which the end dialog writes between them.
+    "blocks.beaten.before": {"en": "Better than", "zh": "击败了", "ja": ""},
+    "blocks.beaten.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
     "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
     "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
     "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
