@@ -167,6 +167,7 @@ void MakePic::initUI() {
     std::string date = PUB_strformat("%d.%d.%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     m_dateLabel = engine::Label::create(texts.datePrefix + date, 25);
     m_dateLabel->setDimensions(400, 100);
+    m_dateLabel->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
     m_dateLabel->setColor({0, 0, 0});
     m_dateLabel->setPosition(v.width * 0.5f, 380);
     m_bg->addChild(m_dateLabel, 2);
@@ -198,6 +199,17 @@ void MakePic::initUI() {
         m_descField->setPosition(boxSize.width / 2, boxSize.height / 2);
         m_descField->setFlipCursor(false);
         m_descBox->addChild(m_descField, 4);
+        // The field keeps to one line; the box shows its text wrapped instead.
+        m_descField->setTextColor({255, 255, 255, 0});
+        m_descField->setPlaceHolderColor({160, 160, 160, 0});
+        m_descShown = engine::Label::create("", 25);
+        m_descShown->setDimensions(340, 150);
+        m_descShown->setAlignment(engine::TextAlign::Left, engine::TextVAlign::Center);
+        m_descShown->setColor({0, 0, 0});
+        m_descShown->setPosition(boxSize.width / 2, boxSize.height / 2);
+        m_descBox->addChild(m_descShown, 4);
+        showDescription();
+        schedule([this](float) { showDescription(); }, 0, "descShown");
     }
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
@@ -253,6 +265,13 @@ bool MakePic::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
+void MakePic::showDescription() {
+    if (!m_descField || !m_descShown) return;
+    const std::string& text = m_descField->getString();
+    const std::string& shown = text.empty() ? m_descField->getPlaceHolder() : text;
+    if (shown != m_descShown->getString()) m_descShown->setString(shown);
+}
+
 void MakePic::moveUp() { m_bg->setPositionY(m_bg->getPosition().y + m_bg->getContentSize().height / 2); }
 
 void MakePic::moveDown() { m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2); }
@@ -305,6 +324,7 @@ void MakePic::ScreenShotSave() {
     if (m_descField) {
         m_descField->setPlaceHolder(default_desc);
         m_descField->setFlipCursor(false);
+        showDescription();
     }
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::RenderTexture* target =

@@ -62,6 +62,7 @@ public:
     engine::Sprite* background() const { return m_bg; }
     engine::Sprite* pictureSprite() const { return m_picSprite; }
     bool editing() const { return m_editing; }
+    engine::Label* descriptionShown() const { return m_descShown; }
 
     MakePic() = default;
 
@@ -71,6 +72,7 @@ private:
     void moveUp();
     void moveDown();
     void backToCanvas();
+    void showDescription();
 
     int m_type = 0;
     int m_number = 0;
@@ -88,4 +90,5 @@ private:
     bool m_descHit = false;
     engine::Label* m_authorLabel = nullptr;
     engine::Label* m_dateLabel = nullptr;
+    engine::Label* m_descShown = nullptr;
 };

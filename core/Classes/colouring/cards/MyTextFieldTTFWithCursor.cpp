@@ -1,5 +1,7 @@
 #include "cards/MyTextFieldTTFWithCursor.h"
 
+#include <algorithm>
+
 #include "glue/PubGlue.h"
 #include "scene/Sprite.h"
 
@@ -42,6 +44,9 @@ void MyTextFieldTTFWithCursor::setString(const std::string& text) {
     storeString(text);
     if (m_pCursor) {
         float perByte = ns_common::languageCode() == 3 ? 24 : 15;
-        m_pCursor->setPosition(static_cast<float>(text.size()) * perByte, getPosition().y);
+        float x = static_cast<float>(text.size()) * perByte;
+        // A wrapped text ends inside its box, not on one long line.
+        if (m_pParent && m_pParent->getContentSize().width > 0) x = std::min(x, m_pParent->getContentSize().width);
+        m_pCursor->setPosition(x, getPosition().y);
     }
 }
