@@ -1,5 +1,6 @@
 #include "cards/MakePic2.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "BaseHelper.h"
@@ -133,7 +134,8 @@ void MakePic2::initUI() {
     line->drawSegment({fromX, lineY}, {toX, lineY}, 1, engine::Color4F{0, 0, 0, 1});
     m_bg->addChild(line, 2);
     if (engine::Sprite* desc = engine::Sprite::create("assist/finishdraw/UploadDecs.png")) {
-        desc->setPosition((fromX + toX) / 2, lineY - 30);
+        // Under the line, clear of it whatever the picture's height.
+        desc->setPosition((fromX + toX) / 2, lineY - std::max(30.0f, desc->getContentSize().height / 2 + 8));
         m_bg->addChild(desc, 2);
     }
 

@@ -19,6 +19,7 @@ MyTextFieldTTFWithCursor* MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor
     field->autorelease();
     field->setDimensions(dimensions);
     field->setHorizontalAlignment(alignment);
+    field->m_rightAligned = alignment == engine::TextAlign::Right;
     if (!text.empty()) field->setPlaceHolder(text);
     int code = ns_common::languageCode();
     // Latin and CJK glyphs of the field's size run about 15 points a byte.
@@ -45,6 +46,8 @@ void MyTextFieldTTFWithCursor::setString(const std::string& text) {
     if (m_pCursor) {
         float perByte = ns_common::languageCode() == 3 ? 24 : 15;
         float x = static_cast<float>(text.size()) * perByte;
+        // Right-aligned text ends at the box's right edge, and so does its cursor.
+        if (m_rightAligned && m_pParent) x = m_pParent->getContentSize().width;
         // A wrapped text ends inside its box, not on one long line.
         if (m_pParent && m_pParent->getContentSize().width > 0) x = std::min(x, m_pParent->getContentSize().width);
         m_pCursor->setPosition(x, getPosition().y);

@@ -26,4 +26,7 @@ public:
     engine::Sprite* cursor() const { return m_pCursor; }
 
     MyTextFieldTTFWithCursor();
+
+private:
+    bool m_rightAligned = false;
 };
