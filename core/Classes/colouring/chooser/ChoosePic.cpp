@@ -57,6 +57,13 @@ std::string cellPicture(int type, int n) {
     return "";
 }
 
+// The frame's picture window is not at its middle: the frame moves so that the window sits on the cell.
+engine::Vec2 frameShift(engine::Sprite* frame, float scale) {
+    constexpr float kWindowX = 31 + 271 / 2.0f, kWindowTopY = 14 + 271 / 2.0f;
+    engine::Size s = frame->getContentSize();
+    return {(s.width / 2 - kWindowX) * scale, (kWindowTopY - s.height / 2) * scale};
+}
+
 }  // namespace
 
 bool ChooseScene::init(bool showAd) {
@@ -253,7 +260,7 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
             engine::Vec2 at = cellPlace(p);
             if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
                 frame->setScale(1.1f);
-                frame->setPosition(at + engine::Vec2{2, -5});
+                frame->setPosition(at + engine::Vec2{2, -5} + frameShift(frame, 1.1f));
                 m_grid->addChild(frame, 1);
             }
             int k = productionNum(type, m_order[p]);
@@ -304,7 +311,7 @@ void ChoosePic::addWorkRow(int k, int slot, int n) {
     m_grid->addChild(work, 2);
     if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
         frame->setScale(2.0f);
-        frame->setPosition(at + engine::Vec2{1, -10});
+        frame->setPosition(at + engine::Vec2{1, -10} + frameShift(frame, 2.0f));
         m_grid->addChild(frame, 1);
     }
     engine::ui::Button* remove = engine::ui::Button::create("choose/remove.png");
@@ -344,7 +351,8 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
             lock->setPosition(s.width / 2, s.height / 2);
             lock->setTag(kind);
             lock->setName("lockname");
-            lock->setScale(1.4f);
+            // 1.4 times its size on screen, whatever the cell's scale.
+            lock->setScale(1.4f / cell->getScale());
             cell->addChild(lock, 3);
             m_locks.push_back(lock);
         }
