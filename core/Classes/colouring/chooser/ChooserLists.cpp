@@ -36,9 +36,10 @@ std::string downloadFolder() { return writable() + "ServPicSaveDir/"; }
 
 std::string listBase() {
     std::string url = host::HostSettings::instance().get("list_server_url");
-    if (url.empty()) return "";
+    const char* package = tovalin::common::getAppPkgName();
+    if (url.empty() || !package || !*package) return "";
     while (!url.empty() && url.back() == '/') url.pop_back();
-    return url + "/kru2/vuskpic/" + tovalin::common::getAppPkgName() + "/";
+    return url + "/kru2/vuskpic/" + package + "/";
 }
 
 bool isDecimalName(const std::string& name) {
@@ -200,10 +201,9 @@ void onPictureDownloaded(const engine::HttpResponse& response) {
     engine::Files::replaceFile(chooser::downloadFolder() + response.tag, response.body);
 }
 
-void DownAllPic(std::vector<UpdateCategory> updates) {
+void DownAllPic(std::vector<UpdateCategory> updates, std::string base) {
     g_ShouldDownCount = 0;
     g_RealDownCount = 0;
-    std::string base = chooser::listBase();
     for (const UpdateCategory& entry : updates) {
         if (base.empty() || !chooser::isDecimalName(entry.name)) continue;
         std::string name = PUB_strformat("%d_%s_0.png", entry.theme, entry.name.c_str());
@@ -221,10 +221,12 @@ void DownAllPic(std::vector<UpdateCategory> updates) {
     });
 }
 
-void startDownload() {
+void startDownload() { startDownload(chooser::listBase()); }
+
+void startDownload(const std::string& base) {
     g_allDownQueued = false;
     g_downloadRunning = true;
     g_ShouldDownCount = 0;
     g_RealDownCount = 0;
-    std::thread(DownAllPic, g_updateList).detach();
+    std::thread(DownAllPic, g_updateList, base).detach();
 }

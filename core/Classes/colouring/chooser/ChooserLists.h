@@ -45,7 +45,8 @@ inline constexpr int kOrderSize = 128;
 std::string servFolder();
 std::string localFolder();
 std::string downloadFolder();
-/// The list server's base URL for this app, ending in '/'; empty when no list server is set.
+/// The list server's base URL for this app, ending in '/'; empty when no list server is set or the app has no
+/// package name.
 std::string listBase();
 /// Only a decimal number may name a picture in a path or a URL.
 bool isDecimalName(const std::string& name);
@@ -79,6 +80,7 @@ void onListDownloaded(const engine::HttpResponse& response);
 void onPictureDownloaded(const engine::HttpResponse& response);
 /// The download worker's body: requests every picture of `updates` not yet present, then hands the list copy and
 /// the end of queuing to the engine thread.
-void DownAllPic(std::vector<UpdateCategory> updates);
-/// Starts the worker on a copy of the update list.
+void DownAllPic(std::vector<UpdateCategory> updates, std::string base);
+/// Starts the worker on a copy of the update list, fetching from the list server (or from `base`).
 void startDownload();
+void startDownload(const std::string& base);
