@@ -2,8 +2,8 @@
 #include "cards/MakePic.h"
 #include "cards/MakePic2.h"
 #include "cards/MakeShare.h"
-#include "chooser/ChooserDialogs.h"
 #include "chooser/ChoosePic.h"
+#include "chooser/ChooserDialogs.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
@@ -43,7 +43,8 @@ const ScreenRegistration kRemove("RemoveLayer", [] {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (confirm && scene) {
         if (auto* chooser = dynamic_cast<ChoosePic*>(scene->getChildByName("choosePic")))
-            confirm->setCallbackFunc([chooser](engine::Node* sender, int value) { chooser->layerCallBack(sender, value); });
+            confirm->setCallbackFunc(
+                [chooser](engine::Node* sender, int value) { chooser->layerCallBack(sender, value); });
     }
     return overRunning(confirm, 10);
 });

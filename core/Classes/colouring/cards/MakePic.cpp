@@ -145,8 +145,8 @@ void MakePic::initUI() {
     m_authorBox->setPosition(m_authorLabel->getPosition().x + m_authorLabel->getContentSize().width * 0.5f + 15, 410);
     m_bg->addChild(m_authorBox, 3);
     m_authorField = MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
-        name, "", 30, m_authorBox, m_authorBox->getContentSize(), kCursor,
-        MyTextFieldTTFWithCursor::kCursorAfterText, engine::TextAlign::Right, {0, 0, 0});
+        name, "", 30, m_authorBox, m_authorBox->getContentSize(), kCursor, MyTextFieldTTFWithCursor::kCursorAfterText,
+        engine::TextAlign::Right, {0, 0, 0});
     if (m_authorField) {
         m_authorField->setAnchorPoint({0, 0.5f});
         m_authorField->setHorizontalAlignment(engine::TextAlign::Left);
@@ -272,11 +272,17 @@ void MakePic::showDescription() {
     if (shown != m_descShown->getString()) m_descShown->setString(shown);
 }
 
-void MakePic::moveUp() { m_bg->setPositionY(m_bg->getPosition().y + m_bg->getContentSize().height / 2); }
+void MakePic::moveUp() {
+    m_bg->setPositionY(m_bg->getPosition().y + m_bg->getContentSize().height / 2);
+}
 
-void MakePic::moveDown() { m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2); }
+void MakePic::moveDown() {
+    m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2);
+}
 
-void MakePic::backToCanvas() { engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1)); }
+void MakePic::backToCanvas() {
+    engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1));
+}
 
 void MakePic::onKeyReleased(int key) {
     if (key != engine::kKeyBack) return;
@@ -339,9 +345,8 @@ void MakePic::ScreenShotSave() {
     target->end();
     m_bg->setPosition(at);
     std::string path = engine::Files::instance().writableFolder() + makeName;
-    target->saveToFile(path, false, [keep = engine::Handle<MakePic>(this)](bool, const std::string&) {
-        keep->savePictureDone();
-    });
+    target->saveToFile(path, false,
+                       [keep = engine::Handle<MakePic>(this)](bool, const std::string&) { keep->savePictureDone(); });
 }
 
 void MakePic::savePictureDone() {

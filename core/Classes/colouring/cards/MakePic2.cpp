@@ -98,8 +98,9 @@ void MakePic2::initUI() {
         case 0:
             title = "works";
             placeholder = "Enter author's name";
-            default_desc = "The world is more than black& white ,the color is under your finger . Scan the QR code "
-                           "and down load it .";
+            default_desc =
+                "The world is more than black& white ,the color is under your finger . Scan the QR code "
+                "and down load it .";
             break;
         default:
             break;
@@ -288,10 +289,10 @@ void MakePic2::UploadThrd(std::string /*path*/) {
 void MakePic2::update(float) {
     if (g_uploadState != 2) return;
     int language = tovalin::common::getSystemLanguage();
-    const char* toast = language == 1    ? (m_failed ? "上传失败,请检测网络" : "上传成功")
-                        : language == 10 ? (m_failed ? "アップロードが失敗した、ネットをチェックしてください"
-                                                     : "アップロードができた")
-                                         : (m_failed ? "upload failed, check the network" : "upload successed");
+    const char* toast =
+        language == 1    ? (m_failed ? "上传失败,请检测网络" : "上传成功")
+        : language == 10 ? (m_failed ? "アップロードが失敗した、ネットをチェックしてください" : "アップロードができた")
+                         : (m_failed ? "upload failed, check the network" : "upload successed");
     tovalin::common::showToast(toast);
     DrawPicScene* scene = DrawPicScene::create(m_type, m_number, 1, 1);
     if (!m_saved) {

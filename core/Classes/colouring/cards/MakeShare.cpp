@@ -11,12 +11,18 @@
 
 int MakeShare::platformOf(int tag) {
     switch (tag) {
-        case kQQ: return 24;
-        case kWeChat: return 22;
-        case kMoments: return 23;
-        case kQQZone: return 6;
-        case kWeibo: return 1;
-        default: return 0;
+        case kQQ:
+            return 24;
+        case kWeChat:
+            return 22;
+        case kMoments:
+            return 23;
+        case kQQZone:
+            return 6;
+        case kWeibo:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -39,7 +45,8 @@ void MakeShare::initUI() {
     setFullScreenDrawing(true);
     engine::Size b = bg->getContentSize();
     auto onButton = [this](int tag) { touchEventItem(tag); };
-    engine::ui::Button* back = ns_common::addButton(bg, "draw_pic/make/back.png", {0, b.height - 40}, kBack, 2, onButton);
+    engine::ui::Button* back =
+        ns_common::addButton(bg, "draw_pic/make/back.png", {0, b.height - 40}, kBack, 2, onButton);
     float y = b.height - 40;
     if (back) {
         back->setAnchorPoint({0, 1});

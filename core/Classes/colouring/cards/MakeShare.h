@@ -6,9 +6,7 @@
 class MakeShare : public engine::ColorLayer {
 public:
     enum Tag { kBack = 1, kGoOn = 3, kQQ = 4, kWeChat = 5, kMoments = 6, kQQZone = 7, kWeibo = 8 };
-    static MakeShare* create(int zOrder, int type, int number) {
-        return engine::make<MakeShare>(zOrder, type, number);
-    }
+    static MakeShare* create(int zOrder, int type, int number) { return engine::make<MakeShare>(zOrder, type, number); }
     virtual bool init(int zOrder, int type, int number);
     void touchEventItem(int tag);
     /// The share kit's platform number of a platform button, or 0.

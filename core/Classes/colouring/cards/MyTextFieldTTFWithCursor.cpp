@@ -5,12 +5,13 @@
 #include "glue/PubGlue.h"
 #include "scene/Sprite.h"
 
-MyTextFieldTTFWithCursor::MyTextFieldTTFWithCursor() { m_nMaxLength = 30; }
+MyTextFieldTTFWithCursor::MyTextFieldTTFWithCursor() {
+    m_nMaxLength = 30;
+}
 
 MyTextFieldTTFWithCursor* MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
-    const std::string& text, const std::string& fontName, float fontSize, engine::Node* parent,
-    engine::Size dimensions, const char* cursorPicture, int cursorMode, engine::TextAlign alignment,
-    const engine::Color3B& cursorColour) {
+    const std::string& text, const std::string& fontName, float fontSize, engine::Node* parent, engine::Size dimensions,
+    const char* cursorPicture, int cursorMode, engine::TextAlign alignment, const engine::Color3B& cursorColour) {
     auto* field = new MyTextFieldTTFWithCursor();
     if (!field->initField("", fontName, fontSize, parent, cursorPicture ? cursorPicture : "", cursorColour)) {
         field->release();
@@ -27,10 +28,17 @@ MyTextFieldTTFWithCursor* MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor
     if (field->m_pCursor && parent) {
         engine::Size p = parent->getContentSize();
         switch (cursorMode) {
-            case kCursorCentre: field->m_pCursor->setPosition(p.width / 2, p.height / 2); break;
-            case kCursorLeft: field->m_pCursor->setPosition(0, p.height / 2); break;
-            case kCursorAfterText: field->m_pCursor->setPosition(x, p.height / 2); break;
-            default: break;
+            case kCursorCentre:
+                field->m_pCursor->setPosition(p.width / 2, p.height / 2);
+                break;
+            case kCursorLeft:
+                field->m_pCursor->setPosition(0, p.height / 2);
+                break;
+            case kCursorAfterText:
+                field->m_pCursor->setPosition(x, p.height / 2);
+                break;
+            default:
+                break;
         }
     }
     return field;

@@ -39,7 +39,9 @@ constexpr const char* kThemeButtons[6][2] = {
 constexpr const char* kWorks = "Individual_works";
 constexpr float kRow = 400;
 
-std::string writable(const std::string& name) { return engine::Files::instance().writableFolder() + name; }
+std::string writable(const std::string& name) {
+    return engine::Files::instance().writableFolder() + name;
+}
 
 void dropUnused() {
     engine::TextureCache::instance().removeUnused();
@@ -191,7 +193,8 @@ void ChoosePic::initUI() {
     }
     if (m_type == 3 || m_type == 5) strip->scrollToRight(0.1f);
 
-    m_picturesTab = ns_common::addButton(this, "choose/tuse_1.png", {v.width * 0.36f, v.height}, kPicturesTab, 3, onTap);
+    m_picturesTab =
+        ns_common::addButton(this, "choose/tuse_1.png", {v.width * 0.36f, v.height}, kPicturesTab, 3, onTap);
     m_worksTab = ns_common::addButton(this, "choose/zuopinji.png", {v.width * 0.75f, v.height}, kWorksTab, 3, onTap);
     for (engine::ui::Button* tab : {m_picturesTab, m_worksTab}) {
         if (tab) tab->setPositionY(v.height - tab->getContentSize().height / 2 - 20);
@@ -232,7 +235,8 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
     std::vector<std::pair<int, int>> works;  // slot, number
     auto addWorks = [&](int n) {
         for (int slot : {2, 3}) {
-            if (engine::Files::isFile(writable(PUB_strformat("%d_%d_%d.png", type, n, slot)))) works.push_back({slot, n});
+            if (engine::Files::isFile(writable(PUB_strformat("%d_%d_%d.png", type, n, slot))))
+                works.push_back({slot, n});
         }
     };
     if (mode == kPictures) {
@@ -245,7 +249,7 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
     if (mode != kPictures) {
         m_shown = static_cast<int>(works.size());
         if (m_shown == 0) {
-            m_noWorks = engine::ui::Text::create(Ln_NoWorks, "", 36);
+            m_noWorks = engine::ui::Text::create(Ln_NoWorks ? Ln_NoWorks : "", "", 36);
             m_noWorks->setColor({150, 150, 150});
             m_noWorks->setPosition(v.width / 2, v.height / 2);
             addChild(m_noWorks, 2);
@@ -264,7 +268,8 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
                 m_grid->addChild(frame, 1);
             }
             int k = productionNum(type, m_order[p]);
-            engine::ui::ImageView* badge = engine::ui::ImageView::create(PUB_strformat("%s/%s_%d.png", "choose", "more", k));
+            engine::ui::ImageView* badge =
+                engine::ui::ImageView::create(PUB_strformat("%s/%s_%d.png", "choose", "more", k));
             badge->setTouchEnabled(k != 0);
             badge->setTag(m_order[p]);
             badge->setPosition(at + engine::Vec2{150, -195});
@@ -360,7 +365,9 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
     return cell;
 }
 
-void ChoosePic::showPicture(int p) { addCell(p); }
+void ChoosePic::showPicture(int p) {
+    addCell(p);
+}
 
 void ChoosePic::selectedItemEventScrollView(engine::ui::ScrollEventType event) {
     if (event != engine::ui::ScrollEventType::Scrolling || m_mode != kPictures || !m_grid) return;
@@ -509,9 +516,9 @@ void ChoosePic::update(float dt) {
     } else if (g_downloadRunning && real < should) {
         m_toastTimer += dt;
         if (m_toastTimer > 8.0f) {
-            tovalin::common::showToast(ns_common::byLanguage(ns_common::languageCode(), "本次更新内容较多，请耐心等待。",
-                                                             "今回の更新内容が多いので、落ち着いてお待ちください",
-                                                             "The picture is downloading ,Please be patient"));
+            tovalin::common::showToast(ns_common::byLanguage(
+                ns_common::languageCode(), "本次更新内容较多，请耐心等待。",
+                "今回の更新内容が多いので、落ち着いてお待ちください", "The picture is downloading ,Please be patient"));
             m_toastTimer = 0;
         }
     }

@@ -26,13 +26,21 @@ namespace chooser {
 
 namespace {
 
-std::string writable() { return engine::Files::instance().writableFolder(); }
+std::string writable() {
+    return engine::Files::instance().writableFolder();
+}
 
 }  // namespace
 
-std::string servFolder() { return writable() + "serv_lastest/"; }
-std::string localFolder() { return writable() + "local_lastest/"; }
-std::string downloadFolder() { return writable() + "ServPicSaveDir/"; }
+std::string servFolder() {
+    return writable() + "serv_lastest/";
+}
+std::string localFolder() {
+    return writable() + "local_lastest/";
+}
+std::string downloadFolder() {
+    return writable() + "ServPicSaveDir/";
+}
 
 std::string listBase() {
     std::string url = host::HostSettings::instance().get("list_server_url");
@@ -111,7 +119,8 @@ int readPicOrder2(int t, int (&order)[chooser::kOrderSize]) {
     ReadTxt(engine::Files::isFile(writable + listName) ? writable + listName : listName, packaged);
     ReadTxt(chooser::localFolder() + PUB_strformat("lastest_%d.txt", t), local);
     auto started = [&](const std::string& x) {
-        return chooser::isDecimalName(x) && engine::Files::isFile(writable + PUB_strformat("%d_%s_1.png", t, x.c_str()));
+        return chooser::isDecimalName(x) &&
+               engine::Files::isFile(writable + PUB_strformat("%d_%s_1.png", t, x.c_str()));
     };
     auto downloaded = [&](const std::string& x) {
         return chooser::isDecimalName(x) &&
@@ -122,10 +131,14 @@ int readPicOrder2(int t, int (&order)[chooser::kOrderSize]) {
         // Longer orders are cut: the grid holds 127 positions.
         if (count + 1 < chooser::kOrderSize) order[++count] = std::atoi(x.c_str());
     };
-    for (const auto& x : local) if (started(x)) add(x);
-    for (const auto& x : packaged) if (started(x)) add(x);
-    for (const auto& x : local) if (!started(x) && downloaded(x)) add(x);
-    for (const auto& x : packaged) if (!started(x)) add(x);
+    for (const auto& x : local)
+        if (started(x)) add(x);
+    for (const auto& x : packaged)
+        if (started(x)) add(x);
+    for (const auto& x : local)
+        if (!started(x) && downloaded(x)) add(x);
+    for (const auto& x : packaged)
+        if (!started(x)) add(x);
     return count;
 }
 
@@ -221,7 +234,9 @@ void DownAllPic(std::vector<UpdateCategory> updates, std::string base) {
     });
 }
 
-void startDownload() { startDownload(chooser::listBase()); }
+void startDownload() {
+    startDownload(chooser::listBase());
+}
 
 void startDownload(const std::string& base) {
     g_allDownQueued = false;

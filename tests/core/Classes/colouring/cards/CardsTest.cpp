@@ -193,8 +193,8 @@ TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
 }
 
 TEST_F(Cards, UploadCardTitleByLanguage) {
-    const std::pair<const char*, const char*> cases[] = {{"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"},
-                                                         {"ja", ""},   {"es", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"}, {"ja", ""}, {"es", ""}};
     for (auto [locale, title] : cases) {
         SCOPED_TRACE(locale);
         engine::setLocale(locale);

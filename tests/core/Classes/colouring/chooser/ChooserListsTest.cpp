@@ -29,7 +29,9 @@ protected:
         g_staleList.clear();
         g_downloadRunning = false;
     }
-    void write(const std::string& path, const std::string& text) { ASSERT_TRUE(engine::Files::replaceFile(path, text)); }
+    void write(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(engine::Files::replaceFile(path, text));
+    }
     std::string data(const std::string& name) { return root + "data/" + name; }
 
     support::TempDir dir;
