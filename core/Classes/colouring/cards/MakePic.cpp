@@ -96,6 +96,46 @@ std::optional<std::string> findCardPicture(const std::string& name, const char* 
     return std::nullopt;
 }
 
+namespace cards {
+
+void setUpCardLayer(engine::ColorLayer* card, std::function<bool(engine::Touch*)> onTouch) {
+    card->setFullScreenDrawing(true);
+    card->setName("MakePic");
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = std::move(onTouch);
+    card->addTouchListener(listener);
+}
+
+void loadCardPicture(engine::Sprite* background, const std::string& name, const char* secondWritable, float y,
+                     std::optional<engine::Image>& image, engine::Sprite*& sprite) {
+    image.reset();
+    if (sprite) {
+        sprite->removeFromParent();
+        sprite = nullptr;
+    }
+    std::optional<std::string> path = findCardPicture(name, secondWritable);
+    if (!path) return;
+    // Reloaded, so that a picture changed since it was last shown shows its new content.
+    engine::Texture* texture = engine::TextureCache::instance().reload(*path);
+    if (!texture) return;
+    sprite = engine::Sprite::createWithTexture(texture);
+    image = engine::loadImage(*path);
+    sprite->setPosition(engine::Director::instance().getVisibleSize().width / 2, y);
+    background->addChild(sprite, 0);
+}
+
+engine::Vec2 cardPoint(engine::Sprite* background, engine::Touch* touch) {
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    engine::Size b = background->getContentSize();
+    engine::Vec2 p = touch->getLocation();
+    p.x -= v.width / 2 - b.width / 2;
+    p.y -= background->getPosition().y - b.height / 2;
+    return p;
+}
+
+}  // namespace cards
+
 bool MakePicturesScene::init(int type, int number) {
     if (!CBaseScene::init()) return false;
     if (MakePic* card = MakePic::create(type, number)) addChild(card);
@@ -110,13 +150,8 @@ bool MakePic::init(int type, int number) {
     m_number = number;
     m_name = PUB_strformat("%d_%d", type, number);
     m_editing = false;
-    setFullScreenDrawing(true);
-    setName("MakePic");
     initUI();
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    addTouchListener(listener);
+    cards::setUpCardLayer(this, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
@@ -217,28 +252,11 @@ void MakePic::initUI() {
 }
 
 void MakePic::loadPicture() {
-    m_picImage.reset();
-    if (m_picSprite) {
-        m_picSprite->removeFromParent();
-        m_picSprite = nullptr;
-    }
-    std::optional<std::string> path = findCardPicture(m_name, "");
-    if (!path) return;
-    engine::Texture* texture = engine::TextureCache::instance().reload(*path);
-    if (!texture) return;
-    m_picSprite = engine::Sprite::createWithTexture(texture);
-    m_picImage = engine::loadImage(*path);
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    m_picSprite->setPosition(v.width * 0.5f, 848);
-    m_bg->addChild(m_picSprite, 0);
+    cards::loadCardPicture(m_bg, m_name, "", 848, m_picImage, m_picSprite);
 }
 
 bool MakePic::onTouchBegan(engine::Touch* touch) {
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    engine::Size b = m_bg->getContentSize();
-    engine::Vec2 p = touch->getLocation();
-    p.x -= v.width / 2 - b.width / 2;
-    p.y -= m_bg->getPosition().y - b.height / 2;
+    engine::Vec2 p = cards::cardPoint(m_bg, touch);
     m_authorHit = m_authorBox->getBoundingBox().contains(p);
     m_descHit = m_descBox->getBoundingBox().contains(p);
     MyTextFieldTTFWithCursor* taking = m_authorHit ? m_authorField : m_descHit ? m_descField : nullptr;

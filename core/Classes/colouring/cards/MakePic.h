@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,17 @@ extern const char* const kCardDescriptions[16];
 
 /// The picture's own folder of works and line art, in the order a card looks for its picture.
 std::optional<std::string> findCardPicture(const std::string& name, const char* secondWritable);
+
+namespace cards {
+/// The white card layer that claims every touch for `onTouch`.
+void setUpCardLayer(engine::ColorLayer* card, std::function<bool(engine::Touch*)> onTouch);
+/// Replaces the card's picture (the sprite on `background` at `y`, and the image kept for saving) with the first
+/// file found for `name`; none found leaves both empty.
+void loadCardPicture(engine::Sprite* background, const std::string& name, const char* secondWritable, float y,
+                     std::optional<engine::Image>& image, engine::Sprite*& sprite);
+/// A touch in the card background's own coordinates.
+engine::Vec2 cardPoint(engine::Sprite* background, engine::Touch* touch);
+}  // namespace cards
 
 /// The share card's scene.
 class MakePicturesScene : public CBaseScene {

@@ -56,13 +56,8 @@ bool MakePic2::init(int type, int number) {
     m_type = type;
     m_number = number;
     m_name = PUB_strformat("%d_%d", type, number);
-    setFullScreenDrawing(true);
-    setName("MakePic");
     initUI();
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    addTouchListener(listener);
+    cards::setUpCardLayer(this, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
@@ -156,27 +151,12 @@ void MakePic2::initUI() {
 }
 
 void MakePic2::loadPicture() {
-    m_picImage.reset();
-    if (m_picSprite) {
-        m_picSprite->removeFromParent();
-        m_picSprite = nullptr;
-    }
-    std::optional<std::string> path = findCardPicture(m_name, "ServPicSaveDir/");
-    if (!path) return;
-    engine::Texture* texture = engine::TextureCache::instance().reload(*path);
-    if (!texture) return;
-    m_picSprite = engine::Sprite::createWithTexture(texture);
-    m_picImage = engine::loadImage(*path);
-    m_picSprite->setPosition(engine::Director::instance().getVisibleSize().width / 2, 718);
-    m_bg->addChild(m_picSprite, 0);
+    cards::loadCardPicture(m_bg, m_name, "ServPicSaveDir/", 718, m_picImage, m_picSprite);
 }
 
 bool MakePic2::onTouchBegan(engine::Touch* touch) {
-    engine::Size v = engine::Director::instance().getVisibleSize();
     engine::Size b = m_bg->getContentSize();
-    engine::Vec2 p = touch->getLocation();
-    p.x -= v.width / 2 - b.width / 2;
-    p.y -= m_bg->getPosition().y - b.height / 2;
+    engine::Vec2 p = cards::cardPoint(m_bg, touch);
     m_nameHit = m_nameBox->getBoundingBox().contains(p);
     if (!m_nameField) return true;
     if (m_nameHit) {
