@@ -245,3 +245,37 @@ void startDownload(const std::string& base) {
     g_RealDownCount = 0;
     std::thread(DownAllPic, g_updateList, base).detach();
 }
+
+CGetPictureOrder* CGetPictureOrder::m_getpictureorder = nullptr;
+
+CGetPictureOrder* CGetPictureOrder::getInstance() {
+    if (!m_getpictureorder) m_getpictureorder = new CGetPictureOrder();
+    return m_getpictureorder;
+}
+
+void CGetPictureOrder::destroy() {
+    delete m_getpictureorder;
+    m_getpictureorder = nullptr;
+}
+
+void CGetPictureOrder::init() {
+    std::string base = chooser::listBase();
+    if (base.empty()) return;
+    for (int n = 1; n <= 6; ++n) {
+        engine::HttpRequest request;
+        request.tag = PUB_strformat("%d.txt", n);
+        request.url = base + request.tag;
+        // The singleton lives until exit, so the answer always finds it.
+        engine::HttpClient::instance().send(request, [](const engine::HttpResponse& response) {
+            if (m_getpictureorder) m_getpictureorder->onHttpResponse(response);
+        });
+    }
+}
+
+void CGetPictureOrder::onHttpResponse(const engine::HttpResponse& response) {
+    if (!response.tag.empty()) ENGINE_LOG("%s ", response.tag.c_str());
+    if (!chooser::acceptAnswer(response)) return;
+    std::string folder = engine::Files::instance().writableFolder() + "choose/";
+    engine::Files::makeFolders(folder);
+    engine::Files::replaceFile(folder + response.tag, response.body);
+}

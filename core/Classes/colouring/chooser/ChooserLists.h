@@ -84,3 +84,17 @@ void DownAllPic(std::vector<UpdateCategory> updates, std::string base);
 /// Starts the worker on a copy of the update list, fetching from the list server (or from `base`).
 void startDownload();
 void startDownload(const std::string& base);
+
+/// Fetches the six order lists themselves into the writable "choose/" folder, where they take the place of the
+/// packaged ones. Nothing starts it yet.
+class CGetPictureOrder {
+public:
+    static CGetPictureOrder* getInstance();
+    static void destroy();
+    virtual ~CGetPictureOrder() = default;
+    void init();
+    virtual void onHttpResponse(const engine::HttpResponse& response);
+
+private:
+    static CGetPictureOrder* m_getpictureorder;
+};

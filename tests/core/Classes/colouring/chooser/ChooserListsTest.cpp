@@ -100,6 +100,22 @@ TEST_F(ChooserLists, OrderPutsStartedAndDownloadedPicturesFirst) {
     EXPECT_EQ(order[chooser::kOrderSize - 1], 100 + 127 - 3);
 }
 
+TEST_F(ChooserLists, DownloadedOrderListTakesThePackagedOnesPlace) {
+    write(root + "res/choose/1.txt", "1;2");
+    engine::HttpResponse answer;
+    answer.succeeded = true;
+    answer.status = 200;
+    answer.tag = "1.txt";
+    answer.body = "8;7";
+    answer.headers = "Content-Length: 3\r\n";
+    CGetPictureOrder::getInstance()->onHttpResponse(answer);
+    CGetPictureOrder::destroy();
+    int order[chooser::kOrderSize];
+    ASSERT_EQ(readPicOrder2(1, order), 2);
+    EXPECT_EQ(order[1], 8);
+    EXPECT_EQ(order[2], 7);
+}
+
 TEST_F(ChooserLists, AnswersNeedAMatchingLength) {
     struct Case {
         const char* headers;
