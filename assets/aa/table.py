@@ -4,7 +4,8 @@ the all-cleared and scan dialogs, the games' backdrop and sounds."""
 from hpassets.table import Sound, Words, image
 import kit
 import theme as T
-from aa import pieces as P, sounds
+from kit import Icon
+from aa import pieces as P, screens as S, sounds
 
 ROOT = "multiColorAA/aa"
 
@@ -53,3 +54,71 @@ ASSETS += [
     Sound("Audio/sucess.wav", sounds.success),
     Sound("Audio/backgroud.mp3", sounds.music, loop=True),
 ]
+
+# The game screens, their dialogs, level select and guide pages.
+# The ball colours of the game code, in its order; picture k + 1 goes with colour k.
+BALL_COLOURS = ["#FFCC33", "#99CC33", "#3399CC", "#FF6666", "#666699", "#66CC99", "#CC3399"]
+for k, colour in enumerate(BALL_COLOURS, start=1):
+    ASSETS.append(image(f"Ball_{k}.png", S.ball, (40, 40), colour=colour))
+    ASSETS.append(image(f"SmallCircle_{k}.png", S.disc_centre, (190, 190), colour=colour))
+ASSETS += [
+    image("SmallCircle_Gray.png", S.disc_centre, (190, 190), colour="#B8B8B8"),
+    # Digits on balls: white with a dark outline.
+    image("BallNumber.png", kit.digit_strip, (150, 20), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
+    image("CircleNumber.png", kit.digit_strip, (450, 60), chars="0123456789", color=T.WHITE, outline=(T.INK, 5)),
+    image("All/Level.png", S.level_word, (160, 46), words=Words("aa.level")),
+    image("All/LevelNumbers.png", kit.digit_strip, (350, 46), chars="0123456789", color=T.INK_SOFT),
+    image("All/PassedNumbers.png", kit.digit_strip, (260, 35), chars="0123456789", color=T.INK),
+    image("All/UnPassedNumbers.png", kit.digit_strip, (240, 32), chars="0123456789", color=T.INK_SOFT),
+    image("Alive/WhiteNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
+    image("Alive/RedNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.CORAL_DEEP),
+    image("All/Home.png", kit.round_button, (86, 86), icon=Icon.HOME, color=T.BALLS[2]),
+    image("All/SelectHurdle.png", kit.round_button, (86, 86), icon=Icon.TH_LARGE, color=T.BALLS[4]),
+    image("All/MusicOpen.png", kit.round_button, (86, 86), icon=0xF001, color=T.BALLS[3]),
+    image("All/MusicClose.png", kit.round_button, (86, 86), icon=0xF001, color="#B8B0A8"),
+    image("All/SoundOpen.png", kit.round_button, (86, 86), icon=Icon.SOUND_ON, color=T.BALLS[1]),
+    image("All/SoundClose.png", kit.round_button, (86, 86), icon=Icon.SOUND_OFF, color="#B8B0A8"),
+    image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0]),
+    image("All/Help.png", kit.round_button, (86, 86), icon=Icon.QUESTION, color=T.BALLS[5]),
+    # Result dialogs
+    image("Alive/SuccDecs.png", S.reward_card, (560, 180), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
+          levels=Words("aa.reward.levels"), gain=Words("aa.reward.gain")),
+    image("Alive/aliveDecs.png", S.words_card, (560, 120), words=Words("aa.tip")),
+    image("Alive/AliveBtn.png", kit.pill_button, (360, 110), words=Words("aa.revive"), icon=Icon.HEART,
+          accent=T.BALLS[3], fill=T.SUN),
+    image("Alive/Xin.png", S.heart, (40, 40)),
+    image("Alive/WhiteCha.png", S.cross, (22, 22), color=T.INK_SOFT),
+    image("Alive/RedCha.png", S.cross, (22, 22), color=T.CORAL_DEEP),
+    image("Alive/DaoJuGuanBi.png", kit.round_button, (60, 60), icon=Icon.CLOSE, color=T.CORAL),
+    image("Alive/PropBox/DaoJuDiKuang.png", S.card, (520, 300)),
+    image("Alive/PropBox/DaoJuBuGou.png", S.words_card, (440, 140), words=Words("aa.noprops"), fill=T.PAPER),
+    image("Alive/PropTip/Frame.png", S.card, (540, 340)),
+    image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=30),
+    image("Alive/PropTip/WoDe.png", S.level_word, (110, 40), words=Words("aa.mine")),
+    image("Alive/RewardRead.png", S.words_card, (520, 320), words=Words("aa.tip")),
+    image("Alive/RewardOk.png", kit.text_button, (200, 84), words=Words("ok")),
+    image("OverScene/SuccessDecs.png", S.words_card, (480, 120), words=Words("aa.passed"), size=52),
+    image("OverScene/FailedDecs.png", S.words_card, (480, 120), words=Words("aa.failed"), size=52),
+    # Level select
+    image("SelectHurdle/AABack_N.png", kit.round_button, (86, 86), icon=Icon.BACK, color=T.BALLS[2]),
+    image("SelectHurdle/Passed.png", S.level_box, (100, 100), state="open"),
+    image("SelectHurdle/CurBox.png", S.level_box, (100, 100), state="current"),
+    image("SelectHurdle/UnPassed.png", S.level_box, (100, 100), state="closed"),
+    image("SelectHurdle/DarkDot.png", S.dot, (20, 20), lit=False),
+    image("SelectHurdle/LightDot.png", S.dot, (20, 20), lit=True),
+]
+# The result bar: home, level select, next and replay, each with its pressed look.
+for name, icon, colour in (("Home", Icon.HOME, T.BALLS[2]), ("Select", Icon.TH_LARGE, T.BALLS[4]),
+                           ("Next", Icon.PLAY, T.BALLS[1]), ("Replay", Icon.REFRESH, T.BALLS[0]),
+                           ("Share", Icon.SHARE, T.BALLS[5])):
+    ASSETS.append(image(f"OverScene/{name}_N.png", kit.disc_button, (178, 182), icon=icon, fill=colour))
+    ASSETS.append(image(f"OverScene/{name}_P.png", kit.disc_button, (178, 182), icon=icon,
+                        fill=kit._darken(colour, 0.15)))
+# The AA guide, two pages.
+for n, key, shots in ((1, "aa.guide.shoot", 3), (2, "aa.guide.miss", 5)):
+    ASSETS.append(image(f"guideAA/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, shots=shots: S.guide_scene(doc, box, shots)))
+# The BB guide, two pages.
+for n, key, hit in ((1, "aa.guide.rings", False), (2, "aa.guide.match", True)):
+    ASSETS.append(image(f"GuideBB/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, hit=hit: S.rings_scene(doc, box, hit)))

@@ -5,7 +5,7 @@ from hpassets.table import Sound, Text, Words, image
 import kit
 from kit import Icon
 import theme as T
-from blocks import content, layouts, pieces as P, sounds
+from blocks import content, layouts, pieces as P, sounds, sparks, star_guide
 
 ROOT = "res-blocks"
 
@@ -139,6 +139,21 @@ ASSETS += [
 ]
 for k in range(1, 9):
     ASSETS.append(image(f"animation/flower/{k}.png", P.bloom, (260, 260), k=k + 2, n=11))
+
+# The star game's sparks: one burst per star colour, a white one, and the glitter of a level's sweep.
+ASSETS.append(image("particles/spark_dot.png", sparks.spark_dot, (32, 32)))
+for letter, rgb in sparks.STAR_RGB.items():
+    ASSETS.append(Text(f"particles/spark_{letter}.plist", sparks.maker(rgb)))
+ASSETS.append(Text("particles/spark.plist", sparks.maker((255, 255, 255))))
+ASSETS.append(Text("particles/spark2.plist", sparks.maker((255, 214, 90), count=40, life=0.7, speed=180, size=30,
+                                                           duration=0.3)))
+
+# The star game's guide pages, shown at its first start and from its question button.
+for n, key in ((1, "stars.guide.tap"), (2, "stars.guide.target"), (3, "stars.guide.items")):
+    ASSETS.append(image(f"guide_clean/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, page=n: star_guide.star_scene(doc, box, page), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_clean/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
 
 ASSETS += [
     Sound("sounds/tip.wav", sounds.tip),

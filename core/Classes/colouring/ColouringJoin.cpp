@@ -28,7 +28,7 @@ void goHome() {
 
 void joinEntries(ns_common::GameEntries& entries) {
     entries.loadColouringTexts = initVuskDict;
-    entries.loadColouringGuideIcon = VuskLoadGuideIcon;
+    entries.loadColouringGuideIcon = VuskLoadGuideIconSoon;
     entries.startPictureClient = [] { CNetCmdHandle::getInstance()->init(); };
     entries.playClick = VuskPlaySound;
     entries.playMusicByRand = PlayMusicByRand;

@@ -1,9 +1,14 @@
 #include "ColouringSupport.h"
 
+#include <cstdio>
+#include <memory>
+#include <string>
+
 #include "AudioHelpers.h"
 #include "actions/Animation.h"
 #include "actions/AnimationCache.h"
 #include "glue/PubGlue.h"
+#include "render/TextureCache.h"
 #include "storage/KeyValueStore.h"
 
 const char* Ln_Back = nullptr;
@@ -48,19 +53,45 @@ void VuskLoadAnimation(const char* folder, const char* frameName, int count, con
     cache.add(cacheName, animation);
 }
 
+namespace {
+
+struct GuideAnimation {
+    const char *folder, *frame;
+    int count;
+    const char* name;
+};
+constexpr GuideAnimation kGuideAnimations[] = {
+    {"Guide/LeftDrag", "LeftDrag", 11, "Guide_LeftDragName"},
+    {"Guide/Click", "Click", 13, "Guide_ClickName"},
+    {"Guide/BottomDrag", "BottomDrag", 11, "Guide_BottomDrag"},
+    {"Guide/TopDrag", "TopDrag", 11, "Guide_TopDrag"},
+    {"Guide/Zoom", "Zoom", 7, "Guide_Zoom"},
+    {"Guide/Small", "Small", 7, "Guide_Small"},
+};
+
+std::string guideFramePath(const GuideAnimation& animation, int k) {
+    char path[64];
+    snprintf(path, sizeof path, "%s/%s_%d.png", animation.folder, animation.frame, k);
+    return path;
+}
+
+}  // namespace
+
 void VuskLoadGuideIcon() {
-    struct Row {
-        const char *folder, *frame;
-        int count;
-        const char* name;
-    };
-    static constexpr Row kRows[] = {
-        {"Guide/LeftDrag", "LeftDrag", 11, "Guide_LeftDragName"},
-        {"Guide/Click", "Click", 13, "Guide_ClickName"},
-        {"Guide/BottomDrag", "BottomDrag", 11, "Guide_BottomDrag"},
-        {"Guide/TopDrag", "TopDrag", 11, "Guide_TopDrag"},
-        {"Guide/Zoom", "Zoom", 7, "Guide_Zoom"},
-        {"Guide/Small", "Small", 7, "Guide_Small"},
-    };
-    for (const Row& row : kRows) VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
+    for (const GuideAnimation& row : kGuideAnimations) VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
+}
+
+void VuskLoadGuideIconSoon() {
+    // Decoding the sixty guide frames would take longer than the rest of the start, so the texture cache decodes them
+    // in the background and the animations are made from the cached pictures once the last one is in. A guide that
+    // plays before then makes them at once.
+    auto pending = std::make_shared<int>(0);
+    for (const GuideAnimation& row : kGuideAnimations) *pending += row.count;
+    for (const GuideAnimation& row : kGuideAnimations) {
+        for (int k = 1; k <= row.count; ++k) {
+            engine::TextureCache::instance().addImageAsync(guideFramePath(row, k), [pending](engine::Texture*) {
+                if (--*pending == 0) VuskLoadGuideIcon();
+            });
+        }
+    }
 }

@@ -19,6 +19,8 @@ void PlayMusicByRand();
 void VuskLoadAnimation(const char* folder, const char* frameName, int count, const char* cacheName, float delay);
 /// The six guide-hand animations.
 void VuskLoadGuideIcon();
+/// The same, with the frames decoded in the background first; used at start-up.
+void VuskLoadGuideIconSoon();
 
 /// The sound switch's settings key.
 inline constexpr const char* VUSK_SOUNT_NAME = "TagVuskSoundName";

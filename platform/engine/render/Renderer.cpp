@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
+#include "render/ProgramCache.h"
 #include "render/Texture.h"
 
 namespace engine {
@@ -91,15 +93,21 @@ struct Renderer::State {
 Renderer::Renderer() : _state(new State) {
     auto& s = *_state;
     s.program = glCreateProgram();
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    glAttachShader(s.program, vs);
-    glAttachShader(s.program, fs);
-    glBindAttribLocation(s.program, 0, "a_position");
-    glBindAttribLocation(s.program, 1, "a_uv");
-    glBindAttribLocation(s.program, 2, "a_color");
-    glLinkProgram(s.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    const ProgramCache cache(std::string(kVertexShader) + kFragmentShader);
+    if (!cache.load(s.program)) {
+        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        glAttachShader(s.program, vs);
+        glAttachShader(s.program, fs);
+        glBindAttribLocation(s.program, 0, "a_position");
+        glBindAttribLocation(s.program, 1, "a_uv");
+        glBindAttribLocation(s.program, 2, "a_color");
+        glLinkProgram(s.program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(s.program, GL_LINK_STATUS, &linked);
+        if (linked) cache.store(s.program);
+    }
     s.map = glGetUniformLocation(s.program, "u_map");
     s.threshold = glGetUniformLocation(s.program, "u_threshold");
     s.sampler = glGetUniformLocation(s.program, "u_texture");

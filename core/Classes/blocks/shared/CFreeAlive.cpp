@@ -65,7 +65,7 @@ void CFreeAlive::update(float) {
     if (g_iFreeAliveReward == 1) {
         g_iFreeAliveReward = 0;
         engine::Handle<engine::Ref> keep(this);
-        report(kDialogFreeContinue);
+        report(codeFor(kDialogFreeContinue));
         close();
     } else if (g_iFreeAliveReward == 2) {
         g_iFreeAliveReward = 0;
@@ -80,10 +80,10 @@ void CFreeAlive::onTag(int tag) {
             tovalin::common::showToast(notEnoughGold(ns_common::languageCode()));
             return;
         }
-        report(kDialogPaidContinue);
+        report(codeFor(kDialogPaidContinue));
         close();
     } else if (tag == kNo) {
-        report(kDialogDeclineContinue);
+        report(codeFor(kDialogDeclineContinue));
         close();
     } else if (tag >= kShareFirst && tag <= kShareLast) {
         const char* online = tovalin::common::getOnlineConfigParams(Ln_Online_Share_Content);

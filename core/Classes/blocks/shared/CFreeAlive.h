@@ -21,6 +21,10 @@ public:
     enum Tag { kPay = 1, kNo = 2, kShareFirst = 3, kShareLast = 5, kRate = 6, kVideo = 7 };
     static constexpr int kPrice = 100;
 
+protected:
+    /// The code the owner hears for one of the continue codes; a game may number its own.
+    virtual int codeFor(BlockDialogCode code) const { return code; }
+
 private:
     void onTag(int tag) override;
     engine::ui::Button* _payButton = nullptr;

@@ -1,3 +1,4 @@
+#include "ColouringSupport.h"
 #include "canvas/CDrawGuideLayer.h"
 
 #include "actions/Actions.h"
@@ -54,6 +55,7 @@ void CDrawGuideLayer::playHand(const char* animation, engine::Vec2 at) {
     if (!m_hand) return;
     m_hand->stopAllActions();
     m_hand->setPosition(at);
+    VuskLoadGuideIcon();  // at once, if the start-up's background decoding has not finished yet
     if (engine::Animation* cached = engine::AnimationCache::instance().get(animation)) {
         m_hand->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
     }

@@ -1,3 +1,4 @@
+#include "ColouringSupport.h"
 #include "hub/CCateGuideLayer.h"
 
 #include "actions/Actions.h"
@@ -53,6 +54,7 @@ void CCateGuideLayer::playFinger(const char* animation, engine::Vec2 at) {
     if (!m_finger) return;
     m_finger->stopAllActions();
     m_finger->setPosition(at);
+    VuskLoadGuideIcon();  // at once, if the start-up's background decoding has not finished yet
     if (engine::Animation* cached = engine::AnimationCache::instance().get(animation)) {
         m_finger->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
     }
@@ -98,6 +100,23 @@ void CCateGuideLayer::TouchEventPicScrollview(int eventType) {
     if (m_tip) {
         m_tip->runAction(engine::Sequence::create(engine::Delay::create(1.0f),
                                                   engine::CallFunc::create([this] { HandlePicScroll(); })));
+    }
+}
+
+void CCateGuideLayer::TouchEventCateScrollview(int eventType) {
+    // The guide remembers no strip position; it only turns the arrows at the right edge.
+    if (eventType != static_cast<int>(engine::ui::ScrollEventType::ScrollToRight)) return;
+    if (engine::Node* arrow = getChildByTag(kLeftArrowTag)) arrow->setVisible(true);
+    if (engine::Node* arrow = getChildByTag(kRightArrowTag)) arrow->setVisible(false);
+}
+
+void CCateGuideLayer::HandleCateScrollview() {
+    if (m_strip) m_strip->setInnerContainerSize(m_strip->getContentSize());
+    if (m_tip) m_tip->loadTexture("VuskGuide/Readme_2.png");
+    if (m_finger) playFinger("Guide_ClickName", m_finger->getPosition());
+    SetCategoryScrollviewLightBy(kGuideType);
+    for (auto* button : m_categoryButtons) {
+        if (button && button->getTag() == kGuideType) button->setTouchEnabled(true);
     }
 }
 

@@ -171,6 +171,29 @@ TEST(Actions, ACallbackThatRemovesItsNodeFinishesSafely) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST(Actions, ACallbackThatFreesOtherBusyNodesLeavesTheFrameWhole) {
+    Scene* scene = runScene();
+    std::vector<Node*> stars;
+    for (int i = 0; i < 6; ++i) {
+        Node* star = Node::create();
+        scene->addChild(star);
+        star->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+        stars.push_back(star);
+    }
+    int calls = 0;
+    // The third star's callback frees every star, itself and those whose actions come before and after it.
+    stars[2]->runAction(CallFunc::create([&] {
+        ++calls;
+        for (Node* star : stars) star->removeFromParent();
+    }));
+    drainReleasePool();
+    frames(3, 0.1f);
+    drainReleasePool();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(Director::instance().actionManager().count(scene), 0u);
+}
+
 TEST(Actions, FrameAnimationStepsThroughItsFramesAndSurvivesACacheClear) {
     // Frames from files, as screens build them, so that clearing the caches has something to take away.
     support::TempDir dir;

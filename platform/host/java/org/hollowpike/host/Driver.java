@@ -9,6 +9,7 @@ import java.io.PrintStream;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.nio.charset.StandardCharsets;
+import java.util.StringTokenizer;
 import java.util.concurrent.ExecutionException;
 
 /**
@@ -62,7 +63,10 @@ final class Driver {
     }
 
     static String answer(String line) {
-        String[] words = line.split("\\s+");
+        // Not a regular expression: the first one of a VM costs the first order milliseconds to bootstrap.
+        StringTokenizer tokens = new StringTokenizer(line);
+        String[] words = new String[tokens.countTokens()];
+        for (int i = 0; i < words.length; ++i) words[i] = tokens.nextToken();
         switch (words[0]) {
             case "host":
                 return "{\"ok\":true,\"calls\":" + Host.takeCalls() + "}";

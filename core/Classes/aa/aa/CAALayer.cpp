@@ -1,0 +1,299 @@
+#include "CAALayer.h"
+
+#include <cstdio>
+
+#include "AudioHelpers.h"
+#include "PubRandom.h"
+#include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "actions/AnimationCache.h"
+#include "base/Log.h"
+#include "dialogs/CGuideUI.h"
+#include "glue/Stat.h"
+#include "input/TouchListener.h"
+#include "rewards/ShareRewards.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "shared/COverLayer2.h"
+#include "shared/CUserDefaultCfg.h"
+#include "shared/LevelDatabase.h"
+#include "shared/ShooterKit.h"
+#include "shared/ShooterNames.h"
+#include "shared/ShooterShapes.h"
+
+namespace {
+
+// The rotation program's step clock outlives the level and the scene.
+float s_stepClock = 0;
+
+constexpr float kDiscY = 790;
+constexpr float kBallSpacing = 55;
+constexpr float kLowestShownBall = 140;
+
+CAAHurdleBase& database() {
+    if (g_iPlayMode == 0) return *CAAHurdle::GetInstance();
+    return *CAAHurdle2::GetInstance();
+}
+
+}  // namespace
+
+bool CAALayer::init(engine::Color4B colour) {
+    if (!InitShooter(colour, g_pAALayerName)) return false;
+    Play(0);
+    return true;
+}
+
+bool CAALayer::GuideSeen() const {
+    return CUserDefaultCfg::GetInstance()->GetGuide() != 0;
+}
+
+void CAALayer::MarkGuideSeen() {
+    CUserDefaultCfg::GetInstance()->SetGuide(1);
+}
+
+std::string CAALayer::StatName() const {
+    char name[64];
+    std::snprintf(name, sizeof name, "GameAA_%d", g_iPlayMode);
+    return name;
+}
+
+int CAALayer::GetCurHurdle() const {
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    return g_iPlayMode == 0 ? cfg->GetCurHurdle() : cfg->GetCurHurdle22();
+}
+
+const HurdleInfo* CAALayer::GetHurdelInfoBy(int level) const {
+    return database().GetHurdleInfoById(level);
+}
+
+int CAALayer::LevelCount() const {
+    return database().count();
+}
+
+void CAALayer::Play(int code) {
+    if (code == 0) {
+        StartByHurdleNumber(GetCurHurdle());
+    } else {
+        unscheduleUpdate();
+    }
+    SaveLastPlayTm();
+}
+
+void CAALayer::StartByHurdleNumber(int level) {
+    m_level = level;
+    m_levelLabel->setString(std::to_string(level));
+    m_bar.ShowSwitches();
+    m_bar.ShowProps();
+
+    if (m_disc) m_disc->removeFromParent();
+    m_disc = nullptr;
+    for (CBallWithNumber* ball : m_queue) ball->removeFromParent();
+    m_queue.clear();
+    if (m_flying) m_flying->removeFromParent();
+    m_flying = nullptr;
+    m_round.reset();
+    m_steps = 0;
+    m_paused = m_guide != nullptr;
+
+    const HurdleInfo* record = GetHurdelInfoBy(level);
+    std::optional<AALevel> made = record ? MakeAALevel(*record) : std::nullopt;
+    // The share-to-pass check runs every frame, even with no level to play.
+    scheduleUpdate();
+    if (!made) {
+        ENGINE_WARN("AA level %d of set %d is missing", level, g_iPlayMode);
+        return;
+    }
+    m_round.emplace(*made, s_stepClock, [] { return static_cast<int>(PUB_GetRandWithRange(0, 6)); });
+    BuildDisc(m_round->discNumber());
+    m_disc->setPosition(ShooterVisibleSize().width / 2, -280);
+    m_disc->runAction(engine::MoveTo::create(AARound::kSlideSeconds, {ShooterVisibleSize().width / 2, kDiscY}));
+    ArrangeIncompleteBall();
+}
+
+void CAALayer::BuildDisc(int number) {
+    if (m_disc) m_disc->removeFromParent();
+    m_disc = CAACircle::create(number, m_round->shadows());
+    addChild(m_disc, 2);
+    m_shownNeedles = 0;
+    SyncNeedles();
+}
+
+void CAALayer::SyncNeedles() {
+    const std::vector<AANeedle>& needles = m_round->needles();
+    if (needles.size() < m_shownNeedles) {
+        BuildDisc(m_round->discNumber());
+        return;
+    }
+    for (; m_shownNeedles < needles.size(); ++m_shownNeedles) {
+        const AANeedle& needle = needles[m_shownNeedles];
+        // Behind the disc's drawing, so that its shadows hide the needles.
+        m_disc->addChild(CBallNeedle::create(20, 280, needle.angle, needle.number, needle.colour), -1);
+    }
+    size_t i = 0;
+    for (engine::Node* child : m_disc->getChildren()) {
+        if (child->getName() != "BallNeedle") continue;
+        if (i < needles.size()) child->setRotation(needles[i].rotation);
+        ++i;
+    }
+}
+
+void CAALayer::ArrangeIncompleteBall() {
+    const std::vector<AABall>& queue = m_round->queue();
+    while (m_queue.size() > queue.size()) {
+        m_queue.back()->removeFromParent();
+        m_queue.pop_back();
+    }
+    for (size_t i = m_queue.size(); i < queue.size(); ++i) {
+        auto* ball = CBallWithNumber::create(queue[i].number, true, queue[i].colour);
+        addChild(ball, 2);
+        m_queue.push_back(ball);
+    }
+    const float x = ShooterVisibleSize().width / 2;
+    float y = kDiscY + m_round->queueTop();
+    // The next ball to shoot is the last of the queue.
+    for (size_t k = m_queue.size(); k-- > 0;) {
+        m_queue[k]->setPosition(x, y);
+        y -= kBallSpacing;
+        m_queue[k]->setVisible(y >= kLowestShownBall);
+    }
+}
+
+bool CAALayer::takeTap() {
+    if (!m_round) return true;
+    if (m_disc && m_disc->getNumberOfRunningActions() > 0) return false;
+    if (m_paused || m_round->failed() || m_round->won()) return true;
+    if (!m_round->tap()) return true;
+    m_flying = m_queue.back();
+    m_queue.pop_back();
+    return true;
+}
+
+void CAALayer::SharePass() {
+    g_stShareData = 0;
+    if (m_round && m_round->won()) return;
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const int current = GetCurHurdle();
+    if (current >= LevelCount()) return;
+    if (g_iPlayMode == 0) {
+        cfg->SetHurdlePass(current, 1);
+        cfg->SetFinishedCount(current);
+        cfg->SetCurHurdle(current + 1);
+    } else {
+        cfg->SetFinishedCount22(current);
+        cfg->SetCurHurdle22(current + 1);
+    }
+    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
+    Play(0);
+}
+
+void CAALayer::update(float dt) {
+    if (g_stShareData == 1) {
+        SharePass();
+        return;
+    }
+    if (!m_round || m_paused || m_round->failed() || m_round->won()) return;
+    const AARound::Event event = m_round->step(dt);
+    ++m_steps;
+    s_stepClock = m_round->stepClock();
+    if (m_flying) {
+        if (m_round->flying()) {
+            m_flying->setPosition(ShooterVisibleSize().width / 2, m_disc->getPosition().y + m_round->flyingY());
+        } else {
+            m_flying->removeFromParent();
+            m_flying = nullptr;
+        }
+    }
+    switch (event) {
+        case AARound::Event::Failed:
+            OnFailed();
+            break;
+        case AARound::Event::Won:
+            OnWon();
+            break;
+        case AARound::Event::Landed:
+            PlayShooterSound("Audio/shoot1.wav");
+            m_disc->ChangeNumber(m_round->discNumber());
+            ArrangeIncompleteBall();
+            break;
+        default:
+            break;
+    }
+    SyncNeedles();
+}
+
+void CAALayer::OnFailed() {
+    ENGINE_LOG("game fail");
+    SyncNeedles();
+    m_disc->ChangeAALocalZOrder();
+    PlayShooterSound("Audio/fail.wav");
+    m_disc->runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::ScaleTo::create(0.3f, 2.0f),
+                                               engine::ScaleTo::create(0.3f, 1.0f),
+                                               engine::CallFunc::create([this] { gameover(); })));
+}
+
+void CAALayer::OnWon() {
+    ENGINE_LOG("game success");
+    PlayShooterSound("Audio/sucess.wav");
+    if (m_level >= LevelCount()) {
+        CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+        m_level = 1;
+        if (g_iPlayMode == 0) {
+            cfg->SetCurHurdle(1);
+        } else {
+            cfg->SetCurHurdle22(1);
+        }
+        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
+        return;
+    }
+    m_disc->ChangeNumber(-1);
+    m_disc->runAction(
+        engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+    auto* burst = engine::Sprite::create();
+    burst->setPosition(300, 680);
+    addChild(burst, 3);
+    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
+    auto animate = [animation]() -> engine::Action* {
+        if (animation) return engine::Animate::create(animation);
+        return engine::Delay::create(0.4f);
+    };
+    burst->runAction(engine::Sequence::create(
+        {animate(), engine::MoveTo::create(0.05f, {525, 890}), engine::ScaleTo::create(0.05f, 2.0f), animate(),
+         engine::MoveTo::create(0.05f, {345, 1100}), engine::ScaleTo::create(0.05f, 1.5f), animate(),
+         engine::CallFunc::create([this] { gamesuccess(); }), engine::RemoveSelf::create()}));
+}
+
+void CAALayer::gamesuccess() {
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const char* counter = "aaPlayed";
+    if (g_iPlayMode == 0) {
+        cfg->SetHurdlePass(m_level, 1);
+        cfg->SetFinishedCount(m_level);
+        cfg->SetCurHurdle(m_level + 1);
+    } else {
+        cfg->SetFinishedCount22(m_level);
+        cfg->SetCurHurdle22(m_level + 1);
+        counter = "aa1Played";
+    }
+    ++m_level;
+    Alive_AddFinish(counter, 1);
+    Alive_AddRewardToAll();
+    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
+}
+
+void CAALayer::gameover() {
+    if (getParent()) getParent()->addChild(CFailLayer::create(0), 1);
+}
+
+void CAALayer::Alive(int) {
+    if (!m_round || !m_round->failed()) return;
+    m_bar.ShowProps();
+    m_round->revive();
+    for (CBallWithNumber* ball : m_queue) ball->removeFromParent();
+    m_queue.clear();
+    BuildDisc(m_round->discNumber());
+    m_disc->setPosition(ShooterVisibleSize().width / 2, -280);
+    m_disc->runAction(engine::MoveTo::create(AARound::kSlideSeconds, {ShooterVisibleSize().width / 2, kDiscY}));
+    ArrangeIncompleteBall();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/AARound.h"
+#include "shared/CShooterLayer.h"
+
+namespace engine {
+class AtlasLabel;
+class Touch;
+}  // namespace engine
+class CAACircle;
+class CBallWithNumber;
+class CGuideUI;
+struct HurdleInfo;
+
+/// The AA game: numbered balls are shot up into a turning disc and must not come within reach of the balls already
+/// on it. The rules are `AARound`'s; this layer shows them, takes the taps and runs the ends of a level.
+class CAALayer : public CShooterLayer {
+public:
+    static CAALayer* create(engine::Color4B colour) { return engine::make<CAALayer>(colour); }
+    bool init(engine::Color4B colour) override;
+    void update(float dt) override;
+
+    void Play(int code) override;
+    void Alive(int) override;
+
+    /// The current level of the set being played.
+    int GetCurHurdle() const;
+    const HurdleInfo* GetHurdelInfoBy(int level) const;
+    int LevelCount() const;
+
+    const AARound* round() const { return m_round ? &*m_round : nullptr; }
+    int level() const { return m_level; }
+    /// Frames the level has been played since it started.
+    int stepsPlayed() const { return m_steps; }
+    bool takeTap() override;
+
+private:
+    void StartByHurdleNumber(int level);
+    void BuildDisc(int number);
+    void SyncNeedles();
+    void ArrangeIncompleteBall();
+    void OnFailed();
+    void OnWon();
+    void gamesuccess();
+    void gameover();
+    const char* GuideFolder() const override { return "guideAA"; }
+    bool GuideSeen() const override;
+    void MarkGuideSeen() override;
+    std::string StatName() const override;
+    void SharePass();
+
+    CAACircle* m_disc = nullptr;
+    std::vector<CBallWithNumber*> m_queue;
+    CBallWithNumber* m_flying = nullptr;
+    std::optional<AARound> m_round;
+    size_t m_shownNeedles = 0;
+    int m_level = 0;
+    int m_steps = 0;
+};

@@ -1,0 +1,90 @@
+#include "CShooterLayer.h"
+
+#include "AudioHelpers.h"
+#include "COverLayer2.h"
+#include "CUserDefaultCfg.h"
+#include "ShooterKit.h"
+#include "ShooterNames.h"
+#include "TovalinAd.h"
+#include "dialogs/CGuideUI.h"
+#include "glue/Stat.h"
+#include "input/TouchListener.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Sprite.h"
+
+bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name) {
+    if (!ColorLayer::init(colour)) return false;
+    setName(name);
+    const engine::Size size = ShooterVisibleSize();
+    auto* background = engine::Sprite::create("All/GameBg.png");
+    background->setPosition(size.width / 2, size.height / 2);
+    if (size.width / 3 == size.height / 4) background->setScale(4.0f / 3);
+    background->setFullScreenDrawing(true);
+    addChild(background, 0);
+    m_bar.Create(
+        this,
+        [this] {
+            m_paused = true;
+            if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
+        },
+        [this] { ShowGuide(); });
+    m_levelLabel = AddLevelLabel(this, 1140, 1);
+    setFullScreenDrawing(true);
+    return true;
+}
+
+void CShooterLayer::onEnter() {
+    ColorLayer::onEnter();
+    TovalinAd::showBanner(1);
+    Stat_GameStartTime();
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch*) { return takeTap(); };
+    addTouchListener(touches);
+    if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
+    if (!GuideSeen()) ShowGuide();
+}
+
+void CShooterLayer::onExit() {
+    AudioStopBgMusic();
+    Stat_GameStopTime(StatName().c_str());
+    TovalinAd::hideBanner();
+    ColorLayer::onExit();
+}
+
+void CShooterLayer::ShowGuide() {
+    if (m_guide) return;
+    TovalinAd::hideBanner();
+    m_paused = true;
+    m_guide = CGuideUI::create(
+        GuideFolder(), [this] { GuideCallback(false); }, "png", "");
+    if (m_guide) addChild(m_guide, 9999);
+}
+
+void CShooterLayer::GuideCallback(bool paused) {
+    TovalinAd::showBanner(1);
+    if (m_guide) m_guide->removeFromParent();
+    m_guide = nullptr;
+    MarkGuideSeen();
+    m_paused = paused;
+}
+
+CShooterLayer* FindShooterLayer(engine::Node* parent, const char* name) {
+    if (!parent || !name) return nullptr;
+    return parent->getChildByName<CShooterLayer>(name);
+}
+
+const char* ShooterLayerName(int mode) {
+    switch (mode) {
+        case 0:
+            return g_pAALayerName;
+        case 1:
+            return g_pBBLayerName;
+        case 2:
+            return g_pDDLayerName;
+        case 3:
+            return g_pFFLayerName;
+        default:
+            return nullptr;
+    }
+}

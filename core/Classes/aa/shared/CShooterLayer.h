@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "scene/ColorLayer.h"
+#include "shared/ItemBar.h"
+
+namespace engine {
+class AtlasLabel;
+}
+class CGuideUI;
+
+/// What the four games share: the ground, the item bar, the level label, the guide, the touch that shoots, music
+/// and play-time statistics. The result and revive dialogs find a game layer by its name in the scene and drive it
+/// through `Play` and `Alive` only.
+class CShooterLayer : public engine::ColorLayer {
+public:
+    /// 0 starts the level stored as current; any other code stops the game.
+    virtual void Play(int code) = 0;
+    /// Revives after a failure.
+    virtual void Alive(int) {}
+    void PauseGame(bool paused) { m_paused = paused; }
+    bool IsPaused() const { return m_paused; }
+
+    /// Closes the guide; the game stays paused when `paused`. A level that has ended stays stopped either way, until
+    /// its dialog plays on.
+    void GuideCallback(bool paused);
+    bool HasGuide() const { return m_guide != nullptr; }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    bool InitShooter(engine::Color4B colour, const char* name);
+    void ShowGuide();
+    /// The touch that shoots; returns whether the touch is taken.
+    virtual bool takeTap() = 0;
+    /// The guide's folder, whether it has been seen, and marking it seen.
+    virtual const char* GuideFolder() const = 0;
+    virtual bool GuideSeen() const = 0;
+    virtual void MarkGuideSeen() = 0;
+    /// The name under which play time is counted.
+    virtual std::string StatName() const = 0;
+
+    ItemBar m_bar;
+    engine::AtlasLabel* m_levelLabel = nullptr;
+    CGuideUI* m_guide = nullptr;
+    bool m_paused = false;
+};
+
+/// The game layer named `name` among the children of `parent`, or null.
+CShooterLayer* FindShooterLayer(engine::Node* parent, const char* name);
+/// The name of the game layer of a variant (0 AA, 1 BB, 2 DD, 3 FF); null for any other.
+const char* ShooterLayerName(int mode);

@@ -1,0 +1,33 @@
+#include "ShooterScenes.h"
+
+#include "CSelectHurdleScene.h"
+#include "CUserDefaultCfg.h"
+#include "aa/CAAScene.h"
+#include "bb/CBBScene.h"
+#include "scene/Director.h"
+
+namespace {
+
+void replaceWith(engine::Scene* scene) {
+    if (scene) engine::Director::instance().replaceScene(scene);
+}
+
+}  // namespace
+
+void GoShooterHome() {
+    replaceWith(CreateShooterHomeScene());
+}
+
+void GoLevelSelect() {
+    replaceWith(CSelectHurdleScene::create());
+}
+
+void GoShooterGame() {
+    switch (CUserDefaultCfg::GetInstance()->GetMode()) {
+        case 0:
+            replaceWith(CAAScene::create(0));
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,108 @@
+#include "ShooterShapes.h"
+
+#include <cmath>
+#include <string>
+
+#include "PubRandom.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+constexpr unsigned char kColours[7][3] = {{255, 204, 51},  {153, 204, 51},  {51, 153, 204}, {255, 102, 102},
+                                          {102, 102, 153}, {102, 204, 153}, {204, 51, 153}};
+constexpr float kDegrees = 3.14159265358979f / 180;
+
+std::string ballPicture(int colour) {
+    return "Ball_" + std::to_string(colour + 1) + ".png";
+}
+
+engine::AtlasLabel* ballNumber(engine::Node* parent, int number, engine::Vec2 at) {
+    auto* label = engine::AtlasLabel::create(std::to_string(number), "BallNumber.png", 15, 20, '0');
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(at);
+    parent->addChild(label, 2);
+    return label;
+}
+
+}  // namespace
+
+engine::Color4F BallColour(int index) {
+    const unsigned char* c = kColours[index >= 0 && index < 7 ? index : 0];
+    return {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+}
+
+int PickBallColour(int index) {
+    if (index >= 0 && index < 7) return index;
+    return static_cast<int>(PUB_GetRandWithRange(0, 6));
+}
+
+bool CBallNeedle::init(float radius, float length, float angle, int number, int colour) {
+    if (!DrawNode::init()) return false;
+    m_colour = PickBallColour(colour);
+    const engine::Vec2 tip{length * std::cos(angle * kDegrees), length * std::sin(angle * kDegrees)};
+    drawSegment({0, 0}, tip, 1.5f, BallColour(m_colour));
+    auto* ball = engine::Sprite::create(ballPicture(m_colour));
+    ball->setPosition(tip);
+    ball->setName("SmallBall");
+    addChild(ball, 1);
+    if (number != 0) ballNumber(this, number, tip);
+    m_angle = angle;
+    m_length = length;
+    m_radius = radius;
+    m_number = number;
+    setName("BallNeedle");
+    return true;
+}
+
+bool CBallWithNumber::init(int number, bool showNumber, int colour) {
+    if (!DrawNode::init()) return false;
+    setName("BallWithNo");
+    m_colour = PickBallColour(colour);
+    auto* ball = engine::Sprite::create(ballPicture(m_colour));
+    addChild(ball, 1);
+    if (showNumber) ballNumber(this, number, {0, 0});
+    m_number = number;
+    return true;
+}
+
+bool CAACircle::init(int number, const std::vector<MyShadow>& shadows) {
+    if (!DrawNode::init()) return false;
+    auto* centre = engine::Sprite::create("SmallCircle_" + std::to_string(PUB_GetRandWithRange(0, 6) + 1) + ".png");
+    centre->setName("SmallCircle");
+    addChild(centre, 1);
+    m_label = engine::AtlasLabel::create("", "CircleNumber.png", 45, 60, '0');
+    m_label->setAnchorPoint({0.5f, 0.5f});
+    addChild(m_label, 2);
+    ChangeNumber(number);
+    const engine::Color4F grey{0.5f, 0.5f, 0.5f, 1};
+    for (const MyShadow& shadow : shadows) {
+        if (std::fabs(shadow.sweep) > 0.01f) DrawSolidSector(this, shadow.start, shadow.sweep, 95, 300, 300, grey);
+    }
+    return true;
+}
+
+void CAACircle::ChangeNumber(int number) {
+    m_number = number;
+    m_label->setString(number < 0 ? std::string() : std::to_string(number));
+}
+
+void CAACircle::ChangeAALocalZOrder() {
+    for (engine::Node* child : getChildren()) child->setLocalZOrder(999);
+}
+
+void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegrees, float inner, float outer,
+                     int segments, const engine::Color4F& colour) {
+    // Angles run clockwise from +y, so that a positive sweep turns clockwise on the screen.
+    const float first = (90 - startDegrees) * kDegrees;
+    const float step = sweepDegrees * kDegrees / static_cast<float>(segments);
+    auto at = [](float radius, float theta) {
+        return engine::Vec2{radius * std::sin(theta), radius * std::cos(theta)};
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float a = first + step * static_cast<float>(i);
+        const float b = a + step;
+        node->drawTriangle(at(inner, a), at(outer, a), at(outer, b), colour);
+        node->drawTriangle(at(inner, a), at(inner, b), at(outer, b), colour);
+    }
+}

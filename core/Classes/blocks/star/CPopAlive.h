@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shared/CFreeAlive.h"
+
+/// The star game's revive offer: the block games' continue offer, reporting the revive codes (101 pay, 102 decline,
+/// 103 free). Refused after a paid revive or a second revive in the game.
+class CPopAlive : public CFreeAlive {
+public:
+    static CPopAlive* create(int z, int reviveCount) { return engine::make<CPopAlive>(z, reviveCount); }
+
+    enum Code { kPaidRevive = 101, kDeclineRevive = 102, kFreeRevive = 103 };
+
+protected:
+    int codeFor(BlockDialogCode code) const override {
+        switch (code) {
+            case kDialogPaidContinue: return kPaidRevive;
+            case kDialogDeclineContinue: return kDeclineRevive;
+            case kDialogFreeContinue: return kFreeRevive;
+            default: return code;
+        }
+    }
+};

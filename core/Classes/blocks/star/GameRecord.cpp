@@ -1,0 +1,119 @@
+#include "star/GameRecord.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+
+#include "CFileRD.h"
+#include "PubTime.h"
+#include "base/Log.h"
+#include "shared/GameSetMode.h"
+#include "storage/Files.h"
+#include "star/JsonMembers.h"
+#include "storage/KeyValueStore.h"
+
+namespace {
+
+const StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
+                                  kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
+const StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
+                                   kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
+
+const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+
+}  // namespace
+
+GameRecord* GameRecord::createRecord(const char* name, PROGRESS_TYPES type) { return new GameRecord(name, type); }
+
+GameRecord::GameRecord(const char* name, PROGRESS_TYPES kind)
+    : fileName(name ? name : ""), type(kind), file(std::make_unique<CFileRD>(fileName.c_str())) {}
+
+GameRecord::~GameRecord() = default;
+
+std::string GameRecord::toJson(const _save_data_& data) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> out(text);
+    out.StartObject();
+    out.Key(key(kSavePosition));
+    out.String(data.position.c_str());
+    out.Key(key(kSaveScore));
+    out.Int(data.score);
+    out.Key(key(kSaveHP));
+    out.Int(data.hp);
+    for (int i = 0; i < 6; ++i) {
+        out.Key(key(kGameKeys[i]));
+        out.Int(data.itemUses[i]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        out.Key(key(kLevelKeys[i]));
+        out.Int(data.itemUsesLevel[i]);
+    }
+    out.Key(key(kSaveLevel));
+    out.Int(data.level);
+    out.Key(key(kSaveReadCount));
+    out.Int(data.readCount);
+    out.Key(key(kSaveReadCostGold));
+    out.Int(data.readCostGold);
+    out.Key(key(kSaveProgressTime));
+    out.String(data.timeText.c_str());
+    out.EndObject();
+    return text.GetString();
+}
+
+int GameRecord::writeRecord(_save_data_ data, bool noList) {
+    if (type != kProgressStarLevel) return 0;
+    data.readCount += 1;
+    data.readCostGold = readRecordCostGlod(data.score, data.readCount);
+    const std::string text = toJson(data);
+    if (!file->Write(text.data(), static_cast<int>(text.size()), false)) return 0;
+    if (!noList) {
+        auto& store = engine::KeyValueStore::instance();
+        const std::string listed = store.getString(key(kSaveProgressFiles), "");
+        store.setString(key(kSaveProgressFiles), listed.empty() ? fileName : fileName + "||" + listed);
+    }
+    return 1;
+}
+
+int GameRecord::readRecord(_save_data_& data) {
+    if (type != kProgressStarLevel) return 1;
+    void* buffer = nullptr;
+    int length = 0;
+    if (!file->Read(&buffer, &length) || length <= 0) {
+        if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+        return 0;
+    }
+    const std::string payload(static_cast<const char*>(buffer), static_cast<size_t>(length));
+    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    data = _save_data_{};
+    data.timeText = "2000-01-01 00:00";
+    rapidjson::Document doc;
+    doc.Parse(payload.data(), payload.size());
+    if (doc.HasParseError() || !doc.IsObject()) return -1;
+    data.level = intMember(doc, key(kSaveLevel), 1);
+    data.score = intMember(doc, key(kSaveScore), 0);
+    data.position = textMember(doc, key(kSavePosition));
+    data.hp = intMember(doc, key(kSaveHP), 0);
+    for (int i = 0; i < 6; ++i) {
+        data.itemUses[i] = intMember(doc, key(kGameKeys[i]), 0);
+        data.itemUsesLevel[i] = intMember(doc, key(kLevelKeys[i]), 0);
+    }
+    data.readCount = intMember(doc, key(kSaveReadCount), 0);
+    data.readCostGold = intMember(doc, key(kSaveReadCostGold), 0);
+    data.timeText = textMember(doc, key(kSaveProgressTime)).substr(0, 55);
+    return 1;
+}
+
+bool GameRecord::isInUse(const char* name) {
+    const std::string path = engine::Files::instance().writableFolder() + (name ? name : "");
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) f = std::fopen(path.c_str(), "w+b");
+    if (f) {
+        std::fclose(f);
+        ENGINE_LOG("not In Use time = %d, Line = %d", PUB_GetTickCount(), 264);
+        return true;
+    }
+    ENGINE_LOG("In Use time = %d, Line = %d", PUB_GetTickCount(), 268);
+    return false;
+}

@@ -1,0 +1,269 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "math/Geometry.h"
+#include "scene/Layer.h"
+#include "star/StarBoard.h"
+#include "star/StarHelpers.h"
+
+class CFileRD;
+namespace engine {
+class Node;
+}
+/// Hands one reference of `node` to the release pool, so that it outlives the action or callback that drops it.
+void dropLater(engine::Node* node);
+
+/// The saved game of the star game, the file "standard.data".
+struct StarSave {
+    std::string positionPre;
+    std::string position;
+    int score = 0;
+    int scorePre = 0;
+    int hp = 0;
+    int hpPre = 0;
+};
+std::string encodeStarSave(const StarSave& save);
+/// False, with `save` at its defaults, for an empty, unreadable or damaged save.
+bool decodeStarSave(const std::string& payload, StarSave& save);
+/// The leftover bonus for the stars a level ends with.
+int leftoverBonus(int left);
+/// When a level's sweep takes the star at (col, row).
+float sweepDelay(int col, int row);
+/// Whether the set-up of `level` shows an interstitial.
+bool interstitialAt(int level);
+class GameItemUI;
+class StarSprite;
+struct GAME_ITEM;
+namespace engine {
+class Action;
+class ClipNode;
+class ColorLayer;
+class KeyValueStore;
+class Scene;
+class Sprite;
+class Touch;
+}
+namespace engine::ui {
+class Button;
+class ImageView;
+class Layout;
+class Text;
+class TextAtlas;
+class Widget;
+}
+
+/// The star game: a 10 by 10 board of stars in five colours. A tap on a star with a same-coloured neighbour takes its
+/// whole group, the stars above fall, empty columns close to the left; when no two same-coloured stars touch the level
+/// ends with a bonus for few stars left, and the total must reach the level's target to go on. Five items are sold
+/// for gold, a missed target may be revived once for gold, and the game is saved so that it continues later.
+class PlayScene : public engine::Layer {
+public:
+    /// The cached scene, made on first use.
+    static engine::Scene* createScene();
+    /// The running game layer, or null.
+    static PlayScene* getInstance();
+    /// Forgets the cached scene, so that the next `createScene` builds a new game screen.
+    static void clearCache();
+    static PlayScene* create() { return engine::make<PlayScene>(); }
+    PlayScene();
+    ~PlayScene() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    static float getCellSize();
+    static float getStarSize();
+    static engine::Vec2 getCellPosition(int col, int row);
+
+    /// The one callback of the revive, pause and game-over dialogs.
+    void playGameCallBack(engine::Node* node, void* code);
+
+    // Item confirmations, run by the item dialog.
+    void doMagicColor();
+    void doLucky();
+    void doRefresh();
+    void doUndo();
+    void doBreak();
+
+    int getTotalScore() const;
+    int getTargetScore() const;
+    int getBestScore() const;
+    const StarBoard& getBoard() const { return board; }
+    int getState() const { return getGameState(); }
+    bool isTouchable() const { return canTouch; }
+    StarSprite* starAt(int col, int row) const { return cells[board.index(col, row)]; }
+    engine::Node* getScoreLabel() const;
+    const std::string& getRecordFileName() const { return recordFileName; }
+    void setRecordFileName(const std::string& name) { recordFileName = name; }
+
+    enum Item { kMagicColor = 0, kLucky = 1, kRefresh = 2, kUndo = 3, kBreak = 4, kRetry = 5 };
+    static const GAME_ITEM& itemRecord(int item);
+    int gameUses(int item) const { return gameItemUses[item]; }
+    int levelUses(int item) const { return levelItemUses[item]; }
+
+private:
+    // Screen and life (PlayScene.cpp)
+    void initUI();
+    void initZovAvudUI();
+    void initGameZone();
+    void bindTouchEnded(engine::ui::Widget* widget, std::function<void()> action);
+    void pauseGame();
+    void goHome();
+    void setSoundCallback();
+    void showGuide();
+    void guideCallBack();
+    void onKeyReleased(int key);
+    void refreshGold();
+    void playEffect(const char* file) const;
+    void stop_music();
+
+    // Moves (PlaySceneMoves.cpp)
+    bool onTouchBegan(engine::Touch* touch);
+    engine::Vec2 boardPoint(engine::Vec2 location) const;
+    StarSprite* getStarByPoint(engine::Vec2 point) const;
+    int checkSameColorStars(StarSprite* star);
+    void removeSameColorStars();
+    void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
+    void flyScore(engine::Vec2 from, int score);
+    /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
+    void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
+    void fallStar();
+    void combineStar();
+    void checkDeadStar();
+    void praise(int n);
+    void showTipBar(int n, int score, engine::Color3B tint);
+    void showScorePopup(int score, engine::Vec2 at, engine::Color3B tint);
+    void placeStar(StarSprite* star);
+    void takeStar(int col, int row);
+    void clearStars();
+    void initMap(const std::string& text);
+    void recordGameArray();
+    void setTotalScore(int value);
+    void setTargetScore(int value);
+    void setBestScore(int value);
+    void addTotalScore(int n);
+    void updateScoreShow();
+
+    // Levels (PlaySceneLevels.cpp)
+    void checkPassLevel();
+    engine::Vec2 stampEnd() const;
+    void rewardScore(int bonus);
+    void checkWin_Standard(int left);
+    void checkWinStar();
+    void initGame();
+    void startFreshLevel();
+    void finishSetUp();
+    void rewardTips(int bonus);
+    void surplusTips(int left);
+
+    // Saving, revive and game over (PlaySceneSaving.cpp)
+    void saveGame();
+    void writeGameData();
+    void readGameData();
+    void doRetryLevel();
+    void FreeRetry();
+    void passByRevive();
+    engine::Node* makeReviveOffer();
+    void gameOver();
+    void resetGame();
+    void storeItemCounters() const;
+    void loadItemCounters();
+
+    // Items (PlaySceneItems.cpp)
+    void gameItemCallback(int item);
+    bool buyItem(int item);
+    void checkGameItemEnable();
+    bool readyForItem() const;
+    void waitForStar(std::function<void(StarSprite*)> chosen);
+    void endStarWait();
+    void chooseStar(StarSprite* star);
+    void colorChangeCallback(int colour);
+    void initLuckyMap();
+    void reform(bool animate);
+    void undoStep();
+    void breakStar(StarSprite* star);
+    void stopLuckyPulse();
+
+    // Records (PlaySceneRecords.cpp)
+    void showReadRecordDialog();
+    void hiddenReadRecordDialog();
+    void hiddenSaveRecordDialog();
+    void showShareList();
+    void hiddenShareList();
+    void sharePlatForm(int n);
+
+public:
+    /// A record of the game as it stands, listed first; run after a share from the save dialog succeeded.
+    void saveRecord();
+    void gotoRecordList();
+
+private:
+    StarBoard board;
+    std::vector<StarSprite*> cells;
+    std::vector<StarSprite*> sameStars;
+    StarSprite* chosenStar = nullptr;
+    bool canTouch = true;
+    bool itemWaiting = false;
+    std::function<void(StarSprite*)> starChosen;
+    std::string boardText;
+    std::string prevBoardText;
+    int totalScore = 0;
+    int targetScore = 0;
+    int bestScore = 0;
+    // The total and hp that belong to each of the two board texts.
+    int scoreAtBoardText = 0;
+    int scoreBeforeMove = 0;
+    int hp = 0;
+    int hpAtBoardText = 0;
+    int hpBeforeMove = 0;
+    bool targetReached = false;
+    float gridLeft = 0;
+    float gridBottom = 140;
+    std::array<int, 6> gameItemUses{};
+    std::array<int, 6> levelItemUses{};
+    int overLevel = 0;
+    int overLevelScore = 0;
+    std::string recordFileName;
+    bool showGuideFlag = false;
+
+    engine::KeyValueStore* store = nullptr;
+    std::unique_ptr<CFileRD> saveFile;
+    engine::Layer* boardLayer = nullptr;
+    engine::ui::Layout* mainLayout = nullptr;
+    engine::ui::Button* soundButton = nullptr;
+    engine::ui::Button* pauseButton = nullptr;
+    engine::ui::Widget* levelBanner = nullptr;
+    engine::ui::TextAtlas* levelLabel = nullptr;
+    engine::ui::TextAtlas* targetLabel = nullptr;
+    engine::ui::TextAtlas* scoreLabel = nullptr;
+    engine::ui::TextAtlas* bannerLevelLabel = nullptr;
+    engine::ui::TextAtlas* bannerTargetLabel = nullptr;
+    engine::ui::Widget* hpImage = nullptr;
+    engine::ui::Text* hpLabel = nullptr;
+    engine::ui::TextAtlas* goldLabel = nullptr;
+    engine::Sprite* stamp = nullptr;
+    engine::Sprite* praiseSprite = nullptr;
+    engine::ColorLayer* tipBar = nullptr;
+    engine::ColorLayer* rewardLine = nullptr;
+    engine::ColorLayer* leftLine = nullptr;
+    engine::Node* scorePopup = nullptr;
+    std::array<engine::ui::Button*, 5> itemButtons{};
+    engine::ui::Widget* colorPanel = nullptr;
+    std::array<engine::ui::Button*, 5> colourButtons{};
+    engine::ClipNode* boardMask = nullptr;
+    engine::Node* maskCatcher = nullptr;
+    GameItemUI* itemDialog = nullptr;
+    engine::Node* guide = nullptr;
+    engine::ui::Widget* readRecordDialog = nullptr;
+    engine::ui::Widget* saveRecordDialog = nullptr;
+    engine::ui::Widget* shareListPanel = nullptr;
+    engine::ui::Button* shareButton = nullptr;
+    engine::ui::Button* continueButton = nullptr;
+    engine::ui::Button* readRecordButton = nullptr;
+};

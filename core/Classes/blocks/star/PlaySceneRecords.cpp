@@ -1,0 +1,133 @@
+// The star game's named records: the read dialog offered at start, and the save dialog with its share strip.
+#include <memory>
+
+#include "BaseHelper.h"
+#include "ConvertToString.h"
+#include "glue/PubGlue.h"
+#include "PubText.h"
+#include "PubTime.h"
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "online/CGameBaseInfo.h"
+#include "shared/BlocksText.h"
+#include "shared/GameSetMode.h"
+#include "star/GameRecord.h"
+#include "star/PlayScene.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+
+namespace {
+
+enum ShareResult { kShareOk = 1, kShareFailed = 2, kShareCancel = 3 };
+
+int platformFor(int n) {
+    switch (n) {
+        case 0: return 22;
+        case 1: return 23;
+        case 2: return 1;
+        case 3: return 24;
+        case 4: return 6;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void PlayScene::showReadRecordDialog() {
+    if (!readRecordDialog) return;
+    readRecordDialog->setVisible(true);
+    canTouch = false;
+}
+
+void PlayScene::hiddenReadRecordDialog() {
+    if (!readRecordDialog) return;
+    const bool wasShown = readRecordDialog->isVisible();
+    readRecordDialog->setVisible(false);
+    if (wasShown || getGameState() == kStateSetUp) canTouch = true;
+}
+
+void PlayScene::hiddenSaveRecordDialog() {
+    if (!saveRecordDialog) return;
+    const bool wasShown = saveRecordDialog->isVisible();
+    saveRecordDialog->setVisible(false);
+    if (wasShown || getGameState() == kStateSetUp) canTouch = true;
+}
+
+void PlayScene::showShareList() {
+    if (!shareListPanel || !PUB_IsShowShare()) return;
+    if (shareButton) shareButton->setPositionY(450);
+    const float width = shareListPanel->getContentSize().width;
+    shareListPanel->stopAllActions();
+    shareListPanel->setVisible(true);
+    shareListPanel->setPositionX(-width);
+    shareListPanel->runAction(engine::MoveBy::create(0.5f, {width, 0}));
+}
+
+void PlayScene::hiddenShareList() {
+    if (!shareListPanel || !shareListPanel->isVisible()) return;
+    if (shareButton) shareButton->setPositionY(410);
+    const float width = shareListPanel->getContentSize().width;
+    shareListPanel->runAction(
+        engine::Sequence::create(engine::MoveBy::create(0.5f, {-width, 0}), engine::Show::create(false)));
+}
+
+void PlayScene::sharePlatForm(int n) {
+    const int platform = platformFor(n);
+    if (platform < 0) return;
+    const bool chinese = tovalin::common::getSystemLanguage() == 1;
+    const char* online = tovalin::common::getOnlineConfigParams(chinese ? "ZhShare1" : "EnShare1");
+    std::string text = online && *online ? online : (chinese ? "一起来挑战消灭方块吧" : "come to challenge the stars!");
+    if (const int id = CGameBaseInfo::GetGameFlag(); id != 0) {
+        text += chinese ? "\r\n我的ID是:" : "\r\nMy ID is :";
+        text += ns_common::ConvertToString(id);
+    }
+    tovalin::common::shareAppByPlat(
+        text.c_str(), text.c_str(), platform, [](int, sharekit::ResponseState state, int, const sharekit::Dictionary*) {
+            PlayScene* game = PlayScene::getInstance();
+            switch (static_cast<int>(state)) {
+                case kShareOk:
+                    ENGINE_LOG("Share Ok");
+                    if (game) {
+                        game->saveRecord();
+                        game->gotoRecordList();
+                    }
+                    break;
+                case kShareFailed:
+                    ENGINE_LOG("Share Failed");
+                    tovalin::common::showToast(Ln_WriteRecordFild);
+                    break;
+                case kShareCancel: ENGINE_LOG("Share Cancel"); break;
+                default: break;
+            }
+        });
+}
+
+void PlayScene::saveRecord() {
+    const std::string name = PUB_strformat("%s_%ld.data", GAME_SET_MODE_STANDARD.modeName,
+                                           static_cast<long>(static_cast<unsigned>(PUB_GetTickCount())));
+    std::unique_ptr<GameRecord> record(GameRecord::createRecord(name.c_str(), kProgressStarLevel));
+    _save_data_ data;
+    data.position = prevBoardText;
+    data.score = getTotalScore();
+    data.hp = hp;
+    data.level = Cur_Level;
+    for (int i = 0; i < 6; ++i) {
+        data.itemUses[i] = gameItemUses[i];
+        data.itemUsesLevel[i] = levelItemUses[i];
+    }
+    data.readCount = 0;
+    data.readCostGold = 10;
+    data.timeText = getCurrentTime("/");
+    if (record->writeRecord(data, false) == 1) {
+        tovalin::common::onEvent("Record", "write");
+        recordFileName = name;
+    }
+}
+
+void PlayScene::gotoRecordList() {
+    schedule(
+        [this](float) {
+            if (GameRecord::isInUse(recordFileName.c_str())) unschedule("record-list");
+        },
+        0.1f, "record-list");
+}

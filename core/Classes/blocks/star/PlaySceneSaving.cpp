@@ -1,0 +1,235 @@
+// The star game's saved game, its revive, the end of a game and playing again.
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+
+#include "BaseHelper.h"
+#include "CFileRD.h"
+#include "UserHelper.h"
+#include "actions/Actions.h"
+#include "glue/Stat.h"
+#include "online/CGameBaseInfo.h"
+#include "player/MyUserHelper.h"
+#include "shared/BlockDialog.h"
+#include "shared/BlocksText.h"
+#include "shared/CFreeOver.h"
+#include "shared/GameSetMode.h"
+#include "star/CPopAlive.h"
+#include "star/PlayScene.h"
+#include "star/StarSprite.h"
+#include "star/JsonMembers.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Layout.h"
+
+namespace {
+
+const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+
+constexpr StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
+                                      kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
+constexpr StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
+                                       kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
+constexpr int kRevivePrice = 100;
+
+bool validBoard(const std::string& text) {
+    StarBoard probe;
+    return probe.parse(text, TotalStarColor) != StarBoard::Parse::Damaged;
+}
+
+}  // namespace
+
+std::string encodeStarSave(const StarSave& save) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> out(text);
+    out.StartObject();
+    out.Key(key(kSavePositionPre));
+    out.String(save.positionPre.c_str());
+    out.Key(key(kSavePosition));
+    out.String(save.position.c_str());
+    out.Key(key(kSaveScore));
+    out.Int(save.score);
+    out.Key(key(kSaveScorePre));
+    out.Int(save.scorePre);
+    out.Key(key(kSaveHP));
+    out.Int(save.hp);
+    out.Key(key(kSaveHPPre));
+    out.Int(save.hpPre);
+    out.EndObject();
+    return text.GetString();
+}
+
+bool decodeStarSave(const std::string& payload, StarSave& save) {
+    save = StarSave{};
+    save.hp = save.hpPre = GAME_SET_MODE_STANDARD.initialHp;
+    if (payload.empty()) return false;
+    rapidjson::Document doc;
+    doc.Parse(payload.data(), payload.size());
+    if (doc.HasParseError() || !doc.IsObject()) return false;
+    StarSave read;
+    read.score = intMember(doc, key(kSaveScore), 0);
+    read.scorePre = intMember(doc, key(kSaveScorePre), 0);
+    read.position = textMember(doc, key(kSavePosition));
+    read.positionPre = textMember(doc, key(kSavePositionPre));
+    read.hp = intMember(doc, key(kSaveHP), GAME_SET_MODE_STANDARD.initialHp);
+    read.hpPre = intMember(doc, key(kSaveHPPre), GAME_SET_MODE_STANDARD.initialHp);
+    // A board of the wrong size or with colours that do not exist is a damaged save, and all of it is dropped.
+    if (!validBoard(read.position) || !validBoard(read.positionPre)) return false;
+    save = read;
+    return true;
+}
+
+void PlayScene::saveGame() {
+    recordGameArray();
+    writeGameData();
+}
+
+void PlayScene::writeGameData() {
+    StarSave save;
+    save.positionPre = prevBoardText;
+    save.position = boardText;
+    save.score = getTotalScore();
+    save.scorePre = scoreBeforeMove;
+    save.hp = hp;
+    save.hpPre = hpBeforeMove;
+    const std::string text = encodeStarSave(save);
+    saveFile->Write_v2(text.data(), static_cast<int>(text.size()), false);
+}
+
+void PlayScene::readGameData() {
+    void* buffer = nullptr;
+    int length = 0;
+    std::string payload;
+    if (saveFile->Read(&buffer, &length) && length > 0) {
+        payload.assign(static_cast<const char*>(buffer), static_cast<size_t>(length));
+    }
+    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    StarSave save;
+    decodeStarSave(payload, save);
+    setTotalScore(save.score);
+    scoreBeforeMove = save.scorePre;
+    boardText = save.position;
+    prevBoardText = save.positionPre;
+    hp = save.hp;
+    hpBeforeMove = save.hpPre;
+}
+
+void PlayScene::storeItemCounters() const {
+    for (int i = 0; i < 6; ++i) {
+        store->setInt(key(kGameKeys[i]), gameItemUses[i]);
+        store->setInt(key(kLevelKeys[i]), levelItemUses[i]);
+    }
+}
+
+void PlayScene::loadItemCounters() {
+    for (int i = 0; i < 6; ++i) {
+        gameItemUses[i] = store->getInt(key(kGameKeys[i]), 0);
+        levelItemUses[i] = store->getInt(key(kLevelKeys[i]), 0);
+    }
+}
+
+engine::Node* PlayScene::makeReviveOffer() {
+    CPopAlive* offer = CPopAlive::create(getLocalZOrder() + 1, gameItemUses[kRetry]);
+    if (!offer) return nullptr;
+    offer->setCallbackFunc(this, static_cast<BlockDialogHandler>(&PlayScene::playGameCallBack));
+    offer->setGold(GetItemPrice(GAME_ITEM_RETRY, levelItemUses[kRetry]));
+    return offer;
+}
+
+void PlayScene::playGameCallBack(engine::Node*, void* data) {
+    const int code = data ? *static_cast<int*>(data) : -1;
+    switch (code) {
+        case kDialogContinue: setGameState(kStateWaiting); break;
+        case kDialogReplay:
+            setGameState(kStateWaiting);
+            resetGame();
+            break;
+        case CPopAlive::kPaidRevive:
+            doRetryLevel();
+            Stat_GameItemUseTimes("PopLiveAgain");
+            break;
+        case CPopAlive::kDeclineRevive: gameOver(); break;
+        case CPopAlive::kFreeRevive: FreeRetry(); break;
+        default: break;
+    }
+}
+
+void PlayScene::doRetryLevel() {
+    if (ns_common::MyUserHelper::getInstance()->getTotalUserGold() < kRevivePrice) {
+        tovalin::common::showToast(Ln_NoGold);
+        UserHelper::showGoldGet();
+        return;
+    }
+    ns_common::MyUserHelper::getInstance()->changeUserGold(-kRevivePrice);
+    levelItemUses[kRetry] += 1;
+    gameItemUses[kRetry] += 1;
+    store->setInt(key(kBuyItemRetryLevel), levelItemUses[kRetry]);
+    store->setInt(key(kBuyItemRetry), gameItemUses[kRetry]);
+    tovalin::common::onEvent("buy_gameitem", GAME_ITEM_RETRY.key);
+    passByRevive();
+}
+
+void PlayScene::FreeRetry() {
+    tovalin::common::onEvent("buy_gameitem", "free_alive");
+    gameItemUses[kRetry] += 2;
+    store->setInt(key(kBuyItemRetry), gameItemUses[kRetry]);
+    passByRevive();
+}
+
+void PlayScene::passByRevive() {
+    clearStars();
+    targetReached = true;
+    checkWinStar();
+}
+
+void PlayScene::gameOver() {
+    playEffect(SOUND_FAIL);
+    _best_value best{};
+    best.mode = CurGameSet.gameType;
+    best.level = 0;
+    best.value = getBestScore();
+    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
+    best.prop = '1';
+    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
+    const int total = getTotalScore();
+    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, total, '1', "rank");
+    const int gold = calRewardGold(total);
+    if (gold > 0) ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
+    if (total >= getBestScore()) store->setInt(key(kSaveBestLevel), Cur_Level);
+    g_overGold = gold;
+    setGameState(kStateOver);
+    overLevel = Cur_Level;
+    overLevelScore = Cur_LevelScore;
+    Cur_Level = 0;
+    Cur_LevelScore = 0;
+    saveGame();
+    store->setInt(key(kSaveLevel), 0);
+    store->setInt(key(kSaveLevelScore), 0);
+    ++g_gameCount;
+    CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
+    over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&PlayScene::playGameCallBack));
+    over->setScore(total);
+    over->setGold(gold);
+    addChild(over, 100);
+}
+
+void PlayScene::resetGame() {
+    unschedule("win-star");
+    unschedule("continue-ready");
+    stopAllActions();
+    mainLayout->stopAllActions();
+    if (levelBanner) levelBanner->stopAllActions();
+    endStarWait();
+    clearStars();
+    setGameState(kStateOver);
+    Cur_Level = 0;
+    Cur_LevelScore = 0;
+    saveGame();
+    store->setInt(key(kSaveLevel), 0);
+    store->setInt(key(kSaveLevelScore), 0);
+    Is_Continue = false;
+    Is_Record = false;
+    refreshGold();
+    initGame();
+}

@@ -1,0 +1,116 @@
+#include "aa/CAAScene.h"
+
+#include <gtest/gtest.h>
+
+#include "../ShooterSceneFixture.h"
+#include "aa/CAALayer.h"
+#include "input/EventDispatcher.h"
+#include "rewards/ShareRewards.h"
+#include "scene/Director.h"
+#include "shared/COverLayer2.h"
+#include "shared/CUserDefaultCfg.h"
+#include "shared/LevelDatabase.h"
+#include "shared/ShooterNames.h"
+#include "storage/Files.h"
+
+namespace {
+
+class AAScene : public shootertest::ShooterScene {
+protected:
+    CAAScene* open(int set, int level) {
+        g_iPlayMode = set;
+        cfg().SetMode(0);
+        if (set == 0) {
+            cfg().SetCurHurdle(level);
+        } else {
+            cfg().SetCurHurdle22(level);
+        }
+        CAAScene* scene = CAAScene::create(0);
+        director().runWithScene(scene);
+        frame();
+        return scene;
+    }
+};
+
+TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
+    struct Case {
+        int set;
+        const char* taps;
+        int level;
+    };
+    for (const Case& c : {Case{0, "Hurdle", 1}, Case{0, "Hurdle", 37}, Case{0, "Hurdle", 118}, Case{1, "Hurdle2", 5},
+                          Case{1, "Hurdle2", 50}}) {
+        CAAScene* scene = open(c.set, c.level);
+        CAALayer* layer = scene->layer();
+        ASSERT_NE(layer->round(), nullptr) << c.taps << " " << c.level;
+        ASSERT_TRUE(replay(layer, keptTaps(c.taps).at(c.level))) << c.taps << " " << c.level;
+        frames(240);
+        auto* dialog = scene->getChildByName<COverLayer2>(g_pOverLayerName);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(layer->GetCurHurdle(), c.level + 1);
+        if (c.set == 0) {
+            EXPECT_EQ(cfg().GetFinishedCount(), c.level);
+        }
+        dialog->HandleItem(2);
+        frame();
+        EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+        EXPECT_EQ(layer->level(), c.level + 1);
+        EXPECT_FALSE(layer->round()->won());
+    }
+}
+
+TEST_F(AAScene, ALostLevelOffersARevivePaidWithAProp) {
+    CAAScene* scene = open(0, 60);
+    CAALayer* layer = scene->layer();
+    frames(60);
+    // Shots one frame after another run into each other.
+    for (int i = 0; i < 40 && !layer->round()->failed(); ++i) {
+        tap({360, 400});
+        frames(8);
+    }
+    ASSERT_TRUE(layer->round()->failed());
+    frames(240);
+    auto* fail = scene->getChildByName<COverLayer2>(g_pOverLayerName);
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(layer->GetCurHurdle(), 60);
+
+    const size_t queued = layer->round()->queue().size();
+    cfg().SetAllReward(1);
+    tap({360, 685});
+    frame();
+    EXPECT_EQ(cfg().GetAllReward(), 0);
+    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+    EXPECT_FALSE(layer->round()->failed());
+    EXPECT_EQ(layer->round()->queue().size(), queued);
+}
+
+TEST_F(AAScene, AShareCountsTheLevelAsPassedExceptOnTheLastLevel) {
+    CAAScene* scene = open(0, 3);
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(g_stShareData, 0);
+    EXPECT_EQ(cfg().GetCurHurdle(), 4);
+    EXPECT_EQ(cfg().GetFinishedCount(), 3);
+    EXPECT_EQ(scene->layer()->level(), 4);
+
+    const int last = CAAHurdle::GetInstance()->count();
+    scene = open(0, last);
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(g_stShareData, 0);
+    EXPECT_EQ(cfg().GetCurHurdle(), last);
+    EXPECT_EQ(cfg().GetFinishedCount(), 3);
+}
+
+TEST_F(AAScene, AMissingLevelStartsNothingAndTheBarStillWorks) {
+    CAAScene* scene = open(0, 9999);
+    EXPECT_EQ(scene->layer()->round(), nullptr);
+    tap({360, 400});
+    frame();
+    // The sound switch, fourth on the bar.
+    tap({720 / 2.0f - 277 + 111 * 3, 1280 - 95 + 35});
+    frame();
+    EXPECT_EQ(cfg().GetSound(), 1);
+}
+
+}  // namespace
