@@ -52,6 +52,7 @@ engine::Node* number(int value, float fontSize, float atlasScale) {
     const std::string text = PUB_strformat("%d", value);
     if (exists(kNumberAtlas)) {
         if (engine::AtlasLabel* atlas = engine::AtlasLabel::create(text, kNumberAtlas, 30, 37, '0')) {
+            atlas->setAnchorPoint({0.5f, 0.5f});
             atlas->setScale(atlasScale);
             return atlas;
         }
@@ -219,12 +220,13 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
     engine::Node* rank = nullptr;
     const std::string medal = PUB_strformat("ranking/ico_no_%d.png", record.position);
     if (record.position <= 3 && exists(medal)) {
+        // A medal keeps its own colours: tinting it with the rank colour (black unless set) would blot it out.
         rank = engine::Sprite::create(medal);
     } else {
         rank = number(record.position, 34, 1.0f);
+        rank->setColor(mine ? m_myRankColour : m_userRankColour);
     }
     if (rank) {
-        rank->setColor(mine ? m_myRankColour : m_userRankColour);
         rank->setPosition(columns[0], h / 2);
         row->addChild(rank);
     }
