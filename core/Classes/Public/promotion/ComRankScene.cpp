@@ -129,6 +129,7 @@ void ComRankScene::initUI() {
     lab_myScore = LayoutReader::find<engine::ui::Text>(strip, "lab_myScore");
     modify_dialog = LayoutReader::find<engine::ui::Layout>(ModifyNamePanel, "modify_dialog");
     auto* input = LayoutReader::find<engine::ui::Layout>(modify_dialog, "InputPanel");
+    m_pInputPanel = input;
     btn_sure = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_sure");
     btn_cancel = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_cancel");
 
@@ -250,6 +251,15 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
         m_pOwnNameLabel = nameLabel;
     }
     ListPanel->addChild(row);
+}
+
+void ComRankScene::setCursorColor(Colour c) {
+    m_cursorColour = c;
+    if (!m_pInputPanel) return;
+    // The field keeps its cursor beside it in the input panel.
+    for (engine::Node* child : m_pInputPanel->getChildren()) {
+        if (auto* cursor = dynamic_cast<engine::Sprite*>(child)) cursor->setColor(c);
+    }
 }
 
 void ComRankScene::setUserItemColor(Colour c) {

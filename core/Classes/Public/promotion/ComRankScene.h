@@ -78,7 +78,8 @@ public:
     virtual Colour getModifyNameScoreColor() const { return m_modifyNameScoreColour; }
     virtual void setModifyNameScoreColor(Colour c) { m_modifyNameScoreColour = c; }
     virtual Colour getCursorColor() const { return m_cursorColour; }
-    virtual void setCursorColor(Colour c) { m_cursorColour = c; }
+    /// Also tints the cursor of a name field already made.
+    virtual void setCursorColor(Colour c);
 
     /// The three colours of other players' rows, or of the player's own row, for rows drawn from now on.
     void setUserItemColor(Colour c);
@@ -140,4 +141,5 @@ private:
     engine::ui::Layout* ModifyNamePanel = nullptr;
     TextFieldTTFWithCursor* m_pNameField = nullptr;
     engine::ui::Layout* modify_dialog = nullptr;
+    engine::ui::Layout* m_pInputPanel = nullptr;
 };
