@@ -349,6 +349,8 @@ void ComRankScene::onExit() {
         std::lock_guard<std::mutex> lock(net->m_mtxResult);
         net->m_lstNearRank.clear();
         net->m_lstTotalRank.clear();
+        // A late answer to a query of this visit would otherwise be drawn on the next one, or by another ranking.
+        net->m_lstMyPosition.clear();
     }
     Layer::onExit();
 }

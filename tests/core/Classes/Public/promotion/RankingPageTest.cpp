@@ -193,10 +193,11 @@ TEST_F(RankingPage, TheSceneIsMadeOnceAndEachEntryQueriesAgain) {
     runWorker();
     EXPECT_EQ(server.queries, 2);
 
-    // Leaving destroys the page and forgets the scene.
+    // Leaving before the answer is drawn drops it; leaving destroys the page and forgets the scene.
     director().popScene();
     director().frame(0, false);
     director().frame(0, false);
+    EXPECT_TRUE(CNetOper::GetInstance()->m_lstMyPosition.empty());
     EXPECT_EQ(ComRankScene::getInstance(), nullptr);
 }
 
