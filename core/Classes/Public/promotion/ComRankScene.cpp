@@ -132,6 +132,13 @@ void ComRankScene::initUI() {
     m_pInputPanel = input;
     btn_sure = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_sure");
     btn_cancel = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_cancel");
+    if (!back || !strip || !ListPanel || !ModifyNamePanel || !lab_myName || !lab_myRank || !lab_myScore ||
+        !modify_dialog || !input || !btn_sure || !btn_cancel) {
+        // A page without its widgets shows nothing and can still be left with the back key.
+        ENGINE_ERROR("ComRankScene.json lacks widgets of the ranking page");
+        ListPanel = nullptr;
+        return;
+    }
 
     const engine::Size box = input->getContentSize();
     m_pNameField = TextFieldTTFWithCursor::createTestFieldTTFWithCursor("", "", 40, input, "ranking/ico_cursor.png",
@@ -189,7 +196,7 @@ void ComRankScene::RecvResult() {
     if (m_nQueryResult != 0 && m_nQueryResult != -1) return;
     CNetOper* net = CNetOper::GetInstance();
     std::lock_guard<std::mutex> lock(net->m_mtxResult);
-    if (net->m_lstMyPosition.empty()) return;
+    if (net->m_lstMyPosition.empty() || !ListPanel) return;
     // The id may have come with the deferred query; the own row is found by it.
     if (m_nUserId == 0) m_nUserId = CGameBaseInfo::GetGameFlag();
     ListPanel->removeAllChildren();
@@ -279,7 +286,7 @@ void ComRankScene::onKeyReleased(int keyCode, engine::KeyListener*) {
 }
 
 void ComRankScene::rankModifyNameCallback(engine::Ref*, TouchType type) {
-    if (!ended(type)) return;
+    if (!ended(type) || !m_pNameField) return;
     ModifyNamePanel->setVisible(true);
     pushAttachWithIMEAction();
 }
@@ -297,6 +304,7 @@ void ComRankScene::cancelModifyNameCallback(engine::Ref*, TouchType type) {
 }
 
 void ComRankScene::pushAttachWithIMEAction() {
+    if (!m_pNameField) return;
     m_bInputAttached = true;
     m_pNameField->attachWithIME();
     const float lift = modify_dialog->getContentSize().height / 2;
@@ -305,6 +313,7 @@ void ComRankScene::pushAttachWithIMEAction() {
 }
 
 void ComRankScene::popAttachWithIMEAction(bool hide) {
+    if (!m_pNameField) return;
     m_bInputAttached = false;
     m_pNameField->detachWithIME();
     auto* move = engine::MoveTo::create(0.2f, {m_visibleSize.width / 2, m_visibleSize.height / 2});
@@ -322,7 +331,7 @@ void ComRankScene::calcel_modify_callBack() {
 }
 
 void ComRankScene::sureModifyNameCallback(engine::Ref*, TouchType type) {
-    if (!ended(type)) return;
+    if (!ended(type) || !m_pNameField) return;
     const std::string text = m_pNameField->getString();
     if (text.empty()) {
         tovalin::common::showToast(Ln_Rank_EmptyNewName);

@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override {
         director().reset();
+        shareTexts("{}");  // the player store outlives the check
         engine::setLocale("");
     }
     static engine::Director& director() { return engine::Director::instance(); }
@@ -41,6 +42,7 @@ protected:
     }
     KRUFriendRoomShareFLayer* first(const std::string& name = "Ann Lee&co") {
         auto* dialog = KRUFriendRoomShareFLayer::create(77, name);
+        EXPECT_NE(dialog->panel(), nullptr) << "the layout file is packaged";
         scene->addChild(dialog);
         director().frame(0.2f, false);
         return dialog;
@@ -80,6 +82,7 @@ TEST_F(FriendRoom, TheLinkCarriesTheEncodedNameAndTheIntentThePlainOne) {
 
 TEST_F(FriendRoom, TapsInsideThePanelOrOnAMissingAppKeepTheDialogAndATapOutsideClosesIt) {
     KRUFriendRoomShareFLayer* dialog = first();
+    ASSERT_NE(dialog->panel(), nullptr);
     const engine::Rect panel = dialog->panel()->getBoundingBox();
     tap({panel.minX() + 20, panel.maxY() - 20});
     EXPECT_TRUE(shows("KRUFriendRoomShareFLayer"));
