@@ -307,6 +307,17 @@ TEXTS.update({
     "invite.more": {"en": "More places to share", "zh": "更多分享方式", "ja": "ほかのシェア先"},
     "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
     "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
+    # The common ranking page and the friend-room invitation
+    "ranking.title": {"en": "Top players", "zh": "排行榜", "ja": "ランキング"},
+    "ranking.rename": {"en": "Rename", "zh": "改名", "ja": "名前変更"},
+    "ranking.new": {"en": "Your new name", "zh": "输入新名字", "ja": "新しい名前"},
+    "room.title": {"en": "Invite a friend to your room", "zh": "邀请好友进入房间", "ja": "友だちをルームに招待"},
+    "room.pick": {"en": "Send the invitation with", "zh": "选择发送邀请的方式", "ja": "招待を送るアプリ"},
+    "room.wechat": {"en": "WeChat", "zh": "微信", "ja": "WeChat"},
+    "room.qq": {"en": "QQ", "zh": "QQ", "ja": "QQ"},
+    "room.copied": {"en": "The invitation will be copied", "zh": "邀请将复制到剪贴板", "ja": "招待をコピーします"},
+    "room.paste": {"en": "Copy and open", "zh": "复制并打开", "ja": "コピーして開く"},
+    "room.not": {"en": "Not now", "zh": "暂不分享", "ja": "やめておく"},
 })
 
 TEXTS.update({

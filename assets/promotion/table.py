@@ -1,10 +1,10 @@
 """The coin games: the chooser, the lucky dial, the slot machine and their won-coins card."""
 
-from hpassets.table import Words, image
+from hpassets.table import Text, Words, image
 from kit import Icon
 import kit
 import theme as T
-from promotion import coins as C
+from promotion import coins as C, ranking as R
 
 ROOT = "PublicRes"
 
@@ -132,3 +132,44 @@ for name, key, icon in (("Praise", "earn.rate", Icon.THUMBS_UP), ("Name", "earn.
         image(f"GainCoinScene/{name}.png", C.way_button, WAY, words=Words(key), icon=icon),
         image(f"GainCoinScene/{name}Dark.png", C.way_button, WAY, words=Words(key), icon=icon, done=True),
     ]
+
+# The common ranking page and the friend-room invitation dialogs (their layout files describe where things stand).
+ASSETS += [
+    Text("ComRankScene.json", R.rank_layout),
+    image("ranking/ico_bg.png", C.backdrop, (720, 1280)),
+    image("ranking/ico_title.png", kit.heading, (420, 84), words=Words("ranking.title"), icon=Icon.STAR),
+    image("ranking/ico_btn_back.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
+    image("ranking/ico_str_bg.png", kit.panel, (660, 190), fill=T.CARD),
+    image("ranking/ico_my_name_str.png", R.caption, (180, 44), words=Words("blocks.rank.myname")),
+    image("ranking/ico_my_rank_str.png", R.caption, (180, 44), words=Words("blocks.rank.myrank")),
+    image("ranking/ico_my_score_str.png", R.caption, (180, 44), words=Words("blocks.rank.myscore")),
+    image("ranking/ico_btn_modify_name.png", kit.text_button, (170, 64), words=Words("ranking.rename"),
+          fill=T.CORAL_DEEP, icon=Icon.PENCIL),
+    image("ranking/ico_list_item_bg.png", R.row, R.ROW),
+    image("ranking/ico_list_myItem_bg.png", R.row, R.ROW, mine=True),
+    image("ranking/ico_number_rank.png", kit.digit_strip, (300, 37), chars="0123456789", color=T.WHITE),
+    image("ranking/ico_dialog_bg.png", kit.panel, (560, 340), band=70),
+    image("ranking/ico_new_name_str.png", C.words_only, (420, 56), words=Words("ranking.new"), lines=1),
+    image("ranking/ico_input.png", kit.field, (480, 84)),
+    image("ranking/ico_cursor.png", kit.cursor, (4, 44)),
+    image("ranking/ico_btn_sure.png", kit.text_button, (200, 80), words=Words("ok"), fill=T.TEAL_DEEP,
+          icon=Icon.CHECK),
+    image("ranking/ico_btn_cancel.png", kit.text_button, (200, 80), words=Words("cancel"), fill=T.INK_SOFT),
+]
+ASSETS += [image(f"ranking/ico_no_{k}.png", R.medal, (60, 64), rank=k) for k in (1, 2, 3)]
+
+ASSETS += [
+    Text("KRUShareFirstLayer.json", R.first_share_layout),
+    Text("KRUShareSecondLayer.json", R.second_share_layout),
+    image("KRUShare/ico_first_bg.png", R.share_sheet, (720, 560)),
+    image("KRUShare/ico_second_bg.png", R.share_sheet, (660, 560)),
+    image("KRUShare/ico_title.png", C.words_only, (560, 70), words=Words("room.title"), lines=1),
+    image("KRUShare/ico_copied.png", C.words_only, (560, 70), words=Words("room.copied"), lines=1),
+    image("KRUShare/btn_weixin.png", kit.pill_button, (240, 96), words=Words("room.wechat"), icon=Icon.CHAT,
+          accent=T.LEAF_DEEP),
+    image("KRUShare/btn_QQ.png", kit.pill_button, (240, 96), words=Words("room.qq"), icon=Icon.USER,
+          accent=T.SKY_DEEP),
+    image("KRUShare/btn_noSharing.png", kit.text_button, (240, 84), words=Words("room.not"), fill=T.INK_SOFT),
+    image("KRUShare/btn_paste.png", kit.text_button, (240, 84), words=Words("room.paste"), fill=T.TEAL_DEEP,
+          icon=Icon.SHARE),
+]

@@ -1,4 +1,5 @@
 // The coin games with their chooser, and the recommended-apps pages, for the driver's `open`.
+#include "ShellHooks.h"
 #include "coin_games/CChooseGift.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"
@@ -7,9 +8,14 @@
 #include "promotion/CGainCoinScene.h"
 #include "promotion/CMoreExcitingScene.h"
 #include "promotion/CShareScene.h"
+#include "promotion/ComRankScene.h"
+#include "promotion/KRUFriendRoomShareFLayer.h"
+#include "promotion/KRUFriendRoomShareSLayer.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/CBlocksMoreExciting.h"
+#include "storage/KeyValueStore.h"
 
 namespace drive {
 namespace {
@@ -73,6 +79,65 @@ const ScreenRegistration kBlocksMore("CBlocksMoreExcitingScene", [] {
     CBlocksMoreExcitingScene* scene = CBlocksMoreExcitingScene::create();
     if (!scene) return false;
     engine::Director::instance().pushScene(scene);
+    return true;
+});
+
+// The ranking page is pushed as a game would push it; its rows take the kit's ink, the player's own row coral.
+const ScreenRegistration kRanking("ComRankScene", [] {
+    engine::Scene* scene = ComRankScene::createScene("rank", 0, 0, {46, 42, 54}, {200, 69, 47});
+    ComRankScene* page = ComRankScene::getInstance();
+    if (!scene || !page) return false;
+    page->setUserItemColor({46, 42, 54});
+    page->setMyItemColor({200, 69, 47});
+    auto& director = engine::Director::instance();
+    if (director.getRunningScene() == scene) return true;
+    if (director.getRunningScene()) {
+        director.pushScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    return true;
+});
+
+/// The running scene, or a bare one when nothing runs yet, for the invitation dialogs to stand on.
+engine::Scene* dialogHost() {
+    auto& director = engine::Director::instance();
+    if (engine::Scene* running = director.getRunningScene()) return running;
+    engine::Scene* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    return scene;
+}
+
+std::string roomHost() {
+    const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
+    return name.empty() ? "Pike" : name;
+}
+
+constexpr int kRoom = 8086;
+
+/// The invitation needs the downloaded share texts; without a configuration server the sample ones stand in, so
+/// that the dialogs can be seen. A configuration that has arrived is kept.
+void sampleShareTexts() {
+    MyUserHelper* player = MyUserHelper::getInstance();
+    if (!PUB_KruShareContent(2).empty()) return;
+    const std::string sample =
+        R"({"kru_sharecontent2":"来和我一起玩吧！我的房间号：","kru_shareurl2":"https://hollowpike.example/room?from=app"})";
+    player->setCheckShareConfig(sample.c_str(), static_cast<int>(sample.size()));
+}
+
+const ScreenRegistration kRoomFirst("KRUFriendRoomShareFLayer", [] {
+    sampleShareTexts();
+    auto* dialog = KRUFriendRoomShareFLayer::create(kRoom, roomHost());
+    if (!dialog) return false;
+    dialogHost()->addChild(dialog, 100);
+    return true;
+});
+const ScreenRegistration kRoomSecond("KRUFriendRoomShareSLayer", [] {
+    sampleShareTexts();
+    const std::string text = PUB_KruShareContent(2) + std::to_string(kRoom);
+    auto* dialog = KRUFriendRoomShareSLayer::create(1, kRoom, roomHost(), static_cast<int>(text.size()), text);
+    if (!dialog) return false;
+    dialogHost()->addChild(dialog, 100);
     return true;
 });
 

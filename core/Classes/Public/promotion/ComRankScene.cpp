@@ -1,0 +1,365 @@
+#include "promotion/ComRankScene.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "BaseHelper.h"
+#include "BaseScene.h"
+#include "PubText.h"
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "dialogs/CTextFieldNewTTF.h"
+#include "input/KeyListener.h"
+#include "online/CGameBaseInfo.h"
+#include "online/CNetOper.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/LayoutReader.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr const char* kNumberAtlas = "ranking/ico_number_rank.png";
+constexpr const char* kRowPicture = "ranking/ico_list_item_bg.png";
+// The own row's picture; once it is found missing the ordinary row picture stands in for good.
+const char* g_myRowPicture = "ranking/ico_list_myItem_bg.png";
+
+bool ended(engine::ui::TouchEventType type) {
+    return type == engine::ui::TouchEventType::Ended;
+}
+
+bool exists(const std::string& path) {
+    return engine::Files::instance().exists(path);
+}
+
+using Handler = void (ComRankScene::*)(engine::Ref*, engine::ui::TouchEventType);
+
+void bind(engine::ui::Widget* widget, ComRankScene* page, Handler handler) {
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener(
+        [page, handler](engine::Ref* sender, engine::ui::TouchEventType type) { (page->*handler)(sender, type); });
+}
+
+/// A number drawn from the rank atlas when it is packaged, else in the system font.
+engine::Node* number(int value, float fontSize, float atlasScale) {
+    const std::string text = PUB_strformat("%d", value);
+    if (exists(kNumberAtlas)) {
+        if (engine::AtlasLabel* atlas = engine::AtlasLabel::create(text, kNumberAtlas, 30, 37, '0')) {
+            atlas->setAnchorPoint({0.5f, 0.5f});
+            atlas->setScale(atlasScale);
+            return atlas;
+        }
+    }
+    return engine::Label::create(text, fontSize);
+}
+
+}  // namespace
+
+engine::Scene* ComRankScene::m_comRankScene = nullptr;
+
+engine::Scene* ComRankScene::createScene(const char* rankKey, int category, int hurdle, Colour modifyNameScoreColour,
+                                         Colour cursorColour) {
+    if (m_comRankScene) return m_comRankScene;
+    CBaseScene* scene = CBaseScene::create();
+    if (!scene) return nullptr;
+    m_comRankScene = scene;
+    ComRankScene* page = create();
+    if (!page) {
+        m_comRankScene = nullptr;
+        return nullptr;
+    }
+    page->setRankKey(rankKey);
+    page->setRankCaterogy(category);
+    page->setRankHurdle(hurdle);
+    page->setTag(kPageTag);
+    page->setModifyNameScoreColor(modifyNameScoreColour);
+    page->setCursorColor(cursorColour);
+    scene->setTag(kSceneTag);
+    scene->addChild(page);
+    return m_comRankScene;
+}
+
+ComRankScene* ComRankScene::getInstance() {
+    if (!m_comRankScene) {
+        ENGINE_LOG("error scene is null");
+        return nullptr;
+    }
+    return dynamic_cast<ComRankScene*>(m_comRankScene->getChildByTag(kPageTag));
+}
+
+ComRankScene::~ComRankScene() {
+    m_comRankScene = nullptr;
+}
+
+bool ComRankScene::init() {
+    if (!Layer::init()) return false;
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
+    addKeyListener(keys);
+    m_bInputAttached = false;
+    m_nQueryResult = kNoQuery;
+    m_bPolling = false;
+    m_nUserId = CGameBaseInfo::GetGameFlag();
+    m_pOwnNameLabel = nullptr;
+    m_visibleSize = engine::Director::instance().getVisibleSize();
+    initUI();
+    return true;
+}
+
+void ComRankScene::initUI() {
+    using engine::ui::LayoutReader;
+    engine::ui::Widget* root = LayoutReader::load("ComRankScene.json");
+    if (!root) return;
+    addChild(root);
+    if (auto* layout = dynamic_cast<engine::ui::Layout*>(root)) layout->setBackgroundImage("ranking/ico_bg.png");
+    auto* back = LayoutReader::find<engine::ui::Button>(root, "btn_back");
+    auto* strip = LayoutReader::find<engine::ui::Layout>(root, "StrPanel");
+    ListPanel = LayoutReader::find<engine::ui::Layout>(root, "ListPanel");
+    ModifyNamePanel = LayoutReader::find<engine::ui::Layout>(root, "ModifyNamePanel");
+    btn_modifyName = LayoutReader::find<engine::ui::Button>(strip, "btn_modifyName");
+    lab_myName = LayoutReader::find<engine::ui::Text>(strip, "lab_myName");
+    lab_myRank = LayoutReader::find<engine::ui::Text>(strip, "lab_myRank");
+    lab_myScore = LayoutReader::find<engine::ui::Text>(strip, "lab_myScore");
+    modify_dialog = LayoutReader::find<engine::ui::Layout>(ModifyNamePanel, "modify_dialog");
+    auto* input = LayoutReader::find<engine::ui::Layout>(modify_dialog, "InputPanel");
+    m_pInputPanel = input;
+    btn_sure = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_sure");
+    btn_cancel = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_cancel");
+    if (!back || !strip || !ListPanel || !ModifyNamePanel || !lab_myName || !lab_myRank || !lab_myScore ||
+        !modify_dialog || !input || !btn_sure || !btn_cancel) {
+        // A page without its widgets shows nothing and can still be left with the back key.
+        ENGINE_ERROR("ComRankScene.json lacks widgets of the ranking page");
+        ListPanel = nullptr;
+        return;
+    }
+
+    const engine::Size box = input->getContentSize();
+    m_pNameField = TextFieldTTFWithCursor::createTestFieldTTFWithCursor("", "", 40, input, "ranking/ico_cursor.png",
+                                                                        m_cursorColour);
+    m_pNameField->setPosition(box.width / 2, box.height / 2);
+    m_pNameField->setTextColor({0, 0, 0, 255});
+    m_pNameField->setDimensions(box);
+    m_pNameField->setHorizontalAlignment(engine::TextAlign::Center);
+    input->addChild(m_pNameField, 5);
+    ModifyNamePanel->setVisible(false);
+
+    bind(back, this, &ComRankScene::rankBackCallback);
+    if (btn_modifyName) bind(btn_modifyName, this, &ComRankScene::rankModifyNameCallback);
+    bind(btn_sure, this, &ComRankScene::sureModifyNameCallback);
+    bind(btn_cancel, this, &ComRankScene::cancelModifyNameCallback);
+    bind(input, this, &ComRankScene::pushAttachWithIME);
+    bind(ModifyNamePanel, this, &ComRankScene::popAttachWithIME);
+
+    const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
+    if (name.empty()) {
+        lab_myName->setString("----");
+    } else {
+        // A player who already has a server name keeps it.
+        lab_myName->setString(name);
+        if (btn_modifyName) btn_modifyName->removeFromParent();
+        btn_modifyName = nullptr;
+    }
+}
+
+void ComRankScene::onEnter() {
+    Layer::onEnter();
+    showTotalRank();
+}
+
+void ComRankScene::showTotalRank() {
+    if (!ListPanel) return;
+    ListPanel->removeAllChildren();
+    m_pOwnNameLabel = nullptr;
+    engine::Label* loading = engine::Label::create(Ln_Rank_Loading, 30);
+    loading->setTextColor(m_userNameColour);
+    loading->setPosition(m_visibleSize.width / 2, 355);
+    ListPanel->addChild(loading);
+    scheduleUpdate();
+    m_bPolling = true;
+    m_nQueryResult = CGameBaseInfo::SendCmdForGetMyPostion(m_nRankCategory, m_nRankHurdle, "rank");
+}
+
+void ComRankScene::update(float) {
+    RecvResult();
+}
+
+void ComRankScene::RecvResult() {
+    // -1: the query waits behind the request for a user id and is answered later through the same list, so it is
+    // polled as well.
+    if (m_nQueryResult != 0 && m_nQueryResult != -1) return;
+    CNetOper* net = CNetOper::GetInstance();
+    std::lock_guard<std::mutex> lock(net->m_mtxResult);
+    if (net->m_lstMyPosition.empty() || !ListPanel) return;
+    // The id may have come with the deferred query; the own row is found by it.
+    if (m_nUserId == 0) m_nUserId = CGameBaseInfo::GetGameFlag();
+    ListPanel->removeAllChildren();
+    m_pOwnNameLabel = nullptr;
+    int index = 0;
+    for (const _cmd_res_my_position& record : net->m_lstMyPosition) getItem(index++, record);
+    m_bPolling = false;
+    m_nQueryResult = kNoQuery;
+    unscheduleUpdate();
+    net->m_lstMyPosition.clear();
+}
+
+void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
+    if (record.position < 1) return;
+    if (!exists(g_myRowPicture)) g_myRowPicture = kRowPicture;
+    const bool mine = record.user_id == m_nUserId;
+    engine::Sprite* row = engine::Sprite::create(mine ? g_myRowPicture : kRowPicture);
+    if (!row) return;
+    const engine::Size size = row->getContentSize();
+    const float w = size.width;
+    const float h = size.height;
+    const float s = static_cast<float>(m_nItemSpacing);
+    const float top = ListPanel->getContentSize().height;
+    row->setPosition(m_visibleSize.width / 2, top - (s + h / 2) - index * (h + s));
+    const float columns[] = {static_cast<float>(static_cast<int>(w / 6)),
+                             static_cast<float>(static_cast<int>(w * 3 / 6)),
+                             static_cast<float>(static_cast<int>(w * 5 / 6))};
+
+    engine::Node* rank = nullptr;
+    const std::string medal = PUB_strformat("ranking/ico_no_%d.png", record.position);
+    if (record.position <= 3 && exists(medal)) {
+        // A medal keeps its own colours: tinting it with the rank colour (black unless set) would blot it out.
+        rank = engine::Sprite::create(medal);
+    } else {
+        rank = number(record.position, 34, 1.0f);
+        rank->setColor(mine ? m_myRankColour : m_userRankColour);
+    }
+    if (rank) {
+        rank->setPosition(columns[0], h / 2);
+        row->addChild(rank);
+    }
+
+    const std::string name(record.name, strnlen(record.name, sizeof record.name));
+    engine::Label* nameLabel = engine::Label::create(name, 32);
+    nameLabel->setDimensions(160, 36);
+    nameLabel->setTextColor(mine ? m_myNameColour : m_userNameColour);
+    nameLabel->setPosition(columns[1], h / 2);
+    row->addChild(nameLabel);
+
+    engine::Node* score = number(record.value, 32, 0.8f);
+    score->setColor(mine ? m_myScoreColour : m_userScoreColour);
+    score->setPosition(columns[2], h / 2);
+    row->addChild(score);
+
+    if (mine) {
+        lab_myName->setString(name);
+        lab_myRank->setString(PUB_strformat("%d", record.position));
+        lab_myScore->setString(PUB_strformat("%d", record.value));
+        m_pOwnNameLabel = nameLabel;
+    }
+    ListPanel->addChild(row);
+}
+
+void ComRankScene::setCursorColor(Colour c) {
+    m_cursorColour = c;
+    if (!m_pInputPanel) return;
+    // The field keeps its cursor beside it in the input panel.
+    for (engine::Node* child : m_pInputPanel->getChildren()) {
+        if (auto* cursor = dynamic_cast<engine::Sprite*>(child)) cursor->setColor(c);
+    }
+}
+
+void ComRankScene::setUserItemColor(Colour c) {
+    m_userRankColour = m_userNameColour = m_userScoreColour = c;
+}
+
+void ComRankScene::setMyItemColor(Colour c) {
+    m_myRankColour = m_myNameColour = m_myScoreColour = c;
+}
+
+void ComRankScene::rankBackCallback(engine::Ref*, TouchType type) {
+    if (ended(type)) engine::Director::instance().popScene();
+}
+
+void ComRankScene::onKeyReleased(int keyCode, engine::KeyListener*) {
+    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+}
+
+void ComRankScene::rankModifyNameCallback(engine::Ref*, TouchType type) {
+    if (!ended(type) || !m_pNameField) return;
+    ModifyNamePanel->setVisible(true);
+    pushAttachWithIMEAction();
+}
+
+void ComRankScene::pushAttachWithIME(engine::Ref*, TouchType type) {
+    if (ended(type)) pushAttachWithIMEAction();
+}
+
+void ComRankScene::popAttachWithIME(engine::Ref*, TouchType type) {
+    if (ended(type)) popAttachWithIMEAction(false);
+}
+
+void ComRankScene::cancelModifyNameCallback(engine::Ref*, TouchType type) {
+    if (ended(type)) popAttachWithIMEAction(true);
+}
+
+void ComRankScene::pushAttachWithIMEAction() {
+    if (!m_pNameField) return;
+    m_bInputAttached = true;
+    m_pNameField->attachWithIME();
+    const float lift = modify_dialog->getContentSize().height / 2;
+    modify_dialog->stopAllActions();
+    modify_dialog->runAction(engine::MoveTo::create(0.2f, {m_visibleSize.width / 2, m_visibleSize.height / 2 + lift}));
+}
+
+void ComRankScene::popAttachWithIMEAction(bool hide) {
+    if (!m_pNameField) return;
+    m_bInputAttached = false;
+    m_pNameField->detachWithIME();
+    auto* move = engine::MoveTo::create(0.2f, {m_visibleSize.width / 2, m_visibleSize.height / 2});
+    modify_dialog->stopAllActions();
+    if (hide) {
+        modify_dialog->runAction(engine::Sequence::create(
+            move, engine::Delay::create(0.2f), engine::CallFunc::create([this] { calcel_modify_callBack(); })));
+    } else {
+        modify_dialog->runAction(move);
+    }
+}
+
+void ComRankScene::calcel_modify_callBack() {
+    ModifyNamePanel->setVisible(false);
+}
+
+void ComRankScene::sureModifyNameCallback(engine::Ref*, TouchType type) {
+    if (!ended(type) || !m_pNameField) return;
+    const std::string text = m_pNameField->getString();
+    if (text.empty()) {
+        tovalin::common::showToast(Ln_Rank_EmptyNewName);
+        return;
+    }
+    CGameBaseInfo::SendCmdForModifyName(text.c_str());
+    popAttachWithIMEAction(true);
+    lab_myName->setString(text);
+    if (m_pOwnNameLabel) m_pOwnNameLabel->setString(text);
+    schedule([this](float dt) { customUpdate(dt); }, 0.1f, "rename-watch");
+}
+
+void ComRankScene::customUpdate(float) {
+    if (!btn_modifyName) return;
+    if (!engine::KeyValueStore::instance().getString("GameUserName", "").empty()) {
+        btn_modifyName->removeFromParent();
+        btn_modifyName = nullptr;
+    }
+}
+
+void ComRankScene::onExit() {
+    {
+        CNetOper* net = CNetOper::GetInstance();
+        std::lock_guard<std::mutex> lock(net->m_mtxResult);
+        net->m_lstNearRank.clear();
+        net->m_lstTotalRank.clear();
+        // A late answer to a query of this visit would otherwise be drawn on the next one, or by another ranking.
+        net->m_lstMyPosition.clear();
+    }
+    Layer::onExit();
+}
