@@ -6,6 +6,9 @@
 #include "ShooterKit.h"
 #include "ShooterNames.h"
 #include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "actions/AnimationCache.h"
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "input/TouchListener.h"
@@ -59,6 +62,21 @@ void CShooterLayer::ShowGuide() {
     m_guide = CGuideUI::create(
         GuideFolder(), [this] { GuideCallback(false); }, "png", "");
     if (m_guide) addChild(m_guide, 9999);
+}
+
+void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
+    auto* burst = engine::Sprite::create();
+    burst->setPosition(300, 680);
+    addChild(burst, 3);
+    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
+    auto animate = [animation]() -> engine::Action* {
+        if (animation) return engine::Animate::create(animation);
+        return engine::Delay::create(0.4f);
+    };
+    burst->runAction(engine::Sequence::create(
+        {animate(), engine::MoveTo::create(0.05f, {525, 890}), engine::ScaleTo::create(0.05f, 2.0f), animate(),
+         engine::MoveTo::create(0.05f, {345, 1100}), engine::ScaleTo::create(0.05f, 1.5f), animate(),
+         engine::CallFunc::create(std::move(done)), engine::RemoveSelf::create()}));
 }
 
 void CShooterLayer::GuideCallback(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "scene/ColorLayer.h"
@@ -33,6 +34,8 @@ public:
 protected:
     bool InitShooter(engine::Color4B colour, const char* name);
     void ShowGuide();
+    /// The star burst of a won level, which calls `done` at its end.
+    void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
     virtual bool takeTap() = 0;
     /// The guide's folder, whether it has been seen, and marking it seen.

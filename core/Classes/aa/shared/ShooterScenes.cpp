@@ -4,6 +4,7 @@
 #include "CUserDefaultCfg.h"
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
+#include "dd/CDDScene.h"
 #include "scene/Director.h"
 
 namespace {
@@ -26,6 +27,12 @@ void GoShooterGame() {
     switch (CUserDefaultCfg::GetInstance()->GetMode()) {
         case 0:
             replaceWith(CAAScene::create(0));
+            break;
+        case 1:
+            replaceWith(CBBScene::create());
+            break;
+        case 2:
+            replaceWith(CDDScene::create());
             break;
         default:
             break;
