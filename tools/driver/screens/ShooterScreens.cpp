@@ -2,6 +2,7 @@
 // find by name.
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
+#include "dd/CDDScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
@@ -42,6 +43,13 @@ const ScreenRegistration kAA("CAAScene", [] {
 const ScreenRegistration kBB("CBBScene", [] {
     CUserDefaultCfg::GetInstance()->SetMode(1);
     show(CBBScene::create());
+    return true;
+});
+
+const ScreenRegistration kDD("CDDScene", [] {
+    g_iDDPlayMode = 0;
+    CUserDefaultCfg::GetInstance()->SetMode(2);
+    show(CDDScene::create());
     return true;
 });
 
