@@ -3,6 +3,7 @@
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
 #include "dd/CDDScene.h"
+#include "ff/CFFScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
@@ -50,6 +51,12 @@ const ScreenRegistration kDD("CDDScene", [] {
     g_iDDPlayMode = 0;
     CUserDefaultCfg::GetInstance()->SetMode(2);
     show(CDDScene::create());
+    return true;
+});
+
+const ScreenRegistration kFF("CFFScene", [] {
+    CUserDefaultCfg::GetInstance()->SetMode(3);
+    show(CFFScene::create());
     return true;
 });
 

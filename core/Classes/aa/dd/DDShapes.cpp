@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PubRandom.h"
+#include "rules/RotationProgram.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Sprite.h"
 
@@ -12,13 +13,6 @@ namespace {
 constexpr float kDegrees = 3.14159265358979f / 180;
 
 }  // namespace
-
-float DDTurnedAngle(float angle, float delta) {
-    float r = angle - delta;
-    r -= 360.0f * static_cast<float>(static_cast<int>(r) / 360);
-    if (r < 0) r += 360;
-    return r;
-}
 
 bool CDDCircle::init(float radius, int) {
     if (!DrawNode::init()) return false;
@@ -34,7 +28,7 @@ void CDDCircle::ChangeDDRotationDelta(float delta) {
     for (engine::Node* child : getChildren()) {
         if (child->getName() != "BallNeedle") continue;
         auto* needle = static_cast<CDDBallNeedle*>(child);
-        needle->Place(DDTurnedAngle(needle->Angle(), delta), needle->Length(), needle->Radius());
+        needle->Place(WrapDegrees(needle->Angle() - delta), needle->Length(), needle->Radius());
     }
 }
 

@@ -51,6 +51,3 @@ public:
     }
     int side = 0;
 };
-
-/// Angle in degrees turned clockwise by `delta` and brought into [0, 360).
-float DDTurnedAngle(float angle, float delta);

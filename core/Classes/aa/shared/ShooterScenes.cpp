@@ -5,6 +5,7 @@
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
 #include "dd/CDDScene.h"
+#include "ff/CFFScene.h"
 #include "scene/Director.h"
 
 namespace {
@@ -33,6 +34,9 @@ void GoShooterGame() {
             break;
         case 2:
             replaceWith(CDDScene::create());
+            break;
+        case 3:
+            replaceWith(CFFScene::create());
             break;
         default:
             break;

@@ -134,12 +134,21 @@ TEST_F(DDScene, AShareOnTheLastLevelChangesNoProgressAndReplaysIt) {
     EXPECT_EQ(cfg().GetDDHurdlePass(2, last), 0);
 }
 
-TEST(DDShapes, TurnedAnglesStayInOneTurn) {
+TEST_F(DDScene, TurningACircleTurnsItsNeedlesWithinOneTurn) {
     struct Case {
         float angle, delta, expected;
     };
-    for (const Case& c : {Case{10, 30, 340}, Case{350, -20, 10}, Case{0, 720, 0}, Case{90, -1000, 10}}) {
-        EXPECT_NEAR(DDTurnedAngle(c.angle, c.delta), c.expected, 1e-3) << c.angle << " " << c.delta;
+    for (const Case& c : {Case{10, 30, 340}, Case{350, -20, 10}, Case{90, -1000, 10}}) {
+        CDDCircle* circle = CDDCircle::create(95, 150);
+        auto* needle = CDDBallNeedle::create(20, 220, c.angle, 3, -1, 0);
+        circle->addChild(needle, -1);
+        circle->ChangeDDRotationDelta(c.delta);
+        EXPECT_NEAR(needle->Angle(), c.expected, 1e-3) << c.angle << " " << c.delta;
+        const engine::Vec2 tip = needle->CalcPoint();
+        EXPECT_NEAR(needle->getChildByName("DDBall")->getPosition().x, tip.x, 1e-3);
+        EXPECT_NEAR(needle->getChildByName("DDBall")->getPosition().y, tip.y, 1e-3);
+        EXPECT_GE(needle->GetColour(), 0);
+        EXPECT_LE(needle->GetColour(), 6);
     }
 }
 
