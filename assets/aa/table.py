@@ -5,7 +5,7 @@ from hpassets.table import Sound, Words, image
 import kit
 import theme as T
 from kit import Icon
-from aa import pieces as P, screens as S, sounds
+from aa import fill, pieces as P, screens as S, sounds
 
 ROOT = "multiColorAA/aa"
 
@@ -122,3 +122,5 @@ for n, key, shots in ((1, "aa.guide.shoot", 3), (2, "aa.guide.miss", 5)):
 for n, key, hit in ((1, "aa.guide.rings", False), (2, "aa.guide.match", True)):
     ASSETS.append(image(f"GuideBB/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, hit=hit: S.rings_scene(doc, box, hit)))
+# The filling game's guide, two pages.
+ASSETS += fill.ASSETS
