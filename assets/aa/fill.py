@@ -36,3 +36,11 @@ ASSETS = [
           scene=lambda doc, box, full=full: fill_scene(doc, box, full))
     for n, key, full in ((1, "aa.guide.fill", False), (2, "aa.guide.full", True))
 ]
+
+
+def tip_card(doc, words, button_height):
+    """A card whose words keep to the part above the button the game lays over its foot."""
+    kit.panel(doc)
+    top = 24
+    doc.text(words, (36, top, doc.width - 72, doc.height - button_height - top - 24), T.TYPE["label"], T.INK, lines=3)
+    return doc

@@ -95,7 +95,8 @@ ASSETS += [
     image("Alive/PropTip/Frame.png", S.card, (540, 340)),
     image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=30),
     image("Alive/PropTip/WoDe.png", S.level_word, (110, 40), words=Words("aa.mine")),
-    image("Alive/RewardRead.png", S.words_card, (520, 320), words=Words("aa.tip")),
+    # The OK button stands over the card's foot, at 82 from its bottom.
+    image("Alive/RewardRead.png", fill.tip_card, (520, 320), words=Words("aa.tip"), button_height=124),
     image("Alive/RewardOk.png", kit.text_button, (200, 84), words=Words("ok")),
     image("OverScene/SuccessDecs.png", S.words_card, (480, 120), words=Words("aa.passed"), size=52),
     image("OverScene/FailedDecs.png", S.words_card, (480, 120), words=Words("aa.failed"), size=52),

@@ -55,13 +55,13 @@ void CShooterLayer::onExit() {
     ColorLayer::onExit();
 }
 
-void CShooterLayer::ShowGuide() {
+void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused) {
     if (m_guide) return;
     TovalinAd::hideBanner();
     m_paused = true;
     m_guide = CGuideUI::create(
-        GuideFolder(), [this] { GuideCallback(false); }, "png", "");
-    if (m_guide) addChild(m_guide, 9999);
+        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, "png", "");
+    if (m_guide) (host ? host : this)->addChild(m_guide, 9999);
 }
 
 void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {

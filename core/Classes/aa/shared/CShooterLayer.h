@@ -27,13 +27,15 @@ public:
     /// its dialog plays on.
     void GuideCallback(bool paused);
     bool HasGuide() const { return m_guide != nullptr; }
+    /// Opens the guide over the game, in `host` when given (a dialog's scene) and else in the layer; closing it leaves
+    /// the game paused when `keepPaused`.
+    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false);
 
     void onEnter() override;
     void onExit() override;
 
 protected:
     bool InitShooter(engine::Color4B colour, const char* name);
-    void ShowGuide();
     /// The star burst of a won level, which calls `done` at its end.
     void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
