@@ -45,8 +45,8 @@ void CPauseAA::CreateMainItemLayout(const ns_common::IconPathAndTag* items, int 
         cell->setPosition(cursor);
         cell->setTag(items[i].tag);
         addChild(cell);
-        engine::ui::Button* button = AddShooterButton(cell, items[i].icon, "", {kCell / 2, kCell / 2}, items[i].tag,
-                                                      0, [this](int tag) { touchEventMainItemBtn(tag); });
+        engine::ui::Button* button = AddShooterButton(cell, items[i].icon, "", {kCell / 2, kCell / 2}, items[i].tag, 0,
+                                                      [this](int tag) { touchEventMainItemBtn(tag); });
         if (items[i].tag == kMusicTag && button) {
             m_audioOff = engine::Sprite::create("PauseLayer/Close.png");
             m_audioOff->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
@@ -74,8 +74,8 @@ void CPauseAA::CreateMainItemBtn(const ns_common::IconPathAndTag* items, int cou
     engine::Vec2 place{band->getContentSize().width / 2 - 56.5f - 50, band->getContentSize().height / 2};
     for (int i = 0; i < count; ++i) {
         if (!items[i].icon) continue;
-        engine::ui::Button* button =
-            AddShooterButton(band, items[i].icon, "", place, items[i].tag, 0, [this](int t) { touchEventMainItemBtn(t); });
+        engine::ui::Button* button = AddShooterButton(band, items[i].icon, "", place, items[i].tag, 0,
+                                                      [this](int t) { touchEventMainItemBtn(t); });
         if (button) place.x += button->getContentSize().width + 100;
     }
 }

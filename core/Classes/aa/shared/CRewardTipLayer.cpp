@@ -11,7 +11,8 @@ bool CRewardTipLayer::init() {
     picture->setPosition(size.width / 2, size.height / 2);
     addChild(picture);
     // Centred on the picture, which is narrower than the screen.
-    AddShooterButton(picture, "Alive/RewardOk.png", "", {picture->getContentSize().width / 2, 82}, 0, 1, [this](int) { touchEventOk(); });
+    AddShooterButton(picture, "Alive/RewardOk.png", "", {picture->getContentSize().width / 2, 82}, 0, 1,
+                     [this](int) { touchEventOk(); });
     setName(g_pRewardTipLayerName);
     MakeShooterModal(this, 192);
     return true;
