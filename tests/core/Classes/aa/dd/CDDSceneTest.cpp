@@ -5,8 +5,11 @@
 #include "../ShooterSceneFixture.h"
 #include "dd/CDDLayer.h"
 #include "dd/DDShapes.h"
+#include "ff/CFFLayer.h"
+#include "ff/CFFScene.h"
 #include "rewards/ShareRewards.h"
 #include "shared/COverLayer2.h"
+#include "shared/CSelectMsgLayer.h"
 #include "shared/CUserDefaultCfg.h"
 #include "shared/LevelDatabase.h"
 #include "shared/ShooterNames.h"
@@ -150,6 +153,55 @@ TEST_F(DDScene, TurningACircleTurnsItsNeedlesWithinOneTurn) {
         EXPECT_GE(needle->GetColour(), 0);
         EXPECT_LE(needle->GetColour(), 6);
     }
+}
+
+TEST_F(DDScene, TheChooserOpensTheDDSetsAndFF) {
+    struct Case {
+        int tag, mode, set;
+    };
+    for (const Case& c : {Case{3, 2, 0}, Case{4, 2, 1}, Case{5, 2, 2}, Case{2, 3, -1}}) {
+        director().runWithScene(engine::Scene::create());
+        frame();
+        CSelectMsgLayer* chooser = CSelectMsgLayer::create();
+        director().getRunningScene()->addChild(chooser, 1);
+        chooser->touchItemBtn(c.tag);
+        frames(2);
+        EXPECT_EQ(cfg().GetMode(), c.mode) << c.tag;
+        if (c.set >= 0) {
+            EXPECT_EQ(g_iDDPlayMode, c.set);
+            EXPECT_NE(dynamic_cast<CDDScene*>(director().getRunningScene()), nullptr) << c.tag;
+        } else {
+            EXPECT_NE(dynamic_cast<CFFScene*>(director().getRunningScene()), nullptr);
+        }
+    }
+}
+
+TEST_F(DDScene, AMissingLevelStartsNothingInEitherGameAndTheBarStillWorks) {
+    // The sound switch, fourth on the bar.
+    const engine::Vec2 sound{720 / 2.0f - 277 + 111 * 3, 1280 - 95 + 35};
+    CDDScene* dd = open(1, 9999);
+    EXPECT_EQ(dd->layer()->round(), nullptr);
+    tap();
+    frames(200);
+    tap(sound);
+    frame();
+    EXPECT_EQ(cfg().GetSound(), 1);
+    EXPECT_EQ(cfg().GetCurHurdleDD1(), 9999);
+
+    cfg().SetMode(3);
+    cfg().SetGuideFF(1);
+    cfg().SetCurHurdleFF(9999);
+    CFFScene* ff = CFFScene::create();
+    director().replaceScene(ff);
+    frames(3);
+    EXPECT_EQ(ff->layer()->round(), nullptr);
+    tap();
+    frames(200);
+    tap(sound);
+    frame();
+    EXPECT_EQ(cfg().GetSound(), 0);
+    EXPECT_EQ(cfg().GetCurHurdleFF(), 9999);
+    EXPECT_EQ(Alive_DayFinish(), 0);
 }
 
 }  // namespace
