@@ -4,7 +4,6 @@
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "shared/ShooterNames.h"
-#include "shared/ShooterScenes.h"
 
 bool CDDScene::init() {
     if (!CBaseScene::init()) return false;
@@ -27,12 +26,5 @@ void CDDScene::EnterForeGround() {
 
 void CDDScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != 6 && keyCode != 7) return;
-    if (m_layer->HasGuide()) {
-        m_layer->GuideCallback(false);
-    } else if (engine::Node* tip = getChildByName(g_pAliveTipNameAA)) {
-        m_layer->PauseGame(false);
-        tip->removeFromParent();
-    } else {
-        GoShooterHome();
-    }
+    m_layer->OnBackKey();
 }

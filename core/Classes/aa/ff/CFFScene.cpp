@@ -3,8 +3,6 @@
 #include "CFFLayer.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
-#include "shared/ShooterNames.h"
-#include "shared/ShooterScenes.h"
 
 bool CFFScene::init() {
     if (!CBaseScene::init()) return false;
@@ -27,12 +25,5 @@ void CFFScene::EnterForeGround() {
 
 void CFFScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != 6 && keyCode != 7) return;
-    if (m_layer->HasGuide()) {
-        m_layer->GuideCallback(false);
-    } else if (engine::Node* tip = getChildByName(g_pAliveTipNameAA)) {
-        m_layer->PauseGame(false);
-        tip->removeFromParent();
-    } else {
-        GoShooterHome();
-    }
+    m_layer->OnBackKey();
 }

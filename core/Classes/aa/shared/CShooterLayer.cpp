@@ -5,6 +5,7 @@
 #include "CUserDefaultCfg.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
+#include "ShooterScenes.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -85,6 +86,18 @@ void CShooterLayer::GuideCallback(bool paused) {
     m_guide = nullptr;
     MarkGuideSeen();
     m_paused = paused;
+}
+
+void CShooterLayer::OnBackKey() {
+    engine::Node* scene = getParent();
+    if (HasGuide()) {
+        GuideCallback(scene && scene->getChildByName(g_pOverLayerName) != nullptr);
+    } else if (engine::Node* tip = scene ? scene->getChildByName(g_pAliveTipNameAA) : nullptr) {
+        PauseGame(false);
+        tip->removeFromParent();
+    } else {
+        GoShooterHome();
+    }
 }
 
 CShooterLayer* FindShooterLayer(engine::Node* parent, const char* name) {

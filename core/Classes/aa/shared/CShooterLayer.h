@@ -31,6 +31,9 @@ public:
     /// the game paused when `keepPaused`.
     void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false);
 
+    /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
+    void OnBackKey();
+
     void onEnter() override;
     void onExit() override;
 

@@ -204,4 +204,18 @@ TEST_F(DDScene, AMissingLevelStartsNothingInEitherGameAndTheBarStillWorks) {
     EXPECT_EQ(Alive_DayFinish(), 0);
 }
 
+TEST_F(DDScene, TheBackKeyClosesThePropTipBeforeLeavingTheGame) {
+    CDDScene* scene = open(0, 5);
+    CDDLayer* layer = scene->layer();
+    tap({720 / 2.0f - 277 + 111 * 4, 1280 - 95 + 35});
+    frame();
+    ASSERT_NE(scene->getChildByName(g_pAliveTipNameAA), nullptr);
+    EXPECT_TRUE(layer->IsPaused());
+    scene->onKeyReleased(6, nullptr);
+    frame();
+    EXPECT_EQ(scene->getChildByName(g_pAliveTipNameAA), nullptr);
+    EXPECT_FALSE(layer->IsPaused());
+    EXPECT_EQ(director().getRunningScene(), scene);
+}
+
 }  // namespace
