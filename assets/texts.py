@@ -150,6 +150,9 @@ TEXTS.update({
 
 TEXTS.update({
     "blocks.over": {"en": "Game over", "zh": "游戏结束", "ja": "ゲームオーバー"},
+    # Around the share of players beaten, which the end dialog writes between them.
+    "blocks.beaten.before": {"en": "Better than", "zh": "击败了", "ja": ""},
+    "blocks.beaten.after": {"en": "% of players", "zh": "% 的玩家", "ja": "% のプレイヤーに勝利"},
     "blocks.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
     "blocks.alive": {"en": "Keep this game going?", "zh": "要继续这一局吗？", "ja": "このまま続けますか？"},
     "blocks.alive.pay": {"en": "Continue · 100", "zh": "继续 · 100", "ja": "続ける · 100"},
@@ -264,4 +267,79 @@ TEXTS.update({
     "aa.reward.levels": {"en": "levels", "zh": "关", "ja": "レベル"},
     "aa.reward.today": {"en": "Today", "zh": "今日获得", "ja": "今日"},
     "aa.tip": {"en": "A heart brings you back after a miss", "zh": "失败后用一颗爱心即可复活", "ja": "ミスしてもハート1つで復活できます"},
+})
+
+TEXTS.update({
+    "coins.choose": {"en": "Free coins", "zh": "免费金币", "ja": "無料コイン"},
+    "coins.dial": {"en": "Lucky Dial", "zh": "幸运转盘", "ja": "ラッキーダイヤル"},
+    "coins.machine": {"en": "Slot Machine", "zh": "金币老虎机", "ja": "スロットマシン"},
+    "coins.dial.rules": {"en": "Three free spins a day, then 9 coins a spin. Up to 10 spins a day.",
+                         "zh": "每天免费转3次，之后每次9金币，每天最多10次。",
+                         "ja": "1日3回まで無料、その後は1回9コイン。1日10回まで。"},
+    "coins.machine.rules": {"en": "The first play each day is free, then 27 coins a play. Up to 10 plays a day.",
+                            "zh": "每天第一次免费，之后每次27金币，每天最多10次。",
+                            "ja": "毎日1回目は無料、その後は1回27コイン。1日10回まで。"},
+    "coins.spin.free": {"en": "Free spin", "zh": "免费转", "ja": "無料で回す"},
+    "coins.spin.paid": {"en": "Spin", "zh": "开始", "ja": "回す"},
+    "coins.stop": {"en": "Stop", "zh": "停", "ja": "ストップ"},
+    "coins.short": {"en": "More coins", "zh": "金币不足", "ja": "コイン不足"},
+    "coins.tomorrow": {"en": "Tomorrow", "zh": "明天再来", "ja": "また明日"},
+    "coins.free.3": {"en": "3 free spins today", "zh": "今天还有3次免费", "ja": "今日はあと3回無料"},
+    "coins.free.2": {"en": "2 free spins left", "zh": "还有2次免费", "ja": "あと2回無料"},
+    "coins.free.1": {"en": "1 free spin left", "zh": "还有1次免费", "ja": "あと1回無料"},
+    "coins.dial.price": {"en": "9 coins a spin", "zh": "每次9金币", "ja": "1回9コイン"},
+    "coins.dial.short": {"en": "A spin needs 9 coins", "zh": "需要9金币才能转", "ja": "9コイン必要です"},
+    "coins.machine.free": {"en": "Your first play today is free", "zh": "今天第一次免费", "ja": "今日の1回目は無料"},
+    "coins.machine.price": {"en": "27 coins a play", "zh": "每次27金币", "ja": "1回27コイン"},
+    "coins.machine.short": {"en": "A play needs 27 coins", "zh": "需要27金币", "ja": "27コイン必要です"},
+    "coins.none": {"en": "No plays left today", "zh": "今天次数已用完", "ja": "今日はもう遊べません"},
+    "coins.won.hail": {"en": "Well done!", "zh": "恭喜你！", "ja": "おめでとう！"},
+    "coins.won": {"en": "You won", "zh": "获得金币", "ja": "獲得コイン"},
+})
+
+TEXTS.update({
+    "apps.title": {"en": "More games", "zh": "精彩推荐", "ja": "おすすめ"},
+    "apps.get": {"en": "Get", "zh": "下载", "ja": "入手"},
+})
+
+TEXTS.update({
+    "invite.title": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "invite.id": {"en": "My ID", "zh": "我的ID", "ja": "わたしのID"},
+    "invite.shared": {"en": "Times shared", "zh": "已分享次数", "ja": "シェア回数"},
+    "invite.more": {"en": "More places to share", "zh": "更多分享方式", "ja": "ほかのシェア先"},
+    "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
+    "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
+})
+
+TEXTS.update({
+    "earn.title": {"en": "Earn coins", "zh": "赚金币", "ja": "コインをもらう"},
+    "earn.invite": {"en": "Invite friends", "zh": "邀请好友", "ja": "友だちを招待"},
+    "earn.draw": {"en": "Lucky draw", "zh": "幸运抽奖", "ja": "ラッキー抽選"},
+    "earn.rate": {"en": "Rate the app", "zh": "给个好评", "ja": "アプリを評価"},
+    "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
+    "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
+})
+
+TEXTS.update({
+    # Falling-piece games
+    "falling.usedup": {"en": "Out of pills!", "zh": "药丸用完了！", "ja": "カプセル切れ！"},
+    "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
+    "falling.lines": {"en": "Lines", "zh": "行数", "ja": "ライン"},
+    "falling.level": {"en": "Level", "zh": "等级", "ja": "レベル"},
+    "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
+    "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
+    "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},
+    "falling.new": {"en": "New game", "zh": "新游戏", "ja": "新しいゲーム"},
+    "falling.guide.fall.turn": {"en": "Turn the row left or right, then drop it: each block falls into its column.",
+                                "zh": "向左或向右转动这一排，然后放下：每个方块落进自己的那一列。",
+                                "ja": "列を左右に回してから落とそう。ブロックはそれぞれの列に落ちます。"},
+    "falling.guide.fall.groups": {"en": "Three or more touching blocks of one colour vanish. Keep the stack low!",
+                                  "zh": "三个或更多相连的同色方块会消除。别让方块堆得太高！",
+                                  "ja": "同じ色が3つ以上つながると消えます。積み上げすぎに注意！"},
+    "falling.guide.pill.steer": {"en": "Turn and steer each pill as it falls onto the germs.",
+                                 "zh": "药丸下落时可以旋转和移动，让它落到病毒上。",
+                                 "ja": "落ちてくるカプセルを回して動かし、ウイルスの上に落とそう。"},
+    "falling.guide.pill.lines": {"en": "Four of one colour in a line vanish. Clear every germ to pass the level.",
+                                 "zh": "同色四个连成一线就会消除。消灭所有病毒即可过关。",
+                                 "ja": "同じ色が4つ並ぶと消えます。ウイルスを全部消せばクリア。"},
 })

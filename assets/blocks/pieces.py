@@ -211,11 +211,22 @@ def night_panel(doc, words=None, band=76, icon=None):
     return doc
 
 
-def ribbon(doc):
-    """A dark ribbon that the code writes a line of text on."""
+def ribbon(doc, before="", after=""):
+    """A dark ribbon with words on either side of the number that the code writes on it: in the middle, or, in
+    Japanese, at the left end with all the words after it."""
     w, h = doc.width, doc.height
     doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
                     stroke=T.NIGHT_EDGE, stroke_width=3))
+    color = T.readable(T.NIGHT_TEXT, T.NIGHT_DEEP)
+    size = h * 0.4
+    if doc.lang == "ja":
+        boxes = [(before, None), (after, (68, 6, w - 68 - 30, h - 12, "start"))]
+    else:
+        side = w / 2 - 34 - 30
+        boxes = [(before, (30, 6, side, h - 12, "end")), (after, (w / 2 + 34, 6, side, h - 12, "start"))]
+    for words, box in boxes:
+        if words and box:
+            doc.text(words, box[:4], size, color, lines=1, anchor=box[4])
     return doc
 
 

@@ -65,7 +65,8 @@ for k in range(1, 5):
 # Continue: title near the top, the close button in the top right corner, pay at h - 230.
 ASSETS += [
     image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
-    image("gameover/defeat.png", P.ribbon, (440, 66)),
+    image("gameover/defeat.png", P.ribbon, (440, 66), before=Words("blocks.beaten.before"),
+          after=Words("blocks.beaten.after")),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
     image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
     image("common/ico_home.png", P.night_button, (104, 104), icon=Icon.HOME, color=T.JEWELS[4]),

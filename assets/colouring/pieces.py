@@ -126,9 +126,10 @@ def tab(doc, words, icon=None, selected=False, mark=None, accent=T.CORAL_DEEP):
     else:
         left = x + 14
         if icon is not None:
-            doc.icon(icon, x + bh * 0.5, y + bh / 2, bh * 0.4, T.WHITE if selected else accent)
-            left = x + bh * 0.88
-        doc.text(words, (left, y, x + bw - left - 10, bh), bh * 0.38, color, lines=1, min_size=14)
+            # A compact icon leaves the words room enough to keep one size across the tabs of a language.
+            doc.icon(icon, x + bh * 0.42, y + bh / 2, bh * 0.36, T.WHITE if selected else accent)
+            left = x + bh * 0.76
+        doc.text(words, (left, y, x + bw - left - 8, bh), bh * 0.34, color, lines=1, min_size=14)
     return doc
 
 

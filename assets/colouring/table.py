@@ -125,7 +125,7 @@ for folder, words, yes, no, desc in (("updatechoice", "update.lists", "UpdateYes
 
 # The hub. Top bar with the back button at (w / 2 + 10, 1220) and the source tabs from x 200 at y 1220, 15 apart;
 # the category strip (720 by 136) at the bottom with tabs at x 97.5 + 175 k, the chosen one scaled 1.2.
-SOURCE = (160, 84)
+SOURCE = (172, 84)
 CATEGORY = (144, 96)
 ASSETS += [
     image("choose/bg.png", P.hub_ground, (720, 1280)),
@@ -166,7 +166,7 @@ ASSETS += [
     image("choose/SelectCount.png", P.count_bar, (720, 80), words=Words("counts"), positions=Words("count.x")),
     image("choose/TotalNumber.png", kit.digit_strip, (140, 22), chars="0123456789", color=T.INK),
     image("choose/SelectNumber.png", kit.digit_strip, (140, 22), chars="0123456789", color=T.CORAL_DEEP),
-    image("choose/yijianxiazai.png", kit.text_button, (150, 64), words=Words("download.selected"),
+    image("choose/yijianxiazai.png", kit.text_button, (150, 56), words=Words("download.selected"),
           fill=T.CORAL_DEEP),
     # Works: cells of 668 with the work at (331, 370) at scale 0.652, edit at (440, 90), delete at (550, 90).
     image("choose/fm2.png", P.card_frame, (668, 668), window=(96, 63, 470, 470)),

@@ -7,7 +7,6 @@
 #include "online/NetOperTypes.h"
 #include "online/WorkerThread.h"
 
-
 /// Runs score-server commands one at a time on its own worker thread. Scenes queue commands on the engine thread and
 /// poll the result lists from their frame update under `m_mtxResult`: take the lock, read, empty the list, release.
 class CNetOper {
@@ -26,6 +25,8 @@ public:
     int getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd);
     int SearchReferee(SSearchRefereeResult& result);
     int FixReferee(const char* name, SFixRefereeResult& result);
+    /// The command interface itself, for the one page that renames the player at once; null when not started.
+    ICmdManager* commandInterface() const { return m_pCmdManager; }
 
     /// One pass of the worker: sends a pending custom block and runs the oldest command. False when idle.
     bool RunOnce();

@@ -358,7 +358,10 @@ void CHexagonLayer::showGuide() {
         "guide_hex",
         [this] {
             TovalinAd::showBanner(1);
+            // The guide is still in its own handler here, so it leaves the layer on the next frame.
+            engine::Node* closed = _guide;
             _guide = nullptr;
+            if (closed) scheduleOnce([closed](float) { closed->removeFromParent(); }, 0, "guide-closed");
             store().setBool(kGuideKey, false);
         },
         "png", "");
@@ -376,6 +379,9 @@ void CHexagonLayer::onExit() {
     // A piece still in hand when the screen goes must not lock the next game.
     g_hex_control = 0;
     _held = nullptr;
+    // A cell prop paid for but not yet used when the screen goes gives its coins back.
+    if (_propMode == 3 || _propMode == 4) ns_common::MyUserHelper::getInstance()->changeUserGold(kPrice);
+    _propMode = 0;
     Stat_GameStopTime(CurGameSet.nameEn);
     AudioStopBgMusic();
     TovalinAd::hideBanner();
@@ -488,6 +494,7 @@ void CHexagonLayer::onTouchCancelled(engine::Touch*) {
     if (_propMode != 0) return;
     g_hex_control = 0;
     if (_held) {
+        _held->setPosition(_held->home);
         _held->setScale(kRestScale);
         _held->setLocalZOrder(1);
         _held = nullptr;

@@ -31,6 +31,7 @@ constexpr int kDeleteMode = 4;
 constexpr int kFinishing = -1;
 constexpr int kMaxShownCoins = 9999999;
 constexpr int kUses = 3;
+constexpr float kPropButtonScale = 0.85f;
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::instance();
@@ -88,10 +89,12 @@ void CHexagonLayer::InitUi() {
 
     auto* coins = engine::Sprite::create("StartScene/CoinLayout.png");
     coins->setName("LayoutNameCoin");
-    coins->setPosition(w / 2 + 40, h - 100);
+    // Right of the middle by enough that a five-digit score beside the titles stays clear of it.
+    coins->setPosition(w / 2 + 100, h - 100);
     addChild(coins, 1);
     _coinLabel = engine::AtlasLabel::create(std::to_string(GetShowCoins()), "common/number2.png", 24, 34, '0');
     _coinLabel->setName("TextAtlasNameCoin");
+    _coinLabel->setAnchorPoint({0.5f, 0.5f});
     _coinLabel->setPosition(coins->getContentSize().width * 0.5f + 12, coins->getContentSize().height * 0.5f);
     coins->addChild(_coinLabel);
 
@@ -124,7 +127,9 @@ void CHexagonLayer::InitUi() {
                                                  {"main/ico_add_cell.png", kDialogAddCell}};
     for (auto [picture, code] : props) {
         auto* b = button(this, picture, {x, h - 190}, 1, [this, code = code] { propButton(code); });
-        x += b->getContentSize().width + 30;
+        // The row of three must end before the sound button, so the prop buttons are drawn a little smaller.
+        b->setScale(kPropButtonScale);
+        x += b->getContentSize().width * kPropButtonScale + 30;
     }
 }
 

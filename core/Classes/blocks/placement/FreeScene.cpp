@@ -374,10 +374,7 @@ void FreeScene::cancelledMove() {
                                                 engine::ScaleTo::create(kReturnSeconds, pieceScale)));
         if (guideActive) {
             holder->setLocalZOrder(10);
-            if (guideHand) {
-                guideHand->setVisible(true);
-                guideHand->runAction(engine::FadeIn::create(0.4f));
-            }
+            showGuideHand();
         }
     }
     inputLocked = false;

@@ -125,6 +125,7 @@ private:
     void configuration();
     void m_step();
     void endGuideStep();
+    void showGuideHand();
     void soundCallBack();
     void stopCallBack();
     void onKeyReleased(int key);
@@ -165,6 +166,8 @@ private:
     engine::Sprite* boardPicture = nullptr;
     engine::ClipNode* guideOverlay = nullptr;
     engine::Sprite* guideHand = nullptr;
+    engine::Vec2 guideHandFrom;
+    engine::Vec2 guideHandTo;
     engine::ui::Button* soundButton = nullptr;
     engine::ui::Button* coinCounter = nullptr;
     engine::AtlasLabel* bestScoreLabel = nullptr;

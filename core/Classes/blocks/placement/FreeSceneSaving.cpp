@@ -103,6 +103,8 @@ void FreeScene::m_step() {
 
     const engine::Vec2 start{slotX[k] + box.width / 2, slotY[k] - box.height / 2};
     const engine::Vec2 end = toAt + engine::Vec2{box.width / 2, -box.height / 2};
+    guideHandFrom = start;
+    guideHandTo = end;
     guideHand = engine::Sprite::create("guide/ico_hand.png");
     guideHand->setPosition(start);
     addChild(guideHand, kHandZ);
@@ -110,6 +112,22 @@ void FreeScene::m_step() {
         engine::Delay::create(0.2f), engine::MoveTo::create(0.8f, end), engine::Delay::create(0.8f),
         engine::FadeOut::create(0.4f), engine::MoveTo::create(0, start), engine::FadeIn::create(0.4f))));
     guideWaiting = 0;
+}
+
+void FreeScene::showGuideHand() {
+    if (!guideHand) return;
+    // A piece dropped back before the hand had faded out must not leave the hand hidden by that fade's end.
+    guideHand->stopAllActions();
+    guideHand->setVisible(true);
+    guideHand->setPosition(guideHandFrom);
+    guideHand->runAction(engine::Sequence::create(
+        engine::FadeIn::create(0.4f),
+        engine::CallFunc::create([this] {
+            guideHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::Delay::create(0.2f), engine::MoveTo::create(0.8f, guideHandTo), engine::Delay::create(0.8f),
+                engine::FadeOut::create(0.4f), engine::MoveTo::create(0, guideHandFrom),
+                engine::FadeIn::create(0.4f))));
+        })));
 }
 
 void FreeScene::endGuideStep() {

@@ -1,5 +1,7 @@
 #include "shared/CFreePropDialog.h"
 
+#include <algorithm>
+
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "shared/BlocksText.h"
@@ -26,7 +28,11 @@ bool CFreePropDialog::initProp(int z, const char* name, const PropDialogContent&
 
     auto* title = engine::Label::create(*content.name, 36);
     title->setTextColor(kGrey);
-    title->setPosition(box.width / 3 + 60, picture->getPosition().y);
+    // Starts right of the picture, so that a long name never runs under it.
+    title->setAnchorPoint({0, 0.5f});
+    title->setPosition(
+        std::max(picture->getPosition().x + pic.width / 2 + 16, box.width / 3 + 60 - title->getContentSize().width / 2),
+        picture->getPosition().y);
     panel->addChild(title, 2);
 
     auto* price = engine::Label::create(formatWithNumber(Ln_PopALiveInfo, kPrice), 26);
@@ -43,11 +49,13 @@ bool CFreePropDialog::initProp(int z, const char* name, const PropDialogContent&
 
     _goldLabel = engine::Label::create("0", 36);
     _goldLabel->setTextColor(kGrey);
-    _goldLabel->setPosition(box.width * 7 / 8, box.height / 2 + 150);
-    panel->addChild(_goldLabel, 2);
     auto* gold = engine::Sprite::create("main/ico_gold.png");
     gold->setPosition(box.width * 3 / 4, box.height / 2 + 150);
     panel->addChild(gold, 2);
+    // The coins read from the coin's right edge on, however many digits they have.
+    _goldLabel->setAnchorPoint({0, 0.5f});
+    _goldLabel->setPosition(gold->getPosition().x + gold->getContentSize().width / 2 + 12, box.height / 2 + 150);
+    panel->addChild(_goldLabel, 2);
 
     if (auto* cancel = addTagButton(panel, "main/ico_cancel.png", {box.width / 4, 0}, kCancel, 2)) {
         cancel->setPosition(box.width / 4, cancel->getContentSize().height / 2 + 40);

@@ -12,6 +12,7 @@
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "canvas/DrawPicGlobals.h"
+#include "cards/CardCommands.h"
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/ExampleLayer.h"
@@ -73,7 +74,7 @@ std::string statName(int type, int id) {
 }  // namespace
 
 std::function<void(DrawPic*, int)>& DrawPic::cardHook() {
-    static std::function<void(DrawPic*, int)> hook;
+    static std::function<void(DrawPic*, int)> hook = runCardCommand;
     return hook;
 }
 

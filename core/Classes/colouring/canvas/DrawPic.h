@@ -62,6 +62,9 @@ public:
     bool needShowAD() const;
     void setShowFlag();
     void selectColor(int type, int pen, int shade);
+    /// Kept for the palette and line tools that the canvas no longer offers: both leave the picture as it is.
+    void getAllColor() {}
+    void setPictureLine(int, int, Rgb) {}
     void layerCallBack(engine::Node* sender, int code);
     bool saveMakePictures();
     void saveMakePicturesBy();

@@ -82,6 +82,7 @@ void SaveNote::initUI() {
 }
 
 void SaveNote::chooseSlot(int slotTag) {
+    if (m_closing) return;
     if (slotTag == kFirstSlotTag) {
         m_target = m_name + "_2.png";
     } else if (slotTag == kSecondSlotTag) {
@@ -140,6 +141,10 @@ void SaveNote::touchEventItem(int tag) {
                 removeFromParent();
                 return;
             }
+            // The confirmation goes and the slots show again, the overwritten one with the new work, under the
+            // success picture until the dialog closes.
+            m_closing = true;
+            initUI();
             auto& store = engine::KeyValueStore::instance();
             store.setInt("choose_myworks_type", m_type);
             if (store.getBool("is_show", true)) saveNote.flag = 1;

@@ -31,4 +31,6 @@ private:
     std::string m_target;
     int m_type = 0;
     int m_variant = 0;
+    /// The overwrite is done and the success picture fades in: the slots take no more taps.
+    bool m_closing = false;
 };

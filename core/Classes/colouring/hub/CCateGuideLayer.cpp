@@ -103,6 +103,23 @@ void CCateGuideLayer::TouchEventPicScrollview(int eventType) {
     }
 }
 
+void CCateGuideLayer::TouchEventCateScrollview(int eventType) {
+    // The guide remembers no strip position; it only turns the arrows at the right edge.
+    if (eventType != static_cast<int>(engine::ui::ScrollEventType::ScrollToRight)) return;
+    if (engine::Node* arrow = getChildByTag(kLeftArrowTag)) arrow->setVisible(true);
+    if (engine::Node* arrow = getChildByTag(kRightArrowTag)) arrow->setVisible(false);
+}
+
+void CCateGuideLayer::HandleCateScrollview() {
+    if (m_strip) m_strip->setInnerContainerSize(m_strip->getContentSize());
+    if (m_tip) m_tip->loadTexture("VuskGuide/Readme_2.png");
+    if (m_finger) playFinger("Guide_ClickName", m_finger->getPosition());
+    SetCategoryScrollviewLightBy(kGuideType);
+    for (auto* button : m_categoryButtons) {
+        if (button && button->getTag() == kGuideType) button->setTouchEnabled(true);
+    }
+}
+
 void CCateGuideLayer::HandlePicScroll() {
     if (m_tip) m_tip->loadTexture("VuskGuide/Readme_4.png");
     CreatePicScrollViewBy(kGuideType, false);

@@ -15,12 +15,15 @@ public:
     }
     virtual bool init(int mode, int tutorialFlag, bool showAd);
     int guideStep() const { return m_step; }
+    /// Back to the first step's look, for a strip wider than the screen: the tip and finger ask for the animals.
+    void HandleCateScrollview();
 
     CCateGuideLayer() = default;
 
 protected:
     void TouchEventImgType(int category) override;
     void TouchEventPicScrollview(int eventType) override;
+    void TouchEventCateScrollview(int eventType) override;
     void CreateLoadAct() override;
 
 private:

@@ -321,6 +321,8 @@ void CCategoryLayer::CreateCategoryScrollViewBy(int category) {
     m_strip->setBackgroundImage("choose/Bottom.png");
     m_strip->setPosition(0, 0);
     addChild(m_strip, 20);
+    m_strip->addEventListener(
+        [this](engine::Ref*, engine::ui::ScrollEventType type) { TouchEventCateScrollview(static_cast<int>(type)); });
     m_categoryButtons.clear();
     for (int k = 0; k < kCategories; ++k) {
         const CateInfo& row = kCategoryRows[k];
@@ -622,6 +624,62 @@ void CCategoryLayer::RestoreScrollPos(int key) {
     m_list->setInnerContainerPosition(p);
 }
 
+void CCategoryLayer::RestoreStripPos(int source) {
+    auto found = positions().find(source);
+    if (m_strip && found != positions().end()) m_strip->setInnerContainerPosition(found->second);
+}
+
+void CCategoryLayer::TouchEventCateScrollview(int eventType) {
+    using Event = engine::ui::ScrollEventType;
+    auto show = [this](int tag, bool visible) {
+        if (engine::Node* arrow = getChildByTag(tag)) arrow->setVisible(visible);
+    };
+    switch (static_cast<Event>(eventType)) {
+        case Event::ScrollToLeft:
+            show(kLeftArrowTag, false);
+            show(kRightArrowTag, true);
+            break;
+        case Event::ScrollToRight:
+            show(kLeftArrowTag, true);
+            show(kRightArrowTag, false);
+            break;
+        case Event::Scrolling:
+            if (m_strip) positions()[m_source] = m_strip->getInnerContainerPosition();
+            show(kLeftArrowTag, true);
+            show(kRightArrowTag, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void CCategoryLayer::CreateScrollBtn() {
+    const std::pair<int, const char*> arrows[] = {{kLeftArrowTag, "choose/LScroll.png"},
+                                                  {kRightArrowTag, "choose/RScroll.png"}};
+    for (const auto& [tag, image] : arrows) {
+        if (getChildByTag(tag)) continue;
+        auto* arrow = engine::ui::Button::create(image);
+        if (!arrow) continue;
+        arrow->setPosition(tag == kLeftArrowTag ? 40.f : 680.f, 60.f);
+        arrow->setTag(tag);
+        arrow->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType t) {
+            if (t == engine::ui::TouchEventType::Ended) TouchEventScrollBtn(tag);
+        });
+        addChild(arrow, 21);
+    }
+}
+
+void CCategoryLayer::TouchEventScrollBtn(int tag) {
+    if (!m_strip) return;
+    constexpr float kStep = 130;
+    engine::Vec2 at = m_strip->getInnerContainerPosition();
+    // The inner container's x runs from (window - content) at the right edge up to 0 at the left edge.
+    float rightmost = std::min(m_strip->getContentSize().width - m_strip->getInnerContainerSize().width, 0.f);
+    at.x = tag == kLeftArrowTag ? std::min(at.x + kStep, 0.f) : std::max(at.x - kStep, rightmost);
+    m_strip->scrollToPosition(at, 0.2f);
+    positions()[m_source] = at;
+}
+
 void CCategoryLayer::TouchEventPicScrollview(int eventType) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
     StorePos(kPackaged + m_packagedCategory);
@@ -659,6 +717,7 @@ void CCategoryLayer::TouchEventItem(int source) {
         AfterRestoreMyworkPos();
     }
     store.setInt("choose_item_type", source);
+    RestoreStripPos(source);
 }
 
 void CCategoryLayer::TouchEventImgType(int category) {
@@ -719,6 +778,15 @@ void CCategoryLayer::TouchEventImgMyWorks(CLayoutWithData* cell) {
     if (auto* scene = DrawPicScene::create(cell->info.type, cell->info.id, cell->slot, 1)) {
         engine::Director::instance().replaceScene(scene);
     }
+}
+
+void CCategoryLayer::RemoveCallBack(engine::Node*, int code) {
+    // The code packs the slot into the thousands; ids of 10000 and above carry 10000 on top.
+    int slot = code < 10000 ? code / 1000 : (code - 10000) / 1000;
+    int id = code < 10000 ? code % 1000 : code - 1000 * slot;
+    engine::Files::removeFile(GetWritablePicPath(m_worksCategory, id, slot));
+    CreateMyworksScrollview(m_worksCategory);
+    AfterRestoreMyworkPos();
 }
 
 void CCategoryLayer::TouchEventBtnMywork(CLayoutWithData* cell, bool remove) {

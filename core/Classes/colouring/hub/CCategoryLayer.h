@@ -34,6 +34,8 @@ public:
     static constexpr float kCellWidth = 360;
     static constexpr float kCellHeight = 370;
     static constexpr float kWorkCell = 668;
+    static constexpr int kLeftArrowTag = 200;
+    static constexpr int kRightArrowTag = 201;
 
     static CCategoryLayer* create(int mode, bool showAd) { return engine::make<CCategoryLayer>(mode, showAd); }
     virtual bool init(int mode, bool showAd);
@@ -73,6 +75,9 @@ public:
     void SetTouched(_vusk_pic_info& info, int category);
     static bool IsInLocalVct(const _vusk_pic_info* info);
     static bool IsBuyed(const _vusk_pic_info* info);
+    /// Removes the work that a packed code names (slot in the thousands) and rebuilds the works list. No screen
+    /// sends such codes today; the delete button confirms first and names its work directly.
+    void RemoveCallBack(engine::Node* sender, int code);
     /// Forgets every remembered list position (tests).
     static void forgetPositions();
 
@@ -80,8 +85,14 @@ public:
 
 protected:
     virtual void TouchEventImgType(int category);
+    virtual void TouchEventCateScrollview(int eventType);
     virtual void TouchEventPicScrollview(int eventType);
     virtual void CreateLoadAct();
+    /// Arrows at the strip's ends. The four categories fit the strip today, so no screen makes them.
+    void CreateScrollBtn();
+    /// An arrow's tap: the strip glides 130 towards that side, or to its edge when less is left.
+    void TouchEventScrollBtn(int tag);
+    void RestoreStripPos(int source);
     void HideLoadAct();
     void TouchEventItem(int source);
     void SetCategoryScrollviewLightBy(int category);

@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <mutex>
+#include "BlockScreenTest.h"
 
 #include "CFileRD.h"
 #include "input/EventDispatcher.h"
 #include "online/CNetOper.h"
 #include "placement/FreeScene.h"
 #include "placement/PlacementSave.h"
+#include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "shared/BlockDialog.h"
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
@@ -19,18 +21,9 @@
 
 namespace {
 
-class FreeGame : public ::testing::Test {
+class FreeGame : public BlockScreenTest {
 protected:
-    void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_FREE;
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
+    FreeGame() : BlockScreenTest(GAME_SET_MODE_FREE) {}
 
     void start() {
         auto& director = engine::Director::instance();
@@ -40,9 +33,6 @@ protected:
             director.runWithScene(FreeScene::createScene());
         }
         frames(1.0f);
-    }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) {
         engine::Director::instance().eventDispatcher().dispatchTouches(phase, {{0, at}});
@@ -75,7 +65,6 @@ protected:
         if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
         return save;
     }
-    support::TempDir dir;
 };
 
 // The guide's first piece (a two-cell bar in slot 1) rests at x 100, y 188; the board's cells start at (45, 352).
@@ -89,6 +78,14 @@ TEST_F(FreeGame, TheGuideTakesOnlyItsTargetAndThePlacementSweepsTheRow) {
     drag(kFirstPiece, {kGuideTarget.x + 126, kGuideTarget.y + 126});  // not the guide's cell: back to the slot
     frames(0.5f);
     EXPECT_EQ(labelAt(1140), "0");
+    // The quick drop came before the hand had faded out; the hand shows again all the same.
+    engine::Node* hand = nullptr;
+    for (engine::Node* node : layer()->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(node) && node->getLocalZOrder() == 600) hand = node;
+    }
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_GT(hand->getOpacity(), 200);
     drag(kFirstPiece, kGuideTarget);
     frames(1.5f);
     // Two cells and one line: the score counted up to 12, and row 0 is empty again.
@@ -136,6 +133,38 @@ TEST_F(FreeGame, ADamagedSaveStartsAFreshGameWithTheBestScore) {
     const SAVE_DATA_VALUE save = saved();
     EXPECT_EQ(save.bestScore, 800);
     for (int id : save.shapeIds) EXPECT_TRUE((id >= 1 && id <= 12) || (id >= 29 && id <= 35)) << id;
+}
+
+TEST_F(FreeGame, AnAddedCellThatLeavesNoFitIsPaidForSavedAndEndsTheGame) {
+    engine::KeyValueStore::instance().setBool("stf_isGuide", false);
+    auto* player = ns_common::MyUserHelper::getInstance();
+    player->changeUserGold(300 - player->getTotalUserGold());
+    // Every third diagonal free, so no line is full and no 2 by 2 square fits but in the one hole at rows and
+    // columns 5 and 6; three squares are offered.
+    std::string cells;
+    for (int i = 0; i < 100; ++i) {
+        const int r = i / 10, c = i % 10;
+        const bool hole = (r == 5 || r == 6) && (c == 5 || c == 6);
+        cells += std::string(i ? "," : "") + ((r + c) % 3 == 0 || hole ? "0" : "1");
+    }
+    const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" + cells +
+                             "],\"stf_shapeId\":[10,10,10]}";
+    CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
+    start();
+    int code = kDialogAddCell;
+    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+    const engine::Vec2 cell{45 + 5 * 63 + 31, 352 + 5 * 63 + 31};  // row 5, column 5
+    touch(engine::TouchPhase::Began, cell);
+    touch(engine::TouchPhase::Ended, cell);
+    frames(1.0f);
+    EXPECT_EQ(player->getTotalUserGold(), 200);
+    frames(2.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+    // The cell was saved before the end: leaving now keeps what the coins bought.
+    const SAVE_DATA_VALUE save = saved();
+    EXPECT_TRUE(save.saved);
+    EXPECT_EQ(save.cellColours[55], 1);
+    EXPECT_EQ(save.cellColours[56], 0);
 }
 
 TEST_F(FreeGame, TheEndDialogShowsTheShareOfPlayersBeatenOnce) {

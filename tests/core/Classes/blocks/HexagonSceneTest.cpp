@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
-
+#include "BlockScreenTest.h"
 #include "CFileRD.h"
+#include "dialogs/CGuideUI.h"
 #include "hexagon/CHexagonLayer.h"
 #include "hexagon/CHexagonPieces.h"
 #include "input/EventDispatcher.h"
+#include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
+#include "shared/BlockDialog.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -13,21 +15,12 @@
 
 namespace {
 
-class HexGame : public ::testing::Test {
+class HexGame : public BlockScreenTest {
 protected:
+    HexGame() : BlockScreenTest(GAME_SET_MODE_HEX) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        BlockScreenTest::SetUp();
         engine::KeyValueStore::instance().setBool("hexmodeguide", false);
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_HEX;
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
     static void show(engine::Scene* scene) {
         auto& director = engine::Director::instance();
@@ -46,8 +39,56 @@ protected:
         engine::Node* layer = engine::Director::instance().getRunningScene()->getChildByName("CHexagonLayer");
         return layer ? dynamic_cast<CHexagonMap*>(layer->getChildByName("HexMapName")) : nullptr;
     }
-    support::TempDir dir;
+    static CHexagonLayer* layer() {
+        return dynamic_cast<CHexagonLayer*>(
+            engine::Director::instance().getRunningScene()->getChildByName("CHexagonLayer"));
+    }
+    static void answer(int code) { layer()->playGameCallBack(nullptr, &code); }
+    static engine::Vec2 onScreen(HexCell cell) {
+        const HexPoint p = hexCellCentre(cell.row, cell.col, kHexBoardRows);
+        return board()->getPosition() + engine::Vec2{p.x, p.y};
+    }
+    static void tapAt(engine::Vec2 at) {
+        touch(engine::TouchPhase::Began, at);
+        touch(engine::TouchPhase::Ended, at);
+    }
+    static void setCoins(int coins) {
+        auto* player = ns_common::MyUserHelper::getInstance();
+        player->changeUserGold(coins - player->getTotalUserGold());
+    }
+    // A saved game that goes on: the board filled but for `holes`, three offered pieces of `type`.
+    static void saveBoard(const std::vector<HexCell>& holes, int type) {
+        HexData data;
+        data.flag = 1;
+        size_t n = 0;
+        for (int r = 0; r < kHexBoardRows; ++r) {
+            for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
+                if (std::find(holes.begin(), holes.end(), HexCell{r, c}) == holes.end()) data.cells[n++] = {r, c, 2};
+            }
+        }
+        for (int slot = 0; slot < 3; ++slot) data.offers[slot] = {type, slot};
+        const std::vector<unsigned char> bytes = data.encode();
+        CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
+    }
 };
+
+TEST_F(HexGame, TheFirstGuideClosesForGoodAfterItsLastPage) {
+    engine::KeyValueStore::instance().setBool("hexmodeguide", true);
+    show(CHexagonScene::create());
+    auto guides = [] {
+        int n = 0;
+        for (engine::Node* child : layer()->getChildren()) n += dynamic_cast<CGuideUI*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(guides(), 1);
+    for (int page = 0; page < 3; ++page) {
+        touch(engine::TouchPhase::Began, {360, 640});
+        touch(engine::TouchPhase::Ended, {360, 640});
+        frames(1.0f);
+    }
+    EXPECT_EQ(guides(), 0);
+    EXPECT_FALSE(engine::KeyValueStore::instance().getBool("hexmodeguide", true));
+}
 
 TEST_F(HexGame, APieceInHandWhenTheScreenGoesDoesNotLockTheNextGame) {
     show(CHexagonScene::create());
@@ -88,6 +129,63 @@ TEST_F(HexGame, ASaveOfAnotherLengthStartsFresh) {
     CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
     show(CHexagonScene::create());
     ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(board()->IsEmpty());
+}
+
+TEST_F(HexGame, AnAddedCellIsPaidForCountedAndSavedAtOnce) {
+    setCoins(150);
+    show(CHexagonScene::create());
+    answer(kDialogAddCell);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 50);
+    const HexCell cell{0, 0};
+    // A cancelled touch leaves the mode: the next tap still adds the cell.
+    touch(engine::TouchPhase::Began, onScreen(cell));
+    touch(engine::TouchPhase::Cancelled, onScreen(cell));
+    EXPECT_EQ(board()->rules.at(cell), 0);
+    tapAt(onScreen(cell));
+    frames(0.6f);
+    EXPECT_EQ(board()->rules.at(cell), 1);
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("hex_add_cell", 0), 1);
+    // Without enough coins a prop takes nothing and the board takes no touch for it.
+    answer(kDialogAddCell);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 50);
+    tapAt(onScreen({0, 1}));
+    frames(0.6f);
+    EXPECT_EQ(board()->rules.at({0, 1}), 0);
+    // Leaving before the next drop keeps what the coins bought.
+    show(engine::Scene::create());
+    show(CHexagonScene::create());
+    EXPECT_EQ(board()->rules.at(cell), 1);
+    // A cell paid for and not yet chosen when the screen goes is given back.
+    setCoins(150);
+    answer(kDialogDeleteCell);
+    ASSERT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 50);
+    show(engine::Scene::create());
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 150);
+}
+
+TEST_F(HexGame, ADeletedCellThatLeavesNoFitEndsTheGameAndHoldsTheControlsMeanwhile) {
+    setCoins(500);
+    saveBoard({}, 24);  // a full board: nothing of five cells fits once one cell is broken
+    show(CHexagonScene::create());
+    tapAt({80, 1090});  // the refresh button opens its offer while the game goes on
+    engine::Node* offer = layer()->getChildByName("CFreePropRefresh");
+    ASSERT_NE(offer, nullptr);
+    offer->removeFromParent();
+    answer(kDialogDeleteCell);
+    tapAt(onScreen({4, 4}));
+    frames(1.0f);  // the break effect runs out
+    ASSERT_EQ(board()->rules.at({4, 4}), 0);
+    // Within the three seconds no piece is taken and no prop opens.
+    touch(engine::TouchPhase::Began, {360, 170});
+    EXPECT_EQ(g_hex_control, 0);
+    tapAt({80, 1090});  // the refresh button
+    EXPECT_EQ(layer()->getChildByName("CFreePropRefresh"), nullptr);
+    frames(3.0f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+    // The saved game ends here: coming back starts fresh.
+    show(engine::Scene::create());
+    show(CHexagonScene::create());
     EXPECT_TRUE(board()->IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/DrawPic.h"
 #include "canvas/DrawPicGlobals.h"
@@ -27,6 +28,7 @@ public:
     using DrawPic::onTouchesMoved;
     using DrawPic::touchBlockBtnEvent;
     using DrawPic::touchColorBtnEvent;
+    using DrawPic::touchEventItem;
 };
 
 class CanvasInput : public ::testing::Test {
@@ -188,6 +190,16 @@ TEST_F(CanvasInput, WorksSlotsAndTheGalleryTakeTheFilesJustWritten) {
     EXPECT_EQ(at(100, 600), (Rgb{255, 255, 255})) << "undo after recolouring finds nothing to undo";
 }
 
+TEST_F(CanvasInput, ASlotThatCannotBeWrittenIsNeitherDatedNorShownAsSaved) {
+    tap({100, 600});
+    // A folder in the slot file's place makes the write fail.
+    ASSERT_TRUE(engine::Files::makeFolders(GetWritablePicPath(1, 7, 2)));
+    size_t children = canvas->getChildrenCount();
+    canvas->layerCallBack(nullptr, DrawPic::SaveToWorks);
+    EXPECT_EQ(canvas->getChildrenCount(), children) << "no success picture";
+    EXPECT_EQ(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 7, 2)), "");
+}
+
 TEST(SaveMenu, ButtonTagsMapToCommands) {
     const std::pair<int, int> table[] = {{1, 5},  {2, 6},  {4, 7},  {5, 8}, {6, 9},
                                          {7, 11}, {8, 12}, {9, 13}, {3, 0}, {10, 0}};
@@ -200,6 +212,32 @@ TEST(SaveMenu, ButtonTagsMapToCommands) {
 #include "hub/CCategoryScene.h"
 
 namespace {
+
+TEST_F(CanvasInput, TheBackButtonLeavesOnceASecondAtAnyUptime) {
+    auto& director = engine::Director::instance();
+    auto tickTo = [](uint32_t target) {
+        engine::Clock::advance(double(target - static_cast<uint32_t>(PUB_GetTickCount())) / 1000);
+    };
+    // The canvas outlives its scene here, so that presses after the first can be made on it.
+    canvas->retain();
+    auto press = [&] {
+        canvas->touchEventItem(DrawPic::kBack);
+        director.frame(0.016f, false);
+        return director.getRunningScene();
+    };
+    const uint32_t kDays25 = 25u * 24 * 3600 * 1000;
+    tickTo(kDays25);
+    engine::Scene* first = press();
+    EXPECT_NE(dynamic_cast<CCategoryScene*>(first), nullptr) << "leaves after 25 days of uptime";
+    tickTo(0xFFFFFFFFu - 300);
+    engine::Scene* second = press();
+    EXPECT_NE(second, first);
+    tickTo(200);  // the tick count wrapped half a second later
+    EXPECT_EQ(press(), second) << "a second press within the second only saves";
+    tickTo(1500);
+    EXPECT_NE(press(), second);
+    canvas->release();
+}
 
 TEST_F(CanvasInput, TheBackKeyClosesAnOpenMenuBeforeItLeaves) {
     engine::Director::instance().reset();

@@ -5,13 +5,17 @@
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/PellisReputationLayer.h"
 #include "dialogs/SaveNote.h"
 #include "pictures/PictureFiles.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "text/Language.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 
@@ -70,7 +74,8 @@ TEST_F(Dialogs, SoundSwitchFlipsTheStoredValue) {
     auto* settings = CVuskSettingLayer::create([](int) {});
     ASSERT_NE(settings, nullptr);
     scene->addChild(settings);
-    auto* toggle = find<engine::ui::ImageView>(settings, [](engine::Node* n) { return n->getName() == "TagVuskSoundName"; });
+    auto* toggle =
+        find<engine::ui::ImageView>(settings, [](engine::Node* n) { return n->getName() == "TagVuskSoundName"; });
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->getTag(), 1);
     EXPECT_EQ(toggle->describedImage().value_or(""), "assist/set_some/close.png");
@@ -84,12 +89,44 @@ TEST_F(Dialogs, OverwritingASlotCopiesThePictureAsLastSavedAndDatesIt) {
     ASSERT_NE(dialog, nullptr);
     scene->addChild(dialog);
     EXPECT_FALSE(dialog->coverPicture()) << "no slot chosen yet";
+    // The overwrite dialog shows slot 3 from the texture cache: the old work must not stay there.
+    std::vector<uint8_t> old(size_t(N) * N * 3, 90);
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, old), GetWritablePicPath(1, 7, 3)));
+    engine::Texture* shown = engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3));
+    ASSERT_NE(shown, nullptr);
+    shown->retain();
     dialog->chooseSlot(2);  // the upper button is slot 3's
     ASSERT_TRUE(dialog->coverPicture());
+    EXPECT_NE(engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3)), shown);
+    shown->release();
     auto copy = picture_codec::decodeFile(GetWritablePicPath(1, 7, 3));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->picture.pixel(5, 5), (Rgb{200, 200, 200}));
     EXPECT_NE(engine::KeyValueStore::instance().getString("mywork_1_7_3.png"), "");
+}
+
+TEST_F(Dialogs, TheRatingPromptPicksItsPicturesByLanguageAndRatingState) {
+    struct Case {
+        const char* locale;
+        int comments;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"zh", 0, "pellis_reputation/pass_barrier_reputation_yes_zh.png",
+         "pellis_reputation/pass_barrier_reputation_no_zh.png"},
+        {"zh", 1, "pellis_reputation/pass_barrier_reputation_yes2_zh.png",
+         "pellis_reputation/pass_barrier_reputation_no_zh.png"},
+        {"ja", 0, "pellis_reputation/pass_barrier_reputation_yes_en.png",
+         "pellis_reputation/pass_barrier_reputation_no_en.png"},
+    };
+    for (const Case& c : cases) {
+        engine::setLocale(c.locale);
+        engine::KeyValueStore::instance().setInt("user_commentCount", c.comments);
+        EXPECT_EQ(PellisReputationLayer::picture("pass_barrier_reputation_yes", true), c.yes) << c.locale;
+        EXPECT_EQ(PellisReputationLayer::picture("pass_barrier_reputation_no", false), c.no) << c.locale;
+    }
+    engine::setLocale("");
 }
 
 TEST_F(Dialogs, ChoiceLayersReportTheirCodes) {

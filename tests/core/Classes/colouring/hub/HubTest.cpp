@@ -14,6 +14,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -92,6 +93,10 @@ TEST_F(Hub, ADamagedPictureStillEndsTheLoadingSpinner) {
     engine::Director::instance().frame(0.016f, false);
     EXPECT_EQ(hub->finishedLoads(), 2);
     EXPECT_FALSE(hub->IsLoadAct());
+    // The delete button carries the picture's tag too: the texture goes to the picture all the same.
+    auto* good = dynamic_cast<engine::ui::ImageView*>(hub->getScrollView()->getChildByTag(1)->getChildByName("1_1"));
+    ASSERT_NE(good, nullptr);
+    EXPECT_TRUE(good->hasTexture());
 }
 
 TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
@@ -111,6 +116,77 @@ TEST_F(Hub, WorksListHasOneCellPerSlotAndEmptyTextWithout) {
         if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"1_1_2", "1_1_3"}));
+}
+
+TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
+    for (int id : {5, 10007}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [5, 1, 0, 0], [10007, 1, 0, 0]]");
+    for (int id : {5, 10007}) {
+        for (int slot : {2, 3}) picture(GetWritablePicPath(1, id, slot));
+    }
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    CCategoryLayer* hub = open(1);
+    ASSERT_NE(hub, nullptr);
+    hub->RemoveCallBack(nullptr, 2005);   // slot 2 of picture 5
+    hub->RemoveCallBack(nullptr, 13007);  // slot 3 of picture 10007
+    std::vector<std::string> names;
+    for (engine::Node* node : hub->getScrollView()->getChildren()) {
+        if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1_5_3", "1_10007_2"}));
+}
+
+class StripHub : public CCategoryLayer {
+public:
+    using CCategoryLayer::CreateScrollBtn;
+    using CCategoryLayer::TouchEventCateScrollview;
+    using CCategoryLayer::TouchEventItem;
+    using CCategoryLayer::TouchEventScrollBtn;
+};
+
+TEST_F(Hub, TheStripKeepsAPositionPerSourceAndItsArrowsStopAtTheEdges) {
+    list("[0]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    auto& director = engine::Director::instance();
+    director.runWithScene(scene);
+    auto* hub = engine::make<StripHub>(0, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    director.frame(0.016f, false);
+    engine::ui::ScrollView* strip = hub->getScrollCate();
+    // A strip wider than the screen, as more categories would make it.
+    strip->setInnerContainerSize({1000, 136});
+    auto glide = [&](int tag) {
+        hub->TouchEventScrollBtn(tag);
+        for (int i = 0; i < 20; ++i) director.frame(0.016f, false);
+        return strip->getInnerContainerPosition().x;
+    };
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -130);
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -260);
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kRightArrowTag), -280) << "only what is left to the edge";
+    EXPECT_FLOAT_EQ(glide(CCategoryLayer::kLeftArrowTag), -150);
+
+    // Each source comes back to its own place on the strip.
+    hub->TouchEventItem(CCategoryLayer::kWorks);
+    strip->setInnerContainerPosition({-40, 0});
+    hub->TouchEventCateScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    hub->TouchEventItem(CCategoryLayer::kPackaged);
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, -150);
+    hub->TouchEventItem(CCategoryLayer::kWorks);
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, -40);
+
+    hub->CreateScrollBtn();
+    auto shown = [&] {
+        return std::pair{hub->getChildByTag(CCategoryLayer::kLeftArrowTag)->isVisible(),
+                         hub->getChildByTag(CCategoryLayer::kRightArrowTag)->isVisible()};
+    };
+    using Event = engine::ui::ScrollEventType;
+    const std::pair<Event, std::pair<bool, bool>> cases[] = {
+        {Event::ScrollToLeft, {false, true}}, {Event::Scrolling, {true, true}}, {Event::ScrollToRight, {true, false}}};
+    for (const auto& [event, arrows] : cases) {
+        hub->TouchEventCateScrollview(static_cast<int>(event));
+        EXPECT_EQ(shown(), arrows) << static_cast<int>(event);
+    }
 }
 
 // The guide's handlers, in reach.

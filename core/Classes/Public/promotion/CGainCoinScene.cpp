@@ -1,0 +1,184 @@
+#include "promotion/CGainCoinScene.h"
+
+#include <cstring>
+
+#include "BaseHelper.h"
+#include "ICmdManager.h"
+#include "dialogs/CInputBoxLayerColor.h"
+#include "input/KeyListener.h"
+#include "online/CGameBaseInfo.h"
+#include "online/CNetOper.h"
+#include "player/MyUserHelper.h"
+#include "promotion/CShareScene.h"
+#include "scene/Director.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+
+namespace ns_common {
+namespace {
+
+struct Entry {
+    const char* picture;
+    int tag;
+    const char* done;
+};
+constexpr Entry kEntries[] = {
+    {"GainCoinScene/Share.png", CGainCoinLayer::kInvite, nullptr},
+    {"GainCoinScene/LuckDraw.png", CGainCoinLayer::kLuckDraw, nullptr},
+    {"GainCoinScene/Praise.png", CGainCoinLayer::kPraise, "GainCoinScene/PraiseDark.png"},
+    {"GainCoinScene/Name.png", CGainCoinLayer::kName, "GainCoinScene/NameDark.png"},
+    {"GainCoinScene/Commend.png", CGainCoinLayer::kReferrer, "GainCoinScene/CommendDark.png"}};
+
+const CInputBoxResource kBoxResource{"InputBox/bg.png", "InputBox/CFRbg1.png", "InputBox/CFRbg2.png",
+                                     "InputBox/CFRbtok.png", "InputBox/CFRbtno.png"};
+
+bool allDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CGainCoinScene::init(const char* background) {
+    if (!CBaseScene::init()) return false;
+    CGainCoinLayer* layer = CGainCoinLayer::create(background);
+    if (!layer) return false;
+    addChild(layer);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
+    addKeyListener(keys);
+    return true;
+}
+
+void CGainCoinScene::onKeyReleased(int keyCode, engine::KeyListener*) {
+    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+}
+
+bool CGainCoinLayer::init(const char* background) {
+    if (!engine::Layer::init()) return false;
+    m_strBackground = background ? background : "";
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    m_pLayoutBg = engine::ui::Layout::create();
+    if (m_pLayoutBg->setBackgroundImage(m_strBackground)) {
+        m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
+    } else {
+        m_pLayoutBg->setContentSize(visible);
+    }
+    addChild(m_pLayoutBg);
+    engine::ui::Button* back = engine::ui::Button::create("Back.png");
+    back->setPosition({80, visible.height - 110});
+    back->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
+    });
+    m_pLayoutBg->addChild(back);
+    engine::ui::ImageView* title = engine::ui::ImageView::create("GainCoinScene/Title.png");
+    title->setPosition(visible.width / 2, visible.height - 110);
+    m_pLayoutBg->addChild(title);
+    engine::Size size = m_pLayoutBg->getContentSize();
+    float y = size.height - 265;
+    for (const Entry& entry : kEntries) {
+        if (entry.tag == kPraise && tovalin::common::isLimitComment()) continue;
+        engine::ui::Button* button = engine::ui::Button::create(entry.picture);
+        button->setPosition({size.width / 2, y});
+        y -= button->getContentSize().height;
+        m_pLayoutBg->addChild(button);
+        button->setTag(entry.tag);
+        CtrlBtn(button);
+    }
+    return true;
+}
+
+bool CGainCoinLayer::isDone(int tag) const {
+    switch (tag) {
+        case kPraise:
+            return tovalin::common::isRewardComment();
+        // A player who never chose a name has none, or the server's placeholder.
+        case kName: {
+            std::string name = CGameBaseInfo::GetGameUserName();
+            return !name.empty() && name != "----";
+        }
+        case kReferrer:
+            return !CGameBaseInfo::GetRefereeName().empty();
+        default:
+            return false;
+    }
+}
+
+void CGainCoinLayer::CtrlBtn(engine::ui::Button* button) {
+    int tag = button->getTag();
+    if (isDone(tag)) {
+        markDone(button);
+        return;
+    }
+    button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) HandleGroupBtn(tag);
+    });
+}
+
+void CGainCoinLayer::markDone(engine::ui::Button* button) {
+    if (!button || button->getChildByName("Finish")) return;
+    for (const Entry& entry : kEntries) {
+        if (entry.tag == button->getTag() && entry.done) button->loadTextures(entry.done);
+    }
+    engine::ui::ImageView* finish = engine::ui::ImageView::create("GainCoinScene/Finish.png");
+    engine::Size size = button->getContentSize();
+    finish->setPosition(size.width * 8 / 10, size.height / 2);
+    button->addChild(finish, 1, "Finish");
+}
+
+void CGainCoinLayer::HandleGroupBtn(int tag) {
+    engine::Node* parent = getParent();
+    switch (tag) {
+        case kInvite:
+            if (CShareScene* invite = CShareScene::create(m_strBackground.c_str())) {
+                engine::Director::instance().pushScene(invite);
+            }
+            break;
+        case kPraise:
+            if (!tovalin::common::isRewardComment()) tovalin::common::showComment();
+            break;
+        case kName:
+        case kReferrer: {
+            if (isDone(tag) || !parent) break;
+            bool name = tag == kName;
+            auto callback = [this, name](const std::string& text, const std::string& dialog) {
+                name ? ModifyNameCb(text, dialog) : FixReferrerCb(text, dialog);
+            };
+            if (auto* box = CInputBoxLayerColor::create(kBoxResource, name ? "rename" : "referee", getLocalZOrder() + 1,
+                                                        callback)) {
+                parent->addChild(box, getLocalZOrder() + 1);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CGainCoinLayer::ModifyNameCb(const std::string& text, const std::string&) {
+    ICmdManager* commands = CNetOper::GetInstance()->commandInterface();
+    if (!commands || isDone(kName) || text.empty()) return;
+    SUserInfo info;
+    info.head.gameId = CGameBaseInfo::GetGameId();
+    std::snprintf(info.head.deviceId, sizeof info.head.deviceId, "%s", tovalin::common::getDevId().c_str());
+    info.head.userId = CGameBaseInfo::GetGameFlag();
+    std::snprintf(info.userName, sizeof info.userName, "%s", text.c_str());
+    if (commands->ModifyUserName(info) != 0) return;
+    CGameBaseInfo::SaveGameUserName(info.userName);
+    MyUserHelper::getInstance()->changeUserGold(kNameCoins);
+    markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kName)));
+}
+
+void CGainCoinLayer::FixReferrerCb(const std::string& text, const std::string&) {
+    if (!allDigits(text) || isDone(kReferrer)) return;
+    SFixRefereeResult result;
+    if (CNetOper::GetInstance()->FixReferee(text.c_str(), result) != 0 || result.code != 0) return;
+    MyUserHelper::getInstance()->changeUserGold(kReferrerCoins);
+    markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kReferrer)));
+}
+
+}  // namespace ns_common

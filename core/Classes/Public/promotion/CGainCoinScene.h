@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "BaseScene.h"
+#include "scene/Layer.h"
+
+namespace engine::ui {
+class Button;
+class Layout;
+}  // namespace engine::ui
+
+namespace ns_common {
+
+/// The ways to earn coins: the invite page, a lucky draw, rating the app, a player name and a referrer.
+class CGainCoinScene : public CBaseScene {
+public:
+    static CGainCoinScene* create(const char* background) { return engine::make<CGainCoinScene>(background); }
+    virtual bool init(const char* background);
+    void EnterBackGround() override {}
+    void EnterForeGround() override {}
+    void onKeyReleased(int keyCode, engine::KeyListener* event) override;
+
+    CGainCoinScene() = default;
+};
+
+class CGainCoinLayer : public engine::Layer {
+public:
+    enum Tag { kInvite = 0, kLuckDraw = 1, kPraise = 2, kName = 4, kReferrer = 5 };
+    static constexpr int kNameCoins = 100;
+    static constexpr int kReferrerCoins = 150;
+
+    static CGainCoinLayer* create(const char* background) { return engine::make<CGainCoinLayer>(background); }
+    virtual bool init(const char* background);
+    engine::ui::Layout* getLayoutBg() const { return m_pLayoutBg; }
+    void setLayoutBg(engine::ui::Layout* layout) { m_pLayoutBg = layout; }
+
+    void HandleGroupBtn(int tag);
+    /// The input box's callbacks: the text, then the dialog's name. Each pays once.
+    void ModifyNameCb(const std::string& text, const std::string& name);
+    void FixReferrerCb(const std::string& text, const std::string& name);
+    bool isDone(int tag) const;
+
+    CGainCoinLayer() = default;
+
+private:
+    void CtrlBtn(engine::ui::Button* button);
+    void markDone(engine::ui::Button* button);
+
+    engine::ui::Layout* m_pLayoutBg = nullptr;
+    std::string m_strBackground;
+};
+
+}  // namespace ns_common

@@ -1,0 +1,359 @@
+#include "promotion/CMoreExcitingScene.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "BaseHelper.h"
+#include "GameEntries.h"
+#include "base/Log.h"
+#include "input/KeyListener.h"
+#include "net/HttpClient.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/ScrollView.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr float kRowHeight = 207;
+constexpr const char* kTable = "RecommendApp";
+constexpr const char* kCreate =
+    "CREATE TABLE `RecommendApp` (`AppName` TEXT,`AppSize` TEXT, `AppDescribe` TEXT, `PicUrl` TEXT, `AppUrl` TEXT, "
+    "`LocalPicName` TEXT, PRIMARY KEY(AppName));";
+
+std::string databasePath() {
+    return engine::Files::instance().writableFolder() + "CommendApp.db";
+}
+
+void copyField(char* field, size_t size, const unsigned char* text) {
+    std::snprintf(field, size, "%s", text ? reinterpret_cast<const char*>(text) : "");
+}
+
+/// Where a row's parts stand, by page and orientation: the table of what differs between the two pages.
+struct Places {
+    float listHeight, iconX, nameX, sizeX, buttonX;
+};
+Places placesFor(MoreExcitingStyle style, bool landscape, float width) {
+    if (style == MoreExcitingStyle::Blocks)
+        return {1097.1f, width / 2 - 310, width / 2 - 160, width / 2 + 180, width / 2 + 280};
+    if (landscape) return {621, 50, width * 0.28f, width * 0.75f, width * 0.88f};
+    return {1097.1f, 50, 200, 540, 640};
+}
+
+}  // namespace
+
+bool CMoreExcitingScene::init(int n, std::function<void()> back) {
+    if (!CBaseScene::init()) return false;
+    CMoreExcitingLayer* layer = CMoreExcitingLayer::create(n, std::move(back));
+    if (!layer) return false;
+    addChild(layer);
+    return true;
+}
+
+CMoreExcitingLayer::~CMoreExcitingLayer() {
+    *m_alive = false;
+    ReleaseAppList(m_lstAppInfo);
+    ReleaseCommendList();
+}
+
+std::string CMoreExcitingLayer::iconFolder() {
+    return engine::Files::instance().writableFolder() + "recommend_icons/";
+}
+
+std::string CMoreExcitingLayer::safeIconName(const std::string& url) {
+    std::string last = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
+    last = last.substr(0, last.find_first_of("?#"));
+    std::string name;
+    for (char c : last) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                     c == '-' || c == '_';
+        name += plain ? c : '_';
+    }
+    while (!name.empty() && name[0] == '.') name.erase(0, 1);
+    if (name.size() > 100) name.erase(0, name.size() - 100);
+    return name.empty() ? "icon" : name;
+}
+
+bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle style) {
+    if (!engine::Layer::init()) return false;
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    m_bLandscape = visible.width > visible.height;
+    m_fnBack = std::move(back);
+    m_style = style;
+    if (!CreateRecommendAppTable()) return false;
+    tovalin::common::onEvent("MoreExcitingScene");
+    GetAppInfo(m_lstAppInfo, tovalin::common::getAppPkgName(), tovalin::common::getAppChannel());
+    CreateBgLayout();
+    if (!m_lstAppInfo.empty()) CreateScrollView();
+    m_pKeyListener = engine::KeyListener::create();
+    m_pKeyListener->onKeyReleased = [this](int key) { onKeyReleased(key); };
+    // A node's listeners hear only while it is on the screen.
+    addKeyListener(m_pKeyListener);
+    scheduleUpdate();
+    return true;
+}
+
+void CMoreExcitingLayer::onEnter() {
+    engine::Layer::onEnter();
+}
+
+void CMoreExcitingLayer::onExit() {
+    engine::Layer::onExit();
+}
+
+void CMoreExcitingLayer::onKeyReleased(int keyCode) {
+    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) HandleBack();
+}
+
+bool CMoreExcitingLayer::CreateRecommendAppTable() {
+    if (std::filesystem::exists(databasePath())) return true;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(databasePath().c_str(), &db) != SQLITE_OK) {
+        ENGINE_WARN("sqlite3_open err %s, %d", __FILE__, __LINE__);
+        sqlite3_close(db);
+        return false;
+    }
+    bool made = sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!made) ENGINE_WARN("sqlite3_exec err %s, %d", __FILE__, __LINE__);
+    sqlite3_close(db);
+    return made;
+}
+
+void CMoreExcitingLayer::CreateBgLayout() {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    m_pBgLayout = engine::ui::Layout::create();
+    m_pBgLayout->setContentSize(visible);
+    addChild(m_pBgLayout);
+    if (engine::Sprite* background = engine::Sprite::create("MoreExciting/Bg.jpg")) {
+        engine::Size size = background->getContentSize();
+        background->setAnchorPoint({0, 0});
+        if (size.width > 0 && size.height > 0)
+            background->setScale(visible.width / size.width, visible.height / size.height);
+        m_pBgLayout->addChild(background, -1);
+    }
+    if (engine::Sprite* title = engine::Sprite::create("MoreExciting/Title.png")) {
+        title->setPosition(visible.width / 2, visible.height * 11 / 12);
+        m_pBgLayout->addChild(title);
+    }
+    engine::ui::Button* back = engine::ui::Button::create("MoreExciting/Back.png");
+    back->setPosition({90, visible.height * 11 / 12});
+    back->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) HandleBack();
+    });
+    m_pBgLayout->addChild(back);
+}
+
+void CMoreExcitingLayer::HandleBack() {
+    engine::HttpClient::instance().cancelAll();
+    *m_alive = false;
+    if (m_fnBack) {
+        m_fnBack();
+    } else {
+        engine::Director::instance().popScene();
+    }
+}
+
+int CMoreExcitingLayer::ReadRecommentFromDb(const char* path, const char* table) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path, &db) != SQLITE_OK) {
+        ENGINE_WARN("sqlite3_open err, %s, %d", __FILE__, __LINE__);
+        sqlite3_close(db);
+        return -1;
+    }
+    // The table name is ours, never the server's; it is quoted all the same.
+    std::string sql = std::string("select * from `") + table + "`";
+    sqlite3_stmt* statement = nullptr;
+    int result = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        ENGINE_WARN("sqlite3_get_table err, %s, %d", __FILE__, __LINE__);
+        result = -1;
+    } else {
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto* row = new CCommendApp{};
+            copyField(row->appName, sizeof row->appName, sqlite3_column_text(statement, 0));
+            copyField(row->appSize, sizeof row->appSize, sqlite3_column_text(statement, 1));
+            copyField(row->appDesc, sizeof row->appDesc, sqlite3_column_text(statement, 2));
+            copyField(row->picUrl, sizeof row->picUrl, sqlite3_column_text(statement, 3));
+            copyField(row->appUrl, sizeof row->appUrl, sqlite3_column_text(statement, 4));
+            copyField(row->localPicName, sizeof row->localPicName, sqlite3_column_text(statement, 5));
+            m_lstCommendApp.push_back(row);
+            ++rows;
+        }
+        if (rows == 0) ENGINE_LOG("sqlite3_get_table have no data");
+    }
+    sqlite3_finalize(statement);
+    if (sqlite3_close(db) != SQLITE_OK) {
+        ENGINE_WARN("sqlite3_close err, %s, %d", __FILE__, __LINE__);
+        return -1;
+    }
+    return result;
+}
+
+const CCommendApp* CMoreExcitingLayer::FindCommendAppBy(const app_info* app) const {
+    for (const CCommendApp* row : m_lstCommendApp) {
+        if (std::strcmp(row->appName, app->appName) == 0) return row;
+    }
+    return nullptr;
+}
+
+void CMoreExcitingLayer::ReleaseCommendList() {
+    for (CCommendApp* row : m_lstCommendApp) delete row;
+    m_lstCommendApp.clear();
+}
+
+void CMoreExcitingLayer::placeIcon(engine::Node* icon) {
+    engine::Size size = icon->getContentSize();
+    if (size.width > 0 && size.height > 0) icon->setScale(150 / size.width, 150 / size.height);
+}
+
+void CMoreExcitingLayer::CreateScrollView() {
+    m_mapRecommendPic.clear();
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    Places places = placesFor(m_style, m_bLandscape, visible.width);
+    m_pScrollView = engine::ui::ScrollView::create();
+    m_pScrollView->setDirection(engine::ui::ScrollDirection::Vertical);
+    m_pScrollView->setContentSize({visible.width, places.listHeight});
+    float inner = kRowHeight * static_cast<float>(m_lstAppInfo.size());
+    m_pScrollView->setInnerContainerSize({visible.width, inner});
+    m_pScrollView->setPosition(0, 0);
+    addChild(m_pScrollView);
+    ReadRecommentFromDb(databasePath().c_str(), kTable);
+    float bottom = inner - kRowHeight;
+    for (app_info* app : m_lstAppInfo) {
+        std::string name = app->appName, link = app->appUrl;
+        auto open = [name, link](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type != engine::ui::TouchEventType::Ended) return;
+            tovalin::common::onEvent("ClickMoreExciting", name.c_str());
+            tovalin::common::openUrl(link.c_str());
+        };
+        engine::ui::Layout* row = engine::ui::Layout::create();
+        row->setContentSize({visible.width, kRowHeight});
+        row->setPosition(0, bottom);
+        row->setName(name);
+        row->setTouchEnabled(true);
+        row->addTouchEventListener(open);
+        bottom -= kRowHeight;
+
+        engine::ui::Text* title = engine::ui::Text::create(name, "", 35);
+        title->setTextColor({0, 0, 0});
+        title->setAnchorPoint({0, 0});
+        float titleY = kRowHeight - title->getContentSize().height - 30;
+        title->setPosition(places.nameX, titleY);
+        row->addChild(title);
+        engine::ui::Text* size = engine::ui::Text::create(app->appSize, "", 28);
+        size->setTextColor({132, 132, 132});
+        size->setPosition(places.sizeX, kRowHeight * 4 / 5);
+        row->addChild(size);
+        engine::ui::Button* download = engine::ui::Button::create("MoreExciting/DownLoad.png");
+        download->setPosition({places.buttonX, kRowHeight / 2});
+        download->setName(name);
+        download->addTouchEventListener(open);
+        row->addChild(download);
+        engine::ui::Text* about = engine::ui::Text::create(app->appDesc, "", 30);
+        about->setTextColor({82, 88, 87});
+        about->setAnchorPoint({0, 0});
+        about->setTextAreaSize({370, 100});
+        about->setPosition(places.nameX, titleY - 90);
+        row->addChild(about);
+        if (engine::Sprite* line = engine::Sprite::create("MoreExciting/Line.png")) {
+            line->setPosition(visible.width / 2, 5);
+            row->addChild(line);
+        }
+        const CCommendApp* cached = FindCommendAppBy(app);
+        std::string cachedPath = cached && std::strcmp(cached->picUrl, app->picUrl) == 0 &&
+                                         safeIconName(cached->localPicName) == cached->localPicName
+                                     ? iconFolder() + cached->localPicName
+                                     : std::string();
+        engine::Sprite* icon = nullptr;
+        if (!cachedPath.empty() && std::filesystem::exists(cachedPath)) icon = engine::Sprite::create(cachedPath);
+        if (icon) {
+            placeIcon(icon);
+        } else {
+            icon = engine::Sprite::create();
+            engine::HttpRequest request;
+            request.url = app->picUrl;
+            request.tag = name;
+            app_info copy = *app;
+            std::weak_ptr<bool> alive = m_alive;
+            engine::HttpClient::instance().send(request, [this, alive, copy](const engine::HttpResponse& response) {
+                auto page = alive.lock();
+                if (!page || !*page) return;
+                OnRecommendPicDownloaded(copy, response.body, response.succeeded && response.status == 200);
+            });
+        }
+        icon->setName("Litimg");
+        icon->setPosition(places.iconX + 75, kRowHeight / 2);
+        row->addChild(icon);
+        m_pScrollView->addChild(row);
+    }
+}
+
+void CMoreExcitingLayer::OnRecommendPicDownloaded(const app_info& app, const std::string& body, bool ok) {
+    ENGINE_LOG("%s", app.appName);
+    if (!ok) {
+        ENGINE_WARN("response failed");
+        return;
+    }
+    std::string name = safeIconName(app.picUrl);
+    std::error_code error;
+    std::filesystem::create_directories(iconFolder(), error);
+    std::string path = iconFolder() + name;
+    if (!engine::Files::replaceFile(path, body)) {
+        ENGINE_WARN("icon not saved: %s", name.c_str());
+        return;
+    }
+    SaveRecommendApp(app, name);
+    m_mapRecommendPic[app.appName] = path;
+}
+
+void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string& name) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(databasePath().c_str(), &db) != SQLITE_OK) {
+        ENGINE_WARN("sqlite3_open err, %s, %d", __FILE__, __LINE__);
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* sql = "replace into RecommendApp values(?, ?, ?, ?, ?, ?)";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        const char* values[] = {app.appName, app.appSize, app.appDesc, app.picUrl, app.appUrl, name.c_str()};
+        for (int i = 0; i < 6; ++i) sqlite3_bind_text(statement, i + 1, values[i], -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_DONE) ENGINE_WARN("sqlite3_exec err, %s, %d", __FILE__, __LINE__);
+    } else {
+        ENGINE_WARN("sqlite3_exec err, %s, %d", __FILE__, __LINE__);
+    }
+    sqlite3_finalize(statement);
+    if (sqlite3_close(db) != SQLITE_OK) ENGINE_WARN("sqlite3_close err, %s, %d", __FILE__, __LINE__);
+}
+
+void CMoreExcitingLayer::update(float) {
+    if (m_mapRecommendPic.empty() || !m_pScrollView) return;
+    for (app_info* app : m_lstAppInfo) {
+        auto found = m_mapRecommendPic.find(app->appName);
+        if (found == m_mapRecommendPic.end()) continue;
+        engine::Node* row = m_pScrollView->getChildByName(app->appName);
+        auto* icon = row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
+        if (icon && !found->second.empty() && icon->setTexture(found->second)) {
+            placeIcon(icon);
+        }
+        m_mapRecommendPic.erase(found);
+    }
+}
+
+namespace {
+
+// The home screen's promotion hook opens the page over the running scene; its back action pops it.
+const bool kJoined = [] {
+    ns_common::gameEntries().createMoreExcitingScene = []() -> engine::Scene* {
+        return CMoreExcitingScene::create(0, nullptr);
+    };
+    return true;
+}();
+
+}  // namespace

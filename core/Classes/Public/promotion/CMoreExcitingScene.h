@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BaseScene.h"
+#include "OnlineServices.h"
+#include "scene/Layer.h"
+
+namespace engine {
+class KeyListener;
+namespace ui {
+class Layout;
+class ScrollView;
+}  // namespace ui
+}  // namespace engine
+
+/// One app whose icon is cached: the app's five texts and the icon's file name in the icon folder.
+struct CCommendApp {
+    char appName[256];
+    char appSize[32];
+    char appDesc[256];
+    char picUrl[256];
+    char appUrl[256];
+    char localPicName[256];
+};
+
+/// The shell's page and the block games' page differ only in where their parts stand.
+enum class MoreExcitingStyle { Shell, Blocks };
+
+/// The rows of recommended apps with their icons. Icons are downloaded once into a folder of their own in the
+/// writable folder, under a name made safe from the link's last part, and recorded in "CommendApp.db".
+class CMoreExcitingLayer : public engine::Layer {
+public:
+    static CMoreExcitingLayer* create(int n, std::function<void()> back,
+                                      MoreExcitingStyle style = MoreExcitingStyle::Shell) {
+        return engine::make<CMoreExcitingLayer>(n, std::move(back), style);
+    }
+    ~CMoreExcitingLayer() override;
+
+    virtual bool init(int, std::function<void()> back, MoreExcitingStyle style);
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    virtual void onKeyReleased(int keyCode);
+
+    engine::ui::Layout* getBgLayout() const { return m_pBgLayout; }
+    void setBgLayout(engine::ui::Layout* layout) { m_pBgLayout = layout; }
+    engine::ui::ScrollView* getScrollView() const { return m_pScrollView; }
+    void setScrollView(engine::ui::ScrollView* view) { m_pScrollView = view; }
+    engine::KeyListener* getkeyListener() const { return m_pKeyListener; }
+    void setkeyListener(engine::KeyListener* listener) { m_pKeyListener = listener; }
+
+    void HandleBack();
+    int ReadRecommentFromDb(const char* path, const char* table);
+    const CCommendApp* FindCommendAppBy(const app_info* app) const;
+    void ReleaseCommendList();
+
+    /// The icon folder, and a file name in it made from the last part of `url`: letters, digits, '.', '-' and
+    /// '_' only, never starting with a dot, at most 100 characters.
+    static std::string iconFolder();
+    static std::string safeIconName(const std::string& url);
+    size_t appCount() const { return m_lstAppInfo.size(); }
+
+    CMoreExcitingLayer() = default;
+
+private:
+    bool CreateRecommendAppTable();
+    void CreateBgLayout();
+    void CreateScrollView();
+    void OnRecommendPicDownloaded(const app_info& app, const std::string& body, bool ok);
+    void SaveRecommendApp(const app_info& app, const std::string& name);
+    static void placeIcon(engine::Node* icon);
+
+    engine::ui::Layout* m_pBgLayout = nullptr;
+    engine::ui::ScrollView* m_pScrollView = nullptr;
+    std::list<app_info*> m_lstAppInfo;
+    std::list<CCommendApp*> m_lstCommendApp;
+    engine::KeyListener* m_pKeyListener = nullptr;
+    std::function<void()> m_fnBack;
+    bool m_bLandscape = false;
+    MoreExcitingStyle m_style = MoreExcitingStyle::Shell;
+    /// Icons saved since the rows were built, by app name; the frame update puts them into their rows.
+    std::map<std::string, std::string> m_mapRecommendPic;
+    /// Cleared when the page goes, so that a download finishing later leaves everything alone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class CMoreExcitingScene : public CBaseScene {
+public:
+    static CMoreExcitingScene* create(int n, std::function<void()> back) {
+        return engine::make<CMoreExcitingScene>(n, std::move(back));
+    }
+    virtual bool init(int n, std::function<void()> back);
+    void EnterBackGround() override {}
+    void EnterForeGround() override {}
+    void onKeyReleased(int, engine::KeyListener*) override {}
+
+    CMoreExcitingScene() = default;
+};

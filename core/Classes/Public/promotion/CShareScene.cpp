@@ -1,0 +1,203 @@
+#include "promotion/CShareScene.h"
+
+#include "BaseHelper.h"
+#include "ConvertToString.h"
+#include "base/Log.h"
+#include "input/KeyListener.h"
+#include "online/CGameBaseInfo.h"
+#include "online/CNetOper.h"
+#include "player/MyUserHelper.h"
+#include "scene/Director.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/TextAtlas.h"
+
+namespace ns_common {
+namespace {
+
+constexpr IconPathAndTag kFirstRow[] = {{"ShareScene/WeiXin.png", 0}, {"ShareScene/QQ.png", 1}};
+constexpr IconPathAndTag kSecondRow[] = {
+    {"ShareScene/FriendsCircle.png", 2}, {"ShareScene/QQZone.png", 3}, {"ShareScene/SinaMicroBlog.png", 4}};
+// The share kit's platform of each tag.
+constexpr int kPlatforms[] = {22, 24, 23, 6, 1};
+
+engine::ui::TextAtlas* digits(const std::string& text) {
+    return engine::ui::TextAtlas::create(text, "ShareScene/Numbers.png", 19, 26, '0');
+}
+
+}  // namespace
+
+bool CShareScene::init(const char* background) {
+    if (!CBaseScene::init()) return false;
+    CShareLayer* layer = CShareLayer::create(background);
+    if (!layer) return false;
+    addChild(layer);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
+    addKeyListener(keys);
+    return true;
+}
+
+void CShareScene::onKeyReleased(int keyCode, engine::KeyListener*) {
+    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+}
+
+bool CShareLayer::init(const char* background) {
+    if (!engine::Layer::init()) return false;
+    setName("ShareLayerName");
+    CreateBgLayout(background);
+    CreateFrameLayout("ShareScene/Frame.png", 1);
+    CreateFrameLayout("ShareScene/FrameBox.png", 2);
+    CreateBackBtn();
+    float frameHeight = m_pLayoutFrame->getContentSize().height;
+    CreateGroupBtn(kFirstRow, 2, 268, frameHeight - 382, 50);
+    CreateGroupBtn(kSecondRow, 3, 190, frameHeight - 805, 40);
+    CreateIdTextAtlas();
+    CreateCommendTextAtlas();
+    CreateCoinTextAtlas();
+    CreateGainBtn();
+    scheduleOnce([this](float dt) { SearchFeferee(dt); }, 0, "SearchFeferee");
+    return true;
+}
+
+void CShareLayer::CreateBgLayout(const char* path) {
+    m_pLayoutBg = engine::ui::Layout::create();
+    if (path && m_pLayoutBg->setBackgroundImage(path))
+        m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
+    addChild(m_pLayoutBg);
+}
+
+void CShareLayer::CreateFrameLayout(const char* path, int z) {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    engine::ui::Layout* frame = engine::ui::Layout::create();
+    if (frame->setBackgroundImage(path)) frame->setContentSize(frame->getBackgroundImageSize());
+    engine::Size size = frame->getContentSize();
+    frame->setPosition((visible.width - size.width) / 2, (visible.height - size.height) / 2 - 15);
+    m_pLayoutBg->addChild(frame, z);
+    if (z == 2) m_pLayoutFrame = frame;
+}
+
+void CShareLayer::CreateBackBtn() {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    engine::ui::Button* back = engine::ui::Button::create("Back.png");
+    back->setPosition({80, visible.height - 92});
+    back->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
+    });
+    m_pLayoutBg->addChild(back, 3);
+}
+
+void CShareLayer::CreateGroupBtn(const IconPathAndTag* table, int count, float x, float y, float gap) {
+    for (int i = 0; i < count; ++i) {
+        if (!table[i].path) continue;
+        engine::ui::Button* button = engine::ui::Button::create(table[i].path);
+        int tag = table[i].tag;
+        button->setTag(tag);
+        button->setPosition({x, y});
+        x += button->getContentSize().width + gap;
+        button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Ended) HanldeGrpBtn(tag);
+        });
+        m_pLayoutFrame->addChild(button);
+    }
+}
+
+void CShareLayer::CreateIdTextAtlas() {
+    int id = CGameBaseInfo::GetGameFlag();
+    if (id == 0) return;
+    m_pTextAtlasId = digits(ConvertToString(id));
+    m_pTextAtlasId->setAnchorPoint({0, 0.5f});
+    m_pTextAtlasId->setPosition(334, 818);
+    m_pLayoutFrame->addChild(m_pTextAtlasId);
+}
+
+void CShareLayer::CreateCommendTextAtlas() {
+    m_pTextAtlasCommend = digits(ConvertToString(MyUserHelper::getInstance()->GetShareCount()));
+    m_pTextAtlasCommend->setPosition(402, 553);
+    m_pLayoutFrame->addChild(m_pTextAtlasCommend);
+}
+
+void CShareLayer::CreateCoinTextAtlas() {
+    // Coins earned by sharing are claimable before any referral arrives.
+    m_nClaimable = MyUserHelper::getInstance()->GetUnclaimed();
+    m_pTextAtlasCoin = digits(ConvertToString(m_nClaimable));
+    m_pTextAtlasCoin->setAnchorPoint({0, 0.5f});
+    m_pTextAtlasCoin->setPosition(345, 103);
+    m_pLayoutFrame->addChild(m_pTextAtlasCoin);
+    m_pImgViewCoin = engine::ui::ImageView::create("ShareScene/Coin.png");
+    m_pImgViewCoin->setAnchorPoint({0, 0.5f});
+    m_pLayoutFrame->addChild(m_pImgViewCoin);
+    showClaimable();
+}
+
+void CShareLayer::showClaimable() {
+    m_pTextAtlasCoin->setString(ConvertToString(m_nClaimable));
+    engine::Vec2 at = m_pTextAtlasCoin->getPosition();
+    m_pImgViewCoin->setPosition(at.x + m_pTextAtlasCoin->getContentSize().width + 2, at.y);
+}
+
+void CShareLayer::CreateGainBtn() {
+    engine::ui::Button* gain = engine::ui::Button::create("ShareScene/GainCoin.png");
+    gain->setPosition({590, 103});
+    gain->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) HandleGain();
+    });
+    m_pLayoutFrame->addChild(gain);
+}
+
+void CShareLayer::SearchFeferee(float) {
+    SSearchRefereeResult result;
+    if (CNetOper::GetInstance()->SearchReferee(result) != 0 || result.code <= 0) return;
+    m_nReferrals = result.code;
+    int paid = engine::KeyValueStore::instance().getInt(kPaidReferralsKey, 0);
+    int fresh = m_nReferrals > paid ? m_nReferrals - paid : 0;
+    m_nClaimable = MyUserHelper::getInstance()->GetUnclaimed() + fresh * kReferralCoins;
+    showClaimable();
+}
+
+void CShareLayer::HandleGain() {
+    if (m_nClaimable <= 0) return;
+    MyUserHelper* player = MyUserHelper::getInstance();
+    player->changeUserGold(m_nClaimable);
+    player->SetUnclaimed(0);
+    auto& store = engine::KeyValueStore::instance();
+    if (m_nReferrals > store.getInt(kPaidReferralsKey, 0)) store.setInt(kPaidReferralsKey, m_nReferrals);
+    m_nClaimable = 0;
+    showClaimable();
+}
+
+std::string CShareLayer::shareText() {
+    int id = CGameBaseInfo::GetGameFlag();
+    bool chinese = tovalin::common::getSystemLanguage() == 1;
+    const char* online = tovalin::common::getOnlineConfigParams(chinese ? "ZhShare1" : "EnShare1");
+    std::string text = online && *online ? online : (chinese ? "一起来挑战123456吧" : "come to challenge 123456");
+    if (id != 0) text += (chinese ? "\r\n我的ID是:" : "\r\nMy ID is :") + ConvertToString(id);
+    return text;
+}
+
+void CShareLayer::HanldeGrpBtn(int tag) {
+    if (tag < 0 || tag > 4) return;
+    std::string text = shareText();
+    tovalin::common::shareAppByPlat(text.c_str(), text.c_str(), kPlatforms[tag], OnShareResult);
+}
+
+void CShareLayer::OnShareResult(int, sharekit::ResponseState state, int platform, const sharekit::Dictionary*) {
+    if (state == sharekit::Success) {
+        ENGINE_LOG("Share Ok");
+        tovalin::common::checkShareByPlat(platform, OnShareRewardByPlat, 86400);
+    } else if (state == sharekit::Fail) {
+        ENGINE_LOG("Share Failed");
+    } else if (state == sharekit::Cancel) {
+        ENGINE_LOG("Share Cancel");
+    }
+}
+
+void CShareLayer::OnShareRewardByPlat(int platform) {
+    MyUserHelper* player = MyUserHelper::getInstance();
+    player->ChangeUnclaimed(platform == 1 || platform == 6 || platform == 23 ? 50 : 300);
+    player->SetShareCount(player->GetShareCount() + 1);
+}
+
+}  // namespace ns_common

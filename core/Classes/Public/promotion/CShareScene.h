@@ -1,0 +1,94 @@
+#pragma once
+
+#include "BaseScene.h"
+#include "scene/Layer.h"
+
+#include "ShareKit.h"
+
+namespace engine {
+namespace ui {
+class ImageView;
+class Layout;
+class TextAtlas;
+}  // namespace ui
+}  // namespace engine
+
+namespace ns_common {
+
+/// One share button: its picture and its tag.
+struct IconPathAndTag {
+    const char* path;
+    int tag;
+};
+
+/// The invite page: share an invitation carrying the player's id, see how often it was shared, and claim the coins
+/// earned by shares and by players who named this one as referrer.
+class CShareScene : public CBaseScene {
+public:
+    static CShareScene* create(const char* background) { return engine::make<CShareScene>(background); }
+    virtual bool init(const char* background);
+    void EnterBackGround() override {}
+    void EnterForeGround() override {}
+    void onKeyReleased(int keyCode, engine::KeyListener* event) override;
+
+    CShareScene() = default;
+};
+
+class CShareLayer : public engine::Layer {
+public:
+    /// Referrals already paid for, kept so that a referral pays once.
+    static constexpr const char* kPaidReferralsKey = "InvitePaidReferrals";
+    static constexpr int kReferralCoins = 300;
+
+    static CShareLayer* create(const char* background) { return engine::make<CShareLayer>(background); }
+    virtual bool init(const char* background);
+
+    engine::ui::Layout* getLayoutBg() const { return m_pLayoutBg; }
+    void setLayoutBg(engine::ui::Layout* layout) { m_pLayoutBg = layout; }
+    engine::ui::Layout* getLayoutFrame() const { return m_pLayoutFrame; }
+    void setLayoutFrame(engine::ui::Layout* layout) { m_pLayoutFrame = layout; }
+    engine::ui::TextAtlas* getTextAtlasId() const { return m_pTextAtlasId; }
+    void setTextAtlasId(engine::ui::TextAtlas* atlas) { m_pTextAtlasId = atlas; }
+    engine::ui::TextAtlas* getTextAtlasCommend() const { return m_pTextAtlasCommend; }
+    void setTextAtlasCommend(engine::ui::TextAtlas* atlas) { m_pTextAtlasCommend = atlas; }
+    engine::ui::TextAtlas* getTextAtlasCoin() const { return m_pTextAtlasCoin; }
+    void setTextAtlasCoin(engine::ui::TextAtlas* atlas) { m_pTextAtlasCoin = atlas; }
+    engine::ui::ImageView* getImgViewCoin() const { return m_pImgViewCoin; }
+    void setImgViewCoin(engine::ui::ImageView* image) { m_pImgViewCoin = image; }
+
+    /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
+    void SearchFeferee(float);
+    void HanldeGrpBtn(int tag);
+    /// Pays what is claimable once: the unclaimed balance is emptied and the referrals paid for are remembered.
+    void HandleGain();
+    int claimable() const { return m_nClaimable; }
+    /// The text shared: the online text of the language, with the player's id when there is one.
+    static std::string shareText();
+    static void OnShareRewardByPlat(int platform);
+    static void OnShareResult(int request, sharekit::ResponseState state, int platform,
+                              const sharekit::Dictionary* data);
+
+    CShareLayer() = default;
+
+private:
+    void CreateBgLayout(const char* path);
+    void CreateFrameLayout(const char* path, int z);
+    void CreateBackBtn();
+    void CreateGroupBtn(const IconPathAndTag* table, int count, float x, float y, float gap);
+    void CreateIdTextAtlas();
+    void CreateCommendTextAtlas();
+    void CreateCoinTextAtlas();
+    void CreateGainBtn();
+    void showClaimable();
+
+    engine::ui::Layout* m_pLayoutBg = nullptr;
+    engine::ui::Layout* m_pLayoutFrame = nullptr;
+    engine::ui::TextAtlas* m_pTextAtlasId = nullptr;
+    engine::ui::TextAtlas* m_pTextAtlasCommend = nullptr;
+    engine::ui::TextAtlas* m_pTextAtlasCoin = nullptr;
+    engine::ui::ImageView* m_pImgViewCoin = nullptr;
+    int m_nClaimable = 0;
+    int m_nReferrals = 0;
+};
+
+}  // namespace ns_common

@@ -1,0 +1,697 @@
+#include "pills/CPillLayer.h"
+
+#include <algorithm>
+
+#include "AudioHelpers.h"
+#include "BaseHelper.h"
+#include "CFileRD.h"
+#include "PubRandom.h"
+#include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "audio/Audio.h"
+#include "base/Log.h"
+#include "dialogs/CGuideUI.h"
+#include "glue/Stat.h"
+#include "input/KeyListener.h"
+#include "online/CGameBaseInfo.h"
+#include "player/MyUserHelper.h"
+#include "scene/AtlasLabel.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "shared/BlocksConfig.h"
+#include "shared/BlocksHome.h"
+#include "shared/CScaleBtn.h"
+#include "shared/GameSetMode.h"
+#include "stacking/GainPopup.h"
+#include "stacking/StackDialogs.h"
+#include "storage/KeyValueStore.h"
+#include "ui/Button.h"
+
+namespace {
+
+constexpr const char* kLevelKey = "PillHurdleIdTag";
+constexpr const char* kScoreKey = "PillCurScoreTag";
+constexpr const char* kHighestKey = "PillHighestTag";
+constexpr const char* kGuideKey = "pillmodeguide";
+constexpr const char* kLayerName = "PillLayerName";
+constexpr const char* kGuideName = "PillGuideName";
+constexpr int kBackKeys[] = {6, 7};
+constexpr float kPitch = 44;
+// Frames the removal and the falling take on screen before the next step looks at the board.
+constexpr int kRemoveFrames = 15;
+constexpr int kFallFrames = 15;
+
+// Pills the player has left; kept for the process, as a level passed carries them into the next.
+int g_gameData = PillBoard::kStartPills;
+
+const char* const kControlPictures[4] = {"StackGame/CTGrorate.png", "StackGame/CTGright.png", "StackGame/CTGbtleft.png",
+                                         "StackGame/CTGdown.png"};
+
+const char* cellPicture(const PillCell& cell) {
+    static const char* const kVirus[3] = {"PillGame/RedVirus.png", "PillGame/GreenVirus.png", "PillGame/BlueVirus.png"};
+    static const char* const kLeft[3] = {"PillGame/RedHalfL.png", "PillGame/GreenHalfL.png", "PillGame/BlueHalfL.png"};
+    static const char* const kRight[3] = {"PillGame/RedHalfR.png", "PillGame/GreenHalfR.png", "PillGame/BlueHalfR.png"};
+    static const char* const kSingle[3] = {"PillGame/RedSingle.png", "PillGame/GreenSingle.png",
+                                           "PillGame/BlueSingle.png"};
+    const int c = std::clamp(cell.colour, 0, 2);
+    if (cell.kind == 0) return kVirus[c];
+    if (cell.kind == 1 && cell.part == 1) return kLeft[c];
+    if (cell.kind == 1 && cell.part == 2) return kRight[c];
+    return kSingle[c];
+}
+
+// The sprite turn of a pill's cells: lying, first half at the bottom, on the right, at the top.
+float turnOf(int orientation) {
+    static const float kDegrees[4] = {0, -90, 180, 90};
+    return kDegrees[orientation & 3];
+}
+
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
+engine::Size visible() {
+    return engine::Director::instance().getVisibleSize();
+}
+bool soundOn() {
+    return BlocksConfig::instance().getSoundState() != 0;
+}
+
+engine::AtlasLabel* levelDigits(int value) {
+    return engine::AtlasLabel::create(std::to_string(value), "number_level.png", 56, 76, '0');
+}
+
+}  // namespace
+
+bool CPillScene::init() {
+    if (!CBaseScene::init()) return false;
+    setTag(5);
+    if (CPillLayer* layer = CPillLayer::create()) addChild(layer);
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int key) { onKeyReleased(key, nullptr); };
+    addKeyListener(keys);
+    return true;
+}
+
+void CPillScene::EnterBackGround() {
+    Stat_GameStopTime(CurGameSet.nameEn);
+    if (getChildByName("CStackChoose") || getChildByName("CStackPause") || getChildByName("CStackOver")) return;
+    auto* layer = dynamic_cast<CPillLayer*>(getChildByName(kLayerName));
+    if (!layer) return;
+    layer->PauseGame();
+    if (CStackPause* pause = CStackPause::create(getLocalZOrder() + 1)) {
+        pause->setCallbackFunc(layer, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
+        addChild(pause, 3);
+    }
+}
+
+void CPillScene::EnterForeGround() {
+    Stat_GameStartTime();
+}
+
+void CPillScene::onKeyReleased(int keyCode, engine::KeyListener*) {
+    if (std::find(std::begin(kBackKeys), std::end(kBackKeys), keyCode) == std::end(kBackKeys)) return;
+    if (engine::Node* pause = getChildByName("CStackPause")) {
+        pause->removeFromParent();
+        if (auto* layer = dynamic_cast<CPillLayer*>(getChildByName(kLayerName))) layer->KeepOnGame();
+        return;
+    }
+    goBlocksHome();
+}
+
+CPillLayer::CPillLayer() : _file(std::make_unique<CFileRD>("PillGame.data")) {}
+
+CPillLayer::~CPillLayer() = default;
+
+bool CPillLayer::init() {
+    if (!Layer::init()) return false;
+    setName(kLayerName);
+    const engine::Size size = visible();
+    _boardNode = engine::Node::create();
+    _boardNode->setPosition((size.width - (42 * 10 + 20)) / 2, 200);
+    addChild(_boardNode, 3);
+    auto* grid = engine::Sprite::create("PillGame/Grid.png");
+    grid->setAnchorPoint({0, 0});
+    grid->setPosition(_boardNode->getPosition().x - 5, _boardNode->getPosition().y - 5);
+    addChild(grid, 1);
+    _pillNode = engine::Node::create();
+    _shadeNode = engine::Node::create();
+    _nextNode = engine::Node::create();
+    _boardNode->addChild(_shadeNode, 3);
+    _boardNode->addChild(_pillNode, 5);
+    _boardNode->addChild(_nextNode, 2);
+
+    std::optional<PillBoard::Saved> saved = ReadData();
+    if (saved && saved->flag != 0) {
+        InitUi();
+        ContinueGame(*saved);
+    } else {
+        if (store().getInt(kLevelKey, 1) == 1) g_gameData = PillBoard::kStartPills;
+        InitUi();
+        if (ShowGuide()) {
+            NewStart();
+            _paused = true;
+        } else {
+            showLevelScreen();
+        }
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void CPillLayer::InitUi() {
+    const engine::Size size = visible();
+    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
+    bg->setPosition(size.width / 2, size.height / 2);
+    if (size.width / 3 == size.height / 4) bg->setScaleX(4.0f / 3.0f);
+    bg->setFullScreenDrawing(true);
+    addChild(bg, 0);
+
+    const char* const titles[2] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
+    for (int k = 0; k < 2; ++k) {
+        auto* panel = engine::Node::create();
+        panel->setContentSize({290, 60});
+        panel->setPosition(size.width / 2 - 145 - 80, size.height - 80 - 60 * k);
+        panel->setTag(k);
+        addChild(panel, 1);
+        auto* title = engine::Sprite::create(titles[k]);
+        title->setAnchorPoint({0, 0.5f});
+        title->setPosition(20, 30);
+        panel->addChild(title);
+        _scoreLabels[k] = engine::AtlasLabel::create("0", "common/number2.png", 24, 34, '0');
+        _scoreLabels[k]->setName("TextScore");
+        _scoreLabels[k]->setAnchorPoint({0, 0.5f});
+        _scoreLabels[k]->setPosition(20 + title->getContentSize().width + 20, 30);
+        panel->addChild(_scoreLabels[k]);
+    }
+    _highest = store().getInt(kHighestKey, 0);
+    _score = store().getInt(kScoreKey, 0);
+
+    auto* level = engine::Node::create();
+    level->setName("LayoutHurdleName");
+    level->setContentSize({240, 60});
+    level->setPosition(size.width / 2 + 150, size.height - 140);
+    addChild(level, 1);
+    auto* levelWord = engine::Sprite::create("ico_level_str.png");
+    levelWord->setPosition(72, 30);
+    levelWord->setScale(0.5f);
+    level->addChild(levelWord);
+    _levelLabel = levelDigits(1);
+    _levelLabel->setName("TextHurdleName");
+    _levelLabel->setAnchorPoint({0, 0.5f});
+    _levelLabel->setScale(0.5f);
+    _levelLabel->setPosition(72 + levelWord->getContentSize().width / 4, 30);
+    level->addChild(_levelLabel);
+
+    auto* pills = engine::Node::create();
+    pills->setName("RemainderDrugLayout");
+    pills->setContentSize({240, 60});
+    pills->setPosition(size.width / 2 + 110, size.height - 78);
+    addChild(pills, 1);
+    auto* pillsWord = engine::Sprite::create("ico_remainder.png");
+    pillsWord->setPosition(75, 30);
+    pills->addChild(pillsWord);
+    _pillsLabel = levelDigits(g_gameData);
+    _pillsLabel->setName("RemainerDrugText");
+    _pillsLabel->setAnchorPoint({0, 0.5f});
+    _pillsLabel->setScale(0.5f);
+    _pillsLabel->setPosition(75 + pillsWord->getContentSize().width / 2, 30);
+    pills->addChild(_pillsLabel);
+
+    for (int k = 0; k < 4; ++k) {
+        auto* button = engine::ui::Button::create(kControlPictures[k]);
+        if (!button) continue;
+        button->setName(kControlPictures[k]);
+        const Control control = static_cast<Control>(k);
+        button->addTouchEventListener([this, control](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Began) controlDown(control);
+            if (type == engine::ui::TouchEventType::Ended) controlUp(control);
+            if (type == engine::ui::TouchEventType::Canceled) _holds.fill(0);
+        });
+        addChild(button, 3);
+        _controls[k] = button;
+    }
+    _holds.fill(0);
+    SetPlayMode(BlocksConfig::instance().getPlayMode());
+
+    auto* pauseButton = CScaleBtn::create("main/ico_stop.png");
+    pauseButton->setPosition({size.width / 2 - 280, size.height - 80});
+    pauseButton->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended && _current) pause();
+    });
+    addChild(pauseButton, 1);
+    auto* help = engine::ui::Button::create("main/ico_about.png");
+    help->setPosition({size.width - ((size.width - 720) / 4 + 65), size.height - 270});
+    help->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) openGuide();
+    });
+    addChild(help, 1);
+    refreshLabels();
+}
+
+void CPillLayer::SetPlayMode(int layout) {
+    const engine::Size size = visible();
+    const float banner = TovalinAd::getAdBannerOffset("PillGame");
+    const float m = (size.width - 720) / 4;
+    auto place = [&](Control control, float x, float y) {
+        if (_controls[control]) _controls[control]->setPosition({x, y});
+    };
+    auto height = [&](Control control) { return _controls[control] ? _controls[control]->getContentSize().height : 0; };
+    switch (layout) {
+        case 0:
+        case 1: {
+            const float x = layout == 0 ? m + 65 : size.width - (m + 65);
+            place(kRotate, x, banner + 250);
+            place(kRight, x, banner + 420);
+            place(kLeft, x, banner + 590);
+            place(kDown, x, banner + 760);
+            break;
+        }
+        case 2:
+            place(kDown, m + 60, banner + 440);
+            place(kLeft, m + 60, banner + 440 - height(kLeft) - 60);
+            place(kRotate, size.width - (m + 60), banner + 440);
+            place(kRight, size.width - (m + 60), banner + 440 - height(kRight) - 60);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Vec2 CPillLayer::cellCentre(int row, int col) const {
+    return {23 + kPitch * col, 23 + kPitch * row};
+}
+
+int CPillLayer::pillsLeft() const {
+    return g_gameData;
+}
+
+void CPillLayer::refreshLabels() {
+    _scoreLabels[0]->setString(std::to_string(_highest));
+    _scoreLabels[1]->setString(std::to_string(_score));
+    _levelLabel->setString(std::to_string(PillBoard::playableLevel(store().getInt(kLevelKey, 1))));
+    _pillsLabel->setString(std::to_string(g_gameData));
+}
+
+void CPillLayer::drawBoard() {
+    // Board cells live under tag 1 of the board node; the pills have their own nodes.
+    _boardNode->removeChildByTag(1);
+    auto* cells = engine::Node::create();
+    cells->setTag(1);
+    _boardNode->addChild(cells, 4);
+    for (const auto& [id, piece] : _board.pieces()) {
+        for (const auto& cell : piece.cells) {
+            if (!cell) continue;
+            auto* sprite = engine::Sprite::create(cellPicture(*cell));
+            if (!sprite) continue;
+            sprite->setPosition(cellCentre(cell->row, cell->col));
+            if (!piece.virus && cell->part != 0) sprite->setRotation(turnOf(piece.orientation));
+            cells->addChild(sprite);
+        }
+    }
+}
+
+void CPillLayer::drawPills() {
+    auto fill = [&](engine::Node* node, const PillPiece* pill, int row, unsigned char opacity) {
+        node->removeAllChildren();
+        if (!pill) return;
+        for (const auto& cell : pill->cells) {
+            if (!cell) continue;
+            auto* sprite = engine::Sprite::create(cellPicture(*cell));
+            if (!sprite) continue;
+            sprite->setPosition(cellCentre(cell->row - pill->row + row, cell->col));
+            sprite->setRotation(turnOf(pill->orientation));
+            sprite->setOpacity(opacity);
+            node->addChild(sprite);
+        }
+    };
+    const PillPiece* current = _current ? &*_current : nullptr;
+    fill(_pillNode, current, current ? current->row : 0, 255);
+    fill(_shadeNode, current, current ? _board.shadeRow(*current) : 0, 80);
+    fill(_nextNode, &_next, _next.row, 255);
+    // The pill waits in the spawn row above the board; the next one sits beside the level panel.
+    _nextNode->setPosition(0, 0);
+    _nextNode->setVisible(!current || current->row < PillBoard::kSpawnRow);
+}
+
+void CPillLayer::NewStart() {
+    int level = store().getInt(kLevelKey, 1);
+    if (level != PillBoard::playableLevel(level)) {
+        // Past the last level play goes on from the first.
+        level = 1;
+        store().setInt(kLevelKey, 1);
+    }
+    _board.clear();
+    _board.fillViruses(level);
+    auto draw = [] { return static_cast<int>(PUB_GetRandWithRange(0, 2)); };
+    const int first = draw();
+    _current = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first, draw());
+    const int nextFirst = draw();
+    _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
+    _pending = -1;
+    _wait = 0;
+    _paused = false;
+    _over = false;
+    _dropTimer = 0;
+    refreshLabels();
+    drawBoard();
+    drawPills();
+}
+
+void CPillLayer::ContinueGame(const PillBoard::Saved& saved) {
+    g_gameData = saved.pillsLeft;
+    _board.restore(saved);
+    _current = saved.current;
+    _next = saved.next;
+    _pending = -1;
+    _paused = false;
+    _over = false;
+    refreshLabels();
+    drawBoard();
+    drawPills();
+}
+
+void CPillLayer::newCurrent() {
+    _current = _next;
+    _current->row = PillBoard::kSpawnRow;
+    const int first = static_cast<int>(PUB_GetRandWithRange(0, 2));
+    _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first,
+                            static_cast<int>(PUB_GetRandWithRange(0, 2)));
+    --g_gameData;
+    refreshLabels();
+    WriteData(1);
+    drawPills();
+}
+
+void CPillLayer::controlDown(Control control) {
+    _holds[control] = 1;
+}
+
+void CPillLayer::controlUp(Control control) {
+    // Without a pill in play the controls do nothing.
+    if (_current && !_paused && _pending < 0) {
+        PillPiece& pill = *_current;
+        int shift = 0;
+        switch (control) {
+            case kRight:
+                if (_holds[kRight] > 0 && _board.canMoveRight(pill)) pill.moveBy(0, 1);
+                break;
+            case kLeft:
+                if (_holds[kLeft] > 0 && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
+                break;
+            case kRotate:
+                if (_board.canTurn(pill, shift)) {
+                    pill.moveBy(0, shift);
+                    pill.turn();
+                }
+                break;
+            case kDown:
+                break;
+        }
+        drawPills();
+    }
+    _holds.fill(0);
+}
+
+void CPillLayer::HandleLongPush() {
+    int held = -1;
+    for (int k = 0; k < 4; ++k) {
+        if (_holds[k] >= 1) held = k;
+    }
+    if (held < 0 || !_current || _pending >= 0) return;
+    PillPiece& pill = *_current;
+    if (held == kRight || held == kLeft) {
+        if (++_holds[held] > 9) {
+            if (held == kRight && _board.canMoveRight(pill)) pill.moveBy(0, 1);
+            if (held == kLeft && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
+            _holds[held] = 1;
+            drawPills();
+        }
+    } else if (held == kDown) {
+        if (_board.canMoveDown(pill)) {
+            pill.moveBy(-1, 0);
+            _holds[kDown] = 1;
+            drawPills();
+        } else {
+            _holds[kDown] = 0;
+        }
+    }
+}
+
+void CPillLayer::update(float dt) {
+    if (_paused || _over) return;
+    if (g_gameData <= 0 && _pending < 0 && _current) {
+        WriteData(0);
+        _over = true;
+        usedUp();
+        return;
+    }
+    if (_wait > 0) {
+        --_wait;
+        return;
+    }
+    if (_pending >= 0) {
+        step();
+        return;
+    }
+    if (!_current) return;
+    HandleLongPush();
+    const int level = PillBoard::playableLevel(store().getInt(kLevelKey, 1));
+    if (_dropTimer > PillBoard::dropInterval(level)) {
+        if (_board.canMoveDown(*_current)) {
+            _current->moveBy(-1, 0);
+            drawPills();
+        } else {
+            land();
+        }
+        _dropTimer = 0;
+    } else {
+        _dropTimer += dt;
+    }
+}
+
+void CPillLayer::land() {
+    PillPiece& pill = *_current;
+    // A cell still above the board means the pill never got in: the board is full to the top.
+    const bool high = std::any_of(pill.cells.begin(), pill.cells.end(),
+                                  [](const auto& c) { return c && c->row >= PillBoard::kRows; });
+    if (pill.row >= PillBoard::kRows || high) {
+        ENGINE_LOG("game over");
+        WriteData(0);
+        _over = true;
+        GameOver();
+        return;
+    }
+    _board.add(pill);
+    if (soundOn()) AudioPlaySound("sound/s_move.wav");
+    _current.reset();
+    _matched = _board.markLines();
+    _pending = 0;
+    drawBoard();
+    drawPills();
+}
+
+void CPillLayer::step() {
+    switch (_pending) {
+        case 0: {
+            if (!_matched) {
+                _pending = 2;
+                return;
+            }
+            if (soundOn()) AudioPlaySound("sound/s_clean_11.mp3");
+            PillBoard::Removal removal = _board.removeMarked();
+            for (const PillCell& cell : removal.cells) {
+                auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
+                if (!star) continue;
+                star->setPosition(_boardNode->getPosition() + cellCentre(cell.row, cell.col));
+                addChild(star, 6);
+                star->runAction(
+                    engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
+            }
+            g_gameData += removal.viruses;
+            const engine::Size size = visible();
+            AddScore(removal.points, {size.width / 2, size.height / 2});
+            _board.fall();
+            drawBoard();
+            refreshLabels();
+            _pending = 1;
+            _wait = kRemoveFrames;
+            return;
+        }
+        case 1:
+            _matched = _board.markLines();
+            _pending = 0;
+            _wait = kFallFrames;
+            return;
+        case 2:
+            _pending = -1;
+            newCurrent();
+            if (_board.virusCount() == 0) {
+                WriteData(0);
+                GameSuccess();
+            }
+            return;
+        default:
+            _pending = -1;
+    }
+}
+
+void CPillLayer::AddScore(int points, engine::Vec2 where) {
+    if (points == 0) return;
+    showGainPopup(this, points, where);
+    _score += points;
+    _highest = std::max(_highest, _score);
+    store().setInt(kHighestKey, _highest);
+    store().setInt(kScoreKey, _score);
+    refreshLabels();
+}
+
+void CPillLayer::WriteData(int flag) {
+    const PillPiece* current = _current && _current->count() > 0 ? &*_current : nullptr;
+    std::vector<uint8_t> bytes = PillBoard::encode(flag, g_gameData, current, &_next, _board);
+    _file->Write(bytes.data(), static_cast<int>(bytes.size()), false);
+}
+
+std::optional<PillBoard::Saved> CPillLayer::ReadData() {
+    void* buffer = nullptr;
+    int n = 0;
+    std::optional<PillBoard::Saved> saved;
+    if (_file->Read(&buffer, &n)) saved = PillBoard::decode(buffer, static_cast<size_t>(n));
+    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    return saved;
+}
+
+void CPillLayer::showLevelScreen() {
+    const engine::Size size = visible();
+    auto* screen = engine::Node::create();
+    screen->setContentSize(size);
+    screen->setPosition(-720, 0);
+    addChild(screen, 3);
+    auto* word = engine::Sprite::create("ico_level_str.png");
+    word->setPosition(size.width / 2, 2 * size.height / 3);
+    screen->addChild(word, 1);
+    auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
+    number->setPosition(size.width / 2, 0.58f * size.height);
+    screen->addChild(number, 1);
+    _current.reset();
+    screen->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.5f, {0, 0}), engine::Delay::create(1), engine::MoveTo::create(0.5f, {1280, 0}),
+        engine::CallFunc::create([this] { NewStart(); }), engine::RemoveSelf::create()));
+}
+
+bool CPillLayer::ShowGuide() {
+    if (store().getBool(kGuideKey, false)) return false;
+    openGuide();
+    return true;
+}
+
+void CPillLayer::openGuide() {
+    if (getChildByName(kGuideName)) return;
+    _paused = true;
+    TovalinAd::hideBanner();
+    CGuideUI* guide = CGuideUI::create(
+        "guide_pill", [this] { GuideCallback(); }, "jpg", "");
+    if (!guide) {
+        _paused = false;
+        return;
+    }
+    guide->setName(kGuideName);
+    addChild(guide, 9999);
+}
+
+void CPillLayer::GuideCallback() {
+    TovalinAd::showBanner(1);
+    if (engine::Node* guide = getChildByName(kGuideName)) guide->removeFromParent();
+    store().setBool(kGuideKey, true);
+    _paused = false;
+}
+
+void CPillLayer::pause() {
+    _paused = true;
+    CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1);
+    if (!dialog) return;
+    dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
+    if (getParent()) getParent()->addChild(dialog, 100);
+}
+
+void CPillLayer::playGameCallBack(engine::Node*, void* code) {
+    const int value = code ? *static_cast<int*>(code) : -1;
+    if (value == kStackContinue) KeepOnGame();
+    if (value == kStackReplay) ReplayGame();
+    SetPlayMode(BlocksConfig::instance().getPlayMode());
+    if (!soundOn()) AudioStopBgMusic();
+}
+
+void CPillLayer::GameSuccess() {
+    const int level = store().getInt(kLevelKey, 1) + 1;
+    store().setInt(kLevelKey, level);
+    g_gameData += PillBoard::rewardFor(level);
+    _board.clear();
+    drawBoard();
+    _current.reset();
+    drawPills();
+    refreshLabels();
+    showLevelScreen();
+}
+
+void CPillLayer::usedUp() {
+    const engine::Size size = visible();
+    auto* sign = engine::Sprite::create("gameover/usedup.png");
+    if (!sign) {
+        GameOver();
+        return;
+    }
+    sign->setPosition(size.width / 2, size.height / 2);
+    addChild(sign, 99);
+    sign->runAction(engine::Sequence::create(engine::ScaleTo::create(0.8f, 1.2f), engine::ScaleTo::create(1.2f, 0.4f),
+                                             engine::CallFunc::create([this] { GameOver(); }),
+                                             engine::RemoveSelf::create()));
+}
+
+void CPillLayer::GameOver() {
+    submitFallingScore(_highest, _score);
+    _over = true;
+    store().setInt(kLevelKey, 1);
+    store().setInt(kScoreKey, 0);
+    engine::Audio::instance().stopMusic();
+    if (soundOn()) AudioPlaySound("sound/s_gameover.wav");
+    // The dialog shows the coins that are paid.
+    const int coins = _score / 1000;
+    ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
+    CStackOver* over = CStackOver::create(getLocalZOrder() + 1);
+    if (!over) return;
+    over->setScore(_score);
+    over->setGold(coins);
+    over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
+    if (getParent()) getParent()->addChild(over, 100);
+}
+
+void CPillLayer::ReplayGame() {
+    WriteData(0);
+    store().setInt(kLevelKey, 1);
+    store().setInt(kScoreKey, 0);
+    _board.clear();
+    _current.reset();
+    _score = 0;
+    g_gameData = PillBoard::kStartPills;
+    _over = false;
+    _paused = false;
+    _pending = -1;
+    drawBoard();
+    drawPills();
+    refreshLabels();
+    showLevelScreen();
+}
+
+void CPillLayer::onEnter() {
+    Layer::onEnter();
+    if (!soundOn()) AudioStopBgMusic();
+    Stat_GameStartTime();
+    TovalinAd::showBanner(1);
+}
+
+void CPillLayer::onExit() {
+    Stat_GameStopTime(CurGameSet.nameEn);
+    AudioStopBgMusic();
+    TovalinAd::hideBanner();
+    Layer::onExit();
+}

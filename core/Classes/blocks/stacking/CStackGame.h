@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include "BaseScene.h"
+#include "scene/Layer.h"
+#include "stacking/StackBoard.h"
+
+class CFileRD;
+namespace engine {
+class AtlasLabel;
+class Sprite;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+}
+
+/// The stacking game's scene: tag 1. The back key closes the pause dialog or goes home; the background pauses.
+class CStackGameScene : public CBaseScene {
+public:
+    static CStackGameScene* create() { return engine::make<CStackGameScene>(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void EnterBackGround() override;
+    void EnterForeGround() override;
+    void onKeyReleased(int keyCode, engine::KeyListener* event) override;
+};
+
+/// The stacking game: pieces of four cells fall on a board of 10 by 20; full rows go. The game in play is saved in
+/// "CStackGame.dat" whenever a new next piece is made.
+class CStackGame : public engine::Layer {
+public:
+    static CStackGame* create(int z) { return engine::make<CStackGame>(z); }
+    CStackGame();
+    ~CStackGame() override;
+    bool init(int z);
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    void startGame();
+    void newGame();
+    void saveCurGame();
+    bool reloadGame();
+    bool HasSaveGame();
+    void setPauseStat();
+    void playGameCallBack(engine::Node* node, void* code);
+    void setPlayMode(int layout, bool create);
+    const StackBoard& board() const { return _board; }
+
+    enum Tag { kRotate = 0, kRight = 1, kLeft = 2, kDrop = 3, kPause = 5 };
+    void touchEventItem(int tag, int type, bool inside);
+
+private:
+    void buildPictures();
+    void draw();
+    void drawPiece(engine::Node* node, const StackPiece& piece, engine::Vec2 origin, const char* picture = nullptr);
+    engine::Vec2 cellCorner(int col, int row) const;
+    void showNumbers();
+    void processGameOver();
+    void ShakeTable();
+    void afterLanding(const StackBoard::Clear& clear, int from);
+    void playAudio(const char* name);
+    bool readSaved(std::vector<uint8_t>& bytes);
+
+    StackBoard _board;
+    int _sound = 1;
+    bool _forecast = false;
+    int _best = 0;
+    bool _newRecord = false;
+    bool _running = false;
+    engine::Sprite* _frame = nullptr;
+    engine::Node* _cells = nullptr;
+    engine::Node* _piece = nullptr;
+    engine::Node* _next = nullptr;
+    engine::Node* _preview = nullptr;
+    engine::AtlasLabel* _scoreLabel = nullptr;
+    engine::AtlasLabel* _bestLabel = nullptr;
+    engine::AtlasLabel* _linesLabel = nullptr;
+    engine::AtlasLabel* _levelLabel = nullptr;
+    engine::Sprite* _linesCaption = nullptr;
+    engine::Sprite* _levelCaption = nullptr;
+    engine::ui::Button* _buttons[4] = {};
+    float _x0 = 0;
+    float _y0 = 159;
+    std::unique_ptr<CFileRD> _file;
+};

@@ -1,0 +1,374 @@
+#include "cards/MakePic.h"
+
+#include <ctime>
+
+#include "ColouringSupport.h"
+#include "PubRandom.h"
+#include "PubText.h"
+#include "PubTime.h"
+#include "canvas/DrawPicScene.h"
+#include "cards/MakeShare.h"
+#include "cards/MyTextFieldTTFWithCursor.h"
+#include "dialogs/DialogKit.h"
+#include "glue/PubGlue.h"
+#include "input/KeyListener.h"
+#include "input/TouchListener.h"
+#include "render/TextureCache.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+
+std::string makeName;
+std::string default_desc;
+
+const char* const kCardDescriptions[16] = {
+    "我想，吟诗挥亳，你落笔，我研墨",
+    "这一曲年华的歌谣，唱醒了昨日的记忆。",
+    "多想漫步在这时光的走廊里，享受春花秋实，享受岁月飘香",
+    "日子飞远，音信杳疏，秋念成行，惹愁烟树",
+    "缱绻诗情，画于手心；半边明媚，挂于眉间；半边忧伤，藏于心间",
+    "夜空下，明月悠悠，倾听一帘月光如水，诉说温暖如在你怀",
+    "There’s nothing more beautiful than a smile that struggles through tears.",
+    "Use your smile to change the world. Don't let the world change your smile.",
+    "No man or woman is worth your tears, and the one who is, won't make you cry.",
+    "Promises are often like the butterfly, which disappear after beautiful hover.",
+    "Love look not with the eyes, but with the mind.",
+    "すべての涙を昨日に残しておきます 。すべてのを悩み烦ってい未来に投げます",
+    "私は锭の心の窓を缔めてあなたのために开け放します",
+    "俗世间の汚染と悲しみがなくて、私の独りで楽しい开放だけあって、",
+    "世界が终るまでは、离れることも无い ",
+    "人生は、ゲームは、単纯な幸福を缲り返しています",
+};
+
+namespace {
+
+constexpr const char* kCursor = "CashGift/cursor.png";
+constexpr const char* kQrHintChinese =
+    "世界不止黑白，色彩尽在指尖，快和我一起进入青檀画坊，扫描左侧的二维码，即可下载。";
+constexpr const char* kQrHintEnglish =
+    "The world is more than black& white ,the color is under your finger . Scan the QR code and down load it .";
+
+struct CardTexts {
+    std::string authorPrefix;
+    std::string authorDefault;
+    std::string datePrefix;
+    std::string description;
+    float boxFactor = 15;
+};
+
+CardTexts cardTexts(int code) {
+    CardTexts t;
+    switch (code) {
+        case 1:
+            t = {"作者: ", "在此输入作者名称", "创作于: ", kCardDescriptions[PUB_GetRandWithRange(0, 5)], 15};
+            default_desc = kQrHintChinese;
+            break;
+        case 3:
+            t = {"作者: ", "", "創作時間: ", kCardDescriptions[11 + PUB_GetRandWithRange(0, 4)], 15};
+            break;
+        case 0:
+            t = {"author: ", "Please sign your name here:", "Painted in: ",
+                 kCardDescriptions[6 + PUB_GetRandWithRange(0, 4)], 15};
+            default_desc = kQrHintEnglish;
+            break;
+        default:
+            t.boxFactor = 0.4f;
+            break;
+    }
+    return t;
+}
+
+}  // namespace
+
+std::optional<std::string> findCardPicture(const std::string& name, const char* secondWritable) {
+    auto& files = engine::Files::instance();
+    std::string writable = files.writableFolder();
+    for (const std::string& path : {writable + name + "_1.png", writable + secondWritable + name + "_0.png"}) {
+        if (engine::Files::isFile(path)) return path;
+    }
+    std::string packaged = files.fullPath("picture/" + name + "_0.png");
+    if (!packaged.empty()) return packaged;
+    return std::nullopt;
+}
+
+namespace cards {
+
+void setUpCardLayer(engine::ColorLayer* card, std::function<bool(engine::Touch*)> onTouch) {
+    card->setFullScreenDrawing(true);
+    card->setName("MakePic");
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = std::move(onTouch);
+    card->addTouchListener(listener);
+}
+
+void loadCardPicture(engine::Sprite* background, const std::string& name, const char* secondWritable, float y,
+                     std::optional<engine::Image>& image, engine::Sprite*& sprite) {
+    image.reset();
+    if (sprite) {
+        sprite->removeFromParent();
+        sprite = nullptr;
+    }
+    std::optional<std::string> path = findCardPicture(name, secondWritable);
+    if (!path) return;
+    // Reloaded, so that a picture changed since it was last shown shows its new content.
+    engine::Texture* texture = engine::TextureCache::instance().reload(*path);
+    if (!texture) return;
+    sprite = engine::Sprite::createWithTexture(texture);
+    image = engine::loadImage(*path);
+    sprite->setPosition(engine::Director::instance().getVisibleSize().width / 2, y);
+    background->addChild(sprite, 0);
+}
+
+engine::Vec2 cardPoint(engine::Sprite* background, engine::Touch* touch) {
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    engine::Size b = background->getContentSize();
+    engine::Vec2 p = touch->getLocation();
+    p.x -= v.width / 2 - b.width / 2;
+    p.y -= background->getPosition().y - b.height / 2;
+    return p;
+}
+
+}  // namespace cards
+
+bool MakePicturesScene::init(int type, int number) {
+    if (!CBaseScene::init()) return false;
+    if (MakePic* card = MakePic::create(type, number)) addChild(card);
+    return true;
+}
+
+MakePic::~MakePic() = default;
+
+bool MakePic::init(int type, int number) {
+    if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 255})) return false;
+    m_type = type;
+    m_number = number;
+    m_name = PUB_strformat("%d_%d", type, number);
+    m_editing = false;
+    initUI();
+    cards::setUpCardLayer(this, [this](engine::Touch* touch) { return onTouchBegan(touch); });
+    return true;
+}
+
+void MakePic::initUI() {
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    m_bg = engine::Sprite::create("draw_pic/make/sharebg.png");
+    if (!m_bg) m_bg = engine::Sprite::create();
+    m_bg->setPosition(v.width / 2, v.height / 2);
+    addChild(m_bg, 1);
+    loadPicture();
+    auto onButton = [this](int tag) { touchEventItem(tag); };
+    ns_common::addButton(m_bg, "draw_pic/make/cancel.png", {v.width * 0.2f, 70}, kCancel, 2, onButton);
+    ns_common::addButton(m_bg, "draw_pic/make/save_share.png", {v.width * 0.8f, 70}, kSaveShare, 2, onButton);
+    m_cardHeight = v.height - 103;
+
+    CardTexts texts = cardTexts(ns_common::languageCode());
+    std::string name = engine::KeyValueStore::instance().getString("TagAuthorName", texts.authorDefault);
+    m_authorLabel = engine::Label::create(texts.authorPrefix + name, 40);
+    m_authorLabel->setColor({0, 0, 0});
+    m_authorLabel->setPosition(v.width * 0.5f, 430);
+    m_bg->addChild(m_authorLabel, 2);
+
+    m_authorBox = engine::ui::Layout::create();
+    m_authorBox->setContentSize({texts.boxFactor * 18, 40});
+    m_authorBox->setAnchorPoint({0, 0});
+    m_authorBox->setPosition(m_authorLabel->getPosition().x + m_authorLabel->getContentSize().width * 0.5f + 15, 410);
+    m_bg->addChild(m_authorBox, 3);
+    m_authorField = MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
+        name, "", 30, m_authorBox, m_authorBox->getContentSize(), kCursor, MyTextFieldTTFWithCursor::kCursorAfterText,
+        engine::TextAlign::Right, {0, 0, 0});
+    if (m_authorField) {
+        m_authorField->setAnchorPoint({0, 0.5f});
+        m_authorField->setHorizontalAlignment(engine::TextAlign::Left);
+        m_authorField->setMaxStringLength(18);
+        m_authorField->setTextColor({255, 255, 255, 255});
+        m_authorField->setColor({0, 0, 0});
+        m_authorField->setPosition(0, m_authorBox->getContentSize().height * 0.5f);
+        m_authorField->setMaxLineWidth(1);
+        m_authorField->setString(name);
+        m_authorBox->addChild(m_authorField, 4);
+    }
+    // The author line above says who painted it; the box only takes taps for a new name.
+    m_authorBox->setVisible(false);
+
+    std::time_t now = PUB_GetCurrentTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string date = PUB_strformat("%d.%d.%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    m_dateLabel = engine::Label::create(texts.datePrefix + date, 25);
+    m_dateLabel->setDimensions(400, 100);
+    m_dateLabel->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
+    m_dateLabel->setColor({0, 0, 0});
+    m_dateLabel->setPosition(v.width * 0.5f, 380);
+    m_bg->addChild(m_dateLabel, 2);
+
+    engine::Sprite* qr = engine::Sprite::create("draw_pic/make/qr.png");
+    engine::Size qrSize = qr ? qr->getContentSize() : engine::Size{180, 180};
+    if (qr) {
+        qr->setPosition(v.width * 0.2f, 240);
+        m_bg->addChild(qr, 2);
+    }
+    m_descBox = engine::ui::Layout::create();
+    engine::ui::ImageView* descPicture = engine::ui::ImageView::create("draw_pic/make/desc.png");
+    engine::Size boxSize = descPicture ? descPicture->getContentSize() : engine::Size{460, 180};
+    m_descBox->setContentSize(boxSize);
+    if (descPicture) {
+        descPicture->setPosition(boxSize.width / 2, boxSize.height / 2);
+        m_descBox->addChild(descPicture, 0);
+    }
+    m_descBox->setAnchorPoint({0, 0});
+    m_descBox->setPosition(qrSize.width + 28, 240 - boxSize.height * 0.5f);
+    m_bg->addChild(m_descBox, 3);
+    m_descField = MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
+        texts.description, "", 25, m_descBox, {340, 200}, kCursor, MyTextFieldTTFWithCursor::kCursorCentre,
+        engine::TextAlign::Left, {0, 0, 0});
+    if (m_descField) {
+        m_descField->setMaxStringLength(150);
+        m_descField->setTextColor({255, 255, 255, 255});
+        m_descField->setColor({0, 0, 0});
+        m_descField->setPosition(boxSize.width / 2, boxSize.height / 2);
+        m_descField->setFlipCursor(false);
+        m_descBox->addChild(m_descField, 4);
+        // The field keeps to one line; the box shows its text wrapped instead.
+        m_descField->setTextColor({255, 255, 255, 0});
+        m_descField->setPlaceHolderColor({160, 160, 160, 0});
+        m_descShown = engine::Label::create("", 25);
+        m_descShown->setDimensions(340, 150);
+        m_descShown->setAlignment(engine::TextAlign::Left, engine::TextVAlign::Center);
+        m_descShown->setColor({0, 0, 0});
+        m_descShown->setPosition(boxSize.width / 2, boxSize.height / 2);
+        m_descBox->addChild(m_descShown, 4);
+        showDescription();
+        schedule([this](float) { showDescription(); }, 0, "descShown");
+    }
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
+    addKeyListener(keys);
+}
+
+void MakePic::loadPicture() {
+    cards::loadCardPicture(m_bg, m_name, "", 848, m_picImage, m_picSprite);
+}
+
+bool MakePic::onTouchBegan(engine::Touch* touch) {
+    engine::Vec2 p = cards::cardPoint(m_bg, touch);
+    m_authorHit = m_authorBox->getBoundingBox().contains(p);
+    m_descHit = m_descBox->getBoundingBox().contains(p);
+    MyTextFieldTTFWithCursor* taking = m_authorHit ? m_authorField : m_descHit ? m_descField : nullptr;
+    MyTextFieldTTFWithCursor* other = m_authorHit ? m_descField : m_authorField;
+    if (!taking || !other) {
+        if (m_editing) {
+            m_editing = false;
+            moveDown();
+            if (m_authorField) m_authorField->detachWithIME();
+            if (m_descField) m_descField->detachWithIME();
+        }
+        return true;
+    }
+    taking->setPlaceHolder("");
+    taking->setFlipCursor(true);
+    other->setFlipCursor(false);
+    if (!m_editing) {
+        m_editing = true;
+        moveUp();
+    } else {
+        other->detachWithIME();
+    }
+    taking->attachWithIME();
+    return true;
+}
+
+void MakePic::showDescription() {
+    if (!m_descField || !m_descShown) return;
+    const std::string& text = m_descField->getString();
+    const std::string& shown = text.empty() ? m_descField->getPlaceHolder() : text;
+    if (shown != m_descShown->getString()) m_descShown->setString(shown);
+}
+
+void MakePic::moveUp() {
+    m_bg->setPositionY(m_bg->getPosition().y + m_bg->getContentSize().height / 2);
+}
+
+void MakePic::moveDown() {
+    m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2);
+}
+
+void MakePic::backToCanvas() {
+    engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1));
+}
+
+void MakePic::onKeyReleased(int key) {
+    if (key != engine::kKeyBack) return;
+    MyTextFieldTTFWithCursor* field = m_authorHit ? m_authorField : m_descHit ? m_descField : nullptr;
+    if (!field || field->getString().empty()) {
+        if (m_editing) {
+            moveDown();
+            m_editing = false;
+        } else {
+            backToCanvas();
+        }
+        return;
+    }
+    field->deleteBackward();
+}
+
+void MakePic::touchEventItem(int tag) {
+    VuskPlaySound();
+    if (tag == kCancel) {
+        if (m_descField) m_descField->detachWithIME();
+        backToCanvas();
+        return;
+    }
+    if (tag != kSaveShare) return;
+    if (m_editing) {
+        moveDown();
+        if (m_authorField) m_authorField->detachWithIME();
+        if (m_descField) m_descField->detachWithIME();
+        m_editing = false;
+    }
+    ScreenShotSave();
+    if (MakeShare* share = MakeShare::create(getLocalZOrder() + 1, m_type, m_number)) {
+        share->setName("makeShare");
+        if (getParent()) getParent()->addChild(share);
+    }
+}
+
+void MakePic::ScreenShotSave() {
+    std::string text = m_authorField ? m_authorField->getString() : "";
+    if (!text.empty()) engine::KeyValueStore::instance().setString("TagAuthorName", text);
+    if (m_authorField) {
+        m_authorField->setPlaceHolder(text);
+        m_authorField->setFlipCursor(false);
+    }
+    if (m_descField) {
+        m_descField->setPlaceHolder(default_desc);
+        m_descField->setFlipCursor(false);
+        showDescription();
+    }
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
+    makeName = "make_" + m_name + ".jpg";
+    if (!target) return;
+    // The card is drawn from its own bottom edge, whatever the keyboard did to it.
+    engine::Vec2 at = m_bg->getPosition();
+    m_bg->setPosition(v.width / 2, v.height / 2);
+    target->beginWithClear({1, 1, 1, 1});
+    target->drawNode(m_bg);
+    target->end();
+    m_bg->setPosition(at);
+    std::string path = engine::Files::instance().writableFolder() + makeName;
+    target->saveToFile(path, false,
+                       [keep = engine::Handle<MakePic>(this)](bool, const std::string&) { keep->savePictureDone(); });
+}
+
+void MakePic::savePictureDone() {
+    if (m_authorField) m_authorField->setFlipCursor(true);
+    if (m_descField) m_descField->setFlipCursor(true);
+    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+}

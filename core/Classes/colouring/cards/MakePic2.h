@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "BaseScene.h"
+#include "image/Image.h"
+#include "scene/ColorLayer.h"
+
+namespace engine {
+class Label;
+class RenderTexture;
+class Sprite;
+class Touch;
+namespace ui {
+class Button;
+class Layout;
+}  // namespace ui
+}  // namespace engine
+class MyTextFieldTTFWithCursor;
+
+/// The upload's progress: 0 idle, 1 running, 2 finished. Engine thread only.
+extern int g_uploadState;
+
+/// The upload card's scene.
+class MakePicturesScene2 : public CBaseScene {
+public:
+    static MakePicturesScene2* create(int type, int number) { return engine::make<MakePicturesScene2>(type, number); }
+    virtual bool init(int type, int number);
+    void EnterBackGround() override {}
+    void EnterForeGround() override {}
+    void onKeyReleased(int, engine::KeyListener*) override {}
+
+    MakePicturesScene2() = default;
+};
+
+/// The upload card: the picture with a title and a name box. Yes writes the picture with the name on it as
+/// upload_<type>_<number>.jpg and the bare picture into the first free works slot. Nothing is sent anywhere.
+class MakePic2 : public engine::ColorLayer {
+public:
+    enum Tag { kNo = 1, kYes = 2 };
+    static MakePic2* create(int type, int number) { return engine::make<MakePic2>(type, number); }
+    virtual bool init(int type, int number);
+    ~MakePic2() override;
+
+    void update(float dt) override;
+    virtual bool onTouchBegan(engine::Touch* touch);
+    virtual void onKeyReleased(int key);
+    void touchEventItem(int tag);
+    void AddTextAndSave(const std::string& text, const std::string& file);
+    void SaveCallBack(const std::string& path);
+    static void UploadThrd(std::string path);
+    engine::Sprite* getProcessSprite() const { return m_spinner; }
+    void setProcessSprite(engine::Sprite* sprite) { m_spinner = sprite; }
+
+    // Read by tests and the driver.
+    MyTextFieldTTFWithCursor* nameField() const { return m_nameField; }
+    engine::Label* titleLabel() const { return m_title; }
+    bool savedToWorks() const { return m_saved; }
+
+    MakePic2() = default;
+
+private:
+    void initUI();
+    void loadPicture();
+    void backToCanvas();
+
+    int m_type = 0;
+    int m_number = 0;
+    std::string m_name;
+    engine::Sprite* m_bg = nullptr;
+    std::optional<engine::Image> m_picImage;
+    engine::Sprite* m_picSprite = nullptr;
+    engine::ui::Layout* m_nameBox = nullptr;
+    MyTextFieldTTFWithCursor* m_nameField = nullptr;
+    float m_cardHeight = 0;
+    bool m_editing = false;
+    bool m_nameHit = false;
+    engine::Sprite* m_spinner = nullptr;
+    bool m_started = false;
+    bool m_saved = false;
+    bool m_failed = false;
+    engine::Label* m_title = nullptr;
+    engine::ui::Button* m_yes = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "dialogs/CTextFieldNewTTF.h"
+#include "math/Geometry.h"
+#include "scene/Label.h"
+
+/// The cards' input field: the shell's cursor field with a fixed box and alignment, a cursor that follows the typed
+/// bytes, and a limit (30 unless set) that refuses longer text silently instead of with a toast.
+class MyTextFieldTTFWithCursor : public TextFieldTTFWithCursor {
+public:
+    /// Cursor modes: where the cursor starts in `parent`.
+    enum CursorMode { kCursorLeft = 0, kCursorCentre = 1, kCursorAfterText = 2 };
+
+    static MyTextFieldTTFWithCursor* createTestFieldTTFWithCursor(const std::string& text, const std::string& fontName,
+                                                                  float fontSize, engine::Node* parent,
+                                                                  engine::Size dimensions, const char* cursorPicture,
+                                                                  int cursorMode, engine::TextAlign alignment,
+                                                                  const engine::Color3B& cursorColour);
+
+    void setString(const std::string& text) override;
+    /// Only positive limits are taken.
+    void setMaxStringLength(int n);
+    void setFlipCursor(bool visible) { TextFieldTTFWithCursor::setFlipCursor(visible); }
+    engine::Sprite* cursor() const { return m_pCursor; }
+
+    MyTextFieldTTFWithCursor();
+
+private:
+    bool m_rightAligned = false;
+};

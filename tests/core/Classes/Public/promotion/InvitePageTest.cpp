@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/Classes/StoreFixture.h"
+
+#include "ICmdManager.h"
+#include "online/CGameBaseInfo.h"
+#include "online/CNetOper.h"
+#include "player/MyUserHelper.h"
+#include "promotion/CShareScene.h"
+#include "scene/Director.h"
+#include "ui/TextAtlas.h"
+
+using ns_common::CShareLayer;
+using ns_common::MyUserHelper;
+
+namespace {
+
+/// A score server that knows only how many players named this one as referrer.
+class Referrals : public ICmdManager {
+public:
+    int count = 0;
+    int failure = 0;
+    int CreateUser(SUserCreateParam&) override { return 0; }
+    int ModifyUserName(SUserInfo&) override { return 0; }
+    int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
+    int SearchRankOnce(SRankParam&, SRankResult&) override { return 0; }
+    int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
+    int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
+    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
+    int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
+    int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
+    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override { return 0; }
+    int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return 0; }
+    int SearchReferee(const SSearchReferee&, SSearchRefereeResult& result) override {
+        result.code = count;
+        return failure;
+    }
+    int setCustomData(const char*, int, int) override { return 0; }
+    int getCustomData(char*, int, char*, int, int&, int) override { return 0; }
+};
+
+class InvitePage : public shelltest::StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        CNetOper::GetInstance()->StartWith(&server, false);
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director::instance().frame(0, false);
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+    /// A page on the screen after its referral query has run.
+    CShareLayer* open() {
+        CShareLayer* page = CShareLayer::create("ShareScene/Bg.jpg");
+        engine::Director::instance().getRunningScene()->addChild(page);
+        engine::Director::instance().frame(0, false);
+        engine::Director::instance().frame(0, false);
+        return page;
+    }
+    static MyUserHelper& player() { return *MyUserHelper::getInstance(); }
+
+    Referrals server;
+};
+
+TEST_F(InvitePage, ReferralsAndShareCoinsArePaidOnce) {
+    player().SetUnclaimed(40);
+    player().setTotalUserGold(100);
+    server.count = 3;
+    CShareLayer* page = open();
+    EXPECT_EQ(page->claimable(), 940);
+    EXPECT_EQ(page->getTextAtlasCoin()->getString(), "940");
+    page->HandleGain();
+    page->HandleGain();
+    EXPECT_EQ(player().getTotalUserGold(), 1040);
+    EXPECT_EQ(player().GetUnclaimed(), 0);
+    EXPECT_EQ(page->getTextAtlasCoin()->getString(), "0");
+
+    // The next visit pays only what is new: one more referral and a share's coins.
+    page->removeFromParent();
+    server.count = 4;
+    CShareLayer::OnShareRewardByPlat(23);
+    EXPECT_EQ(player().GetShareCount(), 1);
+    EXPECT_EQ(open()->claimable(), 50 + 300);
+}
+
+TEST_F(InvitePage, ShareCoinsAreClaimableWithoutReferralsOrServer) {
+    CShareLayer::OnShareRewardByPlat(22);
+    server.failure = 5;
+    player().setTotalUserGold(0);
+    CShareLayer* page = open();
+    EXPECT_EQ(page->claimable(), 300);
+    EXPECT_EQ(page->getTextAtlasId(), nullptr);  // no user id yet
+    page->HandleGain();
+    EXPECT_EQ(player().getTotalUserGold(), 300);
+}
+
+TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {
+    std::string plain = CShareLayer::shareText();
+    EXPECT_EQ(plain.find("ID"), std::string::npos);
+    CGameBaseInfo::SaveGameFlag(4321);
+    EXPECT_NE(CShareLayer::shareText().find("4321"), std::string::npos);
+    EXPECT_EQ(CShareLayer::shareText().rfind(plain, 0), 0u);
+}
+
+}  // namespace

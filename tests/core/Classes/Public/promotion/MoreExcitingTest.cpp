@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "core/Classes/StoreFixture.h"
+
+#include "HostSettings.h"
+#include "net/HttpClient.h"
+#include "promotion/CMoreExcitingScene.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "support/FrameServer.h"
+#include "support/HttpServer.h"
+#include "support/Loopback.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+using support::Bytes;
+using support::operator+;
+using support::FrameReply;
+using support::FrameServer;
+using support::le32;
+using support::text;
+
+Bytes zt(const std::string& value) {
+    return text(value) + Bytes{0};
+}
+
+class MoreExciting : public shelltest::StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        host::HostSettings::instance().set("frame_key", "0x0BADF00D");
+        address = support::loopbackAddress();
+        host::HostSettings::instance().set("app_list_server", address);
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director::instance().frame(0, false);
+    }
+    void TearDown() override {
+        engine::HttpClient::instance().cancelAll();
+        engine::Director::instance().reset();
+        host::HostSettings::instance().reset();
+    }
+    /// Frames until `done` holds or five seconds have gone by; downloads answer in real time.
+    template <class Done>
+    static bool frameUntil(Done done, int seconds = 5) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) engine::Director::instance().frame(0, false);
+        return done();
+    }
+    std::unique_ptr<FrameServer> listing(const std::string& iconUrl) {
+        Bytes records = zt("Stars") + zt("3 MB") + zt("A game") + zt(iconUrl) + zt("http://a/1");
+        return std::make_unique<FrameServer>(address, 6505, 0x0BADF00D, [records](const Bytes&) {
+            return FrameReply::answer(Bytes{0, 1, 0x02, 0x10} + le32(1) + records);
+        });
+    }
+    static engine::Sprite* iconOf(CMoreExcitingLayer* page) {
+        engine::Node* row = page->getScrollView()->getChildByName("Stars");
+        return row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
+    }
+
+    std::string address;
+};
+
+std::string pngBytes() {
+    std::ifstream file(std::string(PIKE_RES) + "/PublicRes/pub/LuckyDial/coin1.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
+    std::string icon = pngBytes();
+    ASSERT_FALSE(icon.empty());
+    support::HttpServer pictures(address, 0, [&](const support::HttpRequest&) {
+        support::HttpAnswer answer;
+        answer.body = icon;
+        return answer;
+    });
+    // The server names the file; a name that climbs out of the icon folder must not reach the settings.
+    auto apps = listing(pictures.url() + "/icons/..%2F..%2Fsettings.json");
+    CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
+    ASSERT_NE(page, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(page);
+    ASSERT_EQ(page->appCount(), 1u);
+    ASSERT_TRUE(frameUntil([&] { return iconOf(page)->hasTexture(); }));
+    std::string name = CMoreExcitingLayer::safeIconName(pictures.url() + "/icons/..%2F..%2Fsettings.json");
+    EXPECT_EQ(name, "_2F.._2Fsettings.json");
+    EXPECT_TRUE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + name));
+    EXPECT_EQ(iconOf(page)->getContentSize().width * iconOf(page)->getScaleX(), 150);
+    page->removeFromParent();
+
+    CMoreExcitingLayer* again = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(again);
+    EXPECT_TRUE(iconOf(again)->hasTexture());  // from the cache, at once
+    EXPECT_EQ(pictures.requests().size(), 1u);
+}
+
+TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
+    support::HttpServer pictures(address, 0, [](const support::HttpRequest&) {
+        support::HttpAnswer answer;
+        answer.body = "late";
+        answer.delayMs = 300;
+        return answer;
+    });
+    auto apps = listing(pictures.url() + "/late.png");
+    CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(page);
+    page->removeFromParent();  // gone without its back action, so the download is still under way
+    frameUntil([] { return false; }, 1);
+    EXPECT_FALSE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "late.png"));
+}
+
+TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {
+    host::HostSettings::instance().set("app_list_server", "");
+    auto& director = engine::Director::instance();
+    director.pushScene(CMoreExcitingScene::create(0, nullptr));
+    director.frame(0, false);
+    ASSERT_EQ(director.sceneStackSize(), 2u);
+    auto* page = dynamic_cast<CMoreExcitingLayer*>(director.getRunningScene()->getChildren().front());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getScrollView(), nullptr);
+    page->onKeyReleased(6);
+    director.frame(0, false);
+    EXPECT_EQ(director.sceneStackSize(), 1u);
+
+    bool left = false;
+    CMoreExcitingLayer* own = CMoreExcitingLayer::create(0, [&] { left = true; });
+    own->onKeyReleased(7);
+    EXPECT_TRUE(left);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "CFileRD.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "shared/GameSetMode.h"
+#include "stacking/CStackGame.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class StackGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& files = engine::Files::instance();
+        files.setWritableFolder(dir.path().string() + "/");
+        files.setResourceRoot(std::string(PIKE_RES) + "/");
+        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        CurGameSet = GAME_SET_MODE_STACK;
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+
+    void start() {
+        auto& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(CStackGameScene::create());
+        } else {
+            director.runWithScene(CStackGameScene::create());
+        }
+        frames(1.0f / 60);
+    }
+    static void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
+    }
+    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
+    static CStackGame* layer() { return dynamic_cast<CStackGame*>(scene()->getChildByName("CStackGame")); }
+    static void save(const std::vector<uint8_t>& bytes) {
+        CFileRD file("CStackGame.dat");
+        file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
+    }
+
+    support::TempDir dir;
+};
+
+TEST_F(StackGame, ASavedGameIsOfferedPausedAndAnImpossibleOneStartsAnewWithoutAsking) {
+    start();
+    frames(3);
+    ASSERT_EQ(layer()->board().state(), StackBoard::Falling);
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    const std::vector<uint8_t> bytes = layer()->board().encode();
+
+    save(bytes);
+    start();
+    EXPECT_TRUE(scene()->getChildByName("CStackChoose"));
+    const int row = layer()->board().row();
+    frames(3);
+    EXPECT_EQ(layer()->board().row(), row) << "nothing falls until the player chooses";
+
+    std::vector<uint8_t> noPiece = bytes;
+    std::fill(noPiece.begin() + 208, noPiece.begin() + 224, 0);
+    save(noPiece);
+    start();
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Clock.h"
+#include "canvas/DrawPicScene.h"
+#include "canvas/PictureCodec.h"
+#include "cards/MakePic.h"
+#include "cards/MakePic2.h"
+#include "cards/MakeShare.h"
+#include "cards/MyTextFieldTTFWithCursor.h"
+#include "input/KeyListener.h"
+#include "input/Touch.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "text/Language.h"
+#include "ui/Button.h"
+
+namespace {
+
+class Cards : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+        engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
+        engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        engine::setLocale("en");
+        default_desc.clear();
+        std::vector<uint8_t> rgb(size_t(720) * 720 * 3, 200);
+        ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(720, 720, rgb), writable("4_39_1.png")));
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::Files::instance().setSearchPaths({});
+        engine::setLocale("");
+        g_uploadState = 0;
+    }
+    std::string writable(const std::string& name) { return dir.path().string() + "/" + name; }
+    void frames(int n = 3) {
+        for (int i = 0; i < n; ++i) engine::Director::instance().frame(0.016f, false);
+    }
+    template <class Card>
+    Card* open() {
+        Card* card = Card::create(4, 39);
+        scene->addChild(card);
+        frames(1);
+        return card;
+    }
+    void touch(engine::ColorLayer* card, engine::Vec2 at) {
+        auto* t = engine::Touch::create(0, at);
+        if (auto* share = dynamic_cast<MakePic*>(card)) share->onTouchBegan(t);
+        if (auto* upload = dynamic_cast<MakePic2*>(card)) upload->onTouchBegan(t);
+    }
+    std::string runningSceneClass() {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        return running && dynamic_cast<DrawPicScene*>(running) ? "canvas" : "other";
+    }
+
+    support::TempDir dir;
+    engine::Scene* scene = nullptr;
+};
+
+// The texts each language gets on the share card; languages without texts of their own keep only the date digits.
+TEST_F(Cards, ShareCardTextsFollowTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* author;
+        const char* datePrefix;
+        bool hint;
+    };
+    const Case cases[] = {
+        {"zh", "作者: 在此输入作者名称", "创作于: ", true},
+        {"ja", "作者: ", "創作時間: ", false},
+        {"en", "author: Please sign your name here:", "Painted in: ", true},
+        {"es", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        engine::setLocale(c.locale);
+        default_desc.clear();
+        MakePic* card = open<MakePic>();
+        EXPECT_EQ(card->authorLabel()->getString(), c.author);
+        const std::string& date = card->dateLabel()->getString();
+        EXPECT_EQ(date.rfind(c.datePrefix, 0), 0u) << date;
+        EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
+        EXPECT_EQ(default_desc.empty(), !c.hint);
+        card->removeFromParent();
+    }
+}
+
+TEST_F(Cards, FieldRefusesTextPastItsLimitSilently) {
+    MakePic* card = open<MakePic>();
+    MyTextFieldTTFWithCursor* author = card->authorField();
+    author->setString("");
+    for (int i = 0; i < 20; ++i) author->insertText("a");
+    EXPECT_EQ(author->getString(), std::string(18, 'a'));
+    MyTextFieldTTFWithCursor* desc = card->descField();
+    desc->setString(std::string(150, 'b'));
+    desc->insertText("c");
+    EXPECT_EQ(desc->getString().size(), 150u);
+}
+
+// The back key erases in the box last touched, lowers an edited card, and only then leaves for the canvas.
+TEST_F(Cards, BackKeyErasesThenLowersThenLeaves) {
+    MakePic* card = open<MakePic>();
+    float restY = card->background()->getPosition().y;
+    engine::Node* box = card->descField()->getParent();
+    engine::Size size = box->getContentSize();
+    touch(card, box->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_TRUE(card->editing());
+    EXPECT_GT(card->background()->getPosition().y, restY);
+    card->descField()->setString("ab");
+    card->onKeyReleased(engine::kKeyBack);
+    EXPECT_EQ(card->descField()->getString(), "a");
+    card->onKeyReleased(engine::kKeyBack);
+    card->onKeyReleased(engine::kKeyBack);
+    EXPECT_FALSE(card->editing());
+    EXPECT_EQ(card->background()->getPosition().y, restY);
+    card->onKeyReleased(engine::kKeyBack);
+    frames();
+    EXPECT_EQ(runningSceneClass(), "canvas");
+}
+
+// Save and share: the typed name is kept, the same card file is rewritten each time, and the share layer offers
+// Weibo alone.
+TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
+    MakePic* card = open<MakePic>();
+    card->authorField()->setString("Mara");
+    card->touchEventItem(MakePic::kSaveShare);
+    frames();
+    EXPECT_EQ(makeName, "make_4_39.jpg");
+    EXPECT_TRUE(engine::Files::isFile(writable("make_4_39.jpg")));
+    EXPECT_EQ(engine::KeyValueStore::instance().getString("TagAuthorName"), "Mara");
+    auto* share = dynamic_cast<MakeShare*>(scene->getChildByName("makeShare"));
+    ASSERT_NE(share, nullptr);
+    std::vector<int> shown;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* b = dynamic_cast<engine::ui::Button*>(n); b && b->isVisible() && MakeShare::platformOf(b->getTag()))
+            shown.push_back(b->getTag());
+        for (engine::Node* c : n->getChildren()) walk(c);
+    };
+    walk(share);
+    EXPECT_EQ(shown, std::vector<int>{MakeShare::kWeibo});
+    share->touchEventItem(MakeShare::kBack);
+    EXPECT_EQ(scene->getChildByName("makeShare"), nullptr);
+}
+
+// Yes writes the named picture and keeps the bare one in the first free works slot, or nowhere when both are taken.
+TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
+    struct Case {
+        std::vector<int> taken;
+        int expected;
+    };
+    const Case cases[] = {{{}, 2}, {{2}, 3}, {{2, 3}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        for (int slot : {2, 3}) engine::Files::removeFile(writable("4_39_" + std::to_string(slot) + ".png"));
+        for (int slot : c.taken) engine::Files::replaceFile(writable("4_39_" + std::to_string(slot) + ".png"), "x");
+        MakePic2* card = open<MakePic2>();
+        card->touchEventItem(MakePic2::kYes);
+        frames();
+        EXPECT_TRUE(engine::Files::isFile(writable("upload_4_39.jpg")));
+        EXPECT_EQ(card->savedToWorks(), c.expected != 0);
+        for (int slot : {2, 3}) {
+            std::string path = writable("4_39_" + std::to_string(slot) + ".png");
+            bool taken = std::find(c.taken.begin(), c.taken.end(), slot) != c.taken.end();
+            // A slot taken before keeps its one-byte stand-in; the chosen one holds a picture.
+            if (slot == c.expected) {
+                EXPECT_GT(std::filesystem::file_size(path), 1u);
+            } else {
+                EXPECT_EQ(engine::Files::isFile(path), taken);
+                if (taken) {
+                    EXPECT_EQ(std::filesystem::file_size(path), 1u);
+                }
+            }
+        }
+        EXPECT_EQ(g_uploadState, 1);
+        // The cover takes every later touch; the card is left with the back key.
+        EXPECT_NE(scene->getChildByName("ProcessLayer"), nullptr);
+        scene->removeAllChildren();
+        g_uploadState = 0;
+    }
+}
+
+TEST_F(Cards, UploadCardTitleByLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"}, {"ja", ""}, {"es", ""}};
+    for (auto [locale, title] : cases) {
+        SCOPED_TRACE(locale);
+        engine::setLocale(locale);
+        MakePic2* card = open<MakePic2>();
+        EXPECT_EQ(card->titleLabel()->getString(), title);
+        card->removeFromParent();
+    }
+}
+
+}  // namespace

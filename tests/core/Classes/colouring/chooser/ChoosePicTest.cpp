@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "ColouringSupport.h"
+#include "base/Clock.h"
+#include "canvas/CanvasWork.h"
+#include "canvas/DrawPicScene.h"
+#include "chooser/ChoosePic.h"
+#include "chooser/ChooserDialogs.h"
+#include "dialogs/GameReputationLayer.h"
+#include "input/EventDispatcher.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+#include "ui/ImageView.h"
+#include "ui/ScrollView.h"
+#include "ui/Text.h"
+
+namespace {
+
+// The chooser on the packaged pictures, with theme 5's lists: 41 to 44, picture 44 behind a lock of kind 1.
+class Chooser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& files = engine::Files::instance();
+        files.setWritableFolder(dir.path().string() + "/");
+        files.setResourceRoot(std::string(PIKE_RES) + "/");
+        files.setSearchPaths({"vorn_family_coloring/pub"});
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Clock::setDriven(true);
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        initVuskDict();
+        s_ReputationConfig = 2;  // a rating is still wanted
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::Files::instance().setSearchPaths({});
+        s_ReputationConfig = 0;
+    }
+    ChoosePic* open(int theme) {
+        engine::KeyValueStore::instance().setInt("choose_pic_type", theme);
+        ChoosePic* chooser = ChoosePic::create(1);
+        scene->addChild(chooser);
+        frame();
+        return chooser;
+    }
+    void frame() { engine::Director::instance().frame(0.016f, false); }
+    std::string writable(const std::string& name) { return dir.path().string() + "/" + name; }
+    void saveWork(const std::string& name) {
+        std::vector<uint8_t> png = *engine::Files::instance().read("picture/5_41_0.png");
+        ASSERT_TRUE(engine::Files::replaceFile(writable(name), png.data(), png.size()));
+    }
+    engine::Node* cell(ChoosePic* chooser, int position) {
+        return chooser->grid()->getChildByTag(ChoosePic::kCellBase + position);
+    }
+
+    support::TempDir dir;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(Chooser, StoredThemeOutsideTheSixReadsAsTheFirst) {
+    for (int stored : {0, 7}) {
+        ChoosePic* chooser = open(stored);
+        EXPECT_EQ(chooser->type(), 1) << stored;
+        chooser->removeFromParent();
+    }
+}
+
+// A locked cell asks for a rating instead of opening the canvas; once the player has rated, every lock goes.
+TEST_F(Chooser, LockedCellAsksForARatingUntilThePlayerHasRated) {
+    ChoosePic* chooser = open(5);
+    ASSERT_EQ(chooser->orderCount(), 4);
+    ASSERT_EQ(chooser->lockIcons().size(), 1u);
+    EXPECT_NE(cell(chooser, 4)->getChildByName("lockname"), nullptr);
+    chooser->touchEventItem(cell(chooser, 4));
+    EXPECT_NE(scene->getChildByName("CCommentUnlockLayer"), nullptr);
+
+    engine::KeyValueStore::instance().setBool("deal_reputation_result", true);
+    frame();
+    EXPECT_TRUE(chooser->lockIcons().empty());
+    EXPECT_EQ(cell(chooser, 4)->getChildByName("lockname"), nullptr);
+    chooser->touchEventItem(cell(chooser, 4));
+    frame();
+    EXPECT_NE(dynamic_cast<DrawPicScene*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+TEST_F(Chooser, WorksTabWithoutWorksSaysSoInGrey) {
+    ChoosePic* chooser = open(5);
+    chooser->touchEventItem(chooser->getChildByTag(ChoosePic::kWorksTab));
+    ASSERT_NE(chooser->noWorksText(), nullptr);
+    EXPECT_EQ(chooser->noWorksText()->getString(), Ln_NoWorks);
+    EXPECT_EQ(chooser->noWorksText()->getColor(), (engine::Color3B{150, 150, 150}));
+    EXPECT_EQ(chooser->grid()->getInnerContainerSize().height, chooser->grid()->getContentSize().height);
+}
+
+// The badge opens one picture's works; deleting one rebuilds that same view; a work opens as itself.
+TEST_F(Chooser, WorksOfOnePictureDeleteAndOpen) {
+    saveWork("5_42_2.png");
+    saveWork("5_42_3.png");
+    saveWork("5_43_2.png");
+    ChoosePic* chooser = open(5);
+    chooser->touchMoreBtnEventItem(42);
+    EXPECT_EQ(chooser->mode(), ChoosePic::kPictureWorks);
+    EXPECT_EQ(chooser->shownCount(), 2);
+
+    chooser->touchRemoveBtnEventItem(3042);
+    auto* confirm = dynamic_cast<RemoveLayer*>(scene->getChildren().back());
+    ASSERT_NE(confirm, nullptr);
+    confirm->touchEventItem(RemoveLayer::kOk);
+    EXPECT_FALSE(engine::Files::isFile(writable("5_42_3.png")));
+    EXPECT_EQ(chooser->mode(), ChoosePic::kPictureWorks);
+    EXPECT_EQ(chooser->shownCount(), 1);
+
+    engine::Node* work = chooser->grid()->getChildByTag(2042);
+    ASSERT_NE(work, nullptr);
+    chooser->touchEventItem(work);
+    frame();
+    EXPECT_NE(dynamic_cast<DrawPicScene*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+// A downloaded picture joins the grid after the started ones and opens on the canvas from its download folder.
+TEST_F(Chooser, DownloadedPictureShowsAndOpens) {
+    engine::Files::makeFolders(writable("ServPicSaveDir/"));
+    engine::Files::makeFolders(writable("local_lastest/"));
+    saveWork("ServPicSaveDir/5_601_0.png");
+    ASSERT_TRUE(engine::Files::replaceFile(writable("local_lastest/lastest_5.txt"), "601;602"));
+    saveWork("5_43_1.png");
+    ChoosePic* chooser = open(5);
+    ASSERT_EQ(chooser->orderCount(), 5);
+    EXPECT_EQ(std::vector<int>(chooser->order() + 1, chooser->order() + 6), (std::vector<int>{43, 601, 41, 42, 44}));
+    CanvasWork work;
+    EXPECT_TRUE(work.loadPicture(5, 601, 1));
+}
+
+TEST_F(Chooser, OverlaysSwallowEveryTouch) {
+    RemoveLayer* confirm = RemoveLayer::create(5, 2041);
+    scene->addChild(confirm);
+    ExplainLayer* help = ExplainLayer::create(6);
+    scene->addChild(help);
+    frame();
+    // A chooser below would hear nothing: the tap ends on the help picture, and the confirmation under it stays.
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, {20, 20}}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, {20, 20}}});
+    EXPECT_EQ(help->getParent(), nullptr);
+    EXPECT_EQ(confirm->getParent(), scene);
+    confirm->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
+    EXPECT_EQ(confirm->getParent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The falling-piece games (colour blocks, stacking blocks, pills and viruses) and their dialogs, with their mode
+// presets, for the driver's `open`.
+#include "BaseScene.h"
+#include "falling/CFallSquareLayer.h"
+#include "pills/CPillLayer.h"
+#include "scene/Director.h"
+#include "screens/ScreenRegistry.h"
+#include "shared/GameSetMode.h"
+#include "stacking/CStackGame.h"
+#include "stacking/StackDialogs.h"
+
+namespace drive {
+namespace {
+
+void show(engine::Scene* scene) {
+    auto& director = engine::Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+}
+
+// A dialog opens over a plain scene with the pill game's tag and preset.
+bool overFallingScene(engine::Node* dialog, int tag) {
+    if (!dialog) return false;
+    CurGameSet = GAME_SET_MODE_PILL;
+    CBaseScene* scene = CBaseScene::create();
+    scene->setTag(tag);
+    scene->addChild(dialog, 100);
+    show(scene);
+    return true;
+}
+
+const ScreenRegistration kPill("CPillScene", [] {
+    CurGameSet = GAME_SET_MODE_PILL;
+    show(CPillScene::create());
+    return true;
+});
+
+const ScreenRegistration kFall("CFallSquareScene", [] {
+    CurGameSet = GAME_SET_MODE_COLOR;
+    show(CFallSquareScene::create());
+    return true;
+});
+
+const ScreenRegistration kStack("CStackGameScene", [] {
+    CurGameSet = GAME_SET_MODE_STACK;
+    show(CStackGameScene::create());
+    return true;
+});
+
+const ScreenRegistration kPause("CStackPause", [] { return overFallingScene(CStackPause::create(10), 5); });
+const ScreenRegistration kChoose("CStackChoose", [] { return overFallingScene(CStackChoose::create(10), 1); });
+const ScreenRegistration kOver("CStackOver", [] {
+    CStackOver* over = CStackOver::create(10);
+    if (!over) return false;
+    over->setScore(2500);
+    over->setGold(2);
+    return overFallingScene(over, 5);
+});
+
+}  // namespace
+}  // namespace drive
