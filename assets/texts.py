@@ -251,6 +251,8 @@ TEXTS.update({
 # Circle-shooter game screens
 TEXTS.update({
     "aa.failed": {"en": "So close!", "zh": "差一点点！", "ja": "おしい！"},
+    "aa.guide.fill": {"en": "Tap to send a ball up onto a free needle tip", "zh": "点击屏幕，让小球落到空着的针尖上", "ja": "タップしてボールを空いている針の先へ"},
+    "aa.guide.full": {"en": "A tip that already holds a ball, or none at all, ends the level", "zh": "碰到已有小球的针尖或落空都会失败", "ja": "ボールのある先端や、どこにも当たらないと失敗"},
     "aa.guide.match": {"en": "It must meet an arc of its own colour", "zh": "小球必须碰到同色的圆弧", "ja": "同じ色の弧に当てよう"},
     "aa.guide.miss": {"en": "Never touch a ball already on the circle", "zh": "不要碰到圆盘上已有的小球", "ja": "円の上のボールに当てないように"},
     "aa.guide.rings": {"en": "Tap to send the bottom ball up through the rings", "zh": "点击屏幕，让最下面的小球穿过圆环", "ja": "タップして一番下のボールをリングへ送ろう"},

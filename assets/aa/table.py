@@ -5,7 +5,7 @@ from hpassets.table import Sound, Words, image
 import kit
 import theme as T
 from kit import Icon
-from aa import pieces as P, screens as S, sounds
+from aa import fill, pieces as P, screens as S, sounds
 
 ROOT = "multiColorAA/aa"
 
@@ -95,7 +95,8 @@ ASSETS += [
     image("Alive/PropTip/Frame.png", S.card, (540, 340)),
     image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=30),
     image("Alive/PropTip/WoDe.png", S.level_word, (110, 40), words=Words("aa.mine")),
-    image("Alive/RewardRead.png", S.words_card, (520, 320), words=Words("aa.tip")),
+    # The OK button stands over the card's foot, at 82 from its bottom.
+    image("Alive/RewardRead.png", fill.tip_card, (520, 320), words=Words("aa.tip"), button_height=124),
     image("Alive/RewardOk.png", kit.text_button, (200, 84), words=Words("ok")),
     image("OverScene/SuccessDecs.png", S.words_card, (480, 120), words=Words("aa.passed"), size=52),
     image("OverScene/FailedDecs.png", S.words_card, (480, 120), words=Words("aa.failed"), size=52),
@@ -122,3 +123,5 @@ for n, key, shots in ((1, "aa.guide.shoot", 3), (2, "aa.guide.miss", 5)):
 for n, key, hit in ((1, "aa.guide.rings", False), (2, "aa.guide.match", True)):
     ASSETS.append(image(f"GuideBB/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, hit=hit: S.rings_scene(doc, box, hit)))
+# The filling game's guide, two pages.
+ASSETS += fill.ASSETS

@@ -2,10 +2,15 @@
 // find by name.
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
+#include "dd/CDDScene.h"
+#include "ff/CFFScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/COverLayer2.h"
+#include "shared/CPauseAA.h"
+#include "shared/CRewardTipLayer.h"
+#include "shared/CScanQRCodeLayer.h"
 #include "shared/CSelectHurdleScene.h"
 #include "shared/CSelectMsgLayer.h"
 #include "shared/CUserDefaultCfg.h"
@@ -45,6 +50,19 @@ const ScreenRegistration kBB("CBBScene", [] {
     return true;
 });
 
+const ScreenRegistration kDD("CDDScene", [] {
+    g_iDDPlayMode = 0;
+    CUserDefaultCfg::GetInstance()->SetMode(2);
+    show(CDDScene::create());
+    return true;
+});
+
+const ScreenRegistration kFF("CFFScene", [] {
+    CUserDefaultCfg::GetInstance()->SetMode(3);
+    show(CFFScene::create());
+    return true;
+});
+
 const ScreenRegistration kSelect("CSelectHurdleScene", [] {
     show(CSelectHurdleScene::create());
     return true;
@@ -62,6 +80,9 @@ const ScreenRegistration kFail("CFailLayer", [] { return overAAGame(CFailLayer::
 const ScreenRegistration kBBOver("CBBOverLayer", [] { return overAAGame(CBBOverLayer::create(1)); });
 const ScreenRegistration kPropBox("CPropMsgBox", [] { return overAAGame(CPropMsgBox::create()); });
 const ScreenRegistration kTip("CAliveTipLayer", [] { return overAAGame(CAliveTipLayer::create({})); });
+const ScreenRegistration kPause("CPauseAA", [] { return overAAGame(CPauseAA::create(1000)); });
+const ScreenRegistration kScan("CScanQRCodeLayer", [] { return overAAGame(CScanQRCodeLayer::create()); });
+const ScreenRegistration kRewardTip("CRewardTipLayer", [] { return overAAGame(CRewardTipLayer::create()); });
 const ScreenRegistration kClean("CCleanAllLayer", [] { return overAAGame(CCleanAllLayer::create({})); });
 
 }  // namespace

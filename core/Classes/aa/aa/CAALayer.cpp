@@ -250,18 +250,7 @@ void CAALayer::OnWon() {
     m_disc->ChangeNumber(-1);
     m_disc->runAction(
         engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
-    auto* burst = engine::Sprite::create();
-    burst->setPosition(300, 680);
-    addChild(burst, 3);
-    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
-    auto animate = [animation]() -> engine::Action* {
-        if (animation) return engine::Animate::create(animation);
-        return engine::Delay::create(0.4f);
-    };
-    burst->runAction(engine::Sequence::create(
-        {animate(), engine::MoveTo::create(0.05f, {525, 890}), engine::ScaleTo::create(0.05f, 2.0f), animate(),
-         engine::MoveTo::create(0.05f, {345, 1100}), engine::ScaleTo::create(0.05f, 1.5f), animate(),
-         engine::CallFunc::create([this] { gamesuccess(); }), engine::RemoveSelf::create()}));
+    RunSuccessAnimation([this] { gamesuccess(); });
 }
 
 void CAALayer::gamesuccess() {

@@ -58,5 +58,7 @@ int FFCalcPassed();
 
 /// Installs every database file a downloaded pack holds.
 void AA_InitByUpdate();
+/// Opens the seven level databases and caches the two frame animations; the launch does the same itself.
+void AA_Init();
 /// Caches the frame animation "<dir>/<prefix>_<i>.png", i = 1 to count, under `name`, once.
 void LoadAnimation(const char* dir, const char* prefix, int count, const char* name, float delay);

@@ -5,7 +5,11 @@
 #include "CUserDefaultCfg.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
+#include "ShooterScenes.h"
 #include "TovalinAd.h"
+#include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "actions/AnimationCache.h"
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "input/TouchListener.h"
@@ -52,13 +56,28 @@ void CShooterLayer::onExit() {
     ColorLayer::onExit();
 }
 
-void CShooterLayer::ShowGuide() {
+void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused) {
     if (m_guide) return;
     TovalinAd::hideBanner();
     m_paused = true;
     m_guide = CGuideUI::create(
-        GuideFolder(), [this] { GuideCallback(false); }, "png", "");
-    if (m_guide) addChild(m_guide, 9999);
+        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, "png", "");
+    if (m_guide) (host ? host : this)->addChild(m_guide, 9999);
+}
+
+void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
+    auto* burst = engine::Sprite::create();
+    burst->setPosition(300, 680);
+    addChild(burst, 3);
+    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
+    auto animate = [animation]() -> engine::Action* {
+        if (animation) return engine::Animate::create(animation);
+        return engine::Delay::create(0.4f);
+    };
+    burst->runAction(engine::Sequence::create(
+        {animate(), engine::MoveTo::create(0.05f, {525, 890}), engine::ScaleTo::create(0.05f, 2.0f), animate(),
+         engine::MoveTo::create(0.05f, {345, 1100}), engine::ScaleTo::create(0.05f, 1.5f), animate(),
+         engine::CallFunc::create(std::move(done)), engine::RemoveSelf::create()}));
 }
 
 void CShooterLayer::GuideCallback(bool paused) {
@@ -67,6 +86,18 @@ void CShooterLayer::GuideCallback(bool paused) {
     m_guide = nullptr;
     MarkGuideSeen();
     m_paused = paused;
+}
+
+void CShooterLayer::OnBackKey() {
+    engine::Node* scene = getParent();
+    if (HasGuide()) {
+        GuideCallback(scene && scene->getChildByName(g_pOverLayerName) != nullptr);
+    } else if (engine::Node* tip = scene ? scene->getChildByName(g_pAliveTipNameAA) : nullptr) {
+        PauseGame(false);
+        tip->removeFromParent();
+    } else {
+        GoShooterHome();
+    }
 }
 
 CShooterLayer* FindShooterLayer(engine::Node* parent, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "scene/ColorLayer.h"
@@ -26,13 +27,20 @@ public:
     /// its dialog plays on.
     void GuideCallback(bool paused);
     bool HasGuide() const { return m_guide != nullptr; }
+    /// Opens the guide over the game, in `host` when given (a dialog's scene) and else in the layer; closing it leaves
+    /// the game paused when `keepPaused`.
+    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false);
+
+    /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
+    void OnBackKey();
 
     void onEnter() override;
     void onExit() override;
 
 protected:
     bool InitShooter(engine::Color4B colour, const char* name);
-    void ShowGuide();
+    /// The star burst of a won level, which calls `done` at its end.
+    void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
     virtual bool takeTap() = 0;
     /// The guide's folder, whether it has been seen, and marking it seen.

@@ -20,3 +20,8 @@ const bool kJoined = [] {
 }();
 
 }  // namespace
+
+void AA_Init() {
+    OpenLevelDatabases();
+    cacheAnimations();
+}

@@ -7,6 +7,9 @@ const char* const g_pFFLayerName = "FFLayerName";
 const char* const g_pOverLayerName = "OverLayerName";
 const char* const g_pAliveTipNameAA = "AliveTipLayerName";
 const char* const g_pSelectMsgLayerName = "SelectMsgLayerName";
+const char* const g_pPauseLayerAA = "PauseLayerName";
+const char* const g_pScanQRCodeLayerName = "ScanQRCodeLayerName";
+const char* const g_pRewardTipLayerName = "RewardTipLayer";
 
 int g_iPlayMode = 0;
 int g_iDDPlayMode = 0;

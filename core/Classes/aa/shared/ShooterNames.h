@@ -9,6 +9,9 @@ extern const char* const g_pFFLayerName;
 extern const char* const g_pOverLayerName;
 extern const char* const g_pAliveTipNameAA;
 extern const char* const g_pSelectMsgLayerName;
+extern const char* const g_pPauseLayerAA;
+extern const char* const g_pScanQRCodeLayerName;
+extern const char* const g_pRewardTipLayerName;
 
 /// The AA level set being played: 0 or 1.
 extern int g_iPlayMode;

@@ -4,6 +4,8 @@
 #include "CUserDefaultCfg.h"
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
+#include "dd/CDDScene.h"
+#include "ff/CFFScene.h"
 #include "scene/Director.h"
 
 namespace {
@@ -26,6 +28,15 @@ void GoShooterGame() {
     switch (CUserDefaultCfg::GetInstance()->GetMode()) {
         case 0:
             replaceWith(CAAScene::create(0));
+            break;
+        case 1:
+            replaceWith(CBBScene::create());
+            break;
+        case 2:
+            replaceWith(CDDScene::create());
+            break;
+        case 3:
+            replaceWith(CFFScene::create());
             break;
         default:
             break;

@@ -1,0 +1,283 @@
+#include "CDDLayer.h"
+
+#include <cstdio>
+
+#include "DDShapes.h"
+#include "PubRandom.h"
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "rewards/ShareRewards.h"
+#include "scene/AtlasLabel.h"
+#include "shared/COverLayer2.h"
+#include "shared/CUserDefaultCfg.h"
+#include "shared/LevelDatabase.h"
+#include "shared/ShooterKit.h"
+#include "shared/ShooterNames.h"
+
+namespace {
+
+CDDHurdleBase& database(int set) {
+    if (set == 1) return *CDDHurdle1::GetInstance();
+    if (set == 2) return *CDDHurdle2::GetInstance();
+    return *CDDHurdle::GetInstance();
+}
+
+engine::Vec2 circlePlace(int circles, int index) {
+    const float x = ShooterVisibleSize().width / 2;
+    if (circles == 1) return {x, 700};
+    return {x, 410 + 406 * static_cast<float>(index)};
+}
+
+// A queue shows its three front balls only.
+constexpr size_t kShownBalls = 3;
+
+}  // namespace
+
+std::string DDStatName(int set) {
+    char name[64];
+    std::snprintf(name, sizeof name, "GameDD%d", set);
+    return name;
+}
+
+bool CDDLayer::init(engine::Color4B colour) {
+    if (!InitShooter(colour, g_pDDLayerName)) return false;
+    Play(0);
+    return true;
+}
+
+bool CDDLayer::GuideSeen() const {
+    // DD shows the AA guide and shares its flag.
+    return CUserDefaultCfg::GetInstance()->GetGuide() != 0;
+}
+
+void CDDLayer::MarkGuideSeen() {
+    CUserDefaultCfg::GetInstance()->SetGuide(1);
+}
+
+std::string CDDLayer::StatName() const {
+    return DDStatName(g_iDDPlayMode);
+}
+
+int CDDLayer::GetHurdleIdBy(int set) {
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    if (set == 1) return cfg->GetCurHurdleDD1();
+    if (set == 2) return cfg->GetCurHurdleDD2();
+    return cfg->GetCurHurdleDD();
+}
+
+const DDHurdleInfo* CDDLayer::GetHurdleInfoBy(int set, int level) {
+    return database(set).GetHurdleInfoById(level);
+}
+
+int CDDLayer::LevelCountBy(int set) {
+    return database(set).count();
+}
+
+void CDDLayer::Play(int code) {
+    if (code == 1) {
+        unscheduleUpdate();
+        return;
+    }
+    StartByHurdleNumber(GetHurdleIdBy(g_iDDPlayMode));
+    SaveLastPlayTm();
+}
+
+void CDDLayer::StartByHurdleNumber(int level) {
+    m_level = level;
+    m_levelLabel->setString(std::to_string(level));
+    m_bar.ShowSwitches();
+    m_bar.ShowProps();
+    stopAllActions();
+    unschedule("lost");
+    m_round.reset();
+    m_steps = 0;
+    m_ended = false;
+    m_paused = m_guide != nullptr;
+    BuildCircles();
+    // The share-to-pass check runs every frame, even with no level to play.
+    scheduleUpdate();
+
+    const DDHurdleInfo* record = GetHurdleInfoBy(g_iDDPlayMode, level);
+    std::optional<DDLevel> made = record ? MakeDDLevel(*record) : std::nullopt;
+    if (!made) {
+        ENGINE_WARN("DD level %d of set %d is missing", level, g_iDDPlayMode);
+        return;
+    }
+    m_round.emplace(*made, [] { return static_cast<int>(PUB_GetRandWithRange(0, 6)); });
+    BuildCircles();
+}
+
+void CDDLayer::BuildCircles() {
+    for (size_t c = 0; c < 2; ++c) {
+        if (m_circles[c]) m_circles[c]->removeFromParent();
+        m_circles[c] = nullptr;
+        m_needles[c].clear();
+        for (auto& queue : m_queues[c]) queue.clear();
+    }
+    if (!m_round) return;
+    const int n = m_round->circleCount();
+    for (int c = 0; c < n; ++c) {
+        auto* circle = CDDCircle::create(m_round->circleRadius(), n == 1 ? 150 : 100);
+        circle->setPosition(circlePlace(n, c));
+        addChild(circle, 1);
+        m_circles[static_cast<size_t>(c)] = circle;
+    }
+    SyncNodes();
+}
+
+void CDDLayer::SyncNodes() {
+    if (!m_round) return;
+    for (int c = 0; c < m_round->circleCount(); ++c) {
+        const auto ci = static_cast<size_t>(c);
+        CDDCircle* circle = m_circles[ci];
+        std::vector<CDDBallNeedle*>& shown = m_needles[ci];
+        const std::vector<DDNeedle>& needles = m_round->needles(c);
+        if (needles.size() < shown.size()) {
+            for (CDDBallNeedle* needle : shown) needle->removeFromParent();
+            shown.clear();
+        }
+        const int length = static_cast<int>(m_round->needleLength());
+        for (size_t i = shown.size(); i < needles.size(); ++i) {
+            const DDNeedle& needle = needles[i];
+            auto* node = CDDBallNeedle::create(static_cast<int>(needle.baseRadius), length, needle.angle, needle.number,
+                                               needle.colour, needle.directFrom);
+            circle->addChild(node, -1);
+            shown.push_back(node);
+        }
+        for (size_t i = 0; i < needles.size(); ++i)
+            shown[i]->Place(needles[i].angle, needles[i].length, needles[i].radius);
+
+        for (int side = 0; side < 4; ++side) {
+            std::vector<CDDBallWithNumber*>& balls = m_queues[ci][static_cast<size_t>(side)];
+            const std::vector<DDBall>& queue = m_round->queue(c, side);
+            if (balls.size() != queue.size()) {
+                for (CDDBallWithNumber* ball : balls) ball->removeFromParent();
+                balls.clear();
+                for (const DDBall& waiting : queue) {
+                    auto* ball = CDDBallWithNumber::create(waiting.label, true, waiting.colour);
+                    ball->side = side;
+                    circle->addChild(ball, 1);
+                    balls.push_back(ball);
+                }
+            }
+            for (size_t k = 0; k < queue.size(); ++k) {
+                balls[k]->setPosition(queue[k].x, queue[k].y);
+                balls[k]->setVisible(k + kShownBalls >= queue.size());
+            }
+        }
+    }
+}
+
+bool CDDLayer::takeTap() {
+    if (!m_round || m_paused || m_ended) return true;
+    // A volley in flight leaves the touch to others.
+    if (!m_round->ready()) return false;
+    m_round->tap();
+    return true;
+}
+
+void CDDLayer::MarkPassed(int level) {
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const int mode = cfg->GetMode();
+    switch (g_iDDPlayMode) {
+        case 1:
+            cfg->SetDD1HurdlePass(mode, level, 1);
+            cfg->SetDD1FinishCount(level);
+            cfg->SetCurHurdleDD1(level + 1);
+            break;
+        case 2:
+            cfg->SetDD2HurdlePass(mode, level, 1);
+            cfg->SetDD2FinishCount(level);
+            cfg->SetCurHurdleDD2(level + 1);
+            break;
+        default:
+            cfg->SetDDHurdlePass(mode, level, 1);
+            cfg->SetDDFinishCount(level);
+            cfg->SetCurHurdleDD(level + 1);
+            break;
+    }
+}
+
+void CDDLayer::SharePass() {
+    g_stShareData = 0;
+    if (m_round && m_round->won()) return;
+    const int current = GetHurdleIdBy(g_iDDPlayMode);
+    if (current < LevelCountBy(g_iDDPlayMode)) MarkPassed(current);
+    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
+    Play(0);
+}
+
+void CDDLayer::update(float dt) {
+    if (g_stShareData == 1) {
+        SharePass();
+        return;
+    }
+    if (!m_round || m_paused || m_ended) return;
+    const DDRound::Event event = m_round->step(dt);
+    ++m_steps;
+    SyncNodes();
+    switch (event) {
+        case DDRound::Event::Landed:
+            PlayShooterSound("Audio/shoot1.wav");
+            break;
+        case DDRound::Event::Failed:
+            m_ended = true;
+            PlayShooterSound("Audio/shoot1.wav");
+            for (CDDCircle* circle : m_circles) {
+                if (!circle) continue;
+                circle->runAction(engine::Sequence::create(engine::Delay::create(1.0f),
+                                                           engine::ScaleTo::create(0.3f, 2.0f),
+                                                           engine::ScaleTo::create(0.3f, 1.0f)));
+            }
+            scheduleOnce([this](float) { GameFail(); }, 1.6f, "lost");
+            break;
+        case DDRound::Event::Won:
+            m_ended = true;
+            if (getParent() && getParent()->getChildByName(g_pOverLayerName)) break;
+            for (CDDCircle* circle : m_circles) {
+                if (!circle) continue;
+                circle->runAction(
+                    engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+            }
+            RunSuccessAnimation([this] { GameSuccess(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void CDDLayer::GameFail() {
+    PlayShooterSound("Audio/fail.wav");
+    if (getParent()) getParent()->addChild(CFailLayer::create(0), 1);
+}
+
+void CDDLayer::GameSuccess() {
+    PlayShooterSound("Audio/sucess.wav");
+    const int current = GetHurdleIdBy(g_iDDPlayMode);
+    if (current >= LevelCountBy(g_iDDPlayMode)) {
+        CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+        if (g_iDDPlayMode == 1) {
+            cfg->SetCurHurdleDD1(1);
+        } else if (g_iDDPlayMode == 2) {
+            cfg->SetCurHurdleDD2(1);
+        } else {
+            cfg->SetCurHurdleDD(1);
+        }
+        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
+        return;
+    }
+    MarkPassed(current);
+    static const char* const kCounters[3] = {"ddPlayed", "dd1Played", "dd2Played"};
+    Alive_AddFinish(kCounters[g_iDDPlayMode >= 0 && g_iDDPlayMode < 3 ? g_iDDPlayMode : 0], 1);
+    Alive_AddRewardToAll();
+    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
+}
+
+void CDDLayer::Alive(int) {
+    if (!m_round || !m_round->failed()) return;
+    m_bar.ShowProps();
+    m_round->revive();
+    m_ended = false;
+    unschedule("lost");
+    BuildCircles();
+}

@@ -1,0 +1,190 @@
+#include "CFFLayer.h"
+
+#include "FFShapes.h"
+#include "PubRandom.h"
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "rewards/ShareRewards.h"
+#include "scene/AtlasLabel.h"
+#include "shared/COverLayer2.h"
+#include "shared/CUserDefaultCfg.h"
+#include "shared/LevelDatabase.h"
+#include "shared/ShooterKit.h"
+#include "shared/ShooterNames.h"
+
+namespace {
+
+constexpr float kCircleY = 790;
+
+}  // namespace
+
+bool CFFLayer::init(engine::Color4B colour) {
+    if (!InitShooter(colour, g_pFFLayerName)) return false;
+    Play(0);
+    return true;
+}
+
+bool CFFLayer::GuideSeen() const {
+    return CUserDefaultCfg::GetInstance()->GetGuideFF() != 0;
+}
+
+void CFFLayer::MarkGuideSeen() {
+    CUserDefaultCfg::GetInstance()->SetGuideFF(1);
+}
+
+void CFFLayer::Play(int code) {
+    if (code == 1) {
+        unscheduleUpdate();
+        return;
+    }
+    StartByHurdleNumber(CUserDefaultCfg::GetInstance()->GetCurHurdleFF());
+    SaveLastPlayTm();
+}
+
+void CFFLayer::StartByHurdleNumber(int level) {
+    m_level = level;
+    m_levelLabel->setString(std::to_string(level));
+    m_bar.ShowSwitches();
+    m_bar.ShowProps();
+    unschedule("lost");
+    m_round.reset();
+    m_steps = 0;
+    m_ended = false;
+    m_paused = m_guide != nullptr;
+    CreateCircle();
+    // The share-to-pass check runs every frame, even with no level to play.
+    scheduleUpdate();
+
+    const FFHurdleInfo* record = CFFHurdle::GetInstance()->GetHurdleInfoById(level);
+    std::optional<FFLevel> made = record ? MakeFFLevel(*record) : std::nullopt;
+    if (!made) {
+        ENGINE_WARN("FF level %d is missing", level);
+        return;
+    }
+    m_round.emplace(*made, [] { return static_cast<int>(PUB_GetRandWithRange(0, 6)); });
+    CreateCircle();
+}
+
+void CFFLayer::CreateCircle() {
+    if (m_circle) m_circle->removeFromParent();
+    m_circle = nullptr;
+    m_needles.clear();
+    m_balls.clear();
+    if (!m_round) return;
+    m_circle = CFFCircle::create(95, FFRound::kNeedleLength, 0);
+    m_circle->setPosition(ShooterVisibleSize().width / 2, kCircleY);
+    addChild(m_circle, 1);
+    for (const FFNeedle& needle : m_round->needles()) {
+        auto* node = CFFBallNeedle::create(FFRound::kNeedleLength, needle.angle, needle.colour);
+        m_circle->addChild(node, 0);
+        m_needles.push_back(node);
+    }
+    SyncNodes();
+}
+
+void CFFLayer::SyncNodes() {
+    const std::vector<FFNeedle>& needles = m_round->needles();
+    for (size_t i = 0; i < needles.size() && i < m_needles.size(); ++i) {
+        m_needles[i]->Place(needles[i].angle, needles[i].hasBall, needles[i].number);
+    }
+    const auto waiting = static_cast<size_t>(m_round->waiting());
+    // The front ball is the last; a landed ball leaves from the front.
+    while (m_balls.size() > waiting) {
+        m_balls.back()->removeFromParent();
+        m_balls.pop_back();
+    }
+    while (m_balls.size() < waiting) {
+        auto* ball = CFFBallWithNumber::create({0, 0}, 26, static_cast<int>(waiting - m_balls.size()), 0, -1);
+        m_circle->addChild(ball, 1);
+        m_balls.insert(m_balls.begin(), ball);
+    }
+    for (size_t i = 0; i < waiting; ++i) {
+        const size_t m = waiting - 1 - i;
+        const float y = m == 0 ? m_round->frontY() : FFRound::kFrontY - FFRound::kBallSpacing * static_cast<float>(m);
+        m_balls[i]->setPosition(0, y);
+        m_balls[i]->setVisible(waiting <= 4 || m < 3);
+    }
+    m_circle->SetNumber(static_cast<int>(waiting));
+}
+
+bool CFFLayer::takeTap() {
+    if (!m_round || m_paused || m_ended) return true;
+    return m_round->tap();
+}
+
+void CFFLayer::SharePass() {
+    g_stShareData = 0;
+    if (m_round && m_round->won()) return;
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const int current = cfg->GetCurHurdleFF();
+    if (current >= CFFHurdle::GetInstance()->count()) return;
+    cfg->SetFFHurdlePass(cfg->GetMode(), current, 1);
+    cfg->SetFFFinishCount(current);
+    cfg->SetCurHurdleFF(current + 1);
+    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
+    Play(0);
+}
+
+void CFFLayer::update(float dt) {
+    if (g_stShareData == 1) {
+        SharePass();
+        return;
+    }
+    if (!m_round || m_paused || m_ended) return;
+    const FFRound::Event event = m_round->step(dt);
+    ++m_steps;
+    SyncNodes();
+    switch (event) {
+        case FFRound::Event::Landed:
+            PlayShooterSound("Audio/shoot1.wav");
+            break;
+        case FFRound::Event::Failed:
+            ENGINE_LOG("fail");
+            m_ended = true;
+            m_circle->runAction(engine::Sequence::create(
+                engine::Delay::create(1.0f), engine::ScaleTo::create(0.3f, 2.0f), engine::ScaleTo::create(0.3f, 1.0f)));
+            scheduleOnce([this](float) { GameFail(); }, 1.6f, "lost");
+            break;
+        case FFRound::Event::Won:
+            ENGINE_LOG("success");
+            m_ended = true;
+            if (getParent() && getParent()->getChildByName(g_pOverLayerName)) break;
+            m_circle->runAction(
+                engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+            RunSuccessAnimation([this] { GameSuccess(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void CFFLayer::GameFail() {
+    PlayShooterSound("Audio/fail.wav");
+    if (getParent()) getParent()->addChild(CFailLayer::create(0), 1);
+}
+
+void CFFLayer::GameSuccess() {
+    PlayShooterSound("Audio/sucess.wav");
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const int current = cfg->GetCurHurdleFF();
+    if (current >= CFFHurdle::GetInstance()->count()) {
+        cfg->SetCurHurdleFF(1);
+        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
+        return;
+    }
+    cfg->SetCurHurdleFF(current + 1);
+    cfg->SetFFHurdlePass(cfg->GetMode(), current, 1);
+    cfg->SetFFFinishCount(current);
+    Alive_AddFinish("ffPlayed", 1);
+    Alive_AddRewardToAll();
+    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
+}
+
+void CFFLayer::Alive(int) {
+    if (!m_round || !m_round->failed()) return;
+    m_bar.ShowProps();
+    m_round->revive();
+    m_ended = false;
+    unschedule("lost");
+    CreateCircle();
+}
