@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "CFileRD.h"
 #include "input/EventDispatcher.h"
 #include "player/MyUserHelper.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
 #include "star/PlayScene.h"
 #include "star/StarHelpers.h"
@@ -70,6 +75,42 @@ protected:
         ADD_FAILURE() << "no move on the board";
         return {0, 0};
     }
+    // A saved level 1 with this board (colour per cell, column-major, -1 empty), continued as from the home screen.
+    PlayScene* continueWith(const std::function<int(int col, int row)>& colour) {
+        std::string board;
+        for (int col = 0; col < 10; ++col) {
+            for (int row = 0; row < 10; ++row) board += (board.empty() ? "" : ",") + std::to_string(colour(col, row));
+        }
+        StarSave save;
+        save.position = board;
+        const std::string text = encodeStarSave(save);
+        {
+            CFileRD file("standard.data");
+            EXPECT_TRUE(file.Write(text.data(), static_cast<int>(text.size()), false));
+        }
+        engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 1);
+        Is_Continue = true;
+        PlayScene::clearCache();
+        auto& director = engine::Director::instance();
+        engine::Scene* scene = PlayScene::createScene();
+        if (director.getRunningScene()) {
+            director.replaceScene(scene);
+        } else {
+            director.runWithScene(scene);
+        }
+        frames(1.0f);
+        return PlayScene::getInstance();
+    }
+    // Whether a visible sprite under `node` shows this picture.
+    static bool showsPicture(engine::Node* node, const std::string& picture) {
+        if (!node->isVisible()) return false;
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->describedImage() == picture)
+            return true;
+        for (engine::Node* child : node->getChildren()) {
+            if (showsPicture(child, picture)) return true;
+        }
+        return false;
+    }
     support::TempDir dir;
 };
 
@@ -119,7 +160,8 @@ TEST_F(StarGame, AFourthUseInOneGameIsRefusedAndItsButtonGreyed) {
     frames(0.5f);
     EXPECT_EQ(game->gameUses(PlayScene::kRefresh), 3);
     EXPECT_EQ(player->getTotalUserGold(), gold);
-    for (int i = 0; i < before.size(); ++i) ASSERT_EQ(game->getBoard().at(before.cellOf(i)), before.at(before.cellOf(i)));
+    for (int i = 0; i < before.size(); ++i)
+        ASSERT_EQ(game->getBoard().at(before.cellOf(i)), before.at(before.cellOf(i)));
 }
 
 TEST_F(StarGame, ItemsWaitWhileAMoveIsUnderWay) {
@@ -138,6 +180,45 @@ TEST_F(StarGame, ItemsWaitWhileAMoveIsUnderWay) {
     frames(3.0f);
     EXPECT_TRUE(game->isTouchable());
     EXPECT_EQ(game->getState(), kStateWaiting);
+}
+
+TEST_F(StarGame, BigGroupsArePraisedByTheirSize) {
+    struct Case {
+        int group;
+        const char* praise;  // null: no praise
+    } cases[] = {{7, nullptr}, {8, "str/ico_good_str.png"}, {10, "str/ico_praise_str.png"}};
+    const char* const all[] = {"str/ico_good_str.png", "str/ico_praise_str.png", "str/ico_smart_str.png"};
+    for (const Case& c : cases) {
+        // Column 0 holds the group from the bottom; everything else alternates two other colours.
+        PlayScene* game =
+            continueWith([&](int col, int row) { return col == 0 && row < c.group ? 0 : (col + row) % 2 + 1; });
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->getState(), kStateWaiting) << c.group;
+        tap({0, 0});
+        frames(0.5f);
+        engine::Node* scene = engine::Director::instance().getRunningScene();
+        for (const char* picture : all) {
+            const bool expected = c.praise && std::string(picture) == c.praise;
+            EXPECT_EQ(showsPicture(scene, picture), expected) << c.group << " " << picture;
+        }
+        frames(3.0f);
+        EXPECT_EQ(game->getTotalScore(), StarBoard::groupPoints(c.group)) << c.group;
+    }
+}
+
+TEST_F(StarGame, AContinuedBoardWithoutAMoveEndsItsLevel) {
+    PlayScene* game = continueWith([](int col, int row) { return (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->getState(), kStateWaiting);
+    EXPECT_EQ(game->getBoard().count(), 0);  // swept
+}
+
+TEST_F(StarGame, ANewGameStoresARevivedCountOfNothing) {
+    engine::KeyValueStore::instance().setInt("BuyItemRetry", 2);
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameUses(PlayScene::kRetry), 0);
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("BuyItemRetry", -1), 0);
 }
 
 }  // namespace
