@@ -81,6 +81,13 @@ protected:
         for (int col = 0; col < 10; ++col) {
             for (int row = 0; row < 10; ++row) board += (board.empty() ? "" : ",") + std::to_string(colour(col, row));
         }
+        // The game writes behind: once the last game's layer is gone, nothing of it lands on the file later.
+        auto& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(engine::Scene::create());
+            PlayScene::clearCache();
+            frames(0.1f);
+        }
         StarSave save;
         save.position = board;
         const std::string text = encodeStarSave(save);
@@ -91,7 +98,6 @@ protected:
         engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 1);
         Is_Continue = true;
         PlayScene::clearCache();
-        auto& director = engine::Director::instance();
         engine::Scene* scene = PlayScene::createScene();
         if (director.getRunningScene()) {
             director.replaceScene(scene);
