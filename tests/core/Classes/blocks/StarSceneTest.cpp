@@ -60,8 +60,8 @@ protected:
     static void frames(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
-    static void tap(StarCell c) {
-        const engine::Vec2 at = PlayScene::getCellPosition(c.col, c.row);
+    static void tap(StarCell c) { tapAt(PlayScene::getCellPosition(c.col, c.row)); }
+    static void tapAt(engine::Vec2 at) {
         auto& events = engine::Director::instance().eventDispatcher();
         events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
         events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
@@ -170,7 +170,7 @@ TEST_F(StarGame, AFourthUseInOneGameIsRefusedAndItsButtonGreyed) {
         ASSERT_EQ(game->getBoard().at(before.cellOf(i)), before.at(before.cellOf(i)));
 }
 
-TEST_F(StarGame, ItemsWaitWhileAMoveIsUnderWay) {
+TEST_F(StarGame, ItemsAndPauseWaitWhileAMoveIsUnderWay) {
     PlayScene* game = start();
     ASSERT_NE(game, nullptr);
     const StarCell c = movable(game->getBoard());
@@ -183,9 +183,16 @@ TEST_F(StarGame, ItemsWaitWhileAMoveIsUnderWay) {
     EXPECT_EQ(game->gameUses(PlayScene::kRefresh), 0);
     EXPECT_EQ(game->gameUses(PlayScene::kLucky), 0);
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), gold);
+    // Nor does the pause button take the game away from stars still at work.
+    tapAt({655, 1200});
+    frames(0.1f);
+    EXPECT_NE(game->getState(), kStatePaused);
     frames(3.0f);
     EXPECT_TRUE(game->isTouchable());
     EXPECT_EQ(game->getState(), kStateWaiting);
+    tapAt({655, 1200});
+    frames(0.1f);
+    EXPECT_EQ(game->getState(), kStatePaused);
 }
 
 TEST_F(StarGame, BigGroupsArePraisedByTheirSize) {
