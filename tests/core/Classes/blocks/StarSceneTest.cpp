@@ -226,6 +226,19 @@ TEST_F(StarGame, AContinuedBoardWithoutAMoveEndsItsLevel) {
     EXPECT_EQ(game->getBoard().count(), 0);  // swept
 }
 
+TEST_F(StarGame, RecolouringTheLastPairEndsTheLevel) {
+    PlayScene* game = continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    game->doMagicColor();
+    tap({0, 0});
+    frames(0.2f);
+    tapAt({540, 495});  // yellow, in the colour panel
+    frames(0.5f);
+    EXPECT_EQ(game->gameUses(PlayScene::kMagicColor), 1);
+    EXPECT_EQ(game->getBoard().count(), 0);  // no move left: the level ended and swept its stars
+}
+
 TEST_F(StarGame, ANewGameStoresARevivedCountOfNothing) {
     engine::KeyValueStore::instance().setInt("BuyItemRetry", 2);
     PlayScene* game = start();
