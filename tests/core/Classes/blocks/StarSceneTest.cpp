@@ -39,8 +39,8 @@ protected:
         engine::Director::instance().reset();
     }
 
-    // A fresh game, past its level banner and waiting for a tap.
-    PlayScene* start() {
+    // A new game screen, as the home screen opens it.
+    static void showGame() {
         PlayScene::clearCache();
         auto& director = engine::Director::instance();
         engine::Scene* scene = PlayScene::createScene();
@@ -49,6 +49,10 @@ protected:
         } else {
             director.runWithScene(scene);
         }
+    }
+    // A fresh game, past its level banner and waiting for a tap.
+    PlayScene* start() {
+        showGame();
         frames(4.0f);
         PlayScene* game = PlayScene::getInstance();
         EXPECT_NE(game, nullptr);
@@ -97,13 +101,7 @@ protected:
         }
         engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 1);
         Is_Continue = true;
-        PlayScene::clearCache();
-        engine::Scene* scene = PlayScene::createScene();
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-        } else {
-            director.runWithScene(scene);
-        }
+        showGame();
         frames(1.0f);
         return PlayScene::getInstance();
     }
