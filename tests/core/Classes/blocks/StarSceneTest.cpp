@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -235,6 +236,37 @@ TEST_F(StarGame, RecolouringTheLastPairEndsTheLevel) {
     frames(0.5f);
     EXPECT_EQ(game->gameUses(PlayScene::kMagicColor), 1);
     EXPECT_EQ(game->getBoard().count(), 0);  // no move left: the level ended and swept its stars
+}
+
+TEST_F(StarGame, ABrokenStarIsSavedOnceTheColumnHasFallen) {
+    PlayScene* game = continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    game->doBreak();
+    tap({5, 5});
+    frames(1.0f);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    PlayScene::clearCache();
+    frames(0.1f);
+    CFileRD file("standard.data");
+    void* buffer = nullptr;
+    int length = 0;
+    ASSERT_TRUE(file.Read(&buffer, &length));
+    StarSave save;
+    const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
+    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(save.score, 10);
+    // Column 5 fell by one: its top cell is the only empty one.
+    const size_t hole = 5 * 10 + 9;
+    int cell = 0;
+    for (size_t at = 0; at <= save.position.size(); ++cell) {
+        const size_t comma = std::min(save.position.find(',', at), save.position.size());
+        EXPECT_EQ(save.position.substr(at, comma - at) == "-1", static_cast<size_t>(cell) == hole) << "cell " << cell;
+        at = comma + 1;
+    }
+    EXPECT_EQ(cell, 100);
 }
 
 TEST_F(StarGame, ANewGameStoresARevivedCountOfNothing) {
