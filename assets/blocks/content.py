@@ -25,7 +25,7 @@ T = {
     "Ln_StartUse": ("Tap a star to use it", "点一颗星星使用", "星をタップして使おう"),
     "Ln_CantUseOnStart": ("Nothing to undo yet", "还没有可撤销的步骤", "まだ戻せません"),
     "Ln_CantUseRepeat": ("Only one undo at a time", "只能撤销一步", "一度に一回だけ戻せます"),
-    "Ln_UseLucky": ("Lucky!", "好运！", "ラッキー！"),
+    "Ln_UseLucky": ("Lucky! More %s", "好运！更多%s", "ラッキー！%sが増えた"),
     "Ln_CantUseLucky": ("Not now", "现在不能使用", "今は使えません"),
     "Ln_BeyondTimes": ("Used up for this game", "本局次数已用完", "このゲームではもう使えません"),
     "Ln_NoDestroy": ("Nothing to clear", "没有可消除的", "消せるものがありません"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 
 #include "CFileRD.h"
 #include "shared/GameSetMode.h"
@@ -74,6 +75,12 @@ TEST_F(StarFiles, RecordsWriteTheirCountsAndListNewestFirst) {
         EXPECT_EQ(second.writeRecord(data, false), 1);
         GameRecord other("other.data", kProgressNone);
         EXPECT_EQ(other.writeRecord(data, false), 0);
+        // A writable folder that cannot be made, under a plain file: the write fails and the list does not name it.
+        { std::ofstream(dir.file("plain")) << "x"; }
+        engine::Files::instance().setWritableFolder(dir.file("plain") + "/records/");
+        GameRecord blocked("standard_3.data", kProgressStarLevel);
+        EXPECT_EQ(blocked.writeRecord(data, false), 0);
+        engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     }
     EXPECT_EQ(engine::KeyValueStore::instance().getString("SaveProgressFiles"), "standard_2.data||standard_1.data");
     _save_data_ back;

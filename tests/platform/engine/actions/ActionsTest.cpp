@@ -194,6 +194,31 @@ TEST(Actions, ACallbackThatFreesOtherBusyNodesLeavesTheFrameWhole) {
     EXPECT_EQ(Director::instance().actionManager().count(scene), 0u);
 }
 
+TEST(Actions, ACallbackThatFreesTheLayerAboveItsOwnNodeLeavesTheFrameWhole) {
+    // A star's own sequence takes its board away, star and neighbours with it, and has steps left to run.
+    Scene* scene = runScene();
+    Node* board = Node::create();
+    scene->addChild(board);
+    std::vector<Node*> stars;
+    for (int i = 0; i < 4; ++i) {
+        Node* star = Node::create();
+        board->addChild(star);
+        star->runAction(ScaleTo::create(0.5f, 1.08f));
+        stars.push_back(star);
+    }
+    int calls = 0;
+    stars[1]->runAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] {
+                                             ++calls;
+                                             board->removeFromParent();
+                                         }),
+                                         MoveBy::create(1, {1, 1}), CallFunc::create([&] { ++calls; })));
+    drainReleasePool();
+    frames(20, 0.1f);
+    drainReleasePool();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST(Actions, FrameAnimationStepsThroughItsFramesAndSurvivesACacheClear) {
     // Frames from files, as screens build them, so that clearing the caches has something to take away.
     support::TempDir dir;

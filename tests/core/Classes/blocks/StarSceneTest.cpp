@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "CFileRD.h"
+#include "input/EventDispatcher.h"
+#include "player/MyUserHelper.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "shared/GameSetMode.h"
+#include "star/PlayScene.h"
+#include "star/StarHelpers.h"
+#include "storage/Files.h"
+#include "storage/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class StarGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& files = engine::Files::instance();
+        files.setWritableFolder(dir.path().string() + "/");
+        files.setResourceRoot(std::string(PIKE_RES) + "/");
+        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
+        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        CurGameSet = GAME_SET_MODE_CLEAN;
+        // A player who has scored before is not shown the guide pages.
+        engine::KeyValueStore::instance().setInt("starBestScore", 5);
+        Is_Continue = false;
+        Cur_Level = 1;
+        ns_common::MyUserHelper::getInstance()->setTotalUserGold(100000);
+    }
+    void TearDown() override {
+        PlayScene::clearCache();
+        engine::Director::instance().reset();
+    }
+
+    // A new game screen, as the home screen opens it.
+    static void showGame() {
+        PlayScene::clearCache();
+        auto& director = engine::Director::instance();
+        engine::Scene* scene = PlayScene::createScene();
+        if (director.getRunningScene()) {
+            director.replaceScene(scene);
+        } else {
+            director.runWithScene(scene);
+        }
+    }
+    // A fresh game, past its level banner and waiting for a tap.
+    PlayScene* start() {
+        showGame();
+        frames(4.0f);
+        PlayScene* game = PlayScene::getInstance();
+        EXPECT_NE(game, nullptr);
+        if (game) {
+            EXPECT_EQ(game->getState(), kStateWaiting);
+        }
+        return game;
+    }
+    static void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
+    }
+    static void tap(StarCell c) { tapAt(PlayScene::getCellPosition(c.col, c.row)); }
+    static void tapAt(engine::Vec2 at) {
+        auto& events = engine::Director::instance().eventDispatcher();
+        events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+    }
+    // The first star, in cell order, that belongs to a group.
+    static StarCell movable(const StarBoard& board) {
+        for (int i = 0; i < board.size(); ++i) {
+            const StarCell c = board.cellOf(i);
+            if (board.at(c) != StarBoard::kEmpty && board.group(c).size() >= 2) return c;
+        }
+        ADD_FAILURE() << "no move on the board";
+        return {0, 0};
+    }
+    // A saved level 1 with this board (colour per cell, column-major, -1 empty), continued as from the home screen.
+    PlayScene* continueWith(const std::function<int(int col, int row)>& colour) {
+        std::string board;
+        for (int col = 0; col < 10; ++col) {
+            for (int row = 0; row < 10; ++row) board += (board.empty() ? "" : ",") + std::to_string(colour(col, row));
+        }
+        // The game writes behind: once the last game's layer is gone, nothing of it lands on the file later.
+        auto& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(engine::Scene::create());
+            PlayScene::clearCache();
+            frames(0.1f);
+        }
+        StarSave save;
+        save.position = board;
+        const std::string text = encodeStarSave(save);
+        {
+            CFileRD file("standard.data");
+            EXPECT_TRUE(file.Write(text.data(), static_cast<int>(text.size()), false));
+        }
+        engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 1);
+        Is_Continue = true;
+        showGame();
+        frames(1.0f);
+        return PlayScene::getInstance();
+    }
+    // Whether a visible sprite under `node` shows this picture.
+    static bool showsPicture(engine::Node* node, const std::string& picture) {
+        if (!node->isVisible()) return false;
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->describedImage() == picture)
+            return true;
+        for (engine::Node* child : node->getChildren()) {
+            if (showsPicture(child, picture)) return true;
+        }
+        return false;
+    }
+    support::TempDir dir;
+};
+
+TEST_F(StarGame, UndoAfterTheFirstMoveBringsBackThatBoardAndScore) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    const StarBoard before = game->getBoard();
+    const StarCell c = movable(before);
+    const int n = static_cast<int>(before.group(c).size());
+    tap(c);
+    frames(0.1f * n + 1.0f);
+    ASSERT_EQ(game->getTotalScore(), StarBoard::groupPoints(n));
+    ASSERT_NE(game->getBoard().count(), before.count());
+
+    game->doUndo();
+    frames(1.0f);
+    EXPECT_EQ(game->gameUses(PlayScene::kUndo), 1);
+    EXPECT_EQ(game->getTotalScore(), 0);
+    for (int i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(game->getBoard().at(before.cellOf(i)), before.at(before.cellOf(i))) << "cell " << i;
+    }
+    EXPECT_TRUE(game->isTouchable());
+
+    // Both board texts are now the same: a second undo is refused and costs nothing.
+    const int gold = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
+    game->doUndo();
+    frames(0.5f);
+    EXPECT_EQ(game->gameUses(PlayScene::kUndo), 1);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), gold);
+}
+
+TEST_F(StarGame, AFourthUseInOneGameIsRefusedAndItsButtonGreyed) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    auto* player = ns_common::MyUserHelper::getInstance();
+    for (int use = 1; use <= 3; ++use) {
+        const int gold = player->getTotalUserGold();
+        game->doRefresh();
+        frames(0.5f);
+        EXPECT_EQ(game->gameUses(PlayScene::kRefresh), use);
+        EXPECT_LT(player->getTotalUserGold(), gold) << "use " << use;
+        EXPECT_TRUE(game->getBoard().hasMove());
+    }
+    const int gold = player->getTotalUserGold();
+    const StarBoard before = game->getBoard();
+    game->doRefresh();
+    frames(0.5f);
+    EXPECT_EQ(game->gameUses(PlayScene::kRefresh), 3);
+    EXPECT_EQ(player->getTotalUserGold(), gold);
+    for (int i = 0; i < before.size(); ++i)
+        ASSERT_EQ(game->getBoard().at(before.cellOf(i)), before.at(before.cellOf(i)));
+}
+
+TEST_F(StarGame, ItemsAndPauseWaitWhileAMoveIsUnderWay) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    const StarCell c = movable(game->getBoard());
+    tap(c);
+    frames(1.0f / 60);
+    ASSERT_FALSE(game->isTouchable());
+    const int gold = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
+    game->doRefresh();
+    game->doLucky();
+    EXPECT_EQ(game->gameUses(PlayScene::kRefresh), 0);
+    EXPECT_EQ(game->gameUses(PlayScene::kLucky), 0);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), gold);
+    // Nor does the pause button take the game away from stars still at work.
+    tapAt({655, 1200});
+    frames(0.1f);
+    EXPECT_NE(game->getState(), kStatePaused);
+    frames(3.0f);
+    EXPECT_TRUE(game->isTouchable());
+    EXPECT_EQ(game->getState(), kStateWaiting);
+    tapAt({655, 1200});
+    frames(0.1f);
+    EXPECT_EQ(game->getState(), kStatePaused);
+}
+
+TEST_F(StarGame, BigGroupsArePraisedByTheirSize) {
+    struct Case {
+        int group;
+        const char* praise;  // null: no praise
+    } cases[] = {{7, nullptr}, {8, "str/ico_good_str.png"}, {10, "str/ico_praise_str.png"}};
+    const char* const all[] = {"str/ico_good_str.png", "str/ico_praise_str.png", "str/ico_smart_str.png"};
+    for (const Case& c : cases) {
+        // Column 0 holds the group from the bottom; everything else alternates two other colours.
+        PlayScene* game =
+            continueWith([&](int col, int row) { return col == 0 && row < c.group ? 0 : (col + row) % 2 + 1; });
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->getState(), kStateWaiting) << c.group;
+        tap({0, 0});
+        frames(0.5f);
+        engine::Node* scene = engine::Director::instance().getRunningScene();
+        for (const char* picture : all) {
+            const bool expected = c.praise && std::string(picture) == c.praise;
+            EXPECT_EQ(showsPicture(scene, picture), expected) << c.group << " " << picture;
+        }
+        frames(3.0f);
+        EXPECT_EQ(game->getTotalScore(), StarBoard::groupPoints(c.group)) << c.group;
+    }
+}
+
+TEST_F(StarGame, AContinuedBoardWithoutAMoveEndsItsLevel) {
+    PlayScene* game = continueWith([](int col, int row) { return (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->getState(), kStateWaiting);
+    EXPECT_EQ(game->getBoard().count(), 0);  // swept
+}
+
+TEST_F(StarGame, RecolouringTheLastPairEndsTheLevel) {
+    PlayScene* game = continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    game->doMagicColor();
+    tap({0, 0});
+    frames(0.2f);
+    tapAt({540, 495});  // yellow, in the colour panel
+    frames(0.5f);
+    EXPECT_EQ(game->gameUses(PlayScene::kMagicColor), 1);
+    EXPECT_EQ(game->getBoard().count(), 0);  // no move left: the level ended and swept its stars
+}
+
+TEST_F(StarGame, ABrokenStarIsSavedOnceTheColumnHasFallen) {
+    PlayScene* game = continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    game->doBreak();
+    tap({5, 5});
+    frames(1.0f);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    PlayScene::clearCache();
+    frames(0.1f);
+    CFileRD file("standard.data");
+    void* buffer = nullptr;
+    int length = 0;
+    ASSERT_TRUE(file.Read(&buffer, &length));
+    StarSave save;
+    const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
+    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(save.score, 10);
+    // Column 5 fell by one: its top cell is the only empty one.
+    const size_t hole = 5 * 10 + 9;
+    int cell = 0;
+    for (size_t at = 0; at <= save.position.size(); ++cell) {
+        const size_t comma = std::min(save.position.find(',', at), save.position.size());
+        EXPECT_EQ(save.position.substr(at, comma - at) == "-1", static_cast<size_t>(cell) == hole) << "cell " << cell;
+        at = comma + 1;
+    }
+    EXPECT_EQ(cell, 100);
+}
+
+TEST_F(StarGame, ANewGameStoresARevivedCountOfNothing) {
+    engine::KeyValueStore::instance().setInt("BuyItemRetry", 2);
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameUses(PlayScene::kRetry), 0);
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("BuyItemRetry", -1), 0);
+}
+
+}  // namespace
