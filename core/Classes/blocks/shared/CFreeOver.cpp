@@ -23,8 +23,12 @@ constexpr engine::Color3B kLabelGrey{200, 200, 200};
 constexpr int kJapanese = 3;
 }  // namespace
 
-bool CFreeOver::init(int z) {
-    if (!initDialog(z, "CFreeOver")) return false;
+const CFreeOver::Variant CFreeOver::kFree{"CFreeOver", 110, VIDEO_FLAG_REWARD};
+const CFreeOver::Variant CFreeOver::kStack{"CStackOver", 120, VIDEO_FLAG_REVIVE};
+
+bool CFreeOver::init(int z, const Variant& variant) {
+    _variant = variant;
+    if (!initDialog(z, variant.name)) return false;
     initUI();
     scheduleUpdate();
     return true;
@@ -46,7 +50,7 @@ void CFreeOver::initUI() {
     _panel->addChild(defeat, 9);
     _shareLabel = engine::Label::create("---", 40);
     _shareLabel->setTextColor(kLabelGrey);
-    _shareLabel->setPosition(ns_common::languageCode() == kJapanese ? 110 : panel.width / 2, 200);
+    _shareLabel->setPosition(ns_common::languageCode() == kJapanese ? _variant.japaneseShareX : panel.width / 2, 200);
     _panel->addChild(_shareLabel, 10);
 
     _goldLabel = engine::AtlasLabel::create("---", "common/number2.png", 24, 34, '0');
@@ -125,7 +129,7 @@ void CFreeOver::onTag(int tag) {
             shareApp(_score);
             break;
         case kVideo:
-            TovalinAd::playVideo(VIDEO_FLAG_REWARD, coinVideoCallback);
+            TovalinAd::playVideo(_variant.videoFlag, coinVideoCallback);
             break;
         case kRate:
             tovalin::common::showComment();

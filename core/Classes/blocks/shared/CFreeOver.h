@@ -12,8 +12,18 @@ class Sprite;
 /// replay, home, video, share and rating buttons.
 class CFreeOver : public BlockDialog {
 public:
+    /// What differs between the games that share this dialog.
+    struct Variant {
+        const char* name;      // the node name the owners look for
+        float japaneseShareX;  // x of the share-of-players label on the panel in Japanese
+        int videoFlag;         // the rewarded-video placement of tag 3
+    };
+    static const Variant kFree;
+    static const Variant kStack;
+
     static CFreeOver* create(int z) { return engine::make<CFreeOver>(z); }
-    bool init(int z);
+    bool init(int z) { return init(z, kFree); }
+    bool init(int z, const Variant& variant);
 
     void setScore(int score);
     void setGold(int gold);
@@ -29,6 +39,7 @@ private:
     void initUI();
     void onTag(int tag) override;
 
+    Variant _variant = kFree;
     engine::Sprite* _panel = nullptr;
     engine::Label* _scoreLabel = nullptr;
     engine::Label* _shareLabel = nullptr;

@@ -165,7 +165,5 @@ void CStackChoose::onTag(int tag) {
 }
 
 bool CStackOver::init(int z) {
-    if (!CFreeOver::init(z)) return false;
-    setName("CStackOver");
-    return true;
+    return CFreeOver::init(z, kStack);
 }

@@ -49,7 +49,8 @@ public:
     void onTag(int tag) override;
 };
 
-/// The game-over dialog of the stacking and pill games: the shared game-over dialog under its own name.
+/// The game-over dialog of the stacking and pill games: the shared game-over dialog with its own name, share-label
+/// place in Japanese and video placement.
 class CStackOver : public CFreeOver {
 public:
     static CStackOver* create(int z) { return engine::make<CStackOver>(z); }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "scene/Scene.h"
 #include "shared/BlocksConfig.h"
+#include "shared/CFreeOver.h"
 #include "stacking/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -69,6 +74,45 @@ TEST_F(StackPause, AnUnknownLayoutShowsBothSidesAndIsStoredUnchanged) {
     pause->onTag(CStackPause::kReplay);
     EXPECT_EQ(config.getPlayMode(), 7);
     EXPECT_EQ(owner.codes, std::vector<int>{kStackReplay});
+}
+
+}  // namespace
+
+namespace {
+
+// The share-of-players label sits over the defeat picture, at y 200 on the panel.
+float japaneseShareX(CFreeOver* over) {
+    float x = -1;
+    std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+        if (dynamic_cast<engine::Label*>(node) && node->getPosition().y == 200) x = node->getPosition().x;
+        for (engine::Node* child : node->getChildren()) find(child);
+    };
+    find(over);
+    return x;
+}
+
+TEST_F(StackPause, TheGameOverDialogsDifferOnlyByTheirTable) {
+    const char* lcAll = std::getenv("LC_ALL");
+    const std::string savedLcAll = lcAll ? lcAll : "";
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    CFreeOver* free = CFreeOver::create(10);
+    CStackOver* stack = CStackOver::create(10);
+    scene->addChild(free);
+    scene->addChild(stack);
+    if (lcAll)
+        setenv("LC_ALL", savedLcAll.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+
+    struct Case {
+        CFreeOver* over;
+        const char* name;
+        float shareX;
+    };
+    for (const Case& c : {Case{free, "CFreeOver", 110}, Case{stack, "CStackOver", 120}}) {
+        EXPECT_EQ(c.over->getName(), c.name);
+        EXPECT_EQ(japaneseShareX(c.over), c.shareX) << c.name;
+    }
 }
 
 }  // namespace
