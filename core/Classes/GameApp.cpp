@@ -12,6 +12,7 @@
 #include "PubTime.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "chooser/ChooserLists.h"
 #include "glue/PubGlue.h"
 #include "net/HttpClient.h"
 #include "online/CGameBaseInfo.h"
@@ -59,6 +60,7 @@ GameApp::~GameApp() {
     // While the host still answers, so that no worker is left inside a call to it.
     ns_common::stopOnlineWorkers();
     runEntry(ns_common::gameEntries().releasePictureOrder);
+    CGetPictureOrder::destroy();
 }
 
 std::vector<std::string> GameApp::searchPathsFor(const std::string& word) {

@@ -211,7 +211,8 @@ void MakePic::initUI() {
     engine::Size qrSize = qr ? qr->getContentSize() : engine::Size{180, 180};
     if (qr) {
         qr->setPosition(v.width * 0.2f, 240);
-        m_bg->addChild(qr, 2);
+        // The box starts inside the code's right edge; the code stays whole on top so that it can still be scanned.
+        m_bg->addChild(qr, 4);
     }
     m_descBox = engine::ui::Layout::create();
     engine::ui::ImageView* descPicture = engine::ui::ImageView::create("draw_pic/make/desc.png");

@@ -262,6 +262,28 @@ void MakePic2::SaveCallBack(const std::string& path) {
     std::thread(UploadThrd, path).detach();
 }
 
+void MakePic2::ScreenShotSave() {
+    if (m_nameField) {
+        m_nameField->setPlaceHolder("");
+        m_nameField->setFlipCursor(false);
+    }
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    makeName = "make_" + m_name + ".jpg";
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
+    if (!target || !m_bg) return;
+    target->beginWithClear({1, 1, 1, 1});
+    target->drawNode(m_bg);
+    target->end();
+    target->saveToFile(engine::Files::instance().writableFolder() + makeName, false,
+                       [keep = engine::Handle<MakePic2>(this)](bool, const std::string&) { keep->savePictureDone(); });
+}
+
+void MakePic2::savePictureDone() {
+    if (m_nameField) m_nameField->setFlipCursor(true);
+    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+}
+
 void MakePic2::UploadThrd(std::string /*path*/) {
     // Works are not sent anywhere; the composed picture stays in the writable folder.
 }

@@ -50,6 +50,9 @@ public:
     void AddTextAndSave(const std::string& text, const std::string& file);
     void SaveCallBack(const std::string& path);
     static void UploadThrd(std::string path);
+    /// Draws the card into make_<type>_<number>.jpg in the writable folder and copies it into the gallery.
+    void ScreenShotSave();
+    void savePictureDone();
     engine::Sprite* getProcessSprite() const { return m_spinner; }
     void setProcessSprite(engine::Sprite* sprite) { m_spinner = sprite; }
 

@@ -61,3 +61,13 @@ void MyTextFieldTTFWithCursor::setString(const std::string& text) {
         m_pCursor->setPosition(x, getPosition().y);
     }
 }
+
+void MyTextFieldTTFWithCursor::initSchedule() {
+    schedule([this](float dt) { blick(dt); }, 1.0f / 60, "blick");
+}
+
+void MyTextFieldTTFWithCursor::blick(float) {
+    if (m_inputText.empty()) return;
+    storeString(m_blinkPhase ? m_inputText + "|" : m_inputText);
+    m_blinkPhase = !m_blinkPhase;
+}

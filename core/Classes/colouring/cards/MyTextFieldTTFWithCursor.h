@@ -24,9 +24,16 @@ public:
     void setMaxStringLength(int n);
     void setFlipCursor(bool visible) { TextFieldTTFWithCursor::setFlipCursor(visible); }
     engine::Sprite* cursor() const { return m_pCursor; }
+    /// A text-drawn cursor instead of the sprite: `blick` every 1/60 s.
+    void initSchedule();
+    /// Shows the kept input text, with "|" on every second step.
+    void blick(float dt);
+    void setInputText(const std::string& text) { m_inputText = text; }
 
     MyTextFieldTTFWithCursor();
 
 private:
     bool m_rightAligned = false;
+    std::string m_inputText;
+    bool m_blinkPhase = false;
 };

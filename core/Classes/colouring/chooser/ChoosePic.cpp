@@ -214,6 +214,18 @@ engine::Vec2 ChoosePic::cellPlace(int p) const {
 }
 
 void ChoosePic::addPicture2(int mode, int type, int number) {
+    buildGrid(mode, type, number, false);
+}
+
+void ChoosePic::addPicture(int mode, int type, int number) {
+    buildGrid(mode, type, number, true);
+    if (CmpLocalWithServ()) {
+        ENGINE_LOG("ask user");
+        for (int n = 0; n <= 6; ++n) DownLoadPng(n);
+    }
+}
+
+void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
     if (m_grid) m_grid->removeFromParent();
     if (m_noWorks) m_noWorks->removeFromParent();
     m_grid = nullptr;
@@ -229,7 +241,7 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
         [this](engine::Ref*, engine::ui::ScrollEventType event) { selectedItemEventScrollView(event); });
     addChild(m_grid, 1);
     m_shown = 0;
-    m_orderCount = readPicOrder2(type, m_order);
+    m_orderCount = older ? readPicOrder(type, m_order) : readPicOrder2(type, m_order);
 
     // The works of the view: every order position of the theme, or the one picture.
     std::vector<std::pair<int, int>> works;  // slot, number
@@ -259,7 +271,23 @@ void ChoosePic::addPicture2(int mode, int type, int number) {
     m_grid->setInnerContainerSize({v.width, std::max(inner, v.height - 240)});
 
     if (mode == kPictures) {
-        for (int p = 1; p <= std::min(m_shown, kWindow); ++p) addCell(p);
+        for (int p = 1; p <= std::min(m_shown, kWindow); ++p) {
+            if (older)
+                addOlderCell(p);
+            else
+                addCell(p);
+        }
+        // The older grid guesses the locks: the last four pictures wait behind a rating.
+        if (older && GameReputationLayer::needReputation()) {
+            for (int p = std::max(1, m_shown - 3); p <= m_shown; ++p) {
+                if (engine::Sprite* lock = engine::Sprite::create("choose/lock.png")) {
+                    lock->setPosition(cellPlace(p));
+                    lock->setName("lockname");
+                    m_grid->addChild(lock, 3);
+                    m_locks.push_back(lock);
+                }
+            }
+        }
         for (int p = 1; p <= m_shown; ++p) {
             engine::Vec2 at = cellPlace(p);
             if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
@@ -335,6 +363,22 @@ void ChoosePic::addWorkRow(int k, int slot, int n) {
     m_grid->addChild(recolour, 2);
 }
 
+engine::ui::Button* ChoosePic::addOlderCell(int p) {
+    if (p < 1 || p > m_orderCount || m_order[p] <= 0) return nullptr;
+    int n = m_order[p];
+    std::string progress = writable(PUB_strformat("%d_%d_1.png", m_type, n));
+    std::string picture = engine::Files::isFile(progress) ? progress : PUB_strformat("picture/%d_%d_0.png", m_type, n);
+    engine::ui::Button* cell = engine::ui::Button::create(picture);
+    cell->setTag(kCellBase + p);
+    cell->setPosition(cellPlace(p));
+    cell->setScale(0.396f);
+    cell->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType event) {
+        if (event == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
+    });
+    m_grid->addChild(cell, 2);
+    return cell;
+}
+
 engine::ui::ImageView* ChoosePic::addCell(int p) {
     if (p < 1 || p > m_orderCount) return nullptr;
     int n = m_order[p];
@@ -364,6 +408,10 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
     }
     return cell;
 }
+
+void ChoosePic::myupdate(float) {}
+
+void ChoosePic::DelTxt() {}
 
 void ChoosePic::showPicture(int p) {
     addCell(p);
@@ -482,6 +530,7 @@ void ChoosePic::layerCallBack(engine::Node*, int value) {
 }
 
 void ChoosePic::UpdateChoiceCallback(int answer) {
+    if (answer == 1) DelTxt();
     if (answer != 0 || !getParent() || g_downloadRunning) return;
     engine::ColorLayer* cover = engine::ColorLayer::create();
     cover->setName("ProcessLayer");

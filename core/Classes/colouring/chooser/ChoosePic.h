@@ -47,6 +47,11 @@ public:
     void update(float dt) override;
 
     void addPicture2(int mode, int type, int number);
+    /// The older grid: the order list as it stands, button cells without downloads, the last four locked while a
+    /// rating is wanted, and a look at the server lists afterwards.
+    void addPicture(int mode, int type, int number);
+    void myupdate(float dt);
+    void DelTxt();
     void showPicture(int position);
     void selectedItemEventScrollView(engine::ui::ScrollEventType type);
     void touchEventItem(engine::Node* sender);
@@ -79,6 +84,8 @@ private:
     void selectTab(int mode);
     /// The cell of one order position, with its lock icon when the picture waits behind a rating.
     engine::ui::ImageView* addCell(int position);
+    engine::ui::Button* addOlderCell(int position);
+    void buildGrid(int mode, int type, int number, bool older);
     void addWorkRow(int k, int slot, int number);
     engine::Vec2 cellPlace(int position) const;
 

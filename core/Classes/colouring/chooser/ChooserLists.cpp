@@ -84,6 +84,10 @@ void ReadTxt(const std::string& path, std::vector<std::string>& out) {
     PUB_Split(text->c_str(), ";", out);
 }
 
+void ReadTxt(const std::string& folder, const std::string& name, std::vector<std::string>& out) {
+    ReadTxt(folder + name, out);
+}
+
 void ReadLockTxt(const std::string& path, std::vector<LockConditon>& out) {
     std::vector<std::string> records;
     ReadTxt(path, records);
@@ -140,6 +144,26 @@ int readPicOrder2(int t, int (&order)[chooser::kOrderSize]) {
     for (const auto& x : packaged)
         if (!started(x)) add(x);
     return count;
+}
+
+int readPicOrder(int t, int (&order)[chooser::kOrderSize]) {
+    std::fill(std::begin(order), std::end(order), 0);
+    std::string writable = engine::Files::instance().writableFolder();
+    std::string listName = PUB_strformat("choose/%d.txt", t);
+    std::vector<std::string> items;
+    ReadTxt(engine::Files::isFile(writable + listName) ? writable + listName : listName, items);
+    int count = 0;
+    for (const auto& x : items)
+        if (count + 1 < chooser::kOrderSize) order[++count] = std::atoi(x.c_str());
+    return count;
+}
+
+bool DownLoadPng(int) {
+    return false;
+}
+
+void DownLoadAll() {
+    for (int n = 1; n <= 6; ++n) DownLoadPng(n);
 }
 
 bool CmpLocalWithServ() {

@@ -58,6 +58,8 @@ bool acceptAnswer(const engine::HttpResponse& response);
 
 /// The items of a list file (whole, split at ";"), replacing `out`; a missing file leaves `out` as it was.
 void ReadTxt(const std::string& path, std::vector<std::string>& out);
+/// The same for folder + name.
+void ReadTxt(const std::string& folder, const std::string& name, std::vector<std::string>& out);
 /// Appends the file's lock records; records with fewer than three fields are skipped.
 void ReadLockTxt(const std::string& path, std::vector<LockConditon>& out);
 /// The kind of the first record for the picture, else 0.
@@ -66,6 +68,12 @@ bool IsUnlocked(int type, int number);
 void SetUnlocked(int type, int number, int value);
 /// The display order of a theme: started pictures first, then downloaded ones, then the rest. Returns the count.
 int readPicOrder2(int theme, int (&order)[chooser::kOrderSize]);
+/// The theme's order list as it stands, in file order (cut at 127). Returns the count.
+int readPicOrder(int theme, int (&order)[chooser::kOrderSize]);
+/// Fetching one theme's pictures on its own is not offered: returns false and does nothing.
+bool DownLoadPng(int theme);
+/// Calls `DownLoadPng` for themes 1 to 6.
+void DownLoadAll();
 /// Compares the server lists of themes 1 to 6 with the local ones; true when there is something to download.
 bool CmpLocalWithServ();
 /// Copies server lists 0 to 6 over the local ones, stopping at the first that cannot be read or written.

@@ -204,4 +204,32 @@ TEST_F(Cards, UploadCardTitleByLanguage) {
     }
 }
 
+// The upload card's own picture of itself: the card file, with the cursor back once it is written.
+TEST_F(Cards, UploadCardScreenshotGoesToTheCardFile) {
+    MakePic2* card = open<MakePic2>();
+    makeName.clear();
+    card->ScreenShotSave();
+    EXPECT_FALSE(card->nameField()->cursor()->isVisible());
+    frames();
+    EXPECT_EQ(makeName, "make_4_39.jpg");
+    EXPECT_TRUE(engine::Files::isFile(writable("make_4_39.jpg")));
+    EXPECT_TRUE(card->nameField()->cursor()->isVisible());
+}
+
+// The text-drawn cursor blinks on the kept text and leaves an empty one alone.
+TEST_F(Cards, FieldBlinksTheKeptText) {
+    MyTextFieldTTFWithCursor* field = open<MakePic2>()->nameField();
+    field->setString("typed");
+    field->blick(0);
+    EXPECT_EQ(field->getString(), "typed");
+    field->setInputText("ab");
+    field->initSchedule();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        field->blick(0);
+        shown.push_back(field->getString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"ab", "ab|", "ab"}));
+}
+
 }  // namespace

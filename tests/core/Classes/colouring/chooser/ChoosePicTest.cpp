@@ -14,6 +14,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
@@ -150,6 +151,20 @@ TEST_F(Chooser, OverlaysSwallowEveryTouch) {
     EXPECT_EQ(confirm->getParent(), scene);
     confirm->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
     EXPECT_EQ(confirm->getParent(), nullptr);
+}
+
+// The older grid: the list as it stands, button cells, and the last four positions locked while a rating is wanted.
+TEST_F(Chooser, OlderGridLocksTheLastFour) {
+    saveWork("5_43_1.png");
+    ChoosePic* chooser = open(5);
+    chooser->addPicture(1, 5, 0);
+    EXPECT_EQ(std::vector<int>(chooser->order() + 1, chooser->order() + 5), (std::vector<int>{41, 42, 43, 44}));
+    EXPECT_NE(dynamic_cast<engine::ui::Button*>(cell(chooser, 1)), nullptr);
+    ASSERT_EQ(chooser->lockIcons().size(), 4u);
+    for (engine::Sprite* lock : chooser->lockIcons()) EXPECT_EQ(lock->getParent(), cell(chooser, 1)->getParent());
+    engine::KeyValueStore::instance().setString("user_lastComment", "REWARD");
+    chooser->addPicture(1, 5, 0);
+    EXPECT_TRUE(chooser->lockIcons().empty());
 }
 
 }  // namespace

@@ -177,4 +177,19 @@ TEST_F(ChooserLists, DownloadCompletesWithAFailureAndWithNothingToFetch) {
     EXPECT_EQ(server.asked().size(), 2u);
 }
 
+TEST_F(ChooserLists, OlderOrderKeepsTheListAsItStands) {
+    write(root + "res/choose/1.txt", "3;2;1");
+    write(data("1_1_1.png"), "x");
+    int order[chooser::kOrderSize];
+    ASSERT_EQ(readPicOrder(1, order), 3);
+    EXPECT_EQ(std::vector<int>(order + 1, order + 4), (std::vector<int>{3, 2, 1}));
+    ASSERT_EQ(readPicOrder2(1, order), 3);
+    EXPECT_EQ(order[1], 1);
+    std::vector<std::string> items{"kept"};
+    ReadTxt(root + "res/choose/", "missing.txt", items);
+    EXPECT_EQ(items, std::vector<std::string>{"kept"});
+    ReadTxt(root + "res/choose/", "1.txt", items);
+    EXPECT_EQ(items, (std::vector<std::string>{"3", "2", "1"}));
+}
+
 }  // namespace
