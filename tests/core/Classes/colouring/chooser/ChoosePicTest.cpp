@@ -138,9 +138,9 @@ TEST_F(Chooser, DownloadedPictureShowsAndOpens) {
 }
 
 TEST_F(Chooser, OverlaysSwallowEveryTouch) {
-    RemoveLayer* confirm = RemoveLayer::create(5, 2041);
+    engine::Handle<RemoveLayer> confirm = RemoveLayer::create(5, 2041);
     scene->addChild(confirm);
-    ExplainLayer* help = ExplainLayer::create(6);
+    engine::Handle<ExplainLayer> help = ExplainLayer::create(6);  // kept, to look at it once it has closed
     scene->addChild(help);
     frame();
     // A chooser below would hear nothing: the tap ends on the help picture, and the confirmation under it stays.
