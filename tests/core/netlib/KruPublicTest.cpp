@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -53,10 +54,15 @@ TEST(KruPublic, BitsOutsideTheWordTouchNothing) {
 }
 
 TEST(KruPublic, SleepsOfNothing) {
+    // The quickest of a few tries, so that a busy machine's scheduling does not count.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        KRU_CLIENT_LIB::PUB_Sleep(0);
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - begin);
+    }
+    EXPECT_LT(quickest, std::chrono::milliseconds(5));
     auto start = std::chrono::steady_clock::now();
-    KRU_CLIENT_LIB::PUB_Sleep(0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
-    start = std::chrono::steady_clock::now();
     ::PUB_Sleep(0);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
     for (int i = 0; i < 200; ++i) {
