@@ -120,6 +120,8 @@ void* CFileRD::writerMain(void* arg) {
 }
 
 bool CFileRD::readFile(std::string& payload) {
+    // Reading a folder throws from inside the stream, so anything but a plain file reads as no record.
+    if (!engine::Files::isFile(_path)) return false;
     std::ifstream file(_path, std::ios::binary);
     if (!file) return false;
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

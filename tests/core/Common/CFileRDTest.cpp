@@ -88,6 +88,10 @@ TEST_F(CFileRDTest, HandMadeFilesReadOrFailWithoutAllocating) {
         CFileRD file("hand.dat");
         EXPECT_EQ(readAll(file), c.result) << c.what;
     }
+    // A folder where the record should be is no record either, and does not throw.
+    engine::Files::makeFolders(dir.file("folder.dat"));
+    CFileRD folder("folder.dat");
+    EXPECT_EQ(readAll(folder), "<none>");
 }
 
 TEST_F(CFileRDTest, ShorterRecordOverALongerOne) {
