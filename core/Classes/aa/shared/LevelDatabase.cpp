@@ -40,11 +40,11 @@ std::string LevelDatabase<Record>::ReWriteDb(const char* name) {
     engine::KeyValueStore& settings = engine::KeyValueStore::instance();
     const std::string path = files.writableFolder() + name;
     const bool shipped = files.exists(name);
-    if (settings.getInt(spec_.versionKey, 0) < spec_.version) {
+    if (settings.getInt(set_.versionKey, 0) < set_.version) {
         if (!shipped) return path;
         if (!copyShipped(name, path)) return {};
         // Only a copy that is in place counts as this version.
-        settings.setInt(spec_.versionKey, spec_.version);
+        settings.setInt(set_.versionKey, set_.version);
         return path;
     }
     if (hasBytes(path) || !shipped) return path;

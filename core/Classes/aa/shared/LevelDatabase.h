@@ -7,7 +7,7 @@
 
 /// What tells one level database from another: its settings key for the version of the copy, and the version that
 /// the app ships.
-struct LevelDatabaseSpec {
+struct LevelSetInfo {
     const char* versionKey;
     int version;
 };
@@ -18,7 +18,7 @@ struct LevelDatabaseSpec {
 template <typename Record>
 class LevelDatabase {
 public:
-    explicit LevelDatabase(LevelDatabaseSpec spec) : spec_(spec) {}
+    explicit LevelDatabase(LevelSetInfo set) : set_(set) {}
     virtual ~LevelDatabase() = default;
 
     /// Copies and loads: 0 when the records were loaded, -1 otherwise.
@@ -40,7 +40,7 @@ public:
     int count() const { return static_cast<int>(records_.size()); }
 
 protected:
-    LevelDatabaseSpec spec_;
+    LevelSetInfo set_;
     std::string path_;
     std::vector<Record> records_;
 };
