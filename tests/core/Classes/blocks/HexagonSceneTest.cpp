@@ -200,7 +200,7 @@ TEST_F(HexGame, AReplayDuringTheThreeSecondsKeepsTheOldEndOffTheNewGame) {
     answer(kDialogReplay);
     frames(3.5f);
     EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
-    EXPECT_EQ(layer()->getChildByName("CFreeOver"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getChildByName("CFreeOver"), nullptr);
     EXPECT_TRUE(board()->IsEmpty());
     touch(engine::TouchPhase::Began, {360, 170});  // the new game's pieces can be taken
     EXPECT_EQ(g_hex_control, 1);
