@@ -132,11 +132,7 @@ def main():
                 failures.append("the replay did not start an empty board with three pieces")
         drive.order("quit")
         drive.process.wait(timeout=30)
-    if journey.SET_POINTS not in server.commands or journey.RANK_ONCE not in server.commands:
-        failures.append("score and rank were not both asked for: %s" % server.commands)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return journey.verdict(server, failures)
 
 
 if __name__ == "__main__":
