@@ -3,6 +3,7 @@
 #include "BlockScreenTest.h"
 
 #include "CFileRD.h"
+#include "PubRandom.h"
 #include "input/EventDispatcher.h"
 #include "online/CNetOper.h"
 #include "placement/FreeScene.h"
@@ -173,6 +174,25 @@ TEST_F(FreeGame, AnAddedCellThatLeavesNoFitIsPaidForSavedAndEndsTheGame) {
     EXPECT_TRUE(save.saved);
     EXPECT_EQ(save.cellColours[55], 1);
     EXPECT_EQ(save.cellColours[56], 0);
+}
+
+TEST_F(FreeGame, NewPiecesThatFitNowhereEndTheGameAsADropWould) {
+    // Full but for the one cell that the single offered cell fits; the three new pieces of a refresh fit nowhere.
+    engine::KeyValueStore::instance().setBool("stf_isGuide", false);
+    auto* player = ns_common::MyUserHelper::getInstance();
+    player->changeUserGold(300 - player->getTotalUserGold());
+    std::string cells;
+    for (int i = 0; i < 100; ++i) cells += std::string(i ? "," : "") + (i == 55 ? "0" : "2");
+    const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" + cells +
+                             "],\"stf_shapeId\":[1,0,0]}";
+    CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
+    PUB_SeedRand(1);  // deals no single cell on the refresh
+    start();
+    int code = kDialogRefreshPieces;
+    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+    EXPECT_EQ(player->getTotalUserGold(), 200);
+    frames(2.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
 }
 
 TEST_F(FreeGame, AReplayBeforeTheContinueOfferKeepsTheOldEndOffTheNewGame) {

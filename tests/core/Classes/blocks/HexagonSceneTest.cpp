@@ -189,6 +189,16 @@ TEST_F(HexGame, ADeletedCellThatLeavesNoFitEndsTheGameAndHoldsTheControlsMeanwhi
     EXPECT_TRUE(board()->IsEmpty());
 }
 
+TEST_F(HexGame, NewPiecesOnAFullBoardEndTheGameAsADropWould) {
+    setCoins(500);
+    saveBoard({}, 24);
+    show(CHexagonScene::create());
+    answer(kDialogRefreshPieces);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 400);
+    frames(3.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+}
+
 TEST_F(HexGame, AReplayDuringTheThreeSecondsKeepsTheOldEndOffTheNewGame) {
     setCoins(500);
     saveBoard({}, 24);
