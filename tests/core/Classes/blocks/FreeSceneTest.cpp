@@ -56,13 +56,13 @@ protected:
     }
     static engine::Node* layer() { return engine::Director::instance().getRunningScene()->getChildren().front(); }
     // A saved game with every third diagonal free, so no line is full and no 2 by 2 square fits but in the one hole
-    // at rows and columns 5 and 6; three squares are offered.
-    void startOnTheLastHole() {
+    // at rows and columns 5 and 6 (when there is one); three squares are offered.
+    void startOnTheLastHole(bool withHole = true) {
         engine::KeyValueStore::instance().setBool("stf_isGuide", false);
         std::string cells;
         for (int i = 0; i < 100; ++i) {
             const int r = i / 10, c = i % 10;
-            const bool hole = (r == 5 || r == 6) && (c == 5 || c == 6);
+            const bool hole = withHole && (r == 5 || r == 6) && (c == 5 || c == 6);
             cells += std::string(i ? "," : "") + ((r + c) % 3 == 0 || hole ? "0" : "1");
         }
         const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" +
@@ -193,6 +193,18 @@ TEST_F(FreeGame, NewPiecesThatFitNowhereEndTheGameAsADropWould) {
     EXPECT_EQ(player->getTotalUserGold(), 200);
     frames(2.5f);
     EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+}
+
+TEST_F(FreeGame, AResumedGameWithNoMoveEndsAfterThreeSecondsWithoutAnOffer) {
+    startOnTheLastHole(false);  // one second on
+    frames(1.5f);
+    EXPECT_EQ(layer()->getChildByName("CFreeOver"), nullptr);
+    frames(1.0f);
+    EXPECT_NE(layer()->getChildByName("CFreeOver"), nullptr);
+    EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
+    const SAVE_DATA_VALUE save = saved();
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.bestScore, 90);
 }
 
 TEST_F(FreeGame, AReplayBeforeTheContinueOfferKeepsTheOldEndOffTheNewGame) {
