@@ -1,5 +1,8 @@
 #include "chooser/ChoosePic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "BaseHelper.h"
 #include "ColouringJoin.h"
 #include "ColouringSupport.h"
@@ -420,12 +423,36 @@ void ChoosePic::showPicture(int p) {
 void ChoosePic::selectedItemEventScrollView(engine::ui::ScrollEventType event) {
     if (event != engine::ui::ScrollEventType::Scrolling || m_mode != kPictures || !m_grid) return;
     float y = m_grid->getInnerContainerPosition().y;
-    if (y == 0 && m_refY == 0) {
-        m_refY = 1040 - m_grid->getInnerContainerSize().height;
-        return;
+    if (m_refY == 0) {
+        // A fresh grid: the reference is where the list shows its top (the view height less the inner height).
+        m_refY = m_grid->getContentSize().height - m_grid->getInnerContainerSize().height;
+        if (y == 0) return;
     }
     m_lastInnerY = y;
     m_delta = m_refY - y;
+    // The window of cells follows the reference row by row: one row further down the list per 400 points, one row
+    // back up once the list has come 230 points back; a throw may cross several rows in one event.
+    int moved = 0;
+    while (m_delta <= -kRow) {
+        m_refY += kRow;
+        m_delta += kRow;
+        ++moved;
+    }
+    while (m_delta >= 230) {
+        m_refY -= kRow;
+        m_delta -= kRow;
+        --moved;
+    }
+    if (moved == 0) return;
+    // The window holds five rows from the one above the reference row: the row above is in sight until the list has
+    // come 230 points back. It is kept inside the list so that it never runs past either end.
+    int rows = (m_orderCount + 1) / 2;
+    int windowRows = kWindow / 2;
+    int lastStart = std::max(0, rows - windowRows);
+    int reference = static_cast<int>(
+        std::lround((m_refY - (m_grid->getContentSize().height - m_grid->getInnerContainerSize().height)) / kRow));
+    int start = std::clamp(reference - 1, 0, lastStart);
+    int first = 2 * start + 1, last = first + kWindow - 1;
     auto dropCell = [this](int p) {
         if (engine::Node* cell = m_grid->getChildByTag(kCellBase + p)) {
             if (engine::Node* lock = cell->getChildByName("lockname"))
@@ -433,27 +460,15 @@ void ChoosePic::selectedItemEventScrollView(engine::ui::ScrollEventType event) {
             m_grid->removeChild(cell);
         }
     };
-    if (m_delta <= -kRow) {
-        m_refY += kRow;
-        for (int i = 0; i < 2; ++i) {
-            if (m_grid->getChildByTag(kCellBase + m_last)) {
-                dropCell(m_first);
-                ++m_first;
-            }
-        }
-        for (int i = 0; i < 2; ++i) showPicture(++m_last);
-    } else if (m_delta >= 230) {
-        m_refY -= kRow;
-        for (int i = 0; i < 2; ++i) {
-            if (m_grid->getChildByTag(kCellBase + m_last)) {
-                dropCell(m_last);
-                --m_last;
-            }
-        }
-        for (int i = 0; i < 2; ++i) showPicture(--m_first);
-    } else {
-        return;
+    if (first == m_first) return;
+    for (int p = m_first; p <= m_last; ++p) {
+        if (p < first || p > last) dropCell(p);
     }
+    for (int p = first; p <= last; ++p) {
+        if (p < m_first || p > m_last) showPicture(p);
+    }
+    m_first = first;
+    m_last = last;
     dropUnused();
 }
 

@@ -153,6 +153,40 @@ TEST_F(Chooser, OverlaysSwallowEveryTouch) {
     EXPECT_EQ(confirm->getParent(), nullptr);
 }
 
+// However far and whichever way the list is scrolled, every cell in sight exists and no more than ten do.
+TEST_F(Chooser, ScrollingWindowKeepsTheCellsInSight) {
+    std::string order;
+    for (int i = 0; i < 22; ++i) order += std::to_string(41 + i % 4) + ";";
+    engine::Files::makeFolders(writable("choose/"));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("choose/5.txt"), order.substr(0, order.size() - 1)));
+    ChoosePic* chooser = open(5);
+    ASSERT_EQ(chooser->orderCount(), 22);
+    engine::ui::ScrollView* grid = chooser->grid();
+    float view = grid->getContentSize().height, inner = grid->getInnerContainerSize().height;
+    auto check = [&](float y) {
+        grid->setInnerContainerPosition({0, y});
+        chooser->selectedItemEventScrollView(engine::ui::ScrollEventType::Scrolling);
+        int cells = 0;
+        for (int p = 1; p <= 22; ++p) {
+            float centre = inner - 400 * ((p - 1) / 2) - 200 + y;
+            bool inSight = centre + 143 > 0 && centre - 143 < view;
+            bool exists = cell(chooser, p) != nullptr;
+            cells += exists;
+            if (inSight) {
+                EXPECT_TRUE(exists) << "position " << p << " at y " << y;
+            }
+        }
+        EXPECT_LE(cells, ChoosePic::kWindow) << "at y " << y;
+    };
+    for (float y = view - inner; y <= 0; y += 37) check(y);
+    check(0);
+    for (float y = 0; y >= view - inner; y -= 53) check(y);
+    // A throw that crosses several rows between two events.
+    check(view - inner);
+    check(-300);
+    check(view - inner);
+}
+
 // The older grid: the list as it stands, button cells, and the last four positions locked while a rating is wanted.
 TEST_F(Chooser, OlderGridLocksTheLastFour) {
     saveWork("5_43_1.png");
