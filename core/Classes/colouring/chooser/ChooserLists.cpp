@@ -209,11 +209,14 @@ void DelPng(int n) {
 }
 
 void DownLoadTxt() {
+    DownLoadTxt(chooser::listBase());
+}
+
+void DownLoadTxt(const std::string& base) {
     auto& store = engine::KeyValueStore::instance();
     long now = static_cast<long>(PUB_GetCurrentTime());
     long last = store.getInt("VuskLastTm", 0);
     if (last != 0 && PUB_TimeIntervalDay(last, now) == 0) return;
-    std::string base = chooser::listBase();
     if (base.empty()) return;
     for (int n = 0; n <= 6; ++n) {
         engine::HttpRequest request;
@@ -244,7 +247,11 @@ void DownAllPic(std::vector<UpdateCategory> updates, std::string base) {
     for (const UpdateCategory& entry : updates) {
         if (base.empty() || !chooser::isDecimalName(entry.name)) continue;
         std::string name = PUB_strformat("%d_%s_0.png", entry.theme, entry.name.c_str());
-        if (engine::Files::isFile(chooser::downloadFolder() + name) || engine::Files::instance().exists(name)) continue;
+        // Line art that the app carries already (in its picture folder, where the canvas looks) is not fetched.
+        auto& files = engine::Files::instance();
+        if (engine::Files::isFile(chooser::downloadFolder() + name) || files.exists(name) ||
+            files.exists("picture/" + name))
+            continue;
         ++g_ShouldDownCount;
         engine::HttpRequest request;
         request.url = base + name;

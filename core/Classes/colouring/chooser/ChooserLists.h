@@ -80,8 +80,9 @@ bool CmpLocalWithServ();
 void CopyServerLists();
 /// Deletes the stale downloads of theme `n` and takes them off the stale list.
 void DelPng(int n);
-/// Once a day: asks the list server for its seven lists.
+/// Once a day: asks the list server (or `base`) for its seven lists.
 void DownLoadTxt();
+void DownLoadTxt(const std::string& base);
 /// Completion of a list request: the list is stored under serv_lastest/.
 void onListDownloaded(const engine::HttpResponse& response);
 /// Completion of a picture request: counted, and stored under ServPicSaveDir/ when accepted.
