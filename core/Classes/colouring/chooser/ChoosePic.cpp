@@ -82,6 +82,7 @@ bool ChooseScene::init(bool showAd) {
     long last = store.getInt("VuskUpdateLastTm", 0);
     int asked = store.getInt("TagTodayShowTimes", 0);
     bool newDay = last == 0 || PUB_TimeIntervalDay(last, now) != 0;
+    if (newDay) store.setInt("TagTodayShowTimes", 0);
     if (newDay || asked <= 1) {
         if (!CmpLocalWithServ()) {
             if (!g_staleList.empty()) CopyServerLists();

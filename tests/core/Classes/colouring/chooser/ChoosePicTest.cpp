@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ColouringSupport.h"
+#include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/CanvasWork.h"
 #include "canvas/DrawPicScene.h"
 #include "chooser/ChoosePic.h"
 #include "chooser/ChooserDialogs.h"
+#include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/GameReputationLayer.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
@@ -28,7 +33,7 @@ protected:
         auto& files = engine::Files::instance();
         files.setWritableFolder(dir.path().string() + "/");
         files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"vorn_family_coloring/pub"});
+        files.setSearchPaths({"vorn_family_coloring/pub", "vorn_family_coloring/en"});
         engine::KeyValueStore::instance().open(dir.file("settings.json"));
         engine::Clock::setDriven(true);
         engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
@@ -185,6 +190,43 @@ TEST_F(Chooser, ScrollingWindowKeepsTheCellsInSight) {
     check(view - inner);
     check(-300);
     check(view - inner);
+}
+
+// The update question: counted from 0 again on a new day, asked at most twice a day (at the start and when the app
+// goes to the background); yes covers the chooser until the download is over, here at once as nothing is fetched.
+TEST_F(Chooser, UpdateQuestionTwiceADayAndTheDownloadCover) {
+    engine::Files::makeFolders(writable("serv_lastest/"));
+    for (int n = 0; n <= 6; ++n)
+        ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_" + std::to_string(n) + ".txt"), ""));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_1.txt"), "101"));
+    auto& store = engine::KeyValueStore::instance();
+    int now = static_cast<int>(PUB_GetCurrentTime());
+    store.setInt("VuskUpdateLastTm", now - 86400);
+    store.setInt("TagTodayShowTimes", 2);
+    ChooseScene* chooser = ChooseScene::create(false);
+    engine::Director::instance().replaceScene(chooser);
+    frame();
+    auto* question = dynamic_cast<CVuskUpdateChoiceLayer*>(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 1);
+    EXPECT_GE(store.getInt("VuskUpdateLastTm", 0), now);
+    question->TouchEventBtn(1);
+    chooser->EnterBackGround();
+    ASSERT_NE(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME), nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 2);
+
+    dynamic_cast<CVuskUpdateChoiceLayer*>(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME))->TouchEventBtn(0);
+    EXPECT_NE(chooser->getChildByName("ProcessLayer"), nullptr);
+    for (int i = 0; i < 200 && chooser->getChildByName("ProcessLayer"); ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(chooser->getChildByName("ProcessLayer"), nullptr);
+    EXPECT_EQ(engine::Files::instance().readText(writable("local_lastest/lastest_1.txt")), "101");
+    ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_1.txt"), "101;102"));
+    chooser->EnterBackGround();
+    EXPECT_EQ(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME), nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 2);
 }
 
 // The older grid: the list as it stands, button cells, and the last four positions locked while a rating is wanted.
