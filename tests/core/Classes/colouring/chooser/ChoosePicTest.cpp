@@ -142,20 +142,44 @@ TEST_F(Chooser, DownloadedPictureShowsAndOpens) {
     EXPECT_TRUE(work.loadPicture(5, 601, 1));
 }
 
+// Over the chooser, the confirmation takes taps on its buttons alone and the help picture closes on any tap; the
+// chooser below hears none of them.
 TEST_F(Chooser, OverlaysSwallowEveryTouch) {
+    open(5);
+    auto tap = [](engine::Vec2 at) {
+        auto& events = engine::Director::instance().eventDispatcher();
+        events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        engine::Director::instance().frame(0.016f, false);
+    };
+    const engine::Vec2 firstCell{180, 960};
+    std::vector<int> confirmed;
     engine::Handle<RemoveLayer> confirm = RemoveLayer::create(5, 2041);
+    confirm->setCallbackFunc([&](engine::Node*, int value) { confirmed.push_back(value); });
     scene->addChild(confirm);
     engine::Handle<ExplainLayer> help = ExplainLayer::create(6);  // kept, to look at it once it has closed
     scene->addChild(help);
     frame();
-    // A chooser below would hear nothing: the tap ends on the help picture, and the confirmation under it stays.
-    auto& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouches(engine::TouchPhase::Began, {{0, {20, 20}}});
-    events.dispatchTouches(engine::TouchPhase::Ended, {{0, {20, 20}}});
+    tap(firstCell);
     EXPECT_EQ(help->getParent(), nullptr);
     EXPECT_EQ(confirm->getParent(), scene);
-    confirm->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
+    tap(firstCell);
+    EXPECT_EQ(confirm->getParent(), scene);
+    EXPECT_TRUE(confirmed.empty());
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), scene);
+
+    // OK sits at a quarter of the card's width and height.
+    engine::Node* card = confirm->getChildren().front();
+    engine::Size size = card->getContentSize();
+    tap(card->convertToWorldSpace({size.width * 0.25f, size.height * 0.25f}));
+    EXPECT_EQ(confirmed, std::vector<int>{2041});
     EXPECT_EQ(confirm->getParent(), nullptr);
+
+    engine::Handle<RemoveLayer> bare = RemoveLayer::create(5, 2041);
+    scene->addChild(bare);
+    bare->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
+    EXPECT_EQ(bare->getParent(), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), scene);
 }
 
 // However far and whichever way the list is scrolled, every cell in sight exists and no more than ten do.
