@@ -4,12 +4,15 @@
 #include <filesystem>
 
 #include "base/Clock.h"
+#include "canvas/DrawPic.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "cards/MakePic.h"
 #include "cards/MakePic2.h"
 #include "cards/MakeShare.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
+#include "dialogs/CInputBoxLayerColor.h"
+#include "dialogs/CTextFieldNewTTF.h"
 #include "input/KeyListener.h"
 #include "input/Touch.h"
 #include "scene/Director.h"
@@ -153,6 +156,58 @@ TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
     EXPECT_EQ(shown, std::vector<int>{MakeShare::kWeibo});
     share->touchEventItem(MakeShare::kBack);
     EXPECT_EQ(scene->getChildByName("makeShare"), nullptr);
+}
+
+// The canvas's way into the cards: the author box (preset with the stored name, limited by language) leads to the
+// share card only with a name; the upload command opens the upload card.
+TEST_F(Cards, CanvasCommandsOpenTheCards) {
+    auto openCanvas = [this] {
+        engine::Director::instance().replaceScene(DrawPicScene::create(4, 39, 1, 1));
+        frames(2);
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        return std::make_pair(running, dynamic_cast<DrawPic*>(running->getChildByName("DrawPic")));
+    };
+    auto askName = [](engine::Scene* running, DrawPic* canvas) {
+        canvas->layerCallBack(nullptr, DrawPic::AuthorAndShareCard);
+        return dynamic_cast<ns_common::CInputBoxLayerColor*>(running->getChildByName("input"));
+    };
+    engine::KeyValueStore::instance().setString("TagAuthorName", "Mara");
+    const std::pair<const char*, int> limits[] = {{"en", 10}, {"zh", 18}, {"ja", 18}};
+    for (auto [locale, limit] : limits) {
+        SCOPED_TRACE(locale);
+        engine::setLocale(locale);
+        auto [running, canvas] = openCanvas();
+        ASSERT_NE(canvas, nullptr);
+        ns_common::CInputBoxLayerColor* box = askName(running, canvas);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTextFieldTTF()->maxStringLength(), limit);
+        EXPECT_EQ(box->getTextFieldTTF()->getString(), "Mara");
+    }
+    engine::setLocale("en");
+    auto [running, canvas] = openCanvas();
+    ns_common::CInputBoxLayerColor* box = askName(running, canvas);
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kCancel);
+    frames(1);
+    EXPECT_EQ(running->getChildByName("input"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), running);
+
+    box = askName(running, canvas);
+    box->getTextFieldTTF()->setString("");
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    frames(1);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), running);
+    box->getTextFieldTTF()->setString("Ines");
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    frames(1);
+    engine::Scene* card = engine::Director::instance().getRunningScene();
+    ASSERT_NE(dynamic_cast<MakePicturesScene*>(card), nullptr);
+    EXPECT_EQ(engine::KeyValueStore::instance().getString("TagAuthorName"), "Ines");
+    EXPECT_EQ(dynamic_cast<MakePic*>(card->getChildByName("MakePic"))->authorLabel()->getString(), "author: Ines");
+
+    std::tie(running, canvas) = openCanvas();
+    canvas->layerCallBack(nullptr, DrawPic::UploadCard);
+    frames(1);
+    EXPECT_NE(dynamic_cast<MakePicturesScene2*>(engine::Director::instance().getRunningScene()), nullptr);
 }
 
 // Yes writes the named picture and keeps the bare one in the first free works slot, or nowhere when both are taken.
