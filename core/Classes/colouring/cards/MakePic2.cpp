@@ -214,7 +214,7 @@ void MakePic2::touchEventItem(int tag) {
     }
     getParent()->addChild(cover, 10);
     if (m_started) return;
-    ENGINE_LOG("upload card: composing the named picture");
+    ENGINE_LOG("2222222222222222222222");
     if (m_yes) m_yes->setTouchEnabled(false);
     m_started = true;
     AddTextAndSave((m_nameField ? m_nameField->getString() : "") + " 作品", "upload_" + m_name + ".jpg");

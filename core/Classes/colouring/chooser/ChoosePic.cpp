@@ -322,6 +322,8 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
                 saveNote.flag = 0;
                 engine::KeyValueStore::instance().setBool("is_show", false);
                 engine::KeyValueStore::instance().flush();
+                // A picture listed twice is shown and explained once, at its first place.
+                break;
             }
         }
         return;

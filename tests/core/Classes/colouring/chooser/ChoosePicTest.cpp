@@ -7,6 +7,7 @@
 #include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/CanvasWork.h"
+#include "canvas/DrawPicGlobals.h"
 #include "canvas/DrawPicScene.h"
 #include "chooser/ChoosePic.h"
 #include "chooser/ChooserDialogs.h"
@@ -214,6 +215,28 @@ TEST_F(Chooser, ScrollingWindowKeepsTheCellsInSight) {
     check(view - inner);
     check(-300);
     check(view - inner);
+}
+
+// After the canvas saved a work, the chooser glides to that picture's row (its first place, when it is listed twice),
+// with its cells there, and explains the works badge once.
+TEST_F(Chooser, SavedWorkIsShownAndExplainedOnce) {
+    std::string order;
+    for (int i = 1; i <= 22; ++i) order += std::to_string(i == 20 || i == 22 ? 44 : 41 + i % 3) + (i < 22 ? ";" : "");
+    engine::Files::makeFolders(writable("choose/"));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("choose/5.txt"), order));
+    engine::KeyValueStore::instance().setBool("is_show", true);
+    saveNote.flag = 1;
+    saveNote.type = 5;
+    saveNote.number = 44;
+    ChoosePic* chooser = open(5);
+    EXPECT_EQ(saveNote.flag, 0);
+    EXPECT_FALSE(engine::KeyValueStore::instance().getBool("is_show", true));
+    int explained = 0;
+    for (engine::Node* child : chooser->getChildren()) explained += dynamic_cast<ExplainLayer*>(child) != nullptr;
+    EXPECT_EQ(explained, 1);
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_NE(cell(chooser, 20), nullptr);
+    EXPECT_EQ(cell(chooser, 1), nullptr);
 }
 
 // The update question: counted from 0 again on a new day, asked at most twice a day (at the start and when the app
