@@ -232,8 +232,9 @@ ASSETS += [
     image("choose/cancle.png", kit.text_button, (210, 84), words=Words("cancel"), fill=T.INK_SOFT),
     image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain")),
 ]
+# The right column's badge is centred 30 from the screen's edge, so a badge stays narrower than 60.
 for k in range(3):
-    ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (64, 44), words=str(k),
+    ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (52, 44), words=str(k),
                         fill=T.INK_SOFT if k == 0 else T.CORAL_DEEP))
 
 # The colouring book's own rating prompt names its language in the file name: the picture at the middle, "no" 36 and
