@@ -134,6 +134,17 @@ TEST_F(Cards, BackKeyErasesThenLowersThenLeaves) {
     EXPECT_EQ(runningSceneClass(), "canvas");
 }
 
+// A tap on the author line edits the name, and the line shows it as it is typed.
+TEST_F(Cards, AuthorLineShowsTheNameAsItIsTyped) {
+    MakePic* card = open<MakePic>();
+    engine::Label* line = card->authorLabel();
+    touch(card, line->convertToWorldSpace({line->getContentSize().width / 2, line->getContentSize().height / 2}));
+    ASSERT_TRUE(card->editing());
+    for (const char* letter : {"I", "n", "e", "s"}) card->authorField()->insertText(letter);
+    frames(1);
+    EXPECT_EQ(line->getString(), "author: Ines");
+}
+
 // Save and share: the typed name is kept, the same card file is rewritten each time, and the share layer offers
 // Weibo alone.
 TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
