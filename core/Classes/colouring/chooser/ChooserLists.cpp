@@ -55,13 +55,14 @@ bool isDecimalName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool acceptAnswer(const engine::HttpResponse& response) {
-    if (response.status != 200) return false;
+bool acceptAnswer(const engine::HttpResponse& response, bool statusFirst) {
+    if (statusFirst && response.status != 200) return false;
     if (!response.succeeded) {
         ENGINE_LOG("response failed");
         ENGINE_LOG("error buffer: %s", response.error.c_str());
         return false;
     }
+    if (response.status != 200) return false;
     const std::string& headers = response.headers;
     size_t at = headers.find("Content-Length:");
     if (at == std::string::npos) return false;
@@ -236,7 +237,8 @@ void onListDownloaded(const engine::HttpResponse& response) {
 void onPictureDownloaded(const engine::HttpResponse& response) {
     ++g_RealDownCount;
     if (!response.tag.empty()) ENGINE_LOG("%s ", response.tag.c_str());
-    if (!chooser::acceptAnswer(response)) return;
+    // A picture's failed transfer is only logged when its status is 200.
+    if (!chooser::acceptAnswer(response, true)) return;
     engine::Files::makeFolders(chooser::downloadFolder());
     engine::Files::replaceFile(chooser::downloadFolder() + response.tag, response.body);
 }
