@@ -240,9 +240,12 @@ TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
         for (int slot : {2, 3}) {
             std::string path = writable("4_39_" + std::to_string(slot) + ".png");
             bool taken = std::find(c.taken.begin(), c.taken.end(), slot) != c.taken.end();
-            // A slot taken before keeps its one-byte stand-in; the chosen one holds a picture.
+            // A slot taken before keeps its one-byte stand-in; the chosen one holds the picture without alpha.
             if (slot == c.expected) {
-                EXPECT_GT(std::filesystem::file_size(path), 1u);
+                // Saved as the canvas saves works, so that it opens there to be coloured on.
+                auto decoded = picture_codec::decodeFile(path);
+                ASSERT_TRUE(decoded.has_value());
+                EXPECT_FALSE(decoded->hadAlpha);
             } else {
                 EXPECT_EQ(engine::Files::isFile(path), taken);
                 if (taken) {
