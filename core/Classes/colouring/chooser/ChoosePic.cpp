@@ -597,6 +597,12 @@ void ChoosePic::RemoveLock() {
     m_locks.clear();
 }
 
+void ChoosePic::guideCallBack() {
+    if (!m_guide) return;
+    m_guide->removeFromParent();
+    m_guide = nullptr;
+}
+
 bool ChoosePic::needComment() const {
     if (tovalin::common::isLimitComment()) return false;
     return !engine::KeyValueStore::instance().getBool("deal_reputation_result", false);
