@@ -158,8 +158,7 @@ void ChoosePic::readLocks() {
 
 void ChoosePic::initUI() {
     m_toastTimer = 0;
-    for (const std::string& folder : {chooser::servFolder(), chooser::localFolder(), chooser::downloadFolder()})
-        engine::Files::makeFolders(folder);
+    CreateDir();
     DownLoadTxt();
     readLocks();
     engine::Size v = engine::Director::instance().getVisibleSize();

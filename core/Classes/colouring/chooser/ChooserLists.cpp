@@ -209,6 +209,11 @@ void DelPng(int n) {
     g_staleList.erase(stale, g_staleList.end());
 }
 
+void CreateDir() {
+    for (const std::string& folder : {chooser::servFolder(), chooser::localFolder(), chooser::downloadFolder()})
+        engine::Files::makeFolders(folder);
+}
+
 void DownLoadTxt() {
     DownLoadTxt(chooser::listBase());
 }

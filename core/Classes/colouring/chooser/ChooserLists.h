@@ -81,6 +81,8 @@ bool CmpLocalWithServ();
 void CopyServerLists();
 /// Deletes the stale downloads of theme `n` and takes them off the stale list.
 void DelPng(int n);
+/// Creates the writable folders of the server lists, the local lists and the downloads when they are missing.
+void CreateDir();
 /// Once a day: asks the list server (or `base`) for its seven lists.
 void DownLoadTxt();
 void DownLoadTxt(const std::string& base);
