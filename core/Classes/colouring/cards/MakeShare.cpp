@@ -4,6 +4,7 @@
 #include "canvas/DrawPicScene.h"
 #include "cards/MakePic.h"
 #include "dialogs/DialogKit.h"
+#include "input/TouchListener.h"
 #include "rewards/ShareRewards.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -33,6 +34,11 @@ bool MakeShare::init(int zOrder, int type, int number) {
     m_type = type;
     m_number = number;
     initUI();
+    // The card below keeps its own touch handling; it must not start editing under this layer.
+    engine::TouchListener* swallow = engine::TouchListener::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*) { return true; };
+    addTouchListener(swallow);
     return true;
 }
 

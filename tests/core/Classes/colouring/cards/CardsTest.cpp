@@ -13,6 +13,7 @@
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/CInputBoxLayerColor.h"
 #include "dialogs/CTextFieldNewTTF.h"
+#include "input/EventDispatcher.h"
 #include "input/KeyListener.h"
 #include "input/Touch.h"
 #include "scene/Director.h"
@@ -165,6 +166,13 @@ TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
     };
     walk(share);
     EXPECT_EQ(shown, std::vector<int>{MakeShare::kWeibo});
+    // A tap on the share layer where the card's description box lies beneath stays on the share layer.
+    engine::Node* box = card->descField()->getParent();
+    engine::Vec2 onBox = box->convertToWorldSpace({box->getContentSize().width / 2, box->getContentSize().height / 2});
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, onBox}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, onBox}});
+    EXPECT_FALSE(card->editing());
     share->touchEventItem(MakeShare::kBack);
     EXPECT_EQ(scene->getChildByName("makeShare"), nullptr);
 }
