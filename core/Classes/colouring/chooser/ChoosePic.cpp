@@ -313,8 +313,11 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
         if (saveNote.flag) {
             for (int p = 1; p <= m_shown; ++p) {
                 if (m_order[p] != saveNote.number) continue;
+                // The first row at the top, the last at the bottom, the others in proportion between: the row is
+                // then always whole in the view.
                 int rows = m_shown / 2 + m_shown % 2;
-                int percent = ((p / 2 + p % 2) * 100) / std::max(rows, 1);
+                int row = p / 2 + p % 2;
+                int percent = rows > 1 ? ((row - 1) * 100) / (rows - 1) : 0;
                 float range = m_grid->getContentSize().height - m_grid->getInnerContainerSize().height;
                 m_grid->scrollToPosition({0, range * (1 - percent / 100.0f)}, 1);
                 addChild(ExplainLayer::create(getLocalZOrder() + 1), 5);

@@ -235,8 +235,22 @@ TEST_F(Chooser, SavedWorkIsShownAndExplainedOnce) {
     for (engine::Node* child : chooser->getChildren()) explained += dynamic_cast<ExplainLayer*>(child) != nullptr;
     EXPECT_EQ(explained, 1);
     for (int i = 0; i < 90; ++i) frame();
-    EXPECT_NE(cell(chooser, 20), nullptr);
     EXPECT_EQ(cell(chooser, 1), nullptr);
+    // The picture's cell is whole in the view.
+    engine::Node* saved = cell(chooser, 20);
+    ASSERT_NE(saved, nullptr);
+    engine::ui::ScrollView* grid = chooser->grid();
+    float bottom = saved->getBoundingBox().minY() + grid->getInnerContainerPosition().y;
+    EXPECT_GE(bottom, 0);
+    EXPECT_LE(bottom + saved->getBoundingBox().size.height, grid->getContentSize().height);
+
+    // A picture in the first row stays at the top.
+    saveNote.flag = 1;
+    saveNote.number = 42;
+    chooser->addPicture2(ChoosePic::kPictures, 5, 0);
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_EQ(chooser->grid()->getInnerContainerPosition().y,
+              chooser->grid()->getContentSize().height - chooser->grid()->getInnerContainerSize().height);
 }
 
 // The update question: counted from 0 again on a new day, asked at most twice a day (at the start and when the app
