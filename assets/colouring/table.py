@@ -224,7 +224,8 @@ for name, letters, fill in PLATFORMS:
 # The themed chooser: tabs, selection marker, works badges by count, lock and recolour buttons, its dialogs.
 ASSETS += [
     image("choose/selectbox.png", P.select_box, (188, 92)),
-    image("choose/lock.png", kit.round_button, (64, 64), icon=Icon.LOCK, color=T.INK_SOFT),
+    # Drawn large: it sits on a picture cell shown at 0.396, at 1.4 times the cell's scale.
+    image("choose/lock.png", kit.round_button, (160, 160), icon=Icon.LOCK, color=T.INK_SOFT),
     image("choose/recolor.png", kit.text_button, (180, 64), words=Words("recolor"), fill=T.TEAL_DEEP,
           icon=Icon.BRUSH),
     image("choose/remove_bg.png", P.titled_card, (560, 360), words=Words("chooser.remove")),

@@ -408,8 +408,7 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
             lock->setPosition(s.width / 2, s.height / 2);
             lock->setTag(kind);
             lock->setName("lockname");
-            // 1.4 times its size on screen, whatever the cell's scale.
-            lock->setScale(1.4f / cell->getScale());
+            lock->setScale(1.4f);
             cell->addChild(lock, 3);
             m_locks.push_back(lock);
         }
