@@ -233,6 +233,7 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
     if (m_noWorks) m_noWorks->removeFromParent();
     m_grid = nullptr;
     m_noWorks = nullptr;
+    m_worksOf = number;
     m_locks.clear();
     dropUnused();
     engine::Size v = engine::Director::instance().getVisibleSize();
@@ -578,7 +579,8 @@ void ChoosePic::update(float dt) {
         readLocks();
         m_toastTimer = 0;
         resetWindow();
-        addPicture2(m_mode, m_type, 0);
+        // The works of one picture stay those of that picture.
+        addPicture2(m_mode, m_type, m_mode == kPictureWorks ? m_worksOf : 0);
         g_ShouldDownCount = 0;
         g_RealDownCount = 0;
     } else if (g_downloadRunning && real < should) {

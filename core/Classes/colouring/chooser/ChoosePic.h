@@ -98,6 +98,8 @@ private:
     std::vector<engine::Sprite*> m_locks;
     int m_shown = 0;
     engine::Node* m_guide = nullptr;
+    /// The picture whose works the grid shows in the works view of one picture.
+    int m_worksOf = 0;
     int m_order[chooser::kOrderSize] = {};
     int m_orderCount = 0;
     engine::ui::Button* m_picturesTab = nullptr;

@@ -276,6 +276,11 @@ TEST_F(Chooser, UpdateQuestionTwiceADayAndTheDownloadCover) {
     ASSERT_NE(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME), nullptr);
     EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 2);
 
+    // Asked while the works of one picture are shown: they are shown again once the download is over.
+    saveWork("1_3_2.png");
+    auto* layer = dynamic_cast<ChoosePic*>(chooser->getChildByName("choosePic"));
+    layer->touchMoreBtnEventItem(3);
+    ASSERT_EQ(layer->shownCount(), 1);
     dynamic_cast<CVuskUpdateChoiceLayer*>(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME))->TouchEventBtn(0);
     EXPECT_NE(chooser->getChildByName("ProcessLayer"), nullptr);
     for (int i = 0; i < 200 && chooser->getChildByName("ProcessLayer"); ++i) {
@@ -283,6 +288,8 @@ TEST_F(Chooser, UpdateQuestionTwiceADayAndTheDownloadCover) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(chooser->getChildByName("ProcessLayer"), nullptr);
+    EXPECT_EQ(layer->mode(), ChoosePic::kPictureWorks);
+    EXPECT_EQ(layer->shownCount(), 1);
     EXPECT_EQ(engine::Files::instance().readText(writable("local_lastest/lastest_1.txt")), "101");
     ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_1.txt"), "101;102"));
     chooser->EnterBackGround();
