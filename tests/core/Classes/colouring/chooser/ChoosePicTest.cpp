@@ -193,6 +193,11 @@ TEST_F(Chooser, ScrollingWindowKeepsTheCellsInSight) {
     ASSERT_EQ(chooser->orderCount(), 22);
     engine::ui::ScrollView* grid = chooser->grid();
     float view = grid->getContentSize().height, inner = grid->getInnerContainerSize().height;
+    // The first event of a fresh grid at inner y 0 only takes its reference; the window moves from the next one on.
+    grid->setInnerContainerPosition({0, 0});
+    chooser->selectedItemEventScrollView(engine::ui::ScrollEventType::Scrolling);
+    EXPECT_NE(cell(chooser, 1), nullptr);
+    EXPECT_EQ(cell(chooser, 22), nullptr);
     auto check = [&](float y) {
         grid->setInnerContainerPosition({0, y});
         chooser->selectedItemEventScrollView(engine::ui::ScrollEventType::Scrolling);
