@@ -69,6 +69,13 @@ ASSETS += [
     image("cell/10.png", P.ghost_cell, (63, 63)),
 ]
 
+# The stacking game's guide pages, opened from its pause dialog's help.
+for n, key, lit in ((1, "falling.guide.stack.steer", False), (2, "falling.guide.stack.rows", True)):
+    ASSETS.append(image(f"guide_stack/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, lit=lit: P.stack_scene(doc, box, lit), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_stack/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))
+
 # The colour-blocks game: six columns of cells 76 apart, the lowest centred 179 up, on a well whose lower-left corner
 # is 229 left of the middle and 140 up; the warning line marks how high the store has grown.
 ASSETS += [
