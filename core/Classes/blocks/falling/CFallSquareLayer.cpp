@@ -226,6 +226,7 @@ void CFallSquareLayer::InitUi() {
 
     _layoutCoin = engine::ui::Layout::create();
     _layoutCoin->setBackgroundColor({71, 44, 90}, 128);
+    _layoutCoin->setContentSize({160, 44});
     _layoutCoin->setPosition(size.width / 2 + 180, size.height - 44 - 57);
     addChild(_layoutCoin, 3);
     auto* gold = engine::Sprite::create("main/ico_gold.png");
