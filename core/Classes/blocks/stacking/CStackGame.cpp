@@ -367,9 +367,12 @@ void CStackGame::update(float) {
         return;
     }
     if (tick.landed) {
-        if (fast) ShakeTable();
         afterLanding(tick.clear, from);
         saveCurGame();
+    }
+    // A fast drop shakes the board as the piece comes down to rest, on the floor or on settled cells.
+    if (tick.moved && fast && (_board.row() == 0 || _board.collides(_board.piece(), _board.col(), _board.row() - 1))) {
+        ShakeTable();
     }
     if (tick.landed || tick.moved || tick.repeatedLeft || tick.repeatedRight) draw();
 }
