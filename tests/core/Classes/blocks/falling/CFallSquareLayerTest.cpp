@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "PubRandom.h"
@@ -125,6 +126,22 @@ TEST_F(FallGame, TheBlocksOnScreenGlideAndHopToWhereTheRulesPutThem) {
         if (!layer()->busy()) {
             expectBoardShown(layer());
             if (HasFatalFailure()) return;
+            // Between turns the stack is gap-free, no column stands two above its neighbour, five rows show.
+            const FallBoard& board = layer()->board();
+            int last = -1;
+            for (int col = 0; col < FallBoard::kCols; ++col) {
+                int height = 0;
+                while (height < FallBoard::kRows && board.at(height, col)) ++height;
+                for (int row = height; row < FallBoard::kRows; ++row) {
+                    ASSERT_FALSE(board.at(row, col));
+                }
+                if (last >= 0) {
+                    ASSERT_LE(std::abs(height - last), 1);
+                }
+                last = height;
+            }
+            ASSERT_LE(board.rowCount(), FallBoard::kKeptRows);
+            ASSERT_LE(board.hiddenCount(), FallBoard::kHiddenRows);
             for (int k = PUB_Rand() % 3; k > 0; --k) {
                 layer()->controlDown(CFallSquareLayer::kTurnLeft);
                 layer()->controlUp(CFallSquareLayer::kTurnLeft);

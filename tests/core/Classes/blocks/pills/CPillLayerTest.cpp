@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CFileRD.h"
+#include "PubRandom.h"
 #include "actions/AnimationCache.h"
 #include "input/EventDispatcher.h"
 #include "pills/CPillLayer.h"
@@ -189,6 +190,64 @@ TEST_F(PillGame, TheVirusWriggleIsBuiltOnceAndRunsForEver) {
     EXPECT_EQ(engine::AnimationCache::instance().get("VirusAni_1"), wriggle);
     frames(5);
     EXPECT_EQ(first->getNumberOfRunningActions(), 1u);
+}
+
+// Every piece lying on the board is drawn at its place with exactly its cells, and no piece is drawn that is gone.
+void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
+    size_t drawn = 0;
+    for (engine::Node* child : boardNode->getChildren()) {
+        drawn += child->getName() == "PillDrugName" || child->getName() == "PillVirusName";
+    }
+    ASSERT_EQ(drawn, game->board().pieces().size());
+    for (const auto& [id, piece] : game->board().pieces()) {
+        engine::Node* node = game->pieceNode(id);
+        ASSERT_TRUE(node);
+        ASSERT_EQ(node->getPosition(), (engine::Vec2{44.0f * piece.col, 44.0f * piece.row}));
+        ASSERT_EQ(node->getChildren().size(), static_cast<size_t>(piece.count()));
+        for (engine::Node* cell : node->getChildren()) {
+            const auto& model = piece.cells[cell->getTag()];
+            ASSERT_TRUE(model);
+            ASSERT_FLOAT_EQ(cell->getScale(), 1);
+            if (model->part == 0 && model->kind != 0) {
+                ASSERT_NE(cell->describedImage()->find("Single"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(PillGame, LongRandomPlayKeepsTheDrawnPiecesWithTheRules) {
+    PUB_SeedRand(9);
+    start();
+    frames(2.5f);  // the level screen
+    engine::Node* boardNode = nullptr;
+    for (const auto& [id, piece] : layer()->board().pieces()) boardNode = layer()->pieceNode(id)->getParent();
+    ASSERT_TRUE(boardNode);
+    int pills = 0;
+    int games = 0;
+    bool wasFalling = false;
+    for (int tick = 0; tick < 60 * 1200 && pills < 300; ++tick) {
+        if (engine::Node* end = over()) {
+            int replay = 1;
+            layer()->playGameCallBack(nullptr, &replay);
+            end->removeFromParent();
+            ++games;
+        }
+        const bool falling = layer()->current().has_value() && layer()->inPlay();
+        if (falling && !wasFalling) {
+            ++pills;
+            expectPiecesShown(layer(), boardNode);
+            if (HasFatalFailure()) return;
+        }
+        wasFalling = falling;
+        const auto control = static_cast<CPillLayer::Control>(PUB_Rand() % 4);
+        if (PUB_Rand() % 4 == 0) {
+            layer()->controlDown(control);
+            if (control != CPillLayer::kDown || PUB_Rand() % 2) layer()->controlUp(control);
+        }
+        frames(1.0f / 60);
+    }
+    EXPECT_GE(pills, 300);
+    EXPECT_GE(games, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CFileRD.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -65,6 +67,17 @@ TEST_F(StackGame, ASavedGameIsOfferedPausedAndAnImpossibleOneStartsAnewWithoutAs
     std::vector<uint8_t> noPiece = bytes;
     std::fill(noPiece.begin() + 208, noPiece.begin() + 224, 0);
     save(noPiece);
+    start();
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+
+    // A file that is no record at all; the game that saved last is gone first, with its pending write.
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frames(3.0f / 60);
+    {
+        std::ofstream garbage(dir.file("CStackGame.dat"), std::ios::binary | std::ios::trunc);
+        garbage << std::string(300, '\x5a');
+    }
     start();
     EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
     EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
