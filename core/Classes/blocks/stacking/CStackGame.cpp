@@ -411,6 +411,7 @@ void CStackGame::ShakeTable() {
 void CStackGame::touchEventItem(int tag, int type, bool inside) {
     const auto event = static_cast<engine::ui::TouchEventType>(type);
     if (tag == kPause) {
+        if (event == engine::ui::TouchEventType::Began) playAudio("sound/s_move.wav");
         if (event == engine::ui::TouchEventType::Ended) setPauseStat();
         return;
     }
