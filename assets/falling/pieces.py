@@ -103,8 +103,9 @@ def warning_line(doc):
     return doc
 
 
-def pill_scene(doc, box, lit=False):
-    """A small pill board for the guide: viruses at the bottom, a pill falling, a line of four lit."""
+def guide_well(doc, box):
+    """A board of 10 by 16 sunken cells, as large as fits in `box` and centred across it; answers its corner and
+    cell size."""
     x, y, bw, bh = box
     cell = min(bw / 10, bh / 16)
     x += (bw - cell * 10) / 2
@@ -112,6 +113,12 @@ def pill_scene(doc, box, lit=False):
     for r in range(16):
         for c in range(10):
             doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=T.NIGHT_DEEP))
+    return x, y, cell
+
+
+def pill_scene(doc, box, lit=False):
+    """A small pill board for the guide: viruses at the bottom, a pill falling, a line of four lit."""
+    x, y, cell = guide_well(doc, box)
     for r, c, k in ((15, 1, 0), (14, 3, 1), (15, 6, 2), (13, 8, 0), (12, 2, 2), (15, 4, 1), (14, 4, 1)):
         doc.add(circle(x + (c + 0.5) * cell, y + (r + 0.5) * cell, cell * 0.36, fill=PILL_COLOURS[k]))
     doc.add(rrect(x + 4 * cell + 4, y + 3 * cell + 6, cell * 2 - 8, cell - 12, cell / 2 - 6, fill=PILL_COLOURS[1]))
@@ -159,13 +166,7 @@ def fall_scene(doc, box, lit=False):
 
 def stack_scene(doc, box, lit=False):
     """A small stacking board for the guide: a piece falling over a ragged stack; lit, the row it fills shines."""
-    x, y, bw, bh = box
-    cell = min(bw / 10, bh / 16)
-    x += (bw - cell * 10) / 2
-    doc.add(rrect(x - 8, y - 8, cell * 10 + 16, cell * 16 + 16, 14, fill=T.NIGHT_PANEL))
-    for r in range(16):
-        for c in range(10):
-            doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=T.NIGHT_DEEP))
+    x, y, cell = guide_well(doc, box)
 
     def block(r, c, k):
         doc.add(rrect(x + c * cell + 3, y + r * cell + 3, cell - 6, cell - 6, cell * 0.18, fill=T.JEWELS[k]))

@@ -445,18 +445,9 @@ bool CFallSquareLayer::TinkerUpMatrix() {
     return true;
 }
 
-bool CFallSquareLayer::matrixRunning() const {
-    for (const SpriteRow& row : _sprites) {
-        for (engine::Sprite* sprite : row) {
-            if (sprite && sprite->getNumberOfRunningActions() > 0) return true;
-        }
-    }
-    return false;
-}
-
-bool CFallSquareLayer::hiddenRunning() const {
-    for (const SpriteRow& row : _hiddenSprites) {
-        for (engine::Sprite* sprite : row) {
+bool CFallSquareLayer::anyRunning(const SpriteRow* rows, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        for (engine::Sprite* sprite : rows[k]) {
             if (sprite && sprite->getNumberOfRunningActions() > 0) return true;
         }
     }

@@ -80,8 +80,10 @@ private:
     bool TinkerUpMatrix();
     void TraversalMatrix();
     void DestroyMatrixByFlag();
-    bool matrixRunning() const;
-    bool hiddenRunning() const;
+    /// Whether a block of these rows is still moving, shrinking or hopping.
+    static bool anyRunning(const SpriteRow* rows, size_t count);
+    bool matrixRunning() const { return anyRunning(_sprites.data(), _sprites.size()); }
+    bool hiddenRunning() const { return anyRunning(_hiddenSprites.data(), _hiddenSprites.size()); }
     void runPendingStep();
     void endTurn();
     void KeepMatrix();
