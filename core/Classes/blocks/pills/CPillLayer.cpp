@@ -338,10 +338,12 @@ engine::Node* CPillLayer::makePieceNode(const PillPiece& piece, int z) {
 }
 
 void CPillLayer::clearBoard() {
-    for (auto& [id, node] : _pieceNodes) node->removeFromParent();
-    _pieceNodes.clear();
+    // The shrinking cells first: they are children of the pieces' nodes.
     for (engine::Node* cell : _removing) cell->removeFromParent();
     _removing.clear();
+    for (auto& [id, node] : _pieceNodes) node->removeFromParent();
+    _pieceNodes.clear();
+    _pending = -1;
     _board.clear();
     _current.reset();
     _pillNode->removeAllChildren();

@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
+#include "stacking/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -134,13 +135,22 @@ TEST_F(PillGame, APillLandingWithACellAboveTheTopRowEndsTheGame) {
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 0), 1);
 }
 
-TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
+// Three red viruses in the bottom row with a pill resting on two of them; the pill about to fall completes the row.
+void saveLineAboutToGo() {
     PillBoard board;
     for (int col = 4; col < 7; ++col) board.add(PillPiece::makeVirus(0, col, 0));
     board.add(PillPiece::pill(1, 5, 1, 2));
     board.add(PillPiece::makeVirus(0, 9, 1));  // so that the level goes on
     // Blue on the left, red on the right: the red half completes the row of four.
-    save(PillPiece::pill(PillBoard::kSpawnRow, 2, 2, 0), board);
+    const PillPiece current = PillPiece::pill(PillBoard::kSpawnRow, 2, 2, 0);
+    const PillPiece next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 1, 1);
+    std::vector<uint8_t> bytes = PillBoard::encode(1, 10, &current, &next, board);
+    CFileRD file("PillGame.data");
+    file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
+}
+
+TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
+    saveLineAboutToGo();
     start();
     int resting = -1;
     for (const auto& [id, piece] : layer()->board().pieces()) {
@@ -173,6 +183,21 @@ TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
     }
     EXPECT_TRUE(single) << "the half left alone shows the single picture";
     EXPECT_TRUE(findAtlas(layer(), "100")) << "three viruses and a pill half";
+}
+
+TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
+    saveLineAboutToGo();
+    start();
+    layer()->controlDown(CPillLayer::kDown);
+    for (int f = 0; f < 120 && layer()->current(); ++f) frames(1.0f / 60);
+    layer()->controlUp(CPillLayer::kDown);
+    ASSERT_TRUE(layer()->inPlay()) << "the pill has landed and its line is going";
+    int replay = kStackReplay;
+    layer()->playGameCallBack(nullptr, &replay);
+    frames(3);
+    EXPECT_EQ(layer()->board().virusCount(), PillBoard::virusesFor(1));
+    EXPECT_EQ(layer()->pillsLeft(), PillBoard::kStartPills);
+    EXPECT_TRUE(layer()->current());
 }
 
 TEST_F(PillGame, TheVirusWriggleIsBuiltOnceAndRunsForEver) {
