@@ -508,8 +508,9 @@ void CFallSquareLayer::runPendingStep() {
 
 void CFallSquareLayer::endTurn() {
     KeepMatrix();
-    if (_over) return;
+    // Shown and stored even when the store was full: the turn that ended the game may have raised the best score.
     UpdateUiShow(_board.rowCount() == 0 ? -1 : _board.hiddenCount());
+    if (_over) return;
     _current = _next;
     showGroup();
     ResetColorGroup(_next);
