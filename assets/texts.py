@@ -337,6 +337,7 @@ TEXTS.update({
     "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
     "falling.lines": {"en": "Lines", "zh": "行数", "ja": "ライン"},
     "falling.level": {"en": "Level", "zh": "等级", "ja": "レベル"},
+    "falling.stage": {"en": "Level", "zh": "关卡", "ja": "ステージ"},
     "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
     "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
     "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},

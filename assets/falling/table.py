@@ -26,6 +26,9 @@ ASSETS += [
     image("PillGame/DestroyStar.png", P.burst_star, (60, 60)),
     image("gameover/usedup.png", B.banner, (520, 150), words=Words("falling.usedup")),
     image("ico_remainder.png", B.line_words, (140, 40), words=Words("falling.pills"), colour=T.NIGHT_GOLD),
+    # Drawn at twice the size the level panel shows it, so that the word stays readable at half scale there and
+    # fills the level screen between levels at full scale.
+    image("PillGame/ico_level.png", B.line_words, (240, 80), words=Words("falling.stage"), colour=T.NIGHT_GOLD),
     image("number_level.png", B.glyph_strip, (560, 76), chars="0123456789", cell_height=76, colour=T.NIGHT_GOLD),
 ]
 

@@ -39,6 +39,7 @@ constexpr const char* kLayerName = "PillLayerName";
 constexpr const char* kGuideName = "PillGuideName";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 44;
+constexpr const char* kLevelWord = "PillGame/ico_level.png";
 
 // Pills the player has left; kept for the process, as a level passed carries them into the next.
 int g_gameData = PillBoard::kStartPills;
@@ -208,7 +209,7 @@ void CPillLayer::InitUi() {
     level->setContentSize({240, 60});
     level->setPosition(size.width / 2 + 150, size.height - 140);
     addChild(level, 1);
-    auto* levelWord = engine::Sprite::create("ico_level_str.png");
+    auto* levelWord = engine::Sprite::create(kLevelWord);
     levelWord->setPosition(72, 30);
     levelWord->setScale(0.5f);
     level->addChild(levelWord);
@@ -667,7 +668,7 @@ void CPillLayer::showLevelScreen() {
     screen->setContentSize(size);
     screen->setPosition(-720, 0);
     addChild(screen, 3);
-    auto* word = engine::Sprite::create("ico_level_str.png");
+    auto* word = engine::Sprite::create(kLevelWord);
     word->setPosition(size.width / 2, 2 * size.height / 3);
     screen->addChild(word, 1);
     auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
