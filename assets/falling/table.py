@@ -33,14 +33,15 @@ ASSETS += [
 ]
 
 # The arrow buttons of the three games and their pause dialog: home, replay and continue over the layout choice. The
-# dialog is wide enough that its title, set a quarter across, starts inside it.
+# dialog spans the screen so that its title, set a quarter across and drawn from its left end, starts well inside
+# the rim.
 ROUND = (120, 120)
 ASSETS += [
     image("StackGame/CTGbtleft.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_LEFT),
     image("StackGame/CTGright.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_RIGHT),
     image("StackGame/CTGdown.png", P.arrow_button, ROUND, icon=0xF078, color=T.JEWELS[3]),
     image("StackGame/CTGrorate.png", P.arrow_button, ROUND, icon=Icon.REFRESH, color=T.JEWELS[4]),
-    image("StackGame/CTGpausebg.png", B.night_panel, (680, 820)),
+    image("StackGame/CTGpausebg.png", B.night_panel, (720, 820)),
     image("StackGame/CTGpauseleft.png", P.layout_choice, (110, 90), left=True, right=False),
     image("StackGame/CTGpuaseright.png", P.layout_choice, (110, 90), left=False, right=True),
     image("StackGame/CTGpauseboth.png", P.layout_choice, (110, 90), left=True, right=True),
