@@ -48,7 +48,8 @@ ASSETS += [
     image("StackGame/CTGchoose.png", P.tick, (44, 44)),
     image("StackGame/CTGpuasemode.png", B.line_words, (120, 40), words=Words("falling.layout"),
           colour=T.NIGHT_TEXT),
-    image("StackGame/CTGChoosebg.png", B.night_panel, (560, 420), words=Words("falling.saved")),
+    # Tall enough that the upper button, set two thirds up, stands clear below the title band.
+    image("StackGame/CTGChoosebg.png", B.night_panel, (560, 500), words=Words("falling.saved")),
     image("StackGame/CTGchcontinue.png", B.night_text_button, (340, 100), words=Words("falling.continue"),
           fill=T.JEWELS[3], icon=Icon.PLAY),
     image("StackGame/CTGchnew.png", B.night_text_button, (340, 100), words=Words("falling.new"), fill=T.JEWELS[0],
