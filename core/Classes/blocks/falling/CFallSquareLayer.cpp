@@ -233,6 +233,7 @@ void CFallSquareLayer::InitUi() {
     gold->setPosition(0, 22);
     _layoutCoin->addChild(gold);
     _coinLabel = smallDigits("0");
+    _coinLabel->setName("AtlasCoinCount");
     _coinLabel->setAnchorPoint({0, 0.5f});
     _coinLabel->setPosition(gold->getContentSize().width / 2 + 10, 22);
     _layoutCoin->addChild(_coinLabel);
