@@ -388,7 +388,8 @@ void CPillLayer::NewStart() {
     _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
     fillPieceNode(_nextNode, _next);
     _pending = -1;
-    _paused = false;
+    // A level that comes in while the guide or the pause dialog is up waits for it to close.
+    _paused = getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause"));
     _over = false;
     _dropTimer = 0;
     refreshLabels();

@@ -275,4 +275,37 @@ TEST_F(PillGame, LongRandomPlayKeepsTheDrawnPiecesWithTheRules) {
     EXPECT_GE(games, 1);
 }
 
+TEST_F(PillGame, ALevelThatComesInBehindTheGuideOrThePauseDialogWaitsForIt) {
+    auto& events = engine::Director::instance().eventDispatcher();
+    auto tap = [&](engine::Vec2 at) {
+        events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        frames(1.0f / 60);
+        events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        frames(1.0f / 60);
+    };
+    const engine::Vec2 help{720 - 65, 1280 - 270};
+    for (const char* opened : {"guide", "pause"}) {
+        start();
+        ASSERT_FALSE(layer()->current()) << "the level screen is showing";
+        if (std::string(opened) == "guide") {
+            tap(help);
+        } else {
+            static_cast<CBaseScene*>(scene())->EnterBackGround();
+        }
+        frames(5);
+        ASSERT_TRUE(layer()->current()) << opened;
+        EXPECT_EQ(layer()->current()->row, PillBoard::kSpawnRow) << opened << ": nothing falls behind it";
+        if (std::string(opened) == "guide") {
+            tap(help);  // the guide turns to its second page
+            tap(help);  // and closes
+        } else {
+            int code = kStackContinue;
+            layer()->playGameCallBack(nullptr, &code);
+            scene()->getChildByName("CStackPause")->removeFromParent();
+        }
+        frames(2);
+        EXPECT_LT(layer()->current()->row, PillBoard::kSpawnRow) << opened << ": the pill falls once it is closed";
+    }
+}
+
 }  // namespace
