@@ -708,6 +708,10 @@ void CPillLayer::GuideCallback() {
     _paused = false;
 }
 
+void CPillLayer::KeepOnGame() {
+    _paused = getChildByName(kGuideName) != nullptr;
+}
+
 void CPillLayer::pause() {
     _paused = true;
     CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1);

@@ -47,7 +47,8 @@ public:
     void update(float dt) override;
 
     void playGameCallBack(engine::Node* node, void* code);
-    void KeepOnGame() { _paused = false; }
+    /// Play goes on, unless the guide is still open over it.
+    void KeepOnGame();
     void PauseGame() { _paused = true; }
     void SetPlayMode(int layout);
 

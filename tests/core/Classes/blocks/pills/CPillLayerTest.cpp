@@ -306,6 +306,17 @@ TEST_F(PillGame, ALevelThatComesInBehindTheGuideOrThePauseDialogWaitsForIt) {
         frames(2);
         EXPECT_LT(layer()->current()->row, PillBoard::kSpawnRow) << opened << ": the pill falls once it is closed";
     }
+
+    // Going on from a pause taken while the guide is open leaves the game waiting behind the guide.
+    frames(1);
+    tap(help);
+    static_cast<CBaseScene*>(scene())->EnterBackGround();
+    const int row = layer()->current()->row;
+    int code = kStackContinue;
+    layer()->playGameCallBack(nullptr, &code);
+    scene()->getChildByName("CStackPause")->removeFromParent();
+    frames(2);
+    EXPECT_EQ(layer()->current()->row, row);
 }
 
 }  // namespace
