@@ -154,4 +154,34 @@ TEST_F(StackGame, TheFallingCellsShowThePieceAndHideWhatStandsAboveTheTopRow) {
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
 }
 
+TEST_F(StackGame, AFinishedGameLeavesNothingToContinue) {
+    start();
+    // Every piece dropped straight down piles up in the middle until one comes to rest at the top.
+    for (int f = 0; f < 60 * 120 && !layer()->board().isGameOver(); ++f) {
+        if (layer()->board().state() == StackBoard::Falling && !layer()->board().fastDropping()) {
+            layer()->touchEventItem(CStackGame::kDrop, static_cast<int>(engine::ui::TouchEventType::Began), true);
+        }
+        frames(1.0f / 60);
+    }
+    ASSERT_TRUE(layer()->board().isGameOver());
+    EXPECT_TRUE(scene()->getChildByName("CStackOver"));
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frames(3.0f / 60);
+    {
+        CFileRD file("CStackGame.dat");
+        void* bytes = nullptr;
+        int size = 0;
+        ASSERT_TRUE(file.Read(&bytes, &size));
+        CFileRD::ReleaseBuff(static_cast<char*>(bytes));
+        EXPECT_EQ(size, 1) << "the finished game is marked as no game";
+    }
+    start();
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+    EXPECT_EQ(layer()->board().row(), StackBoard::kRows - 1) << "a new piece at the top of an empty board";
+    for (int k = 0; k < StackBoard::kCols * StackBoard::kRows; ++k) {
+        EXPECT_EQ(layer()->board().at(k % StackBoard::kCols, k / StackBoard::kCols), 0);
+    }
+}
+
 }  // namespace
