@@ -103,9 +103,12 @@ void expectBoardShown(CFallSquareLayer* game) {
     const FallBoard& board = game->board();
     for (int row = 0; row < FallBoard::kRows; ++row) {
         for (int col = 0; col < FallBoard::kCols; ++col) {
-            engine::Sprite* sprite = game->blockAt(row, col);
+            CColorSquare* sprite = game->blockAt(row, col);
             ASSERT_EQ(sprite != nullptr, board.at(row, col).has_value()) << row << "," << col;
             if (!sprite) continue;
+            ASSERT_EQ(sprite->colour(), board.at(row, col)->colour);
+            ASSERT_EQ(sprite->row(), row) << "the block knows the cell it was last put in";
+            ASSERT_EQ(sprite->col(), col);
             ASSERT_EQ(sprite->getPosition(), game->cellCentre(row, col));
             ASSERT_TRUE(sprite->isVisible());
             ASSERT_EQ(sprite->describedImage(), "cell/" + std::to_string(board.at(row, col)->colour + 1) + ".png");
