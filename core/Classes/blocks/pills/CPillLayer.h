@@ -19,9 +19,6 @@ namespace engine::ui {
 class Button;
 }
 
-/// Runs a virus cell's two-frame wriggle, 0.3 s a frame, for ever; the animation is cached as "VirusAni_<colour>".
-void PlayAni(engine::Sprite* cell, int colour);
-
 /// The pill game's scene: tag 5; the back key closes the pause dialog or goes home, and the app going to the
 /// background pauses the game behind the pause dialog.
 class CPillScene : public CBaseScene {

@@ -5,6 +5,7 @@
 #include "actions/AnimationCache.h"
 #include "input/EventDispatcher.h"
 #include "pills/CPillLayer.h"
+#include "pills/CPillRes.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -202,16 +203,16 @@ TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
 
 TEST_F(PillGame, TheVirusWriggleIsBuiltOnceAndRunsForEver) {
     start();
-    auto* first = engine::Sprite::create("PillGame/GreenVirus.png");
-    auto* second = engine::Sprite::create("PillGame/GreenVirus.png");
+    auto* first = CPillRes::create(0, 1, 0);
+    auto* second = CPillRes::create(0, 1, 0);
     layer()->addChild(first);
     layer()->addChild(second);
-    PlayAni(first, 1);
+    first->PlayAni(1);
     engine::Animation* wriggle = engine::AnimationCache::instance().get("VirusAni_1");
     ASSERT_TRUE(wriggle);
     EXPECT_EQ(wriggle->getFrames().size(), 2u);
     EXPECT_FLOAT_EQ(wriggle->getDelay(), 0.3f);
-    PlayAni(second, 1);
+    second->PlayAni(1);
     EXPECT_EQ(engine::AnimationCache::instance().get("VirusAni_1"), wriggle);
     frames(5);
     EXPECT_EQ(first->getNumberOfRunningActions(), 1u);
@@ -232,6 +233,12 @@ void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
         for (engine::Node* cell : node->getChildren()) {
             const auto& model = piece.cells[cell->getTag()];
             ASSERT_TRUE(model);
+            auto* drawn = dynamic_cast<CPillRes*>(cell);
+            ASSERT_TRUE(drawn);
+            ASSERT_EQ(drawn->colour(), model->colour);
+            ASSERT_EQ(drawn->part(), model->part);
+            ASSERT_EQ(drawn->row(), model->row) << "the cell knows where it lies on the board";
+            ASSERT_EQ(drawn->col(), model->col);
             ASSERT_FLOAT_EQ(cell->getScale(), 1);
             if (model->part == 0 && model->kind != 0) {
                 ASSERT_NE(cell->describedImage()->find("Single"), std::string::npos);
