@@ -2,31 +2,23 @@
 """Plays the three falling-piece games by their on-screen buttons alone: the guide, a move, a held button, the layout
 changed in the pause dialog, the app sent to the background, a game played to its end dialog and replayed; the two
 games that save come back where they were after a restart."""
-import json
 import os
 import subprocess
 import sys
 import tempfile
 
+import rank_journey_test as journey
 
-class Drive:
+
+class Drive(journey.Drive):
+    """The driver without a score server: these games' scores go nowhere here."""
+
     def __init__(self, drive, data):
         self.process = subprocess.Popen([drive, "--data", data, "--seed", "7"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
 
-    def order(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
-        assert answer.get("ok"), (line, answer)
-        return answer
-
     def nodes(self):
-        def walk(node):
-            yield node
-            for child in node.get("children", []):
-                yield from walk(child)
-        return list(walk(self.order("tree")["scene"]))
+        return list(journey.nodes(self.scene()))
 
     def find(self, image=None, name=None):
         return next((n for n in self.nodes() if n.get("visible") and (image is None or n.get("image") == image)
