@@ -36,7 +36,7 @@ void ringBand(float radius, int count, int ring, float& inner, float& outer) {
 }  // namespace
 
 bool CBBLayer::init(engine::Color4B colour) {
-    if (!InitShooter(colour, g_pBBLayerName)) return false;
+    if (!InitShooter(colour, g_pBBLayerName, false)) return false;
     Play(0);
     return true;
 }
@@ -177,7 +177,11 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Won:
             m_ended = true;
             PlayShooterSound("Audio/sucess.wav");
-            scheduleOnce([this](float) { GameSuccess(); }, 0.6f, "won");
+            if (m_circle) {
+                m_circle->runAction(
+                    engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+            }
+            RunSuccessAnimation([this] { GameSuccess(); });
             break;
         default:
             break;

@@ -16,7 +16,7 @@
 #include "scene/AtlasLabel.h"
 #include "scene/Sprite.h"
 
-bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name) {
+bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool withProps) {
     if (!ColorLayer::init(colour)) return false;
     setName(name);
     const engine::Size size = ShooterVisibleSize();
@@ -31,7 +31,7 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name) {
             m_paused = true;
             if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
         },
-        [this] { ShowGuide(); });
+        [this] { ShowGuide(); }, withProps);
     m_levelLabel = AddLevelLabel(this, 1140, 1);
     setFullScreenDrawing(true);
     return true;

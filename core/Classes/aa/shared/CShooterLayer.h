@@ -38,7 +38,8 @@ public:
     void onExit() override;
 
 protected:
-    bool InitShooter(engine::Color4B colour, const char* name);
+    /// The ground, the item bar (with the revive-prop button when `withProps`) and the level label.
+    bool InitShooter(engine::Color4B colour, const char* name, bool withProps = true);
     /// The star burst of a won level, which calls `done` at its end.
     void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
