@@ -75,6 +75,16 @@ bool COverLayer2::init(int success) {
     return true;
 }
 
+void COverLayer2::onEnter() {
+    ColorLayer::onEnter();
+    if (CShooterLayer* game = FindShooterLayer(getParent(), ShooterLayerName(m_mode))) game->ShowLevelLabel(false);
+}
+
+void COverLayer2::onExit() {
+    if (CShooterLayer* game = FindShooterLayer(getParent(), ShooterLayerName(m_mode))) game->ShowLevelLabel(true);
+    ColorLayer::onExit();
+}
+
 void COverLayer2::CreateLevel() {
     AddLevelLabel(this, 1130, currentLevelOf(m_mode));
 }

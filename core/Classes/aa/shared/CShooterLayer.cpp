@@ -32,7 +32,7 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
             if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
         },
         [this] { ShowGuide(); }, withProps);
-    m_levelLabel = AddLevelLabel(this, 1140, 1);
+    m_levelLabel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
     setFullScreenDrawing(true);
     return true;
 }
@@ -47,6 +47,11 @@ void CShooterLayer::onEnter() {
     addTouchListener(touches);
     if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
     if (!GuideSeen()) ShowGuide();
+}
+
+void CShooterLayer::ShowLevelLabel(bool shown) {
+    if (m_levelTitle) m_levelTitle->setVisible(shown);
+    if (m_levelLabel) m_levelLabel->setVisible(shown);
 }
 
 void CShooterLayer::onExit() {

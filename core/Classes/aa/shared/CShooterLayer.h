@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "scene/AtlasLabel.h"
 #include "scene/ColorLayer.h"
 #include "shared/ItemBar.h"
 
@@ -34,6 +35,11 @@ public:
     /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
     void OnBackKey();
 
+    /// Shows or hides the level title and number. A result dialog hides them while it is open: its own label stands
+    /// just below and would show through its shade.
+    void ShowLevelLabel(bool shown);
+    bool LevelLabelShown() const { return m_levelLabel && m_levelLabel->isVisible(); }
+
     void onEnter() override;
     void onExit() override;
 
@@ -53,6 +59,7 @@ protected:
 
     ItemBar m_bar;
     engine::AtlasLabel* m_levelLabel = nullptr;
+    engine::Node* m_levelTitle = nullptr;
     CGuideUI* m_guide = nullptr;
     bool m_paused = false;
 };

@@ -47,6 +47,8 @@ TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
         frames(240);
         auto* dialog = scene->getChildByName<COverLayer2>(g_pOverLayerName);
         ASSERT_NE(dialog, nullptr);
+        // The dialog's own level label stands just below the game's, which would show through its shade.
+        EXPECT_FALSE(layer->LevelLabelShown());
         EXPECT_EQ(layer->GetCurHurdle(), c.level + 1);
         if (c.set == 0) {
             EXPECT_EQ(cfg().GetFinishedCount(), c.level);
@@ -55,6 +57,7 @@ TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
         frame();
         EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
         EXPECT_EQ(layer->level(), c.level + 1);
+        EXPECT_TRUE(layer->LevelLabelShown());
         EXPECT_FALSE(layer->round()->won());
     }
 }
