@@ -86,8 +86,9 @@ ASSETS += [
     image("Alive/aliveDecs.png", S.words_card, (560, 120), words=Words("aa.tip")),
     image("Alive/AliveBtn.png", kit.pill_button, (360, 110), words=Words("aa.revive"), icon=Icon.HEART,
           accent=T.BALLS[3], fill=T.SUN),
-    image("Alive/Xin.png", S.heart, (40, 40)),
-    image("Alive/WhiteCha.png", S.cross, (22, 22), color=T.INK_SOFT),
+    # The white cross and number of the reward card sit on the heart, like a badge.
+    image("Alive/Xin.png", S.heart, (64, 58)),
+    image("Alive/WhiteCha.png", S.cross, (18, 18), color=T.WHITE),
     image("Alive/RedCha.png", S.cross, (22, 22), color=T.CORAL_DEEP),
     image("Alive/DaoJuGuanBi.png", kit.round_button, (60, 60), icon=Icon.CLOSE, color=T.CORAL),
     image("Alive/PropBox/DaoJuDiKuang.png", S.card, (520, 300)),
