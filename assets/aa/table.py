@@ -37,7 +37,8 @@ for name, words, icon in PAUSE:
     ASSETS.append(image(f"PauseLayer/{name}.png", P.cell_icon, (160, 160), words=Words(words), icon=icon))
 ASSETS += [
     image("PauseLayer/Close.png", P.off_mark, (90, 90)),
-    image("CleanAllLayer/Wonderful.png", P.headline, (620, 200), words=Words("aa.wonderful")),
+    # The dialog has no shade, so its headline brings its own card to stand clear of the spinning disc.
+    image("CleanAllLayer/Wonderful.png", S.words_card, (620, 200), words=Words("aa.wonderful"), size=56),
     image("CleanAllLayer/Replay.png", P.flat_button, (240, 96), words=Words("aa.replay"), colour=T.BALLS[3]),
     image("CleanAllLayer/Cancel.png", P.flat_button, (240, 96), words=Words("cancel"), colour=T.BALLS[6]),
     image("StartScene/ScanQRCodeBg.png", P.scan_card, (440, 520), words=Words("aa.scan")),
