@@ -1,13 +1,19 @@
 // frame_vs_three_layers for the circle shooters: a whole frame of the busiest level of each game, turning, against a
 // frame that draws three blended full-screen layers. The busiest level is the one with the most drawn pieces: needles,
 // waiting balls and shaded sectors in AA, arcs and balls in BB, needles and balls on every circle in DD, needles in FF.
+//
+// rotation_step_vs_stated: in a real window and its real-time loop, how long the AA disc's rotation steps take by the
+// clock, against the times their level states. Needs a display (an X server such as Xvfb).
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Figures.h"
+#include "aa/CAALayer.h"
 #include "aa/CAAScene.h"
 #include "app/AppRunner.h"
 #include "app/Application.h"
@@ -19,6 +25,7 @@
 #include "rules/DDRound.h"
 #include "rules/FFRound.h"
 #include "rules/LevelTable.h"
+#include "rules/LevelText.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -164,5 +171,103 @@ bench::FigureValues measureShooterFrames() {
 }
 
 const bench::FigureRegistration kShooterFrames("frame_vs_three_layers.shooters", measureShooterFrames);
+
+/// The first AA level of set 0 whose program has at least two steps of a second or more, so that each is long against
+/// a display frame.
+int levelWithLongSteps() {
+    for (const HurdleInfo& record : CAAHurdle::GetInstance()->records()) {
+        std::optional<AALevel> level = MakeAALevel(record);
+        if (!level || level->program.size() < 2) continue;
+        bool long_enough = true;
+        for (const MyAction& step : level->program) long_enough = long_enough && step.time >= 1.0f;
+        if (long_enough) return record.MyId;
+    }
+    return 0;
+}
+
+bench::FigureValues measureRotationSteps() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pike-shooter-steps";
+    std::filesystem::create_directories(data);
+    engine::Application::setFactory([] { return std::make_unique<ShooterBenchApp>(); });
+    engine::RunOptions options;
+    options.window = true;
+    options.title = "rotation steps";
+    auto& runner = engine::AppRunner::instance();
+    if (runner.isStarted()) runner.shutdown();
+    if (!runner.start(options)) return {{"rotation_step_vs_stated", NAN}};
+    auto& files = engine::Files::instance();
+    files.setResourceRoot(bench::buildPaths().resources);
+    files.setWritableFolder(data.string() + "/");
+    files.setSearchPaths({"multiColorAA/aa/pub/", "multiColorAA/aa/en/"});
+    engine::KeyValueStore::instance().open((data / "settings.json").string());
+    engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+    engine::Director::instance().setFrameInterval(kShooterFrameInterval);
+    OpenLevelDatabases();
+    CUserDefaultCfg& cfg = *CUserDefaultCfg::GetInstance();
+    cfg.SetGuide(1);
+    cfg.SetAudio(0);
+    cfg.SetSound(0);
+    cfg.SetMode(0);
+    g_iPlayMode = 0;
+    const int level = levelWithLongSteps();
+    if (level == 0) {
+        runner.shutdown();
+        return {{"rotation_step_vs_stated", NAN}};
+    }
+    cfg.SetCurHurdle(level);
+    CAAScene* scene = CAAScene::create(0);
+    engine::Director::instance().runWithScene(scene);
+
+    // Watches the step clock every update: it falls back to 0 when a step ends. The first step is cut short by the
+    // clock the level inherits, so only the steps after it are timed.
+    using Steady = std::chrono::steady_clock;
+    struct Watch {
+        std::vector<double> measured;
+        std::vector<double> stated;
+        std::optional<Steady::time_point> stepStart;
+        float lastClock = 0;
+        size_t index = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    constexpr size_t kSteps = 4;
+    scene->schedule(
+        [scene, watch, &runner](float) {
+            const AARound* round = scene->layer()->round();
+            if (!round) return;
+            const auto& program = *CAAHurdle::GetInstance()->GetHurdleInfoById(scene->layer()->level());
+            const float clock = round->stepClock();
+            if (clock < watch->lastClock) {
+                const auto now = Steady::now();
+                if (watch->stepStart) {
+                    std::vector<MyAction> steps;
+                    AnalyseAction(program.program, steps);
+                    watch->measured.push_back(std::chrono::duration<double>(now - *watch->stepStart).count());
+                    watch->stated.push_back(steps[watch->index % steps.size()].time);
+                    ++watch->index;
+                } else {
+                    watch->index = 1;  // the step that just ended was the first
+                }
+                watch->stepStart = now;
+                if (watch->measured.size() >= kSteps) runner.requestQuit();
+            }
+            watch->lastClock = clock;
+        },
+        "step watch");
+    runner.runLoop();  // ends with a shutdown
+    std::filesystem::remove_all(data);
+    if (watch->measured.empty()) return {{"rotation_step_vs_stated", NAN}};
+    double worst = 0;
+    bench::FigureValues values;
+    for (size_t i = 0; i < watch->measured.size(); ++i) {
+        worst = std::max(worst, std::abs(watch->measured[i] - watch->stated[i]) / watch->stated[i]);
+        values["rotation_step_vs_stated.step" + std::to_string(i) + "_ms"] = watch->measured[i] * 1000;
+        values["rotation_step_vs_stated.step" + std::to_string(i) + "_stated_ms"] = watch->stated[i] * 1000;
+    }
+    values["rotation_step_vs_stated"] = 1 + worst;
+    values["rotation_step_vs_stated.level"] = level;
+    return values;
+}
+
+const bench::FigureRegistration kRotationSteps("rotation_step_vs_stated", measureRotationSteps);
 
 }  // namespace

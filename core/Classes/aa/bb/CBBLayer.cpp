@@ -130,19 +130,6 @@ bool CBBLayer::takeTap() {
     return true;
 }
 
-void CBBLayer::SharePass() {
-    g_stShareData = 0;
-    if (m_round && m_round->won()) return;
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdelBB();
-    if (current >= CBBHurdle::GetInstance()->count()) return;
-    cfg->SetBBHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetBBFinishCount(current);
-    cfg->SetCurHurdelBB(current + 1);
-    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
-    Play(0);
-}
-
 void CBBLayer::update(float dt) {
     if (g_stShareData == 1) {
         SharePass();
@@ -181,23 +168,9 @@ void CBBLayer::update(float dt) {
                 m_circle->runAction(
                     engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
             }
-            RunSuccessAnimation([this] { GameSuccess(); });
+            RunSuccessAnimation([this] { RecordWonLevel(); });
             break;
         default:
             break;
     }
-}
-
-void CBBLayer::GameSuccess() {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdelBB();
-    if (current >= CBBHurdle::GetInstance()->count()) {
-        cfg->SetCurHurdelBB(1);
-        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
-        return;
-    }
-    cfg->SetCurHurdelBB(current + 1);
-    cfg->SetBBHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetBBFinishCount(current);
-    if (getParent()) getParent()->addChild(CBBOverLayer::create(1), 1);
 }

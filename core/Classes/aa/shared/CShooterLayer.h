@@ -44,6 +44,19 @@ public:
     void onExit() override;
 
 protected:
+    /// The variant: 0 AA, 1 BB, 2 DD, 3 FF.
+    virtual int Mode() const = 0;
+    /// Whether a level is being played: false while the current level has no record.
+    virtual bool HasLevel() const = 0;
+    /// Whether the level being played has been won.
+    virtual bool LevelWon() const = 0;
+
+    /// A share has succeeded: it counts the level being played as passed and starts the next (see the definition).
+    void SharePass();
+    /// Books a won level and opens what follows it: the all-cleared dialog after the set's last level, else the
+    /// success dialog.
+    void RecordWonLevel();
+
     /// The ground, the item bar (with the revive-prop button when `withProps`) and the level label.
     bool InitShooter(engine::Color4B colour, const char* name, bool withProps = true);
     /// The star burst of a won level, which calls `done` at its end.
