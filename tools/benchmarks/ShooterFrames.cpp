@@ -172,15 +172,14 @@ bench::FigureValues measureShooterFrames() {
 
 const bench::FigureRegistration kShooterFrames("frame_vs_three_layers.shooters", measureShooterFrames);
 
-/// The first AA level of set 0 whose program has at least two steps of a second or more, so that each is long against
-/// a display frame.
+/// The first AA level of set 0 with a rotation step of a second or more, long against a display frame.
 int levelWithLongSteps() {
     for (const HurdleInfo& record : CAAHurdle::GetInstance()->records()) {
         std::optional<AALevel> level = MakeAALevel(record);
-        if (!level || level->program.size() < 2) continue;
-        bool long_enough = true;
-        for (const MyAction& step : level->program) long_enough = long_enough && step.time >= 1.0f;
-        if (long_enough) return record.MyId;
+        if (!level) continue;
+        for (const MyAction& step : level->program) {
+            if (step.time >= 1.0f) return record.MyId;
+        }
     }
     return 0;
 }
@@ -229,7 +228,7 @@ bench::FigureValues measureRotationSteps() {
         size_t index = 0;
     };
     auto watch = std::make_shared<Watch>();
-    constexpr size_t kSteps = 4;
+    constexpr size_t kSteps = 6;
     scene->schedule(
         [scene, watch, &runner](float) {
             const AARound* round = scene->layer()->round();
@@ -256,14 +255,19 @@ bench::FigureValues measureRotationSteps() {
     runner.runLoop();  // ends with a shutdown
     std::filesystem::remove_all(data);
     if (watch->measured.empty()) return {{"rotation_step_vs_stated", NAN}};
-    double worst = 0;
+    // Steps of a second or more give the ratio; the short ones are reported by their error alone, which a display
+    // frame bounds.
+    double worst = 0, worstMs = 0;
     bench::FigureValues values;
     for (size_t i = 0; i < watch->measured.size(); ++i) {
-        worst = std::max(worst, std::abs(watch->measured[i] - watch->stated[i]) / watch->stated[i]);
+        const double error = std::abs(watch->measured[i] - watch->stated[i]);
+        worstMs = std::max(worstMs, error * 1000);
+        if (watch->stated[i] >= 1.0) worst = std::max(worst, error / watch->stated[i]);
         values["rotation_step_vs_stated.step" + std::to_string(i) + "_ms"] = watch->measured[i] * 1000;
         values["rotation_step_vs_stated.step" + std::to_string(i) + "_stated_ms"] = watch->stated[i] * 1000;
     }
     values["rotation_step_vs_stated"] = 1 + worst;
+    values["rotation_step_vs_stated.worst_error_ms"] = worstMs;
     values["rotation_step_vs_stated.level"] = level;
     return values;
 }
