@@ -217,15 +217,14 @@ bench::FigureValues measureRotationSteps() {
     CAAScene* scene = CAAScene::create(0);
     engine::Director::instance().runWithScene(scene);
 
-    // Watches the step clock every update: it falls back to 0 when a step ends. The first step is cut short by the
-    // clock the level inherits, so only the steps after it are timed.
+    // Watches the rotation program every update: a new step index means the step before has ended. The first step
+    // is cut short by the clock the level inherits, so it is not timed.
     using Steady = std::chrono::steady_clock;
     struct Watch {
         std::vector<double> measured;
         std::vector<double> stated;
         std::optional<Steady::time_point> stepStart;
-        float lastClock = 0;
-        size_t index = 0;
+        int index = -1;
     };
     auto watch = std::make_shared<Watch>();
     constexpr size_t kSteps = 6;
@@ -233,23 +232,18 @@ bench::FigureValues measureRotationSteps() {
         [scene, watch, &runner](float) {
             const AARound* round = scene->layer()->round();
             if (!round) return;
-            const auto& program = *CAAHurdle::GetInstance()->GetHurdleInfoById(scene->layer()->level());
-            const float clock = round->stepClock();
-            if (clock < watch->lastClock) {
-                const auto now = Steady::now();
-                if (watch->stepStart) {
-                    std::vector<MyAction> steps;
-                    AnalyseAction(program.program, steps);
-                    watch->measured.push_back(std::chrono::duration<double>(now - *watch->stepStart).count());
-                    watch->stated.push_back(steps[watch->index % steps.size()].time);
-                    ++watch->index;
-                } else {
-                    watch->index = 1;  // the step that just ended was the first
-                }
-                watch->stepStart = now;
-                if (watch->measured.size() >= kSteps) runner.requestQuit();
+            const int index = round->stepIndex();
+            if (index == watch->index) return;
+            const auto now = Steady::now();
+            if (watch->stepStart) {
+                std::vector<MyAction> steps;
+                AnalyseAction(CAAHurdle::GetInstance()->GetHurdleInfoById(scene->layer()->level())->program, steps);
+                watch->measured.push_back(std::chrono::duration<double>(now - *watch->stepStart).count());
+                watch->stated.push_back(steps[static_cast<size_t>(watch->index) % steps.size()].time);
             }
-            watch->lastClock = clock;
+            if (watch->index >= 0) watch->stepStart = now;
+            watch->index = index;
+            if (watch->measured.size() >= kSteps) runner.requestQuit();
         },
         "step watch");
     runner.runLoop();  // ends with a shutdown
