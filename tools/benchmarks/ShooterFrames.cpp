@@ -98,16 +98,9 @@ double medianFrameSeconds(engine::Scene* scene) {
     return bench::median(frames);
 }
 
-bench::FigureValues measureShooterFrames() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pike-shooter-frames";
-    std::filesystem::create_directories(data);
-    engine::Application::setFactory([] { return std::make_unique<ShooterBenchApp>(); });
-    engine::RunOptions options;
-    options.driven = true;
-    options.window = false;
-    options.vsync = false;
-    auto& runner = engine::AppRunner::instance();
-    if (!runner.isStarted() && !runner.start(options)) return {{"frame_vs_three_layers.shooters", NAN}};
+/// The shooters' resources and level sets over a fresh writable folder, at their frame rate, with the guides seen and
+/// music and sound off.
+void OpenShooterData(const std::filesystem::path& data) {
     auto& files = engine::Files::instance();
     files.setResourceRoot(bench::buildPaths().resources);
     files.setWritableFolder(data.string() + "/");
@@ -122,6 +115,20 @@ bench::FigureValues measureShooterFrames() {
     cfg.SetGuideFF(1);
     cfg.SetAudio(0);
     cfg.SetSound(0);
+}
+
+bench::FigureValues measureShooterFrames() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pike-shooter-frames";
+    std::filesystem::create_directories(data);
+    engine::Application::setFactory([] { return std::make_unique<ShooterBenchApp>(); });
+    engine::RunOptions options;
+    options.driven = true;
+    options.window = false;
+    options.vsync = false;
+    auto& runner = engine::AppRunner::instance();
+    if (!runner.isStarted() && !runner.start(options)) return {{"frame_vs_three_layers.shooters", NAN}};
+    OpenShooterData(data);
+    CUserDefaultCfg& cfg = *CUserDefaultCfg::GetInstance();
 
     bench::FigureValues values;
     const double layers = medianFrameSeconds(threeLayers());
@@ -194,18 +201,8 @@ bench::FigureValues measureRotationSteps() {
     auto& runner = engine::AppRunner::instance();
     if (runner.isStarted()) runner.shutdown();
     if (!runner.start(options)) return {{"rotation_step_vs_stated", NAN}};
-    auto& files = engine::Files::instance();
-    files.setResourceRoot(bench::buildPaths().resources);
-    files.setWritableFolder(data.string() + "/");
-    files.setSearchPaths({"multiColorAA/aa/pub/", "multiColorAA/aa/en/"});
-    engine::KeyValueStore::instance().open((data / "settings.json").string());
-    engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-    engine::Director::instance().setFrameInterval(kShooterFrameInterval);
-    OpenLevelDatabases();
+    OpenShooterData(data);
     CUserDefaultCfg& cfg = *CUserDefaultCfg::GetInstance();
-    cfg.SetGuide(1);
-    cfg.SetAudio(0);
-    cfg.SetSound(0);
     cfg.SetMode(0);
     g_iPlayMode = 0;
     const int level = levelWithLongSteps();
