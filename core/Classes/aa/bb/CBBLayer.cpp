@@ -136,6 +136,8 @@ void CBBLayer::update(float dt) {
         return;
     }
     if (!m_round || m_paused || m_ended) return;
+    // The band test comes before the move, so a hit happens where the ball stood at the start of the frame.
+    const float ballY = m_round->topY();
     const BBRound::Event event = m_round->step(dt);
     ++m_steps;
     DrawRings();
@@ -145,7 +147,7 @@ void CBBLayer::update(float dt) {
             PlayShooterSound("Audio/shoot1.wav");
             if (engine::Animation* hit = engine::AnimationCache::instance().get("HitAnimationName")) {
                 auto* flash = engine::Sprite::create();
-                flash->setPosition(ShooterVisibleSize().width / 2, kCircleY - static_cast<float>(m_round->radius()));
+                flash->setPosition(ShooterVisibleSize().width / 2, kCircleY + ballY);
                 addChild(flash, 3);
                 flash->runAction(engine::Sequence::create(engine::Animate::create(hit), engine::RemoveSelf::create()));
             }
