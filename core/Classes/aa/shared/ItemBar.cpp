@@ -43,8 +43,9 @@ void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::f
     int slot = 0;
     for (const BarItem& item : kItems) {
         if (item.tag == kProps && !withProps) continue;
-        engine::ui::Button* button = AddShooterButton(bar, item.picture, "", {first + pitch * static_cast<float>(slot++), 35},
-                                                      item.tag, 0, [this](int tag) { Touch(tag); });
+        engine::ui::Button* button =
+            AddShooterButton(bar, item.picture, "", {first + pitch * static_cast<float>(slot++), 35}, item.tag, 0,
+                             [this](int tag) { Touch(tag); });
         if (item.tag == kMusic) m_music = button;
         if (item.tag == kSound) m_sound = button;
         if (item.tag == kProps) m_props = button;

@@ -10,7 +10,8 @@ public:
     static void SetCurrentLevel(int mode, int level);
     /// The number of levels in the set's database.
     static int LevelCount(int mode);
-    /// A passed level: its pass flag (where the set keeps one), the highest level passed, and the next level as current.
+    /// A passed level: its pass flag (where the set keeps one), the highest level passed, and the next level as
+    /// current.
     static void RecordPassed(int mode, int level);
     /// The daily play counter that a passed level of the set adds to; null for BB, whose passes count toward none.
     static const char* DailyCounter(int mode);
