@@ -136,6 +136,75 @@ TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"1_5_3", "1_10007_2"}));
 }
 
+// The works list's own handlers, in reach.
+class WorksHub : public CCategoryLayer {
+public:
+    using CCategoryLayer::AfterRestoreMyworkPos;
+    using CCategoryLayer::CreateLoadAct;
+    using CCategoryLayer::RemoveMyworkCb;
+    using CCategoryLayer::TouchEventItem;
+    using CCategoryLayer::TouchEventMyworksScrollview;
+};
+
+TEST_F(Hub, APassThatStartsNoLoadHidesTheSpinner) {
+    picture(root + "picture/1_1_0.png");
+    list("[0, [1, 1, 0, 0]]");
+    picture(GetWritablePicPath(1, 1, 2));
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* hub = engine::make<WorksHub>(1, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    engine::Director::instance().frame(0.016f, false);
+    engine::TextureCache::instance().finishPendingLoads();
+    engine::Director::instance().frame(0.016f, false);
+    ASSERT_FALSE(hub->IsLoadAct());
+    // The work's file went while its cell was listed: the next pass finds nothing to load.
+    hub->CreateLoadAct();
+    engine::Files::removeFile(GetWritablePicPath(1, 1, 2));
+    hub->AfterRestoreMyworkPos();
+    EXPECT_EQ(hub->pendingLoads(), 0);
+    EXPECT_FALSE(hub->IsLoadAct()) << "a spinner left up would keep the hub deaf";
+    hub->TouchEventItem(CCategoryLayer::kPackaged);
+    EXPECT_EQ(hub->source(), CCategoryLayer::kPackaged);
+}
+
+TEST_F(Hub, DeletingAWorkRemovesOnlyItsSlotAndKeepsTheListInRange) {
+    for (int id : {1, 2}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [1, 1, 0, 0], [2, 1, 0, 0]]");
+    for (int id : {1, 2}) {
+        for (int slot : {2, 3}) picture(GetWritablePicPath(1, id, slot));
+    }
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    engine::KeyValueStore::instance().setString(GetMyworkTag(1, 2, 3), "2026-12-29 10:00:00");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* hub = engine::make<WorksHub>(1, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    engine::Director::instance().frame(0.016f, false);
+    engine::TextureCache::instance().finishPendingLoads();
+    engine::Director::instance().frame(0.016f, false);
+    // Four works are 2672 high in a list of 1000: scrolled to the last one.
+    engine::ui::ScrollView* works = hub->getScrollView();
+    works->setInnerContainerPosition({0, -1672});
+    hub->TouchEventMyworksScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    hub->RemoveMyworkCb({{1, 1, 0, 2}, {1, 1, 0, 3}, {2, 1, 0, 3}});
+    EXPECT_FALSE(engine::Files::isFile(GetWritablePicPath(1, 2, 3)));
+    EXPECT_TRUE(engine::Files::isFile(GetWritablePicPath(1, 2, 2)));
+    EXPECT_EQ(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 2, 3), ""), "2026-12-29 10:00:00")
+        << "the save date stays";
+    ASSERT_NE(hub->getScrollView(), works);
+    std::vector<std::string> names;
+    for (engine::Node* node : hub->getScrollView()->getChildren()) {
+        if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1_2_2"}));
+    EXPECT_FLOAT_EQ(hub->getScrollView()->getInnerContainerPosition().y, 0) << "the stored place is past the end";
+    EXPECT_EQ(hub->pendingLoads(), 1) << "the remaining work is on screen and loads";
+}
+
 class StripHub : public CCategoryLayer {
 public:
     using CCategoryLayer::CreateScrollBtn;
