@@ -134,6 +134,8 @@ void CCateGuideLayer::HandlePicScroll() {
     engine::Vec2 q = m_list->convertToNodeSpace(m_list->getInnerContainer()->convertToWorldSpace(p));
     engine::Vec2 inner = m_list->getInnerContainerPosition();
     m_list->setInnerContainerPosition({inner.x, inner.y + 642 - q.y});
+    // The dimming swallows every touch from here on; the mouse wheel must not move the picture out of its hole.
+    m_list->setEnabled(false);
     removeChildByName(kMaskName);
     AfterRestorePos();
     m_holeX = p.x;

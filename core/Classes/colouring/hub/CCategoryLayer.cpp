@@ -356,6 +356,7 @@ void CCategoryLayer::replaceList(engine::ui::ScrollView* list) {
     m_list = list;
     ++m_generation;
     m_pending = m_finished = 0;
+    m_scrolledWhileLoading = false;
 }
 
 void CCategoryLayer::CreatePicScrollViewBy(int category, bool touchable) {
@@ -458,11 +459,23 @@ void CCategoryLayer::AfterRestorePos() {
                         }
                     }
                 }
-                if (++m_finished >= m_pending) HideLoadAct();
+                if (++m_finished >= m_pending) LoadsFinished();
             }));
     }
     // A pass that starts no load hides the spinner.
     if (m_pending == 0) HideLoadAct();
+}
+
+void CCategoryLayer::LoadsFinished() {
+    HideLoadAct();
+    // The list moved while its pictures were loading: the cells now on screen get theirs too.
+    if (!m_scrolledWhileLoading) return;
+    m_scrolledWhileLoading = false;
+    if (m_list && m_list->getName() == "100") {
+        AfterRestorePos();
+    } else if (m_list && m_list->getName() == "140") {
+        AfterRestoreMyworkPos();
+    }
 }
 
 void CCategoryLayer::CreateMyworksScrollview(int category) {
@@ -584,13 +597,17 @@ void CCategoryLayer::LoadImgMyworkCallBack(engine::Texture* texture, const std::
         }
     }
     // A failed load counts as finished too, or one damaged work would keep the spinner up.
-    if (++m_finished >= m_pending) HideLoadAct();
+    if (++m_finished >= m_pending) LoadsFinished();
 }
 
 void CCategoryLayer::TouchEventMyworksScrollview(int eventType) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
     StorePos(kWorks + m_worksCategory);
-    if (!IsLoadAct()) AfterRestoreMyworkPos();
+    if (IsLoadAct()) {
+        m_scrolledWhileLoading = true;
+    } else {
+        AfterRestoreMyworkPos();
+    }
 }
 
 void CCategoryLayer::RestoreMyworksScrollPos(int category) {
@@ -711,7 +728,11 @@ void CCategoryLayer::TouchEventScrollBtn(int tag) {
 void CCategoryLayer::TouchEventPicScrollview(int eventType) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
     StorePos(kPackaged + m_packagedCategory);
-    if (!IsLoadAct()) AfterRestorePos();
+    if (IsLoadAct()) {
+        m_scrolledWhileLoading = true;
+    } else {
+        AfterRestorePos();
+    }
 }
 
 void CCategoryLayer::TouchEventItem(int source) {

@@ -96,6 +96,8 @@ protected:
     void TouchEventScrollBtn(int tag);
     void RestoreStripPos(int source);
     void HideLoadAct();
+    /// The last load of a pass has finished: hides the spinner and catches up with a scroll made meanwhile.
+    void LoadsFinished();
     void TouchEventItem(int source);
     void SetCategoryScrollviewLightBy(int category);
     void CreateCategoryScrollViewBy(int category);
@@ -158,4 +160,6 @@ protected:
     int m_mode = 0;
     /// Each list build gets a new number; a load that finishes for an older list is only counted away.
     int m_generation = 0;
+    /// A scroll event came while the spinner was up, so its visibility pass was skipped.
+    bool m_scrolledWhileLoading = false;
 };

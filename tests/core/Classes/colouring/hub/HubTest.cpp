@@ -136,9 +136,10 @@ TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"1_5_3", "1_10007_2"}));
 }
 
-// The works list's own handlers, in reach.
+// The lists' own handlers, in reach.
 class WorksHub : public CCategoryLayer {
 public:
+    using CCategoryLayer::TouchEventPicScrollview;
     using CCategoryLayer::AfterRestoreMyworkPos;
     using CCategoryLayer::CreateLoadAct;
     using CCategoryLayer::RemoveMyworkCb;
@@ -168,6 +169,36 @@ TEST_F(Hub, APassThatStartsNoLoadHidesTheSpinner) {
     EXPECT_FALSE(hub->IsLoadAct()) << "a spinner left up would keep the hub deaf";
     hub->TouchEventItem(CCategoryLayer::kPackaged);
     EXPECT_EQ(hub->source(), CCategoryLayer::kPackaged);
+}
+
+TEST_F(Hub, CellsScrolledIntoViewWhileLoadingGetTheirPicturesAfterwards) {
+    std::string rows = "[0";
+    for (int id = 1; id <= 10; ++id) {
+        picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+        rows += ", [" + std::to_string(id) + ", 1, 0, 0]";
+    }
+    list(rows + "]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* hub = engine::make<WorksHub>(0, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    engine::Director::instance().frame(0.016f, false);
+    ASSERT_TRUE(hub->IsLoadAct());
+    // Five rows of 370 in a window of 1030: the last row is off screen until the list scrolls to its end.
+    hub->getScrollView()->setInnerContainerPosition({0, 0});
+    hub->TouchEventPicScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    for (int i = 0; i < 3; ++i) {
+        engine::TextureCache::instance().finishPendingLoads();
+        engine::Director::instance().frame(0.016f, false);
+    }
+    EXPECT_FALSE(hub->IsLoadAct());
+    for (int id : {9, 10}) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(
+            hub->getScrollView()->getChildByTag(id)->getChildByName("1_" + std::to_string(id)));
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->hasTexture()) << "picture " << id << " scrolled in while the others loaded";
+    }
 }
 
 TEST_F(Hub, DeletingAWorkRemovesOnlyItsSlotAndKeepsTheListInRange) {
@@ -293,6 +324,7 @@ TEST_F(Hub, TheGuideLeadsFromCategoryFourToTheGuidePicture) {
     EXPECT_NE(guide->getChildByName("ZheZhaoLayout"), nullptr) << "the last step waits a second";
     engine::Director::instance().frame(0.6f, false);
     EXPECT_EQ(guide->getChildByName("ZheZhaoLayout"), nullptr);
+    EXPECT_FALSE(guide->getScrollView()->isEnabled()) << "the wheel must not move the picture out of its hole";
     auto* cell = guide->getScrollView()->getChildByTag(39);
     ASSERT_NE(cell, nullptr);
     auto* image = dynamic_cast<engine::ui::Widget*>(cell->getChildByTag(39));
