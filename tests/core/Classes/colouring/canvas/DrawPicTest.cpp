@@ -7,6 +7,7 @@
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "dialogs/SaveShare.h"
+#include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "net/HttpClient.h"
 #include "pictures/PictureFiles.h"
@@ -212,9 +213,10 @@ TEST_F(CanvasInput, TheReferenceIsShownUnderTheNumberItWasLookedUpBy) {
     engine::Director::instance().replaceScene(opened);
     engine::Director::instance().frame(0.016f, false);
     EXPECT_EQ(g_iNumber, 39);
-    auto* drawn = static_cast<TestCanvas*>(opened->getChildByName("DrawPic"));
-    ASSERT_NE(drawn, nullptr);
-    drawn->touchEventItem(DrawPic::kReference);
+    // The toolbar's reference button, fourth in the row.
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, {485, 1230}}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, {485, 1230}}});
     engine::Node* view = nullptr;
     for (engine::Node* child : opened->getChildren()) {
         if (child->getLocalZOrder() == 9999) view = child;
