@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "canvas/DrawPic.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "hub/CCateGuideLayer.h"
@@ -143,9 +144,37 @@ public:
     using CCategoryLayer::AfterRestoreMyworkPos;
     using CCategoryLayer::CreateLoadAct;
     using CCategoryLayer::RemoveMyworkCb;
+    using CCategoryLayer::TouchEventBtnMywork;
+    using CCategoryLayer::TouchEventImgMyWorks;
     using CCategoryLayer::TouchEventItem;
     using CCategoryLayer::TouchEventMyworksScrollview;
 };
+
+TEST_F(Hub, AWorkAndItsEditButtonBothOpenTheCanvasOnThatSlot) {
+    picture(root + "picture/1_1_0.png");
+    list("[0, [1, 1, 0, 0]]");
+    picture(GetWritablePicPath(1, 1, 2));
+    picture(GetWritablePicPath(1, 1, 3));
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    auto& director = engine::Director::instance();
+    for (bool viaEdit : {false, true}) {
+        auto* scene = CCategoryScene::create(0, 1, false);
+        director.runWithScene(scene);
+        auto* hub = engine::make<WorksHub>(1, false);
+        ASSERT_NE(hub, nullptr);
+        scene->addChild(hub);
+        director.frame(0.016f, false);
+        auto* cell = dynamic_cast<CLayoutWithData*>(hub->getScrollView()->getChildByName("1_1_3"));
+        ASSERT_NE(cell, nullptr);
+        viaEdit ? hub->TouchEventBtnMywork(cell, false) : hub->TouchEventImgMyWorks(cell);
+        director.frame(0.016f, false);
+        auto* canvas = dynamic_cast<DrawPic*>(director.getRunningScene()->getChildByName("DrawPic"));
+        ASSERT_NE(canvas, nullptr) << (viaEdit ? "edit" : "work");
+        EXPECT_EQ(canvas->work().variant(), 3);
+        EXPECT_EQ(canvas->work().loadedPath(), GetWritablePicPath(1, 1, 3));
+        director.reset();
+    }
+}
 
 TEST_F(Hub, APassThatStartsNoLoadHidesTheSpinner) {
     picture(root + "picture/1_1_0.png");
