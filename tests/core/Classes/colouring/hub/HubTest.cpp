@@ -58,6 +58,19 @@ protected:
         }
         return nullptr;
     }
+    // A hub layer of a test's own class on a hub scene, its first pictures loaded.
+    template <class Layer>
+    Layer* openAs(int mode) {
+        auto* scene = CCategoryScene::create(0, 1, false);
+        engine::Director::instance().runWithScene(scene);
+        auto* hub = engine::make<Layer>(mode, false);
+        if (!hub) return nullptr;
+        scene->addChild(hub);
+        engine::Director::instance().frame(0.016f, false);
+        engine::TextureCache::instance().finishPendingLoads();
+        engine::Director::instance().frame(0.016f, false);
+        return hub;
+    }
     std::vector<int> shownIds(CCategoryLayer* hub) {
         std::vector<int> ids;
         for (engine::Node* node : hub->getScrollView()->getChildren()) {
@@ -140,7 +153,6 @@ TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
 // The lists' own handlers, in reach.
 class WorksHub : public CCategoryLayer {
 public:
-    using CCategoryLayer::TouchEventPicScrollview;
     using CCategoryLayer::AfterRestoreMyworkPos;
     using CCategoryLayer::CreateLoadAct;
     using CCategoryLayer::RemoveMyworkCb;
@@ -148,6 +160,7 @@ public:
     using CCategoryLayer::TouchEventImgMyWorks;
     using CCategoryLayer::TouchEventItem;
     using CCategoryLayer::TouchEventMyworksScrollview;
+    using CCategoryLayer::TouchEventPicScrollview;
 };
 
 TEST_F(Hub, AWorkAndItsEditButtonBothOpenTheCanvasOnThatSlot) {
@@ -158,12 +171,8 @@ TEST_F(Hub, AWorkAndItsEditButtonBothOpenTheCanvasOnThatSlot) {
     engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
     auto& director = engine::Director::instance();
     for (bool viaEdit : {false, true}) {
-        auto* scene = CCategoryScene::create(0, 1, false);
-        director.runWithScene(scene);
-        auto* hub = engine::make<WorksHub>(1, false);
+        auto* hub = openAs<WorksHub>(1);
         ASSERT_NE(hub, nullptr);
-        scene->addChild(hub);
-        director.frame(0.016f, false);
         auto* cell = dynamic_cast<CLayoutWithData*>(hub->getScrollView()->getChildByName("1_1_3"));
         ASSERT_NE(cell, nullptr);
         viaEdit ? hub->TouchEventBtnMywork(cell, false) : hub->TouchEventImgMyWorks(cell);
@@ -181,14 +190,8 @@ TEST_F(Hub, APassThatStartsNoLoadHidesTheSpinner) {
     list("[0, [1, 1, 0, 0]]");
     picture(GetWritablePicPath(1, 1, 2));
     engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
-    auto* scene = CCategoryScene::create(0, 1, false);
-    engine::Director::instance().runWithScene(scene);
-    auto* hub = engine::make<WorksHub>(1, false);
+    auto* hub = openAs<WorksHub>(1);
     ASSERT_NE(hub, nullptr);
-    scene->addChild(hub);
-    engine::Director::instance().frame(0.016f, false);
-    engine::TextureCache::instance().finishPendingLoads();
-    engine::Director::instance().frame(0.016f, false);
     ASSERT_FALSE(hub->IsLoadAct());
     // The work's file went while its cell was listed: the next pass finds nothing to load.
     hub->CreateLoadAct();
@@ -238,14 +241,8 @@ TEST_F(Hub, DeletingAWorkRemovesOnlyItsSlotAndKeepsTheListInRange) {
     }
     engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
     engine::KeyValueStore::instance().setString(GetMyworkTag(1, 2, 3), "2026-12-29 10:00:00");
-    auto* scene = CCategoryScene::create(0, 1, false);
-    engine::Director::instance().runWithScene(scene);
-    auto* hub = engine::make<WorksHub>(1, false);
+    auto* hub = openAs<WorksHub>(1);
     ASSERT_NE(hub, nullptr);
-    scene->addChild(hub);
-    engine::Director::instance().frame(0.016f, false);
-    engine::TextureCache::instance().finishPendingLoads();
-    engine::Director::instance().frame(0.016f, false);
     // Four works are 2672 high in a list of 1000: scrolled to the last one.
     engine::ui::ScrollView* works = hub->getScrollView();
     works->setInnerContainerPosition({0, -1672});
