@@ -5,7 +5,6 @@
 #include "BaseHelper.h"
 #include "ICmdManager.h"
 #include "dialogs/CInputBoxLayerColor.h"
-#include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
@@ -44,18 +43,7 @@ bool allDigits(const std::string& text) {
 }  // namespace
 
 bool CGainCoinScene::init(const char* background) {
-    if (!CBaseScene::init()) return false;
-    CGainCoinLayer* layer = CGainCoinLayer::create(background);
-    if (!layer) return false;
-    addChild(layer);
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
-}
-
-void CGainCoinScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+    return initWithPage([background] { return CGainCoinLayer::create(background); });
 }
 
 bool CGainCoinLayer::init(const char* background) {

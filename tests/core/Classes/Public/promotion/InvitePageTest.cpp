@@ -89,8 +89,10 @@ TEST_F(InvitePage, ShareCoinsAreClaimableWithoutReferralsOrServer) {
     CShareLayer* page = open();
     EXPECT_EQ(page->claimable(), 300);
     EXPECT_EQ(page->getTextAtlasId(), nullptr);  // no user id yet
+    CShareLayer::OnShareRewardByPlat(23);        // a share's reward arrives while the page is open
     page->HandleGain();
     EXPECT_EQ(player().getTotalUserGold(), 300);
+    EXPECT_EQ(player().GetUnclaimed(), 50);  // kept for the next visit, not wiped by the claim
 }
 
 TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {
