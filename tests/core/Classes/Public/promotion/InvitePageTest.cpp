@@ -44,6 +44,9 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         CNetOper::GetInstance()->StartWith(&server, false);
+        // The store is new, but the player's cached balances outlive a test.
+        player().SetUnclaimed(0);
+        player().SetShareCount(0);
         engine::Director::instance().runWithScene(engine::Scene::create());
         engine::Director::instance().frame(0, false);
     }
