@@ -53,6 +53,8 @@ void CoinGameLayer::showCoinLabel(const std::string& strip, float x, float y) {
     }
     m_pCoinLabel = engine::AtlasLabel::create(text, strip, 17, 22, '0');
     if (!m_pCoinLabel) return;
+    // Centred in the counter's box, whatever the number of digits.
+    m_pCoinLabel->setAnchorPoint({0.5f, 0.5f});
     m_pCoinLabel->setScale(1.5f);
     m_pCoinLabel->setPosition(x, y);
     addChild(m_pCoinLabel, 9);
