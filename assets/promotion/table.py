@@ -127,6 +127,8 @@ ASSETS += [
     image("GainCoinScene/LuckDraw.png", C.way_button, WAY, words=Words("earn.draw"), icon=Icon.GIFT,
           accent=T.SUN_DEEP),
     image("GainCoinScene/Finish.png", kit.badge, (64, 64), letters="✓", fill=T.LEAF_DEEP),
+    # The referrer's box asks for an id, not a name; the rest of it is the shared input box.
+    image("InputBox/CFRbg1Referrer.png", kit.heading, (440, 64), words=Words("earn.referrer.title"), icon=Icon.USER),
 ]
 for name, key, icon in (("Praise", "earn.rate", Icon.THUMBS_UP), ("Name", "earn.name", Icon.PENCIL),
                         ("Commend", "earn.referrer", Icon.USER)):

@@ -5,8 +5,9 @@ icons. Every request is logged to standard error, so that a cached icon shows as
 
     promotion_servers.py ADDRESS HTTP_PORT [--key 0x5d2a97c1] [--apps 4] [--referrals 3] [--refuse-names]
 
-The score server gives the first player the id 1001, ranks them fourth among eight players, takes any name once and
-answers that REFERRALS players named this one as referrer.
+The score server gives every new player the id 1001, ranks them fourth among eight players, takes every name (or
+none with --refuse-names) and every referrer, and answers that REFERRALS players named this one as referrer; paying
+once is the app's affair.
 """
 import argparse
 import http.server
@@ -105,7 +106,7 @@ class Scores:
                 return struct.pack("<i", 1001)
             if command == 2:
                 name = text_at(payload, 56, 32)
-                accepted = not self.refuse_names and self.name is None
+                accepted = not self.refuse_names
                 log("score: rename", name, "accepted" if accepted else "refused")
                 if accepted:
                     self.name = name
@@ -122,7 +123,7 @@ class Scores:
                 return entries
             if command == 13:
                 name = text_at(payload, 4, 64)
-                accepted = self.referrer is None
+                accepted = True
                 log("score: referrer", name, "accepted" if accepted else "refused")
                 if accepted:
                     self.referrer = name

@@ -29,7 +29,10 @@ constexpr Entry kEntries[] = {
     {"GainCoinScene/Name.png", CGainCoinLayer::kName, "GainCoinScene/NameDark.png"},
     {"GainCoinScene/Commend.png", CGainCoinLayer::kReferrer, "GainCoinScene/CommendDark.png"}};
 
-const CInputBoxResource kBoxResource{"InputBox/bg.png", "InputBox/CFRbg1.png", "InputBox/CFRbg2.png",
+const CInputBoxResource kNameBox{"InputBox/bg.png", "InputBox/CFRbg1.png", "InputBox/CFRbg2.png",
+                                 "InputBox/CFRbtok.png", "InputBox/CFRbtno.png"};
+// The referrer is asked for by id; its box has a title of its own.
+const CInputBoxResource kReferrerBox{"InputBox/bg.png", "InputBox/CFRbg1Referrer.png", "InputBox/CFRbg2.png",
                                      "InputBox/CFRbtok.png", "InputBox/CFRbtno.png"};
 
 bool allDigits(const std::string& text) {
@@ -136,8 +139,8 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
             auto callback = [this, name](const std::string& text, const std::string& dialog) {
                 name ? ModifyNameCb(text, dialog) : FixReferrerCb(text, dialog);
             };
-            if (auto* box = CInputBoxLayerColor::create(kBoxResource, name ? "rename" : "referee", getLocalZOrder() + 1,
-                                                        callback)) {
+            if (auto* box = CInputBoxLayerColor::create(name ? kNameBox : kReferrerBox, name ? "rename" : "referee",
+                                                        getLocalZOrder() + 1, callback)) {
                 parent->addChild(box, getLocalZOrder() + 1);
             }
             break;

@@ -47,6 +47,7 @@ bool CShareLayer::init(const char* background) {
     CreateCoinTextAtlas();
     CreateGainBtn();
     scheduleOnce([this](float dt) { SearchFeferee(dt); }, 0, "SearchFeferee");
+    schedule([this](float dt) { followRewards(dt); }, 0.5f, "followRewards");
     return true;
 }
 
@@ -125,6 +126,17 @@ void CShareLayer::showClaimable() {
     m_pTextAtlasCoin->setString(ConvertToString(m_nClaimable));
     engine::Vec2 at = m_pTextAtlasCoin->getPosition();
     m_pImgViewCoin->setPosition(at.x + m_pTextAtlasCoin->getContentSize().width + 2, at.y);
+}
+
+void CShareLayer::followRewards(float) {
+    MyUserHelper* player = MyUserHelper::getInstance();
+    std::string shared = ConvertToString(player->GetShareCount());
+    if (m_pTextAtlasCommend->getString() != shared) m_pTextAtlasCommend->setString(shared);
+    int arrived = player->GetUnclaimed() - m_nUnclaimedCounted;
+    if (arrived <= 0) return;
+    m_nUnclaimedCounted += arrived;
+    m_nClaimable += arrived;
+    showClaimable();
 }
 
 void CShareLayer::CreateGainBtn() {

@@ -77,6 +77,8 @@ private:
     void CreateCoinTextAtlas();
     void CreateGainBtn();
     void showClaimable();
+    /// A share's reward can arrive while the page is open: its count and coins join the labels.
+    void followRewards(float);
 
     engine::ui::Layout* m_pLayoutBg = nullptr;
     engine::ui::Layout* m_pLayoutFrame = nullptr;

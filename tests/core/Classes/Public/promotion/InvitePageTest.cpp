@@ -93,9 +93,15 @@ TEST_F(InvitePage, ShareCoinsAreClaimableWithoutReferralsOrServer) {
     EXPECT_EQ(page->claimable(), 300);
     EXPECT_EQ(page->getTextAtlasId(), nullptr);  // no user id yet
     CShareLayer::OnShareRewardByPlat(23);        // a share's reward arrives while the page is open
-    page->HandleGain();
+    page->HandleGain();                          // before the page has seen it
     EXPECT_EQ(player().getTotalUserGold(), 300);
-    EXPECT_EQ(player().GetUnclaimed(), 50);  // kept for the next visit, not wiped by the claim
+    EXPECT_EQ(player().GetUnclaimed(), 50);  // kept, not wiped by the claim
+    engine::Director::instance().frame(0.6f, false);
+    EXPECT_EQ(page->getTextAtlasCoin()->getString(), "50");
+    EXPECT_EQ(page->getTextAtlasCommend()->getString(), "2");
+    page->HandleGain();
+    EXPECT_EQ(player().getTotalUserGold(), 350);
+    EXPECT_EQ(player().GetUnclaimed(), 0);
 }
 
 TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {
