@@ -4,6 +4,7 @@
 
 #include "BaseHelper.h"
 #include "ICmdManager.h"
+#include "coin_games/CChooseGift.h"
 #include "dialogs/CInputBoxLayerColor.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
@@ -128,6 +129,10 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
             if (CShareScene* invite = CShareScene::create(m_strBackground.c_str())) {
                 engine::Director::instance().pushScene(invite);
             }
+            break;
+        // The lucky draw is the coin games: the dial and the slot machine.
+        case kLuckDraw:
+            if (CNewChooseScene* draw = CNewChooseScene::create()) engine::Director::instance().pushScene(draw);
             break;
         case kPraise:
             if (!tovalin::common::isRewardComment()) tovalin::common::showComment();
