@@ -20,6 +20,8 @@ import tempfile
 import threading
 from pathlib import Path
 
+from picture_servers import Catalogue, descramble, scramble
+
 APP_LIST_PORT = 6505
 SCORE_PORT = 6600
 
@@ -33,26 +35,6 @@ APPS = [
 
 PLAYERS = [("Marlow", 9800), ("Juniper", 9120), ("Bex", 8700), (None, 8015), ("Otto", 7600), ("Saffi", 7010),
            ("Quill", 6420), ("Rune", 5900)]
-
-
-def scramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-        out[i] = ~out[i] & 0xFF
-    return bytes(out)
-
-
-def descramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        out[i] = ~out[i] & 0xFF
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-    return bytes(out)
 
 
 def field(text: str, size: int) -> bytes:
@@ -140,14 +122,7 @@ def serve(address, port, key, service):
     listener.bind((address, port))
     listener.listen(8)
 
-    def read(connection, size):
-        data = b""
-        while len(data) < size:
-            chunk = connection.recv(size - len(data))
-            if not chunk:
-                return None
-            data += chunk
-        return data
+    read = Catalogue.read
 
     def one(connection):
         with connection:
