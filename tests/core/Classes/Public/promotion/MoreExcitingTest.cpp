@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -96,6 +97,25 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     engine::Director::instance().getRunningScene()->addChild(again);
     EXPECT_TRUE(iconOf(again)->hasTexture());  // from the cache, at once
     EXPECT_EQ(pictures.requests().size(), 1u);
+    again->removeFromParent();
+
+    // The service names a new picture for the app: it is fetched again and replaces the stored row.
+    apps.reset();
+    apps = listing(pictures.url() + "/icons/fresh.png");
+    CMoreExcitingLayer* third = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(third);
+    ASSERT_TRUE(frameUntil([&] { return iconOf(third)->hasTexture(); }));
+    EXPECT_EQ(pictures.requests().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "fresh.png"));
+    third->ReleaseCommendList();
+    ASSERT_EQ(third->ReadRecommentFromDb((engine::Files::instance().writableFolder() + "CommendApp.db").c_str(),
+                                         "RecommendApp"),
+              0);
+    app_info stars{};
+    std::snprintf(stars.appName, sizeof stars.appName, "Stars");
+    const CCommendApp* row = third->FindCommendAppBy(&stars);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->localPicName, "fresh.png");
 }
 
 TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
