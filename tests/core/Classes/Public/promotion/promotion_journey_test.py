@@ -110,9 +110,13 @@ def main():
             drive = Drive(drive_tool, os.path.join(data, "app"), config)
 
             drive.order("open CMoreExcitingScene")
-            drive.order("wait 2")
+            # Downloads answer in real time; a slow machine gets up to ten seconds.
+            for _ in range(20):
+                drive.order("wait 0.5")
+                icons = [n for n in drive.nodes() if n.get("name") == "Litimg" and n.get("image")]
+                if len(icons) == 4:
+                    break
             downloads = servers.count("icon request")
-            icons = [n for n in drive.nodes() if n.get("name") == "Litimg"]
             if downloads != 4 or len(icons) != 4:
                 failures.append(f"first visit: {downloads} downloads for {len(icons)} rows")
             drive.order("key back")
