@@ -6,10 +6,10 @@
 #include "core/Classes/StoreFixture.h"
 
 #include "ICmdManager.h"
+#include "coin_games/CChooseGift.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
-#include "coin_games/CChooseGift.h"
 #include "promotion/CGainCoinScene.h"
 #include "promotion/CShareScene.h"
 #include "scene/Director.h"
