@@ -186,6 +186,14 @@ ASSETS += [
     image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
     image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
 ]
+# The star game's revive offer: a glowing rule under its panel, over the row of the rating button, and the share
+# buttons that it builds hidden.
+ASSETS += [
+    image("pasue/share.png", P.sweep, (460, 26)),
+    image("pasue/qqzone.png", kit.badge, (96, 96), letters="QZ", fill=T.SUN_DEEP),
+    image("pasue/pengyou.png", kit.badge, (96, 96), letters="MO", fill=T.TEAL_DEEP),
+    image("pasue/weibo.png", kit.badge, (96, 96), letters="WB", fill=T.CORAL_DEEP),
+]
 for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
                            ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),
                            ("break", 0xF0E3, T.JEWELS[0])):

@@ -327,10 +327,7 @@ void PlayScene::onEnter() {
             continueButton->setBright(false);
             continueButton->setEnabled(false);
         }
-        if (listed.empty() && readRecordButton) {
-            readRecordButton->setBright(false);
-            readRecordButton->setEnabled(false);
-        }
+        if (listed.empty()) setEnabledReadRecord(false);
         if (!listed.empty()) {
             scheduleOnce([this](float) { showReadRecordDialog(); }, Is_Continue ? 1.36f : 2.5f, "read-record");
         }

@@ -202,6 +202,14 @@ public:
     /// A record of the game as it stands, listed first; run after a share from the save dialog succeeded.
     void saveRecord();
     void gotoRecordList();
+    /// Starts a game from the record named by `g_recordFileName`: its total, hp, level and item counts, on a new board.
+    void loadRecord();
+    /// The save dialog, whose share strip writes a record once a share succeeded.
+    void showSaveRecordDialog();
+
+private:
+    void readRecordInto();
+    void setEnabledReadRecord(bool enabled);
 
 private:
     StarBoard board;

@@ -191,6 +191,14 @@ void PlayScene::initGame() {
         return;
     }
 
+    if (Is_Record) {
+        readRecordInto();
+        Is_Record = false;
+        startFreshLevel();
+        finishSetUp();
+        return;
+    }
+
     if (Cur_Level < 1) Cur_Level = 1;
     if (Cur_Level == 1) {
         Cur_LevelScore = 0;
