@@ -1,6 +1,7 @@
 """The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
 and layout files."""
 
+from hpassets.svg import polygon, rrect
 from hpassets.table import Sound, Text, Words, image
 import kit
 from kit import Icon
@@ -186,10 +187,21 @@ ASSETS += [
     image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
     image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
 ]
-# The star game's revive offer: a glowing rule under its panel, over the row of the rating button, and the share
-# buttons that it builds hidden.
+
+
+def _rule(doc):
+    """A thin rule that fades out at both ends, with a small star in its middle."""
+    w, h = doc.width, doc.height
+    line = doc.linear([(0, T.NIGHT_GOLD, 0), (0.5, T.NIGHT_GOLD, 0.7), (1, T.NIGHT_GOLD, 0)], x2=1, y2=0)
+    doc.add(rrect(0, h / 2 - 1.5, w, 3, 1.5, fill=line))
+    doc.add(polygon(kit.star(w / 2, h / 2, h / 2 - 1, 0.45), fill=T.NIGHT_GOLD))
+    return doc
+
+
+# The star game's revive offer: a rule under its panel, over the row of the rating button, and the share buttons
+# that it builds hidden.
 ASSETS += [
-    image("pasue/share.png", P.sweep, (460, 26)),
+    image("pasue/share.png", _rule, (460, 26)),
     image("pasue/qqzone.png", kit.badge, (96, 96), letters="QZ", fill=T.SUN_DEEP),
     image("pasue/pengyou.png", kit.badge, (96, 96), letters="MO", fill=T.TEAL_DEEP),
     image("pasue/weibo.png", kit.badge, (96, 96), letters="WB", fill=T.CORAL_DEEP),

@@ -7,6 +7,7 @@
 #include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
 #include "scene/ClipNode.h"
+#include "scene/ColorLayer.h"
 #include "scene/Sprite.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
@@ -259,6 +260,7 @@ void PlayScene::undoStep() {
     scoreAtBoardText = scoreBeforeMove;
     hp = hpAtBoardText = hpBeforeMove;
     updateScoreShow();
+    if (tipBar) tipBar->setVisible(false);  // it told of the move just taken back
     if (targetReached && getTotalScore() < getTargetScore()) {
         targetReached = false;
         if (stamp) stamp->setVisible(false);

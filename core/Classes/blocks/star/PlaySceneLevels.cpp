@@ -133,8 +133,9 @@ void PlayScene::checkWin_Standard(int left) {
     auto* reward = engine::Label::createWithFont(formatWithNumber(Ln_Reward, bonus), "Arial", 40);
     reward->setPosition(360, 640);
     mainLayout->addChild(reward, 10000);
-    const engine::Vec2 to = scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->convertToWorldSpace({0, 0}))
-                                       : engine::Vec2{480, 1080};
+    const engine::Vec2 to =
+        scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition()))
+                   : engine::Vec2{480, 1080};
     reward->runAction(engine::Sequence::create(engine::Delay::create(lastDelay), engine::MoveTo::create(0.8f, to),
                                                engine::CallFunc::create([this, bonus] { rewardScore(bonus); }),
                                                engine::RemoveSelf::create()));
@@ -143,7 +144,11 @@ void PlayScene::checkWin_Standard(int left) {
 
 void PlayScene::checkWinStar() {
     if (!targetReached) {
-        // Missed: the revive offer, or the end of the game (PlaySceneSaving.cpp).
+        // Missed: the revive offer, or the end of the game (PlaySceneSaving.cpp). Their panels stand where the
+        // level-end lines are, which would show cut at the panel's edge.
+        for (engine::Node* line : {tipBar, rewardLine, leftLine}) {
+            if (line) line->setVisible(false);
+        }
         if (gameItemUses[kRetry] <= 2) {
             if (auto* offer = makeReviveOffer()) {
                 addChild(offer, 100);

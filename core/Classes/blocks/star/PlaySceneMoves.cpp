@@ -174,9 +174,10 @@ void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, b
 
 void PlayScene::flyScore(engine::Vec2 from, int score) {
     auto* number = createScoreTextAtlas(mainLayout, from, std::to_string(score).c_str());
-    const engine::Vec2 labelAt = scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->convertToWorldSpace(
-                                                  {0, scoreLabel->getContentSize().height / 2}))
-                                            : engine::Vec2{480, 1080};
+    // The label's own position: the number lands on the score's digits, not on the title beside them.
+    const engine::Vec2 labelAt =
+        scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition()))
+                   : engine::Vec2{480, 1080};
     const float labelWidth = scoreLabel ? scoreLabel->getContentSize().width * scoreLabel->getScaleX() : 0;
     const engine::Vec2 to{labelAt.x + labelWidth * 0.12f, labelAt.y - 40};
     const float t = std::max(0.0f, (labelAt.y - from.y) / 40 * 0.02f);
