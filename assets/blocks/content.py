@@ -36,7 +36,7 @@ T = {
     "Ln_MagicClolrName": ("Magic Colour", "魔法换色", "マジックカラー"),
     "Ln_MagicClolrInfo": ("Change the colour of one star", "改变一颗星星的颜色", "星の色をひとつ変えます"),
     "Ln_LuckyName": ("Lucky Star", "幸运星", "ラッキースター"),
-    "Ln_LuckyInfo": ("Five stars take the most common colour", "五颗星星变成最多的颜色", "5つの星がいちばん多い色に変わります"),
+    "Ln_LuckyInfo": ("Five stars take the most common colour", "五颗星星变成最多的颜色", "5つの星を一番多い色に変えます"),
     "Ln_ResetName": ("Shuffle", "重排", "シャッフル"),
     "Ln_ResetInfo": ("Shuffle every star on the board", "打乱所有星星", "すべての星を並べ替えます"),
     "Ln_UndoName": ("Undo", "撤销", "元に戻す"),
