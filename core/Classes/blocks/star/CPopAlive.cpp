@@ -19,9 +19,12 @@ constexpr float kStripY = -120;
 
 const char* CPopAlive::notEnoughGoldText() const {
     switch (tovalin::common::getSystemLanguage()) {
-        case kDeviceChinese: return "金币不足";
-        case kDeviceJapanese: return "コインが足りない";
-        default: return "gold not enough";
+        case kDeviceChinese:
+            return "金币不足";
+        case kDeviceJapanese:
+            return "コインが足りない";
+        default:
+            return "gold not enough";
     }
 }
 

@@ -14,10 +14,14 @@ public:
 protected:
     int codeFor(BlockDialogCode code) const override {
         switch (code) {
-            case kDialogPaidContinue: return kPaidRevive;
-            case kDialogDeclineContinue: return kDeclineRevive;
-            case kDialogFreeContinue: return kFreeRevive;
-            default: return code;
+            case kDialogPaidContinue:
+                return kPaidRevive;
+            case kDialogDeclineContinue:
+                return kDeclineRevive;
+            case kDialogFreeContinue:
+                return kFreeRevive;
+            default:
+                return code;
         }
     }
     /// Told by the device's own language number, not the app's language code.

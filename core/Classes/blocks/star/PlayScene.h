@@ -131,6 +131,7 @@ private:
     void removeSameColorStars();
     void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
     void flyScore(engine::Vec2 from, int score);
+    engine::Vec2 scoreLabelPoint() const;
     /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
     void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
     void fallStar();

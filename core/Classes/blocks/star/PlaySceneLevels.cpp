@@ -133,9 +133,7 @@ void PlayScene::checkWin_Standard(int left) {
     auto* reward = engine::Label::createWithFont(formatWithNumber(Ln_Reward, bonus), "Arial", 40);
     reward->setPosition(360, 640);
     mainLayout->addChild(reward, 10000);
-    const engine::Vec2 to =
-        scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition()))
-                   : engine::Vec2{480, 1080};
+    const engine::Vec2 to = scoreLabelPoint();
     reward->runAction(engine::Sequence::create(engine::Delay::create(lastDelay), engine::MoveTo::create(0.8f, to),
                                                engine::CallFunc::create([this, bonus] { rewardScore(bonus); }),
                                                engine::RemoveSelf::create()));

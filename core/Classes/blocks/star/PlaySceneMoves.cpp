@@ -174,10 +174,7 @@ void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, b
 
 void PlayScene::flyScore(engine::Vec2 from, int score) {
     auto* number = createScoreTextAtlas(mainLayout, from, std::to_string(score).c_str());
-    // The label's own position: the number lands on the score's digits, not on the title beside them.
-    const engine::Vec2 labelAt =
-        scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition()))
-                   : engine::Vec2{480, 1080};
+    const engine::Vec2 labelAt = scoreLabelPoint();
     const float labelWidth = scoreLabel ? scoreLabel->getContentSize().width * scoreLabel->getScaleX() : 0;
     const engine::Vec2 to{labelAt.x + labelWidth * 0.12f, labelAt.y - 40};
     const float t = std::max(0.0f, (labelAt.y - from.y) / 40 * 0.02f);
@@ -187,6 +184,14 @@ void PlayScene::flyScore(engine::Vec2 from, int score) {
     steps.push_back(engine::CallFunc::create([this] { updateScoreShow(); }));
     steps.push_back(engine::RemoveSelf::create());
     number->runAction(engine::Sequence::create(steps));
+}
+
+// The label's own position in the main layout: what flies to the score lands on its digits, not on the title beside
+// them.
+engine::Vec2 PlayScene::scoreLabelPoint() const {
+    if (!scoreLabel) return {480, 1080};
+    const engine::Vec2 world = scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition());
+    return mainLayout->convertToNodeSpace(world);
 }
 
 void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {
