@@ -247,6 +247,12 @@ TEST_F(StarGame, RecolouringTheLastPairEndsTheLevel) {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->getState(), kStateWaiting);
     game->doMagicColor();
+    // While the item waits for its star, the back key does not pause the game away from it.
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchKey(6, true);
+    events.dispatchKey(6, false);
+    frames(0.1f);
+    EXPECT_EQ(game->getState(), kStateWaiting);
     tap({0, 0});
     frames(0.2f);
     tapAt({540, 495});  // yellow, in the colour panel
