@@ -128,7 +128,8 @@ for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_s
                           ("ico_noBreak_str", "stars.nobreak", (440, 44))):
     ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
 ASSETS += [
-    image("str/ico_congratulations_str.png", P.banner, (300, 110), words=Words("stars.clear")),
+    # The stamp rests centred at x 600, so it is at most 240 across to stay whole on the screen.
+    image("str/ico_congratulations_str.png", P.banner, (236, 100), words=Words("stars.clear")),
     image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
     image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
     image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),

@@ -153,10 +153,10 @@ private:
 
     // Levels (PlaySceneLevels.cpp)
     void checkPassLevel();
-    engine::Vec2 stampEnd() const;
     void rewardScore(int bonus);
     void checkWin_Standard(int left);
     void checkWinStar();
+    void checkWin_Survival(int left);
     void initGame();
     void startFreshLevel();
     void finishSetUp();
@@ -207,6 +207,12 @@ public:
     void loadRecord();
     /// The save dialog, whose share strip writes a record once a share succeeded.
     void showSaveRecordDialog();
+    /// Breaks a star for the hp it costs, with a blast in place of the sparks; with no hp left only the tip bar says
+    /// so. No item of this game sells it.
+    void destroyStar(StarSprite* star);
+    /// A lucky chance for `n`, in percent; nothing in this game draws on it.
+    static int calLuckyRadio(int n);
+    int getHp() const { return hp; }
 
 private:
     void readRecordInto();

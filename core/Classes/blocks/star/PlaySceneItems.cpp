@@ -285,3 +285,23 @@ void PlayScene::breakStar(StarSprite* star) {
     removeStar(star, 10, true, true, false);
     playEffect(SOUND_DESTROY);
 }
+
+void PlayScene::destroyStar(StarSprite* star) {
+    if (!star || hp < 1) {
+        showTipBar(-1, 0, {});
+        canTouch = true;
+        return;
+    }
+    canTouch = false;
+    showTipBar(1, 10, star->getMyColorValues());
+    showScorePopup(10, star->getPosition(), star->getMyColorValues());
+    removeStar(star, 10, true, true, true);
+    playEffect(SOUND_DESTROY);
+}
+
+int PlayScene::calLuckyRadio(int n) {
+    static constexpr int kFirst[4] = {30, 34, 37, 39};
+    if (n <= 0) return 39;
+    if (n <= 4) return kFirst[n - 1];
+    return n + 35;
+}

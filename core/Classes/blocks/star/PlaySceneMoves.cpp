@@ -42,7 +42,7 @@ float visibleWidth() { return engine::Director::instance().getVisibleSize().widt
 
 /// A picture-font number anchored at its right edge, kept inside the design width.
 engine::AtlasLabel* createScoreTextAtlas(engine::Node* parent, engine::Vec2 pos, const char* text) {
-    auto* label = engine::AtlasLabel::create(text, "number_curent_score.png", 28, 41, '0');
+    auto* label = engine::AtlasLabel::create(text, "number_curent_score.png", 28, 37, '0');
     label->setAnchorPoint({1, 0.5f});
     const float width = label->getContentSize().width;
     float x = std::floor(pos.x);

@@ -83,7 +83,8 @@ protected:
     }
     // A saved level with this board (colour per cell, column-major, -1 empty) and total, continued as from the home
     // screen.
-    PlayScene* continueWith(const std::function<int(int col, int row)>& colour, int level = 1, int total = 0) {
+    PlayScene* continueWith(const std::function<int(int col, int row)>& colour, int level = 1, int total = 0,
+                            int hp = 0) {
         std::string board;
         for (int col = 0; col < 10; ++col) {
             for (int row = 0; row < 10; ++row) board += (board.empty() ? "" : ",") + std::to_string(colour(col, row));
@@ -98,6 +99,7 @@ protected:
         StarSave save;
         save.position = board;
         save.score = total;
+        save.hp = hp;
         const std::string text = encodeStarSave(save);
         {
             CFileRD file("standard.data");
@@ -371,6 +373,28 @@ TEST_F(StarGame, ALoadedRecordBringsBackItsTotalAndCountsOnANewBoard) {
     EXPECT_EQ(game->levelUses(PlayScene::kRefresh), 1);
     EXPECT_EQ(game->getBoard().count(), 100);
     EXPECT_EQ(Cur_Level, 1);
+}
+
+TEST_F(StarGame, DestroyingAStarCostsHpAndIsRefusedWithoutIt) {
+    PlayScene* game =
+        continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; }, 1, 0, 1);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    engine::Node* scene = engine::Director::instance().getRunningScene();
+    game->destroyStar(game->starAt(5, 5));
+    frames(0.1f);
+    EXPECT_TRUE(showsPicture(scene, "img_baozha.png"));
+    frames(1.0f);
+    EXPECT_EQ(game->getHp(), 0);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    EXPECT_EQ(game->getBoard().count(), 99);
+
+    game->destroyStar(game->starAt(6, 5));
+    frames(0.5f);
+    EXPECT_TRUE(showsPicture(scene, "str/ico_noBreak_str.png"));
+    EXPECT_EQ(game->getBoard().count(), 99);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    EXPECT_TRUE(game->isTouchable());
 }
 
 }  // namespace
