@@ -213,6 +213,10 @@ public:
     /// A lucky chance for `n`, in percent; nothing in this game draws on it.
     static int calLuckyRadio(int n);
     int getHp() const { return hp; }
+    /// Drops up to `n` new stars of `colour` into random empty cells; nothing in this game calls it.
+    void refreshStar(int colour, int n);
+    /// A random colour whose count is at least 1, or -1 when there is none.
+    static int randomStarColor(const int* counts);
 
 private:
     void readRecordInto();

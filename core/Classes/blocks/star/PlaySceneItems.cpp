@@ -305,3 +305,26 @@ int PlayScene::calLuckyRadio(int n) {
     if (n <= 4) return kFirst[n - 1];
     return n + 35;
 }
+
+void PlayScene::refreshStar(int colour, int n) {
+    std::vector<int> empty;
+    for (int i = 0; i < board.size(); ++i) {
+        if (board.cells()[i] == StarBoard::kEmpty) empty.push_back(i);
+    }
+    // Drawn among the empty cells, so that a board with fewer of them than asked for fills up and stops.
+    for (int k = 0; k < n && !empty.empty(); ++k) {
+        const int pick = drawBetween(0, static_cast<int>(empty.size()) - 1);
+        const StarCell c = board.cellOf(empty[pick]);
+        empty.erase(empty.begin() + pick);
+        placeStar(StarSprite::addStar(c.col, c.row, colour));
+    }
+}
+
+int PlayScene::randomStarColor(const int* counts) {
+    std::vector<int> present;
+    for (int c = 0; c < TotalStarColor; ++c) {
+        if (counts[c] >= 1) present.push_back(c);
+    }
+    if (present.empty()) return -1;
+    return present[static_cast<size_t>(drawBetween(0, static_cast<int>(present.size()) - 1))];
+}

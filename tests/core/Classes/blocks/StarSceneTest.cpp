@@ -397,4 +397,24 @@ TEST_F(StarGame, DestroyingAStarCostsHpAndIsRefusedWithoutIt) {
     EXPECT_TRUE(game->isTouchable());
 }
 
+TEST_F(StarGame, NewStarsFillOnlyTheEmptyCellsAndAreCounted) {
+    // One blue pair keeps a move on the board; the top of the last column is empty.
+    PlayScene* game = continueWith([](int col, int row) {
+        if (col == 0 && row < 2) return 0;
+        return col == 9 && row > 6 ? -1 : (col + row) % 2 + 1;
+    });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getBoard().count(), 97);
+    game->refreshStar(0, 5);  // three cells to fill, five asked for
+    frames(0.5f);
+    EXPECT_EQ(game->getBoard().count(), 100);
+    EXPECT_EQ(game->getBoard().countOf(0), 5);
+    for (int row = 7; row < 10; ++row) EXPECT_EQ(game->getBoard().at(9, row), 0) << row;
+
+    const int none[5] = {};
+    const int onlyRed[5] = {0, 0, 0, 4, 0};
+    EXPECT_EQ(PlayScene::randomStarColor(none), -1);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(PlayScene::randomStarColor(onlyRed), 3);
+}
+
 }  // namespace
