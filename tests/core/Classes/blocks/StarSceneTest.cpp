@@ -112,6 +112,19 @@ protected:
         frames(1.0f);
         return PlayScene::getInstance();
     }
+    // Leaves the game, so that its record file is written out, and reads the saved game.
+    static bool leaveAndReadSave(StarSave& save) {
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        PlayScene::clearCache();
+        frames(0.1f);
+        CFileRD file("standard.data");
+        void* buffer = nullptr;
+        int length = 0;
+        if (!file.Read(&buffer, &length)) return false;
+        const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
+        CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+        return read;
+    }
     // A touch that begins and ends on the middle of a node, as a finger would give it.
     static void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
@@ -271,17 +284,8 @@ TEST_F(StarGame, ABrokenStarIsSavedOnceTheColumnHasFallen) {
     tap({5, 5});
     frames(1.0f);
     EXPECT_EQ(game->getTotalScore(), 10);
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    PlayScene::clearCache();
-    frames(0.1f);
-    CFileRD file("standard.data");
-    void* buffer = nullptr;
-    int length = 0;
-    ASSERT_TRUE(file.Read(&buffer, &length));
     StarSave save;
-    const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
-    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(leaveAndReadSave(save));
     EXPECT_EQ(save.score, 10);
     // Column 5 fell by one: its top cell is the only empty one.
     const size_t hole = 5 * 10 + 9;
@@ -415,6 +419,24 @@ TEST_F(StarGame, NewStarsFillOnlyTheEmptyCellsAndAreCounted) {
     const int onlyRed[5] = {0, 0, 0, 4, 0};
     EXPECT_EQ(PlayScene::randomStarColor(none), -1);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(PlayScene::randomStarColor(onlyRed), 3);
+}
+
+TEST_F(StarGame, LeavingInTheMiddleOfAMoveKeepsTheBoardAndTotalFromBeforeTheTap) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    const StarCell first = movable(game->getBoard());
+    const int n = static_cast<int>(game->getBoard().group(first).size());
+    tap(first);
+    frames(0.1f * n + 1.0f);
+    const std::string before = game->getBoard().text();
+    const int total = game->getTotalScore();
+    tap(movable(game->getBoard()));
+    frames(2.0f / 60);  // the first stars of the group are gone
+    ASSERT_NE(game->getBoard().text(), before);
+    StarSave save;
+    ASSERT_TRUE(leaveAndReadSave(save));
+    EXPECT_EQ(save.position, before);
+    EXPECT_EQ(save.score, total);
 }
 
 }  // namespace
