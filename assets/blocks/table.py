@@ -122,11 +122,16 @@ for name, words, colour in (("ico_superMan_str", "stars.superman", T.NIGHT_GOLD)
                             ("ico_soCool_str", "stars.socool", T.JEWELS[8]),
                             ("ico_amazing_str", "stars.amazing", T.JEWELS[1])):
     ASSETS.append(image(f"str/{name}.png", P.praise, (420, 110), words=Words(words), colour=colour))
-for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_str", "stars.a", (170, 44)),
-                          ("ico_score_str", "stars.score", (110, 44)), ("ico_surplus_str", "stars.surplus", (200, 44)),
-                          ("ico_surplus_str2", "stars.surplus2", (130, 44)), ("ico_reward_str", "stars.reward", (150, 44)),
-                          ("ico_noBreak_str", "stars.nobreak", (440, 44))):
-    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
+# The tip lines are laid picture by picture, so words before a number stand at the end of their picture and words
+# after one at its start.
+for name, words, size, anchor in (("ico_check_str", "stars.check", (150, 44), "end"),
+                                  ("ico_a_str", "stars.a", (170, 44), "middle"),
+                                  ("ico_score_str", "stars.score", (110, 44), "start"),
+                                  ("ico_surplus_str", "stars.surplus", (200, 44), "end"),
+                                  ("ico_surplus_str2", "stars.surplus2", (130, 44), "start"),
+                                  ("ico_reward_str", "stars.reward", (150, 44), "end"),
+                                  ("ico_noBreak_str", "stars.nobreak", (440, 44), "middle")):
+    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words), anchor=anchor))
 ASSETS += [
     # The stamp rests centred at x 600, so it is at most 240 across to stay whole on the screen.
     image("str/ico_congratulations_str.png", P.banner, (236, 100), words=Words("stars.clear")),
