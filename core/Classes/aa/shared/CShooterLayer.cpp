@@ -24,7 +24,14 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
     const engine::Size size = ShooterVisibleSize();
     auto* background = engine::Sprite::create("All/GameBg.png");
     background->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) background->setScale(4.0f / 3);
+    if (size.width / 3 == size.height / 4) {
+        // On a 3:4 frame BB stretches its ground sideways only; the other games scale it whole.
+        if (Mode() == 1) {
+            background->setScaleX(4.0f / 3);
+        } else {
+            background->setScale(4.0f / 3);
+        }
+    }
     background->setFullScreenDrawing(true);
     addChild(background, 0);
     m_bar.Create(
@@ -68,7 +75,7 @@ void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused) {
     TovalinAd::hideBanner();
     m_paused = true;
     m_guide = CGuideUI::create(
-        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, "png", "");
+        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, GuideExtension(), "");
     if (m_guide) (host ? host : this)->addChild(m_guide, 9999);
 }
 
@@ -140,7 +147,7 @@ void CShooterLayer::GuideCallback(bool paused) {
 
 void CShooterLayer::OnBackKey() {
     engine::Node* scene = getParent();
-    if (HasGuide()) {
+    if (HasGuide() && BackClosesGuide()) {
         GuideCallback(scene && scene->getChildByName(g_pOverLayerName) != nullptr);
     } else if (engine::Node* tip = scene ? scene->getChildByName(g_pAliveTipNameAA) : nullptr) {
         PauseGame(false);

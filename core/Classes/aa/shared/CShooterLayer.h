@@ -65,6 +65,10 @@ protected:
     virtual bool takeTap() = 0;
     /// The guide's folder, whether it has been seen, and marking it seen.
     virtual const char* GuideFolder() const = 0;
+    /// The picture type of the guide's pages.
+    virtual const char* GuideExtension() const { return "png"; }
+    /// Whether the back key closes an open guide; where it does not, it leaves the game as it would without one.
+    virtual bool BackClosesGuide() const { return true; }
     virtual bool GuideSeen() const = 0;
     virtual void MarkGuideSeen() = 0;
     /// The name under which play time is counted.
