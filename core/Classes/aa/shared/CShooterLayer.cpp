@@ -40,7 +40,8 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
             m_paused = true;
             if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
         },
-        [this] { ShowGuide(); }, withProps);
+        // BB's help button opens its guide over the banner.
+        [this] { ShowGuide(nullptr, false, Mode() != 1); }, withProps);
     m_levelLabel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
     setFullScreenDrawing(true);
     return true;
@@ -70,9 +71,9 @@ void CShooterLayer::onExit() {
     ColorLayer::onExit();
 }
 
-void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused) {
+void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused, bool hideBanner) {
     if (m_guide) return;
-    TovalinAd::hideBanner();
+    if (hideBanner) TovalinAd::hideBanner();
     m_paused = true;
     m_guide = CGuideUI::create(
         GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, GuideExtension(), "");

@@ -30,7 +30,8 @@ public:
     bool HasGuide() const { return m_guide != nullptr; }
     /// Opens the guide over the game, in `host` when given (a dialog's scene) and else in the layer; closing it leaves
     /// the game paused when `keepPaused`.
-    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false);
+    /// `hideBanner` false leaves the banner up under the guide.
+    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false, bool hideBanner = true);
 
     /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
     void OnBackKey();
