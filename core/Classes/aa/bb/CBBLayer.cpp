@@ -53,6 +53,8 @@ void CBBLayer::StartByHurdleNumber(int level) {
     m_levelLabel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     m_bar.ShowProps();
+    // A loss still waiting for its dialog belongs to the level that ends here.
+    unschedule("lost");
     if (m_circle) m_circle->removeFromParent();
     if (m_circleCopy) m_circleCopy->removeFromParent();
     m_circle = nullptr;

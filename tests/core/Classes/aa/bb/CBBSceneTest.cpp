@@ -9,6 +9,7 @@
 #include "bb/CBBLayer.h"
 #include "dialogs/CGuideUI.h"
 #include "input/EventDispatcher.h"
+#include "rewards/ShareRewards.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "shared/COverLayer2.h"
@@ -82,6 +83,26 @@ TEST_F(BBScene, ATapAtOnceMissesAndTheDialogReplaysTheSameLevel) {
     dialog->HandleItem(3);
     frame();
     EXPECT_EQ(layer->level(), 40);
+    EXPECT_FALSE(layer->round()->lost());
+}
+
+TEST_F(BBScene, AShareDuringTheLossPassesTheLevelAndNoLossDialogFollows) {
+    cfg().SetCurHurdelBB(40);
+    CBBScene* scene = CBBScene::create();
+    director().runWithScene(scene);
+    frame();
+    CBBLayer* layer = scene->layer();
+    for (int i = 0; i < 4000 && !layer->round()->lost(); ++i) {
+        if (i % 30 == 0) tap();
+        frame();
+    }
+    ASSERT_TRUE(layer->round()->lost());
+    frames(30);  // inside the second before the dialog
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(layer->level(), 41);
+    frames(240);
+    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
     EXPECT_FALSE(layer->round()->lost());
 }
 
