@@ -77,7 +77,9 @@ void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused, bool hideBann
     m_paused = true;
     m_guide = CGuideUI::create(
         GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, GuideExtension(), "");
-    if (m_guide) (host ? host : this)->addChild(m_guide, 9999);
+    if (!m_guide) return;
+    if (const char* name = GuideNodeName()) m_guide->setName(name);
+    (host ? host : this)->addChild(m_guide, 9999);
 }
 
 void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {

@@ -66,6 +66,8 @@ protected:
     virtual bool takeTap() = 0;
     /// The guide's folder, whether it has been seen, and marking it seen.
     virtual const char* GuideFolder() const = 0;
+    /// The node name of the open guide; none when null.
+    virtual const char* GuideNodeName() const { return nullptr; }
     /// The picture type of the guide's pages.
     virtual const char* GuideExtension() const { return "png"; }
     /// Whether the back key closes an open guide; where it does not, it leaves the game as it would without one.

@@ -126,6 +126,7 @@ TEST_F(FFScene, TheBackKeyLeavesEvenWithTheGuideOpen) {
     cfg().SetGuideFF(0);
     CFFScene* scene = open(1);
     ASSERT_TRUE(scene->layer()->HasGuide());
+    EXPECT_NE(scene->layer()->getChildByName("FFGuideName"), nullptr);
     scene->onKeyReleased(6, nullptr);
     frames(60);
     EXPECT_NE(director().getRunningScene(), scene);
