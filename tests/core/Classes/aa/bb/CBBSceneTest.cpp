@@ -27,6 +27,19 @@ protected:
         ShooterScene::SetUp();
         cfg().SetMode(1);
     }
+    /// Level 40, lost by a tap at once and one every 30 frames after it.
+    CBBScene* loseLevel40() {
+        cfg().SetCurHurdelBB(40);
+        CBBScene* scene = CBBScene::create();
+        director().runWithScene(scene);
+        frame();
+        CBBLayer* layer = scene->layer();
+        for (int i = 0; i < 4000 && !layer->round()->lost(); ++i) {
+            if (i % 30 == 0) tap();
+            frame();
+        }
+        return scene;
+    }
 };
 
 TEST_F(BBScene, KeptTapsWinLevelsUpToTheLast) {
@@ -67,15 +80,8 @@ TEST_F(BBScene, KeptTapsWinLevelsUpToTheLast) {
 }
 
 TEST_F(BBScene, ATapAtOnceMissesAndTheDialogReplaysTheSameLevel) {
-    cfg().SetCurHurdelBB(40);
-    CBBScene* scene = CBBScene::create();
-    director().runWithScene(scene);
-    frame();
+    CBBScene* scene = loseLevel40();
     CBBLayer* layer = scene->layer();
-    for (int i = 0; i < 4000 && !layer->round()->lost(); ++i) {
-        if (i % 30 == 0) tap();
-        frame();
-    }
     ASSERT_TRUE(layer->round()->lost());
     for (int i = 0; i < 150; ++i) frame();
     auto* dialog = scene->getChildByName<COverLayer2>(g_pOverLayerName);
@@ -87,15 +93,8 @@ TEST_F(BBScene, ATapAtOnceMissesAndTheDialogReplaysTheSameLevel) {
 }
 
 TEST_F(BBScene, AShareDuringTheLossPassesTheLevelAndNoLossDialogFollows) {
-    cfg().SetCurHurdelBB(40);
-    CBBScene* scene = CBBScene::create();
-    director().runWithScene(scene);
-    frame();
+    CBBScene* scene = loseLevel40();
     CBBLayer* layer = scene->layer();
-    for (int i = 0; i < 4000 && !layer->round()->lost(); ++i) {
-        if (i % 30 == 0) tap();
-        frame();
-    }
     ASSERT_TRUE(layer->round()->lost());
     frames(30);  // inside the second before the dialog
     g_stShareData = 1;
