@@ -125,7 +125,7 @@ for n, key, shots in ((1, "aa.guide.shoot", 3), (2, "aa.guide.miss", 5)):
                         scene=lambda doc, box, shots=shots: S.guide_scene(doc, box, shots)))
 # The BB guide, two pages.
 for n, key, hit in ((1, "aa.guide.rings", False), (2, "aa.guide.match", True)):
-    ASSETS.append(image(f"GuideBB/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
+    ASSETS.append(image(f"GuideBB/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
                         scene=lambda doc, box, hit=hit: S.rings_scene(doc, box, hit)))
 # The filling game's guide, two pages.
 ASSETS += fill.ASSETS

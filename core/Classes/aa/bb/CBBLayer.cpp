@@ -11,7 +11,6 @@
 #include "input/TouchListener.h"
 #include "rewards/ShareRewards.h"
 #include "scene/AtlasLabel.h"
-#include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "shared/COverLayer2.h"
 #include "shared/CUserDefaultCfg.h"
@@ -24,14 +23,6 @@ namespace {
 
 constexpr float kCircleY = 820;
 constexpr float kLowestShownBall = 180;
-
-/// The band of ring `ring` when `count` rings are shown: 43 points wide with 5 between, the outermost ending at the
-/// radius.
-void ringBand(float radius, int count, int ring, float& inner, float& outer) {
-    const float centre = radius - 48.0f * static_cast<float>(count);
-    inner = centre + 5.0f * static_cast<float>(ring + count - 2) + 43.0f * static_cast<float>(ring + count - 3);
-    outer = inner + 43;
-}
 
 }  // namespace
 
@@ -62,9 +53,14 @@ void CBBLayer::StartByHurdleNumber(int level) {
     m_levelLabel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     m_bar.ShowProps();
+    // A loss still waiting for its dialog belongs to the level that ends here.
+    unschedule("lost");
     if (m_circle) m_circle->removeFromParent();
+    if (m_circleCopy) m_circleCopy->removeFromParent();
     m_circle = nullptr;
+    m_circleCopy = nullptr;
     m_balls.clear();
+    m_shownRotation = {};
     m_round.reset();
     m_steps = 0;
     m_ended = false;
@@ -78,34 +74,39 @@ void CBBLayer::StartByHurdleNumber(int level) {
         return;
     }
     m_round.emplace(*made);
-    m_circle = engine::DrawNode::create();
-    m_circle->setPosition(ShooterVisibleSize().width / 2, kCircleY);
+    const engine::Vec2 place{ShooterVisibleSize().width / 2, kCircleY};
+    const MyBBCircle rings{made->radius};
+    m_circle = CBBCircle::create(rings, made->rings[0], made->rings[1], made->rings[2]);
+    m_circle->setPosition(place);
     addChild(m_circle, 2);
+    m_circleCopy = CBBCircle::create(rings, made->rings[0], made->rings[1], made->rings[2]);
+    m_circleCopy->setPosition(place);
+    m_circleCopy->setVisible(false);
+    addChild(m_circleCopy, 2);
     const std::vector<int> column = m_round->column();
     const int n = static_cast<int>(column.size());
     for (int i = 0; i < n; ++i) {
-        auto* ball = CBallWithNumber::create(n - i, true, column[static_cast<size_t>(i)]);
+        auto* ball = CBBBallWithNumber::create(n - i, true, column[static_cast<size_t>(i)]);
         m_circle->addChild(ball, 1);
         m_balls.push_back(ball);
     }
-    DrawRings();
     ArrangBallNode();
 }
 
-void CBBLayer::DrawRings() {
-    m_circle->clear();
-    int count = 0;
-    for (int ring = 0; ring < 3; ++ring) count += m_round->arcs(ring).empty() ? 0 : 1;
-    const float radius = static_cast<float>(m_round->radius());
-    m_circle->drawSolidCircle({0, 0}, radius - 48.0f * static_cast<float>(count), {0.78f, 0.78f, 0.78f, 1});
+void CBBLayer::TurnRings() {
     for (int ring = 0; ring < 3; ++ring) {
-        float inner = 0, outer = 0;
-        ringBand(radius, count, ring, inner, outer);
-        for (const BBArc& arc : m_round->arcs(ring)) {
-            const float sweep = arc.end - arc.start;
-            // Arcs run clockwise from 3 o'clock; the sector's start counts the other way.
-            DrawSolidSector(m_circle, -(arc.start + m_round->rotation(ring)), sweep, inner, outer,
-                            std::max(4, static_cast<int>(sweep / 2)), BallColour(arc.colour));
+        const float turned = m_round->rotation(ring);
+        if (turned != m_shownRotation[static_cast<size_t>(ring)]) {
+            m_circle->ChangeBBRotationDelta(ring, turned - m_shownRotation[static_cast<size_t>(ring)]);
+            m_shownRotation[static_cast<size_t>(ring)] = turned;
+        }
+        // A hit takes its arc off the ring: the one the rules no longer hold.
+        const std::vector<BBArc>& standing = m_round->arcs(ring);
+        while (m_circle->Arcs(ring).size() > standing.size()) {
+            const std::vector<CMyArcNode*>& shown = m_circle->Arcs(ring);
+            size_t i = 0;
+            while (i < standing.size() && shown[i]->Start() == standing[i].start) ++i;
+            m_circle->RemoveArc(ring, shown[i]);
         }
     }
 }
@@ -117,7 +118,7 @@ void CBBLayer::ArrangBallNode() {
         m_balls.erase(m_balls.begin());
     }
     float y = m_round->topY();
-    for (CBallWithNumber* ball : m_balls) {
+    for (CBBBallWithNumber* ball : m_balls) {
         ball->setPosition(0, y);
         ball->setVisible(kCircleY + y > kLowestShownBall);
         y -= BBRound::kBallSpacing;
@@ -140,10 +141,11 @@ void CBBLayer::update(float dt) {
     const float ballY = m_round->topY();
     const BBRound::Event event = m_round->step(dt);
     ++m_steps;
-    DrawRings();
+    TurnRings();
     ArrangBallNode();
     switch (event) {
         case BBRound::Event::Hit: {
+            ENGINE_LOG("right");
             PlayShooterSound("Audio/shoot1.wav");
             if (engine::Animation* hit = engine::AnimationCache::instance().get("HitAnimationName")) {
                 auto* flash = engine::Sprite::create();
@@ -154,6 +156,8 @@ void CBBLayer::update(float dt) {
             break;
         }
         case BBRound::Event::WrongArc:
+            ENGINE_LOG("game over");
+            [[fallthrough]];
         case BBRound::Event::Crossed:
             m_ended = true;
             PlayShooterSound("Audio/fail.wav");
@@ -166,9 +170,12 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Won:
             m_ended = true;
             PlayShooterSound("Audio/sucess.wav");
-            if (m_circle) {
-                m_circle->runAction(
-                    engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+            if (m_circleCopy) {
+                // The rings as the level began spin once round over the emptied ones.
+                m_circleCopy->setVisible(true);
+                m_circleCopy->runAction(engine::Sequence::create(engine::RotateBy::create(0.6f, 270),
+                                                                 engine::RotateBy::create(0.6f, 270),
+                                                                 engine::Show::create(false)));
             }
             RunSuccessAnimation([this] { RecordWonLevel(); });
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,9 +9,9 @@
 
 namespace engine {
 class AtlasLabel;
-class DrawNode;
 }  // namespace engine
-class CBallWithNumber;
+class CBBBallWithNumber;
+class CBBCircle;
 class CGuideUI;
 
 /// The BB game: the top ball of the column flies up through up to three turning rings of numbered arcs; it must meet
@@ -27,12 +28,16 @@ public:
     int level() const { return m_level; }
     int stepsPlayed() const { return m_steps; }
     bool takeTap() override;
+    /// The rings being played, and the copy of them as the level began that spins once the level is won.
+    CBBCircle* circle() const { return m_circle; }
+    CBBCircle* circleCopy() const { return m_circleCopy; }
 
 private:
     void StartByHurdleNumber(int level);
-    void DrawRings();
+    void TurnRings();
     void ArrangBallNode();
     const char* GuideFolder() const override { return "GuideBB"; }
+    const char* GuideExtension() const override { return "jpg"; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;
     std::string StatName() const override { return "GameBB"; }
@@ -40,8 +45,10 @@ private:
     bool HasLevel() const override { return m_round.has_value(); }
     bool LevelWon() const override { return m_round && m_round->won(); }
 
-    engine::DrawNode* m_circle = nullptr;
-    std::vector<CBallWithNumber*> m_balls;
+    CBBCircle* m_circle = nullptr;
+    CBBCircle* m_circleCopy = nullptr;
+    std::array<float, 3> m_shownRotation{};
+    std::vector<CBBBallWithNumber*> m_balls;
     std::optional<BBRound> m_round;
     int m_level = 0;
     int m_steps = 0;

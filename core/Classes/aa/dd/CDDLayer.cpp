@@ -191,7 +191,8 @@ void CDDLayer::update(float dt) {
             break;
         case DDRound::Event::Failed:
             m_ended = true;
-            PlayShooterSound("Audio/shoot1.wav");
+            // A ball that met a needle still lands with its volley; touching needles land nothing.
+            if (m_round->failedByBall()) PlayShooterSound("Audio/shoot1.wav");
             for (CDDCircle* circle : m_circles) {
                 if (!circle) continue;
                 circle->runAction(engine::Sequence::create(engine::Delay::create(1.0f),

@@ -47,6 +47,7 @@ private:
     bool HasLevel() const override { return m_round.has_value(); }
     bool LevelWon() const override { return m_round && m_round->won(); }
     const char* GuideFolder() const override { return "guideAA"; }
+    const char* GuideNodeName() const override { return "DDGuideName"; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;
     std::string StatName() const override;

@@ -5,7 +5,6 @@
 
 #include "PubRandom.h"
 #include "rules/RotationProgram.h"
-#include "scene/AtlasLabel.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -42,12 +41,6 @@ bool CDDBallNeedle::init(int radius, int length, float angle, int number, int co
     auto* ball = engine::Sprite::create("Ball_" + std::to_string(m_colour + 1) + ".png");
     ball->setName("DDBall");
     addChild(ball, 1);
-    if (number != 0) {
-        auto* label = engine::AtlasLabel::create(std::to_string(number), "BallNumber.png", 15, 20, '0');
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setName("DDNumber");
-        addChild(label, 2);
-    }
     Place(angle, static_cast<float>(length), static_cast<float>(radius));
     return true;
 }
@@ -71,5 +64,4 @@ void CDDBallNeedle::ReDraw() {
         ball->setPosition(tip);
         ball->setScale(m_radius / 20);
     }
-    if (engine::Node* label = getChildByName("DDNumber")) label->setPosition(tip);
 }

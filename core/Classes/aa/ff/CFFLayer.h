@@ -39,6 +39,8 @@ private:
     bool HasLevel() const override { return m_round.has_value(); }
     bool LevelWon() const override { return m_round && m_round->won(); }
     const char* GuideFolder() const override { return "GuideFF"; }
+    const char* GuideNodeName() const override { return "FFGuideName"; }
+    bool BackClosesGuide() const override { return false; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;
     std::string StatName() const override { return "GameFF"; }

@@ -225,6 +225,7 @@ void DDRound::land() {
 }
 
 void DDRound::fail(std::vector<SavedQueue> queues, std::vector<std::pair<int, DDNeedle>> needles) {
+    failedByBall_ = false;
     savedQueues_ = std::move(queues);
     savedNeedles_ = std::move(needles);
     stopBalls();
@@ -271,6 +272,7 @@ DDRound::Event DDRound::step(float dt) {
             for (const DDNeedle& needle : circles_[c].needles) needles.emplace_back(static_cast<int>(c), needle);
         }
         fail(std::move(queues), std::move(needles));
+        failedByBall_ = true;
         land();
         return Event::Failed;
     }

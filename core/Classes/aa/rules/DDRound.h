@@ -81,6 +81,8 @@ public:
     void revive();
 
     bool failed() const { return failed_; }
+    /// Whether the failure was a ball meeting a needle, so that the volley landed; false when two needles touched.
+    bool failedByBall() const { return failedByBall_; }
     bool won() const { return won_; }
     bool ready() const { return !failed_ && !won_ && !shooting_; }
     int circleCount() const { return static_cast<int>(circles_.size()); }
@@ -117,5 +119,6 @@ private:
     std::vector<std::pair<int, DDNeedle>> savedNeedles_;
     bool shooting_ = false;
     bool failed_ = false;
+    bool failedByBall_ = false;
     bool won_ = false;
 };

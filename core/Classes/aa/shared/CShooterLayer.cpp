@@ -24,7 +24,14 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
     const engine::Size size = ShooterVisibleSize();
     auto* background = engine::Sprite::create("All/GameBg.png");
     background->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) background->setScale(4.0f / 3);
+    if (size.width / 3 == size.height / 4) {
+        // On a 3:4 frame BB stretches its ground sideways only; the other games scale it whole.
+        if (Mode() == 1) {
+            background->setScaleX(4.0f / 3);
+        } else {
+            background->setScale(4.0f / 3);
+        }
+    }
     background->setFullScreenDrawing(true);
     addChild(background, 0);
     m_bar.Create(
@@ -33,7 +40,8 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
             m_paused = true;
             if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
         },
-        [this] { ShowGuide(); }, withProps);
+        // BB's help button opens its guide over the banner.
+        [this] { ShowGuide(nullptr, false, Mode() != 1); }, withProps);
     m_levelLabel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
     setFullScreenDrawing(true);
     return true;
@@ -63,13 +71,15 @@ void CShooterLayer::onExit() {
     ColorLayer::onExit();
 }
 
-void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused) {
+void CShooterLayer::ShowGuide(engine::Node* host, bool keepPaused, bool hideBanner) {
     if (m_guide) return;
-    TovalinAd::hideBanner();
+    if (hideBanner) TovalinAd::hideBanner();
     m_paused = true;
     m_guide = CGuideUI::create(
-        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, "png", "");
-    if (m_guide) (host ? host : this)->addChild(m_guide, 9999);
+        GuideFolder(), [this, keepPaused] { GuideCallback(keepPaused); }, GuideExtension(), "");
+    if (!m_guide) return;
+    if (const char* name = GuideNodeName()) m_guide->setName(name);
+    (host ? host : this)->addChild(m_guide, 9999);
 }
 
 void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
@@ -140,7 +150,7 @@ void CShooterLayer::GuideCallback(bool paused) {
 
 void CShooterLayer::OnBackKey() {
     engine::Node* scene = getParent();
-    if (HasGuide()) {
+    if (HasGuide() && BackClosesGuide()) {
         GuideCallback(scene && scene->getChildByName(g_pOverLayerName) != nullptr);
     } else if (engine::Node* tip = scene ? scene->getChildByName(g_pAliveTipNameAA) : nullptr) {
         PauseGame(false);

@@ -30,7 +30,8 @@ public:
     bool HasGuide() const { return m_guide != nullptr; }
     /// Opens the guide over the game, in `host` when given (a dialog's scene) and else in the layer; closing it leaves
     /// the game paused when `keepPaused`.
-    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false);
+    /// `hideBanner` false leaves the banner up under the guide.
+    void ShowGuide(engine::Node* host = nullptr, bool keepPaused = false, bool hideBanner = true);
 
     /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
     void OnBackKey();
@@ -65,6 +66,12 @@ protected:
     virtual bool takeTap() = 0;
     /// The guide's folder, whether it has been seen, and marking it seen.
     virtual const char* GuideFolder() const = 0;
+    /// The node name of the open guide; none when null.
+    virtual const char* GuideNodeName() const { return nullptr; }
+    /// The picture type of the guide's pages.
+    virtual const char* GuideExtension() const { return "png"; }
+    /// Whether the back key closes an open guide; where it does not, it leaves the game as it would without one.
+    virtual bool BackClosesGuide() const { return true; }
     virtual bool GuideSeen() const = 0;
     virtual void MarkGuideSeen() = 0;
     /// The name under which play time is counted.

@@ -1,9 +1,11 @@
 #include "ShooterShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "PubRandom.h"
+#include "rules/RotationProgram.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Sprite.h"
 
@@ -105,4 +107,58 @@ void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegr
         node->drawTriangle(at(inner, a), at(outer, a), at(outer, b), colour);
         node->drawTriangle(at(inner, a), at(inner, b), at(outer, b), colour);
     }
+}
+
+bool CMyArcNode::init(int number) {
+    if (!DrawNode::init()) return false;
+    m_number = number;
+    return true;
+}
+
+bool CBBCircle::init(const MyBBCircle& circle, const std::vector<MyArc>& ring0, const std::vector<MyArc>& ring1,
+                     const std::vector<MyArc>& ring2) {
+    if (!DrawNode::init()) return false;
+    const int count = (ring0.empty() ? 0 : 1) + (ring1.empty() ? 0 : 1) + (ring2.empty() ? 0 : 1);
+    const float centre = static_cast<float>(circle.radius) - 48.0f * static_cast<float>(count);
+    auto* grey = engine::Sprite::create("SmallCircle_Gray.png");
+    grey->setName("SmallCircle");
+    const float half = grey->getContentSize().width / 2;
+    if (half > 0) grey->setScale(centre / half);
+    addChild(grey, 1);
+    DrawArcBy(centre, count, 0, ring0);
+    DrawArcBy(centre, count, 1, ring1);
+    DrawArcBy(centre, count, 2, ring2);
+    m_radius = circle.radius;
+    return true;
+}
+
+void CBBCircle::DrawArcBy(float innerRadius, int ringCount, int ring, const std::vector<MyArc>& arcs) {
+    // Rings 43 wide with 5 between, the outermost ending at the radius.
+    const float gap = 5.0f * static_cast<float>(ring + ringCount - 2);
+    const float base = 43.0f * static_cast<float>(ring + ringCount - 3);
+    const float inner = innerRadius + gap + base;
+    const float outer = inner + 43;
+    float used = 0;
+    for (const MyArc& arc : arcs) {
+        CMyArcNode* node = CMyArcNode::create(arc.number);
+        const float span = static_cast<float>(arc.span);
+        // Enough segments for a smooth edge at any radius, without filling the frame with triangles.
+        DrawSolidSector(node, -used, span, inner, outer, std::max(4, static_cast<int>(span / 2)),
+                        BallColour(arc.number));
+        node->SetExtent(used, used + span);
+        used += span;
+        addChild(node);
+        m_rings[static_cast<size_t>(ring)].push_back(node);
+    }
+}
+
+void CBBCircle::ChangeBBRotationDelta(int ring, float delta) {
+    for (CMyArcNode* arc : m_rings[static_cast<size_t>(ring)])
+        arc->setRotation(WrapDegrees(arc->getRotation() + delta));
+}
+
+void CBBCircle::RemoveArc(int ring, CMyArcNode* arc) {
+    std::vector<CMyArcNode*>& arcs = m_rings[static_cast<size_t>(ring)];
+    arcs.erase(std::remove(arcs.begin(), arcs.end(), arc), arcs.end());
+    arc->removeFromParent();
 }

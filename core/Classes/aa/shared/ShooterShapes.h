@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "rules/LevelRecords.h"
@@ -69,4 +70,56 @@ public:
 private:
     int m_number = 0;
     engine::AtlasLabel* m_label = nullptr;
+};
+
+/// The BB game's numbered ball: the same as `CBallWithNumber`, as a class of its own.
+class CBBBallWithNumber : public CBallWithNumber {
+public:
+    static CBBBallWithNumber* create(int number, bool showNumber, int colour) {
+        return engine::make<CBBBallWithNumber>(number, showNumber, colour);
+    }
+};
+
+/// One coloured arc of a BB ring, drawn once round the ring's centre; its ring turns it by the node's rotation.
+class CMyArcNode : public engine::DrawNode {
+public:
+    static CMyArcNode* create(int number) { return engine::make<CMyArcNode>(number); }
+    virtual bool init(int number);
+    int GetNumber() const { return m_number; }
+    /// The extent in degrees clockwise from 3 o'clock, as laid before any turn.
+    float Start() const { return m_start; }
+    float End() const { return m_end; }
+    void SetExtent(float start, float end) {
+        m_start = start;
+        m_end = end;
+    }
+
+private:
+    int m_number = 0;
+    float m_start = 0;
+    float m_end = 0;
+};
+
+/// The BB rings round a grey centre: up to three rings (0 innermost) of arcs laid clockwise from 3 o'clock in list
+/// order, the outermost ending at the radius.
+class CBBCircle : public engine::DrawNode {
+public:
+    static CBBCircle* create(const MyBBCircle& circle, const std::vector<MyArc>& ring0, const std::vector<MyArc>& ring1,
+                             const std::vector<MyArc>& ring2) {
+        return engine::make<CBBCircle>(circle, ring0, ring1, ring2);
+    }
+    virtual bool init(const MyBBCircle& circle, const std::vector<MyArc>& ring0, const std::vector<MyArc>& ring1,
+                      const std::vector<MyArc>& ring2);
+    /// Turns every arc of a ring clockwise by `delta` degrees, its rotation kept in [0, 360).
+    void ChangeBBRotationDelta(int ring, float delta);
+    /// Takes an arc off its ring and off the screen.
+    void RemoveArc(int ring, CMyArcNode* arc);
+    const std::vector<CMyArcNode*>& Arcs(int ring) const { return m_rings[static_cast<size_t>(ring)]; }
+    int GetRadius() const { return m_radius; }
+
+private:
+    void DrawArcBy(float innerRadius, int ringCount, int ring, const std::vector<MyArc>& arcs);
+
+    std::array<std::vector<CMyArcNode*>, 3> m_rings;
+    int m_radius = 0;
 };

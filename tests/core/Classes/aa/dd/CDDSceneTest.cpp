@@ -152,6 +152,9 @@ TEST_F(DDScene, TurningACircleTurnsItsNeedlesWithinOneTurn) {
         EXPECT_NEAR(needle->getChildByName("DDBall")->getPosition().y, tip.y, 1e-3);
         EXPECT_GE(needle->GetColour(), 0);
         EXPECT_LE(needle->GetColour(), 6);
+        // A DD needle keeps its ball's number for the rewind but shows only the ball.
+        EXPECT_EQ(needle->GetNumber(), 3);
+        EXPECT_EQ(needle->getChildrenCount(), 1u);
     }
 }
 

@@ -122,4 +122,16 @@ TEST_F(FFScene, FourWaitingBallsAreAllShownAndTheCircleCountsThem) {
     FAIL() << "the FF set has no level of four needles to show";
 }
 
+TEST_F(FFScene, TheBackKeyLeavesEvenWithTheGuideOpen) {
+    cfg().SetGuideFF(0);
+    CFFScene* scene = open(1);
+    ASSERT_TRUE(scene->layer()->HasGuide());
+    EXPECT_NE(scene->layer()->getChildByName("FFGuideName"), nullptr);
+    scene->onKeyReleased(6, nullptr);
+    frames(60);
+    EXPECT_NE(director().getRunningScene(), scene);
+    // Leaving does not count the guide as seen.
+    EXPECT_EQ(cfg().GetGuideFF(), 0);
+}
+
 }  // namespace

@@ -68,6 +68,7 @@ TEST(DDRound, ABallMeetingANeedleFailsAndTheReviveGivesItBack) {
     DDRound round(oneCircle({{0, 2}}, {90}));
     EXPECT_EQ(volley(round), DDRound::Event::Failed);
     EXPECT_TRUE(round.failed());
+    EXPECT_TRUE(round.failedByBall());
     round.revive();
     EXPECT_FALSE(round.failed());
     ASSERT_EQ(round.needles(0).size(), 1u);
@@ -84,6 +85,7 @@ TEST(DDRound, CollidingNeedlesRewindToBeforeTheOffendingBall) {
     DDRound::Event event = DDRound::Event::None;
     for (int f = 0; f < 600 && event == DDRound::Event::None; ++f) event = round.step(kFrameInterval);
     ASSERT_EQ(event, DDRound::Event::Failed);
+    EXPECT_FALSE(round.failedByBall());
     round.revive();
     // The offender came with the first volley: every side has all its balls again and only the level's needle stands.
     ASSERT_EQ(round.needles(0).size(), 1u);
