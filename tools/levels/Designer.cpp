@@ -304,7 +304,7 @@ std::vector<std::string> ddPulse(Draw d) {
     if (i == 1) return ddRow(1, {{{0, 180}, {}, 0, {{0, 1}, {1, 1}}, 1}});
     DDCircleDraw c;
     c.pulse = i < 16 ? 1 : i < 31 ? 2 : 3;
-    c.angles = spread(d.rng, static_cast<int>(ramp(i, 2, 60, 2, 3)), c.pulse == 1 ? 30 : 80);
+    c.angles = spread(d.rng, static_cast<int>(ramp(i, 2, 60, 2, 3)), c.pulse == 1 ? 30.0 : 80.0);
     int sideCount = i < 46 ? between(d.rng, 1, 2) : between(d.rng, 2, 3);
     int balls = static_cast<int>(std::round(ramp(i, 2, 45, 2, 4) * e));
     c.balls = sides(d.rng, sideCount, std::max(1, balls));

@@ -38,7 +38,7 @@ template <typename Record>
 std::string LevelDatabase<Record>::ReWriteDb(const char* name) {
     engine::Files& files = engine::Files::instance();
     engine::KeyValueStore& settings = engine::KeyValueStore::instance();
-    const std::string path = files.writableFolder() + name;
+    std::string path = files.writableFolder() + name;
     const bool shipped = files.exists(name);
     if (settings.getInt(set_.versionKey, 0) < set_.version) {
         if (!shipped) return path;
