@@ -214,5 +214,6 @@ def way_button(doc, words, icon, accent=T.CORAL, done=False):
     doc.add(circle(dcx, y + ph / 2, dr, fill=T.INK_SOFT if done else accent))
     doc.icon(icon, dcx, y + ph / 2, dr * 1.05, T.WHITE)
     left = dcx + dr + 16
-    doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 40, T.readable(ink, fill), lines=1, min_size=22)
+    # One size for every way, breaking the longer ones onto two lines, so that the rows read alike.
+    doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 34, T.readable(ink, fill), lines=2, min_size=22)
     return doc
