@@ -520,7 +520,10 @@ void CCategoryLayer::CreateMyworksScrollview(int category) {
         if (label) {
             label->setColor({36, 36, 36});
             label->setPosition(v.width / 2, 550);
-            if (language() == 0 || language() == 2) label->setDimensions(540, 80);
+            // Every language wraps within the cards' width and stands centred under the tabs, so that the long
+            // Japanese line keeps clear of the screen's edges.
+            label->setDimensions(540, 80);
+            label->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
             list->addChild(label);
         }
         return;
