@@ -105,7 +105,10 @@ def reward_card(doc, today, next_in, levels, gain):
     top, low = 40, 130
     doc.text(today, (24, top - 22, 136, 44), 26, T.INK, lines=1, min_size=16)
     doc.text(next_in, (236, top - 22, 144, 44), 26, T.INK, lines=1, min_size=16)
-    doc.text(levels, (432, top - 22, 110, 44), 26, T.INK, lines=1, min_size=16)
+    # The word follows the number at a steady gap, however long the word of each language is; the Japanese
+    # number stands further right.
+    after = 466 if doc.lang == "ja" else 440
+    doc.text(levels, (after, top - 22, 546 - after, 44), 26, T.INK, lines=1, min_size=16, anchor="start")
     doc.text(gain, (24, low - 22, 200, 44), 26, T.INK_SOFT, lines=1, min_size=16)
     return doc
 

@@ -20,8 +20,9 @@ def canvas_ground(doc):
     doc.add(path(f"M0,{bottom}H{w}V{h}H0Z", fill=T.PAPER_DEEP))
     doc.add(el("rect", x=0, y=top - 3, width=w, height=3, fill=T.PAPER_EDGE))
     doc.add(el("rect", x=0, y=bottom, width=w, height=4, fill=T.PAPER_EDGE))
-    # A faint ridge under the shade row (design y 150) where the shades stand.
-    doc.add(rrect(8, 1080, w - 16, 108, 20, fill=T.PAPER, fill_opacity=0.75))
+    # A faint band under the shade row (design y 150) where the shades stand. It runs from edge to edge, like the
+    # bars above and below the picture, so that it stays one band when the ground is widened over a frame's borders.
+    doc.add(el("rect", x=0, y=1080, width=w, height=108, fill=T.PAPER, fill_opacity=0.75))
     return doc
 
 

@@ -48,13 +48,12 @@ ASSETS += [
     image("Tip/bg.png", kit.panel, BOX),
     image("Tip/title.png", kit.heading, (400, 56), words=Words("confirm"), icon=Icon.QUESTION),
 ]
-for folder, words, ok, icon in (("clean_color", "clean.content", "clean.ok", Icon.ERASER),
-                                ("del_msg", "del.content", "del.ok", Icon.TRASH),
-                                ("wifi_down", "wifi.content", "wifi.ok", Icon.WIFI),
-                                ("remove_mywork", "mywork.content", "mywork.ok", Icon.TRASH)):
+for folder, words, ok in (("clean_color", "clean.content", "clean.ok"), ("del_msg", "del.content", "del.ok"),
+                          ("wifi_down", "wifi.content", "wifi.ok"), ("remove_mywork", "mywork.content", "mywork.ok")):
     ASSETS += [
         image(f"Tip/{folder}/content.png", kit.message, CONTENT, words=Words(words), size=30),
-        image(f"Tip/{folder}/ok.png", kit.text_button, CHOICE, words=Words(ok), fill=T.CORAL_DEEP, icon=icon),
+        # Words alone, like the cancel button beside it: an icon would shrink the longer words below its size.
+        image(f"Tip/{folder}/ok.png", kit.text_button, CHOICE, words=Words(ok), fill=T.CORAL_DEEP),
         image(f"Tip/{folder}/cancel.png", kit.text_button, CHOICE, words=Words("cancel"), fill=T.INK_SOFT),
     ]
 # The author-name box on the same card: title at (w / 2, h - 86), field frame from y h - 260, buttons at y 100.
@@ -70,7 +69,7 @@ ASSETS += [
 # three buttons fill the lower part evenly and the title stands where the hidden one would.
 MENU_BUTTON = (400, 84)
 ASSETS += [
-    image("assist/finishdraw/FrameBox.png", P.menu_frame, (480, 520), words=Words("save.title")),
+    image("assist/finishdraw/FrameBox.png", P.menu_frame, (480, 700), words=Words("save.title")),
     image("assist/finishdraw/Share.png", kit.text_button, MENU_BUTTON, words=Words("share"), fill=T.TEAL_DEEP,
           icon=Icon.SHARE),
     image("assist/finishdraw/Upload.png", kit.text_button, MENU_BUTTON, words=Words("upload"), fill=T.SKY_DEEP,

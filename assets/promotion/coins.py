@@ -154,13 +154,14 @@ def prize_card(doc, machine=False):
     kit.panel(doc, fill=T.CARD)
     w, h = doc.width, doc.height
     accent = T.CORAL_SOFT if machine else T.TEAL_SOFT
-    # The greeting stands 113 below the top, the title and the amount about 280 below it.
+    # The greeting stands 113 below the top, the title's words and the amount about 250 below it.
     doc.add(rrect(30, 24, w - 60, 136, 26, fill=accent))
     for x, y in [(w / 2 - 50, 58), (w / 2 + 50, 58), (w / 2, 48)]:
         doc.add(circle(x, y + 3, 28, fill=GOLD))
         doc.add(circle(x, y, 26, fill=T.SUN))
         doc.add(polygon(kit.star(x, y, 13, 0.48), fill=GOLD))
-    doc.add(rrect(40, 222, w - 80, 120, 24, fill=T.PAPER_DEEP))
+    # The amount's box is centred on the line where the title's words and the amount stand.
+    doc.add(rrect(40, 192, w - 80, 120, 24, fill=T.PAPER_DEEP))
     return doc
 
 
@@ -214,5 +215,6 @@ def way_button(doc, words, icon, accent=T.CORAL, done=False):
     doc.add(circle(dcx, y + ph / 2, dr, fill=T.INK_SOFT if done else accent))
     doc.icon(icon, dcx, y + ph / 2, dr * 1.05, T.WHITE)
     left = dcx + dr + 16
-    doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 40, T.readable(ink, fill), lines=1, min_size=22)
+    # One size for every way, breaking the longer ones onto two lines, so that the rows read alike.
+    doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 34, T.readable(ink, fill), lines=2, min_size=22)
     return doc

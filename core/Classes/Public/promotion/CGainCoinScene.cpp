@@ -60,6 +60,8 @@ bool CGainCoinLayer::init(const char* background) {
     } else {
         m_pLayoutBg->setContentSize(visible);
     }
+    // Its ground also fills the borders of a frame that keeps the design's aspect; the buttons on it stay put.
+    m_pLayoutBg->setFullScreenDrawing(true);
     addChild(m_pLayoutBg);
     engine::ui::Button* back = engine::ui::Button::create("Back.png");
     back->setPosition({80, visible.height - 110});

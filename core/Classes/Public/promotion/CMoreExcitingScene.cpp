@@ -145,6 +145,8 @@ void CMoreExcitingLayer::CreateBgLayout() {
         background->setAnchorPoint({0, 0});
         if (size.width > 0 && size.height > 0)
             background->setScale(visible.width / size.width, visible.height / size.height);
+        // The page's ground also fills the borders of a frame that keeps the design's aspect.
+        background->setFullScreenDrawing(true);
         m_pBgLayout->addChild(background, -1);
     }
     if (engine::Sprite* title = engine::Sprite::create("MoreExciting/Title.png")) {

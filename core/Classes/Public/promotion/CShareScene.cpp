@@ -55,6 +55,8 @@ void CShareLayer::CreateBgLayout(const char* path) {
     m_pLayoutBg = engine::ui::Layout::create();
     if (path && m_pLayoutBg->setBackgroundImage(path))
         m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
+    // Its ground also fills the borders of a frame that keeps the design's aspect; the buttons on it stay put.
+    m_pLayoutBg->setFullScreenDrawing(true);
     addChild(m_pLayoutBg);
 }
 

@@ -118,7 +118,11 @@ void ComRankScene::initUI() {
     engine::ui::Widget* root = LayoutReader::load("ComRankScene.json");
     if (!root) return;
     addChild(root);
-    if (auto* layout = dynamic_cast<engine::ui::Layout*>(root)) layout->setBackgroundImage("ranking/ico_bg.png");
+    if (auto* layout = dynamic_cast<engine::ui::Layout*>(root)) {
+        layout->setBackgroundImage("ranking/ico_bg.png");
+        // The ground also fills the borders of a frame that keeps the design's aspect; the rows stay put.
+        layout->setFullScreenDrawing(true);
+    }
     auto* back = LayoutReader::find<engine::ui::Button>(root, "btn_back");
     auto* strip = LayoutReader::find<engine::ui::Layout>(root, "StrPanel");
     ListPanel = LayoutReader::find<engine::ui::Layout>(root, "ListPanel");

@@ -35,13 +35,16 @@ void KRUFriendRoomShareFLayer::initUI() {
     engine::ui::Widget* root = engine::ui::LayoutReader::load("KRUShareFirstLayer.json");
     if (!root) return;
     root->setName("m_root");
+    // The root's shade also dims the borders of a frame that keeps the design's aspect.
+    root->setFullScreenDrawing(true);
     addChild(root);
     share_bg = engine::ui::LayoutReader::find<engine::ui::Layout>(root, "share_bg");
     if (!share_bg) return;
 
     m_pText = engine::ui::Text::create("", "", 24);
     m_pText->setPosition(360, 350);
-    m_pText->setTextColor({149, 148, 144});
+    // The soft ink of the paper pages, dark enough to read on the white card.
+    m_pText->setTextColor({94, 87, 104});
     m_pText->setTextAreaSize({550, 170});
     m_pText->setTextHorizontalAlignment(engine::TextAlign::Center);
     m_pText->setTextVerticalAlignment(engine::TextVAlign::Center);

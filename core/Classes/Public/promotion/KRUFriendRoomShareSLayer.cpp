@@ -35,6 +35,8 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
     engine::ui::Widget* root = engine::ui::LayoutReader::load("KRUShareSecondLayer.json");
     if (!root) return true;
     root->setName("m_root");
+    // The root's shade also dims the borders of a frame that keeps the design's aspect.
+    root->setFullScreenDrawing(true);
     addChild(root);
     if (auto* panel = engine::ui::LayoutReader::find<engine::ui::Layout>(root, "share_bg2")) {
         const engine::Size visible = engine::Director::instance().getVisibleSize();
@@ -42,7 +44,8 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
         panel->setPosition((visible.width - box.width) / 2, (visible.height - box.height) / 2);
         auto* message = engine::ui::Text::create(m_strText, "", 24);
         message->setPosition(330, 212);
-        message->setTextColor({149, 148, 149});
+        // The soft ink of the paper pages, dark enough to read on the white card.
+        message->setTextColor({94, 87, 104});
         message->setTextAreaSize({550, 170});
         message->setTextHorizontalAlignment(engine::TextAlign::Center);
         message->setTextVerticalAlignment(engine::TextVAlign::Center);

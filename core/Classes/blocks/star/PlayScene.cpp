@@ -139,10 +139,13 @@ void PlayScene::initZovAvudUI() {
     const float w = size.width;
     const float h = size.height;
 
-    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
-    background->setPosition(w / 2, h / 2);
-    if (w / 3 == h / 4) background->setScale(4.0f / 3);
-    addChild(background, 1);
+    if (auto* background = engine::Sprite::create("common/ico_scene_bg.jpg")) {
+        background->setPosition(w / 2, h / 2);
+        if (w / 3 == h / 4) background->setScale(4.0f / 3);
+        // The night sky also fills the borders of a frame that keeps the design's aspect.
+        background->setFullScreenDrawing(true);
+        addChild(background, 1);
+    }
 
     mainLayout = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::load("MainLayer.json"));
     if (!mainLayout) mainLayout = engine::ui::Layout::create();

@@ -17,6 +17,9 @@ namespace {
 
 enum Tag : int { kOk = 1, kCancel = 2, kBack = 3 };
 enum SlotTag : int { kFirstSlotTag = 1, kSecondSlotTag = 2 };
+// A saved work is a whole picture, shown at this scale inside its frame's window.
+constexpr float kWorkSide = 720;
+constexpr float kWorkScale = 0.6f;
 
 engine::TouchListener* swallowAll() {
     engine::TouchListener* listener = engine::TouchListener::create();
@@ -73,13 +76,16 @@ void SaveNote::initUI() {
     for (const Slot& slot : slots) {
         auto* button =
             ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0, [this](int tag) { chooseSlot(tag); });
-        if (!button)
+        // A slot whose work has gone is its empty frame, still a place to save to.
+        const bool empty = !button;
+        if (empty)
             button = ns_common::addButton(m_bg, "draw_pic/save/fm.png", {b.width / 2, 0}, slot.tag, 0,
                                           [this](int tag) { chooseSlot(tag); });
         if (!button) continue;
-        float y = slot.tag == kSecondSlotTag ? b.height * 0.25f : button->getContentSize().height + 120;
+        // The places follow from the works' own side, so that an empty slot's frame sits where a work's would.
+        float y = slot.tag == kSecondSlotTag ? b.height * 0.25f : kWorkSide + 120;
         button->setPosition(b.width / 2, y);
-        button->setScale(0.6f);
+        button->setScale(empty ? 1.0f : kWorkScale);
         if (engine::Sprite* frame = engine::Sprite::create("draw_pic/save/fm.png")) {
             frame->setPosition(b.width / 2, y);
             m_bg->addChild(frame, 1);

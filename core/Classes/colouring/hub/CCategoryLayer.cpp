@@ -94,6 +94,8 @@ bool CCategoryLayer::init(int mode, bool) {
     }
     if (engine::Sprite* top = engine::Sprite::create("choose/Top.png")) {
         top->setPosition(v.width / 2, v.height - top->getContentSize().height / 2);
+        // The bar runs on over the borders of a frame that keeps the design's aspect, as the ground does.
+        top->setFullScreenDrawing(true);
         addChild(top, 0);
     }
     if (auto* back = ns_common::addButton(this, "choose/back.png", {0, 1220}, 0, 1, [](int) {
@@ -318,8 +320,15 @@ void CCategoryLayer::CreateCategoryScrollViewBy(int category) {
     m_strip->setDirection(engine::ui::ScrollDirection::Horizontal);
     m_strip->setContentSize({v.width, kStripHeight});
     m_strip->setInnerContainerSize({v.width, kStripHeight});
-    m_strip->setBackgroundImage("choose/Bottom.png");
     m_strip->setPosition(0, 0);
+    // The strip's bar lies under it rather than in it, so that it can run on over the borders of a frame that
+    // keeps the design's aspect while the strip itself clips its buttons to the design.
+    removeChildByName("CategoryStripBar");
+    if (engine::Sprite* bar = engine::Sprite::create("choose/Bottom.png")) {
+        bar->setPosition(v.width / 2, kStripHeight / 2);
+        bar->setFullScreenDrawing(true);
+        addChild(bar, 19, "CategoryStripBar");
+    }
     addChild(m_strip, 20);
     m_strip->addEventListener(
         [this](engine::Ref*, engine::ui::ScrollEventType type) { TouchEventCateScrollview(static_cast<int>(type)); });
@@ -511,7 +520,10 @@ void CCategoryLayer::CreateMyworksScrollview(int category) {
         if (label) {
             label->setColor({36, 36, 36});
             label->setPosition(v.width / 2, 550);
-            if (language() == 0 || language() == 2) label->setDimensions(540, 80);
+            // Every language wraps within the cards' width and stands centred under the tabs, so that the long
+            // Japanese line keeps clear of the screen's edges.
+            label->setDimensions(540, 80);
+            label->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
             list->addChild(label);
         }
         return;
