@@ -60,11 +60,13 @@ for k in range(1, 5):
 
 # The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
 # coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
-# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (470 hidden). Props: the prop's picture and name in
+# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (the rank button at 470 stays hidden, so the panel
+# ends where the row of three is centred). Props: the prop's picture and name in
 # the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
-# Continue: title near the top, the close button in the top right corner, pay at h - 230.
+# Continue: title near the top, the close button in the top right corner, pay at h - 230, as far above the bottom.
+# Game over: the panel is tall enough that the score stays clear of the title band.
 ASSETS += [
-    image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/ico_bg.png", P.over_panel, (600, 520), words=Words("blocks.over")),
     image("gameover/defeat.png", P.ribbon, (440, 66), before=Words("blocks.beaten.before"),
           after=Words("blocks.beaten.after")),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
@@ -78,13 +80,14 @@ ASSETS += [
           fill=T.JEWELS[0], icon=Icon.STAR),
     image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
           icon=Icon.STAR),
-    image("pasue/ico_pause_bg.png", P.night_panel, (550, 380)),
-    image("pasue/ico_pause.png", P.title_words, (300, 70), words=Words("blocks.paused"), anchor="start"),
+    image("pasue/ico_pause_bg.png", P.night_panel, (420, 380)),
+    # The falling games centre this title a quarter across their pause panel, so it is no wider than its words.
+    image("pasue/ico_pause.png", P.title_words, (220, 70), words=Words("blocks.paused"), anchor="start"),
     image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
     image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
     image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
     image("main/ico_gold.png", P.gold, (52, 52)),
-    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
+    image("pasue/ico_alive_bg.png", P.night_panel, (560, 340)),
     image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
     image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
     image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),

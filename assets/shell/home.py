@@ -117,8 +117,10 @@ def game_button(doc, words, mark, accent):
     doc.add(circle(dcx, dcy, dr, fill=accent))
     _mark(doc, mark, dcx, dcy, dr, accent)
     left = dcx + dr + 12
-    doc.text(words, (left, y, x + bw - left - r * 0.95, bh), 40, T.readable(T.INK, T.CARD), lines=1)
-    doc.icon(Icon.CHEVRON_RIGHT, x + bw - r * 0.7, dcy, 24, accent)
+    # The words end a clear gap before the chevron, so that a long name never runs into it.
+    chevron = x + bw - r * 0.7
+    doc.text(words, (left, y, chevron - 12 - 14 - left, bh), 40, T.readable(T.INK, T.CARD), lines=1)
+    doc.icon(Icon.CHEVRON_RIGHT, chevron, dcy, 24, accent)
     return doc
 
 

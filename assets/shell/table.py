@@ -33,8 +33,8 @@ ASSETS = [
     image("ico_video_alive.png", home.video_button, (108, 108), reward=None),
     # The guide's close item when a caller names none.
     image("CloseNormal.png", kit.round_button, (96, 96), icon=Icon.CLOSE, color=T.CORAL_DEEP),
-    # Sits between the share and feedback buttons, so it is kept small.
-    image("privacy_policy.png", kit.round_button, (64, 64), icon=Icon.SHIELD, color=T.TEAL_DEEP),
+    # At (576, 100), right of the settings button at 432: as large as its neighbours in the bottom row.
+    image("privacy_policy.png", kit.round_button, ROUND, icon=Icon.SHIELD, color=T.TEAL_DEEP),
 ]
 
 # Preloaded by the application object before it installs the search paths, so they lie at the resource root.

@@ -208,15 +208,17 @@ void CPillLayer::InitUi() {
     level->setContentSize({240, 60});
     level->setPosition(size.width / 2 + 150, size.height - 140);
     addChild(level, 1);
+    // The word is the level banner's, drawn smaller; at this scale it reads as large as "Pills" above it.
+    constexpr float kLevelWordScale = 0.8f;
     auto* levelWord = engine::Sprite::create("ico_level_str.png");
     levelWord->setPosition(72, 30);
-    levelWord->setScale(0.5f);
+    levelWord->setScale(kLevelWordScale);
     level->addChild(levelWord);
     _levelLabel = levelDigits(1);
     _levelLabel->setName("TextHurdleName");
     _levelLabel->setAnchorPoint({0, 0.5f});
     _levelLabel->setScale(0.5f);
-    _levelLabel->setPosition(72 + levelWord->getContentSize().width / 4, 30);
+    _levelLabel->setPosition(72 + levelWord->getContentSize().width * kLevelWordScale / 2 + 8, 30);
     level->addChild(_levelLabel);
 
     auto* pills = engine::Node::create();
@@ -671,6 +673,8 @@ void CPillLayer::showLevelScreen() {
     word->setPosition(size.width / 2, 2 * size.height / 3);
     screen->addChild(word, 1);
     auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
+    // Centred under the word, however many digits the level has.
+    number->setAnchorPoint({0.5f, 0.5f});
     number->setPosition(size.width / 2, 0.58f * size.height);
     screen->addChild(number, 1);
     _current.reset();
