@@ -206,7 +206,8 @@ ASSETS += [
 for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
                           (3, "blocks.guide.props", 0.6, None)):
     ASSETS.append(image(f"guide_free/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
-                        scene=lambda doc, box, f=fill, r=lit: P.placement_scene(doc, box, f, r), ground=T.NIGHT,
+                        scene=lambda doc, box, f=fill, r=lit, d=n == 1: P.placement_scene(doc, box, f, r, d),
+                        ground=T.NIGHT,
                         color=T.NIGHT_TEXT, night=True))
 ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
 
@@ -243,5 +244,6 @@ for k in (1, 2, 3):
 ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
 for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
     ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
-                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        scene=lambda doc, box, l=lit, d=n == 1: P.hex_scene(doc, box, l, d), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT,
                         night=True))
