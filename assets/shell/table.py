@@ -64,8 +64,8 @@ ASSETS += [
     # The highlight tip's shade: the hole is cut from the same texture, so it is as large as the screen.
     image("guide/bantouming.png", kit.shade, (720, 1280), opacity=0.62),
     # The input box: the title stands at (w / 2, h - 86), the field's frame from y h - 260, the buttons at y 100 and
-    # x w / 3, 2w / 3.
-    image("InputBox/bg.png", kit.panel, (560, 420)),
+    # x w / 3, 2w / 3. At 460 high the field stands as far below the title as above the buttons.
+    image("InputBox/bg.png", kit.panel, (560, 460)),
     image("InputBox/CFRbg1.png", kit.heading, (440, 64), words=Words("input.title"), icon=Icon.PENCIL),
     image("InputBox/CFRbg2.png", kit.field, (460, 84)),
     image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),
