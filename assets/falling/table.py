@@ -44,8 +44,7 @@ ASSETS += [
     image("StackGame/CTGchoose.png", P.tick, (44, 44)),
     image("StackGame/CTGpuasemode.png", B.line_words, (120, 40), words=Words("falling.layout"),
           colour=T.NIGHT_TEXT),
-    # The two buttons stand at a third and two thirds of the height: tall enough that the upper clears the title band.
-    image("StackGame/CTGChoosebg.png", B.night_panel, (560, 520), words=Words("falling.saved")),
+    image("StackGame/CTGChoosebg.png", B.night_panel, (560, 420), words=Words("falling.saved")),
     image("StackGame/CTGchcontinue.png", B.night_text_button, (340, 100), words=Words("falling.continue"),
           fill=T.JEWELS[3], icon=Icon.PLAY),
     image("StackGame/CTGchnew.png", B.night_text_button, (340, 100), words=Words("falling.new"), fill=T.JEWELS[0],

@@ -208,17 +208,15 @@ void CPillLayer::InitUi() {
     level->setContentSize({240, 60});
     level->setPosition(size.width / 2 + 150, size.height - 140);
     addChild(level, 1);
-    // The word is the level banner's, drawn smaller; at this scale it reads as large as "Pills" above it.
-    constexpr float kLevelWordScale = 0.8f;
     auto* levelWord = engine::Sprite::create("ico_level_str.png");
     levelWord->setPosition(72, 30);
-    levelWord->setScale(kLevelWordScale);
+    levelWord->setScale(0.5f);
     level->addChild(levelWord);
     _levelLabel = levelDigits(1);
     _levelLabel->setName("TextHurdleName");
     _levelLabel->setAnchorPoint({0, 0.5f});
     _levelLabel->setScale(0.5f);
-    _levelLabel->setPosition(72 + levelWord->getContentSize().width * kLevelWordScale / 2 + 8, 30);
+    _levelLabel->setPosition(72 + levelWord->getContentSize().width / 4, 30);
     level->addChild(_levelLabel);
 
     auto* pills = engine::Node::create();
