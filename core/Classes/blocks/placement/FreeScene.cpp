@@ -147,7 +147,7 @@ void FreeScene::initUI() {
     addChild(coinCounter, 10);
     refreshCoinCounter();
 
-    auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
+    auto bind = [](engine::ui::Button* button, std::function<void()> action) {
         button->addTouchEventListener([action = std::move(action)](engine::Ref*, engine::ui::TouchEventType type) {
             if (type == engine::ui::TouchEventType::Ended) action();
         });

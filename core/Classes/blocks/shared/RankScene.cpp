@@ -94,7 +94,7 @@ engine::Scene* RankScene::createScene() {
 bool RankScene::init() {
     if (!Layer::init()) return false;
     auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](int key) {
+    keys->onKeyReleased = [](int key) {
         for (int back : kBackKeys) {
             if (key == back) engine::Director::instance().popScene();
         }
