@@ -338,10 +338,28 @@ def level_banner(doc):
     return doc
 
 
-def placement_scene(doc, box, filled=0.4, lit_row=None):
-    """A small drawn board for the guide pages: a few jewel rows and one line lit."""
+# The three pieces waiting under the board on the guide pages, as (column, row) cells.
+TRAY_PIECES = (((0, 0), (0, 1), (1, 1)), ((0, 0), (1, 0), (0, 1), (1, 1)), ((0, 0), (1, 0), (2, 0)))
+
+
+def _drag_hint(doc, start, end):
+    """A dashed path from a waiting piece up to the board, and the hand that drags it."""
+    (x0, y0), (x1, y1) = start, end
+    doc.add(path(f"M{x0},{y0} L{x1},{y1}", stroke=T.WHITE, stroke_width=5, stroke_dasharray="4 14",
+                 stroke_linecap="round", stroke_opacity=0.8))
+    a = math.atan2(y1 - y0, x1 - x0)
+    tip = [(x1 + math.cos(a) * 10, y1 + math.sin(a) * 10),
+           (x1 + math.cos(a + 2.5) * 26, y1 + math.sin(a + 2.5) * 26),
+           (x1 + math.cos(a - 2.5) * 26, y1 + math.sin(a - 2.5) * 26)]
+    doc.add(polygon(tip, fill=T.WHITE, fill_opacity=0.9))
+    kit.hand(doc, x0 + 6, y0 + 10, scale=0.62)
+
+
+def placement_scene(doc, box, filled=0.4, lit_row=None, drag=False):
+    """A small drawn board for the guide pages: a few jewel rows and one line lit, and under it the three pieces
+    waiting to be placed; with `drag`, a hand that carries one of them up to the board."""
     x, y, bw, bh = box
-    side = min(bw, bh)
+    side = min(bw, bh - 200)
     x += (bw - side) / 2
     cell = side / 10
     doc.add(rrect(x - 8, y - 8, side + 16, side + 16, 14, fill=T.NIGHT_PANEL))
@@ -353,6 +371,20 @@ def placement_scene(doc, box, filled=0.4, lit_row=None):
                           fill_opacity=1 if r != lit_row else 0.9))
     if lit_row is not None:
         doc.add(rrect(x, y + lit_row * cell, side, cell, cell / 2, fill=T.WHITE, fill_opacity=0.35))
+    small = cell * 0.7
+    tray_y = y + side + (bh - side) / 2
+    centres = []
+    for k, cells in enumerate(TRAY_PIECES):
+        cols = max(c for c, _ in cells) + 1
+        rows = max(r for _, r in cells) + 1
+        cx = x + side * (2 * k + 1) / 6
+        left, top = cx - cols * small / 2, tray_y - rows * small / 2
+        for c, r in cells:
+            doc.add(rrect(left + c * small + 2, top + r * small + 2, small - 4, small - 4, small * 0.18,
+                          fill=T.JEWELS[(2 * k + 1) % 6]))
+        centres.append((cx, tray_y))
+    if drag:
+        _drag_hint(doc, centres[1], (x + side * 0.5, y + side * 0.72))
     return doc
 
 
@@ -391,9 +423,11 @@ def over_panel(doc, words):
     return doc
 
 
-def hex_scene(doc, box, lit=False):
-    """A small drawn hexagon board for the guide pages."""
+def hex_scene(doc, box, lit=False, drag=False):
+    """A small drawn hexagon board for the guide pages, and under it the three pieces waiting to be placed; with
+    `drag`, a hand that carries one of them up to the board."""
     x, y, bw, bh = box
+    bh -= 200
     r = min(bw / 9.5, bh / 8.5) / 1.73 * 1.0
     pitch = r * 1.732
     cx, cy = x + bw / 2, y + bh / 2
@@ -405,4 +439,19 @@ def hex_scene(doc, box, lit=False):
             on = (row * 5 + c * 3) % 7 < 3 or (lit and row == 4)
             fill = T.JEWELS[(row + c) % 6] if on else T.NIGHT_DEEP
             doc.add(polygon(kit.hexagon(px, py, r - 2), fill=fill, stroke=T.NIGHT_EDGE, stroke_width=1.5))
+    small = r * 0.7
+    step = small * 1.732
+    tray_y = y + bh + 100
+    shapes = (((0, 0), (1, 0), (0.5, 1)), ((0, 0), (1, 0), (2, 0)), ((0, 0), (0.5, 1), (1, 2)))
+    centres = []
+    for k, cells in enumerate(shapes):
+        tx = x + bw * (2 * k + 1) / 6
+        mid_c = (max(c for c, _ in cells) + min(c for c, _ in cells)) / 2
+        mid_r = (max(q for _, q in cells) + min(q for _, q in cells)) / 2
+        for c, q in cells:
+            doc.add(polygon(kit.hexagon(tx + (c - mid_c) * step, tray_y + (q - mid_r) * small * 1.5, small - 1.5),
+                            fill=T.JEWELS[(2 * k + 1) % 6]))
+        centres.append((tx, tray_y))
+    if drag:
+        _drag_hint(doc, centres[1], (cx, cy + r * 3))
     return doc

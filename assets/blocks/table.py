@@ -61,11 +61,13 @@ for k in range(1, 5):
 
 # The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
 # coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
-# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (470 hidden). Props: the prop's picture and name in
+# Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (the rank button at 470 stays hidden, so the panel
+# ends where the row of three is centred). Props: the prop's picture and name in
 # the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
-# Continue: title near the top, the close button in the top right corner, pay at h - 230.
+# Continue: title near the top, the close button in the top right corner, pay at h - 230, as far above the bottom.
+# Game over: the panel is tall enough that the score stays clear of the title band.
 ASSETS += [
-    image("gameover/ico_bg.png", P.over_panel, (600, 480), words=Words("blocks.over")),
+    image("gameover/ico_bg.png", P.over_panel, (600, 520), words=Words("blocks.over")),
     image("gameover/defeat.png", P.ribbon, (440, 66), before=Words("blocks.beaten.before"),
           after=Words("blocks.beaten.after")),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
@@ -79,13 +81,14 @@ ASSETS += [
           fill=T.JEWELS[0], icon=Icon.STAR),
     image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
           icon=Icon.STAR),
-    image("pasue/ico_pause_bg.png", P.night_panel, (550, 380)),
-    image("pasue/ico_pause.png", P.title_words, (300, 70), words=Words("blocks.paused"), anchor="start"),
+    image("pasue/ico_pause_bg.png", P.night_panel, (420, 380)),
+    # The falling games centre this title a quarter across their pause panel, so it is no wider than its words.
+    image("pasue/ico_pause.png", P.title_words, (220, 70), words=Words("blocks.paused"), anchor="start"),
     image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
     image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
     image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
     image("main/ico_gold.png", P.gold, (52, 52)),
-    image("pasue/ico_alive_bg.png", P.night_panel, (560, 420)),
+    image("pasue/ico_alive_bg.png", P.night_panel, (560, 340)),
     image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
     image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
     image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
@@ -229,7 +232,8 @@ ASSETS += [
 for n, key, fill, lit in ((1, "blocks.guide.drag", 0.3, None), (2, "blocks.guide.lines", 0.5, 4),
                           (3, "blocks.guide.props", 0.6, None)):
     ASSETS.append(image(f"guide_free/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
-                        scene=lambda doc, box, f=fill, r=lit: P.placement_scene(doc, box, f, r), ground=T.NIGHT,
+                        scene=lambda doc, box, f=fill, r=lit, d=n == 1: P.placement_scene(doc, box, f, r, d),
+                        ground=T.NIGHT,
                         color=T.NIGHT_TEXT, night=True))
 ASSETS.append(image("guide_free/CloseNormal.jpg", P.night_button, (96, 96), icon=Icon.CLOSE))
 
@@ -242,7 +246,7 @@ ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
 ASSETS += [
     image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
     image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
-    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 64), words=Words("blocks.rank.rename.short"),
+    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 80), words=Words("blocks.rank.rename.short"),
           fill=T.JEWELS[5], icon=Icon.PENCIL),
     image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
     image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
@@ -266,5 +270,6 @@ for k in (1, 2, 3):
 ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))
 for n, key, lit in ((1, "blocks.hex.drag", False), (2, "blocks.hex.lines", True), (3, "blocks.guide.props", False)):
     ASSETS.append(image(f"guide_hex/{n}.png", kit.guide_page, (720, 1280), words=Words(key),
-                        scene=lambda doc, box, l=lit: P.hex_scene(doc, box, l), ground=T.NIGHT, color=T.NIGHT_TEXT,
+                        scene=lambda doc, box, l=lit, d=n == 1: P.hex_scene(doc, box, l, d), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT,
                         night=True))

@@ -72,7 +72,8 @@ def main_button(doc, words):
     doc.add(kit.brush(cx + pr * 0.45, cy + pr * 0.05, scale=0.42, angle=40, paint=T.CORAL))
     T.readable(T.WHITE, T.CORAL_DEEP)
     left = cx + pr + 14
-    doc.text(words, (left, y, x + bw - left - r * 0.95, bh), 50, T.WHITE, lines=1)
+    # Two lines where the words are long, so that they read as large as the names of the games below.
+    doc.text(words, (left, y + 14, x + bw - left - r * 0.95, bh - 28), 44, T.WHITE, lines=2)
     # A play chevron at the right end says "go".
     doc.icon(Icon.CHEVRON_RIGHT, x + bw - r * 0.62, cy, 30, T.WHITE, fill_opacity=0.85)
     return doc
@@ -117,8 +118,10 @@ def game_button(doc, words, mark, accent):
     doc.add(circle(dcx, dcy, dr, fill=accent))
     _mark(doc, mark, dcx, dcy, dr, accent)
     left = dcx + dr + 12
-    doc.text(words, (left, y, x + bw - left - r * 0.95, bh), 40, T.readable(T.INK, T.CARD), lines=1)
-    doc.icon(Icon.CHEVRON_RIGHT, x + bw - r * 0.7, dcy, 24, accent)
+    # The words end a clear gap before the chevron, so that a long name never runs into it.
+    chevron = x + bw - r * 0.7
+    doc.text(words, (left, y, chevron - 12 - 14 - left, bh), 40, T.readable(T.INK, T.CARD), lines=1)
+    doc.icon(Icon.CHEVRON_RIGHT, chevron, dcy, 24, accent)
     return doc
 
 

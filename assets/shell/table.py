@@ -33,8 +33,8 @@ ASSETS = [
     image("ico_video_alive.png", home.video_button, (108, 108), reward=None),
     # The guide's close item when a caller names none.
     image("CloseNormal.png", kit.round_button, (96, 96), icon=Icon.CLOSE, color=T.CORAL_DEEP),
-    # Sits between the share and feedback buttons, so it is kept small.
-    image("privacy_policy.png", kit.round_button, (64, 64), icon=Icon.SHIELD, color=T.TEAL_DEEP),
+    # At (576, 100), right of the settings button at 432: as large as its neighbours in the bottom row.
+    image("privacy_policy.png", kit.round_button, ROUND, icon=Icon.SHIELD, color=T.TEAL_DEEP),
 ]
 
 # Preloaded by the application object before it installs the search paths, so they lie at the resource root.
@@ -64,8 +64,8 @@ ASSETS += [
     # The highlight tip's shade: the hole is cut from the same texture, so it is as large as the screen.
     image("guide/bantouming.png", kit.shade, (720, 1280), opacity=0.62),
     # The input box: the title stands at (w / 2, h - 86), the field's frame from y h - 260, the buttons at y 100 and
-    # x w / 3, 2w / 3.
-    image("InputBox/bg.png", kit.panel, (560, 420)),
+    # x w / 3, 2w / 3. At 460 high the field stands as far below the title as above the buttons.
+    image("InputBox/bg.png", kit.panel, (560, 460)),
     image("InputBox/CFRbg1.png", kit.heading, (440, 64), words=Words("input.title"), icon=Icon.PENCIL),
     image("InputBox/CFRbg2.png", kit.field, (460, 84)),
     image("InputBox/CFRbtok.png", kit.text_button, (170, 88), words=Words("ok"), fill=T.TEAL_DEEP),

@@ -652,6 +652,8 @@ void CPillLayer::showLevelScreen() {
     word->setPosition(size.width / 2, 2 * size.height / 3);
     screen->addChild(word, 1);
     auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
+    // Centred under the word, however many digits the level has.
+    number->setAnchorPoint({0.5f, 0.5f});
     number->setPosition(size.width / 2, 0.58f * size.height);
     screen->addChild(number, 1);
     _current.reset();

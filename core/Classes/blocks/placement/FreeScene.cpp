@@ -121,6 +121,8 @@ void FreeScene::initUI() {
     auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
     background->setAnchorPoint({0, 0});
     if (w / 3 == size.height / 4) background->setScaleX(4.0f / 3);
+    // The night sky fills the borders of a 3:4 frame too, as on the other block screens.
+    background->setFullScreenDrawing(true);
     addChild(background, -1);
 
     const int language = ns_common::languageCode();
@@ -145,7 +147,7 @@ void FreeScene::initUI() {
     addChild(coinCounter, 10);
     refreshCoinCounter();
 
-    auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
+    auto bind = [](engine::ui::Button* button, std::function<void()> action) {
         button->addTouchEventListener([action = std::move(action)](engine::Ref*, engine::ui::TouchEventType type) {
             if (type == engine::ui::TouchEventType::Ended) action();
         });

@@ -50,11 +50,13 @@ bool CFreePropDialog::initProp(int z, const char* name, const PropDialogContent&
     _goldLabel = engine::Label::create("0", 36);
     _goldLabel->setTextColor(kGrey);
     auto* gold = engine::Sprite::create("main/ico_gold.png");
-    gold->setPosition(box.width * 3 / 4, box.height / 2 + 150);
+    // The player's coins share the top row with the prop's picture and name.
+    const float coinsY = picture->getPosition().y;
+    gold->setPosition(box.width * 3 / 4, coinsY);
     panel->addChild(gold, 2);
     // The coins read from the coin's right edge on, however many digits they have.
     _goldLabel->setAnchorPoint({0, 0.5f});
-    _goldLabel->setPosition(gold->getPosition().x + gold->getContentSize().width / 2 + 12, box.height / 2 + 150);
+    _goldLabel->setPosition(gold->getPosition().x + gold->getContentSize().width / 2 + 12, coinsY);
     panel->addChild(_goldLabel, 2);
 
     if (auto* cancel = addTagButton(panel, "main/ico_cancel.png", {box.width / 4, 0}, kCancel, 2)) {

@@ -94,7 +94,7 @@ engine::Scene* RankScene::createScene() {
 bool RankScene::init() {
     if (!Layer::init()) return false;
     auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](int key) {
+    keys->onKeyReleased = [](int key) {
         for (int back : kBackKeys) {
             if (key == back) engine::Director::instance().popScene();
         }
@@ -118,6 +118,8 @@ void RankScene::initUI() {
     auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
     background->setAnchorPoint({0, 0});
     if (size.width / 3 == size.height * 0.25f) background->setScale(4.0f / 3);
+    // The night sky fills the borders of a 3:4 frame too, as on the other block screens.
+    background->setFullScreenDrawing(true);
     addChild(background, -1);
     StarField::populate(this, StarField::anywhere);
 

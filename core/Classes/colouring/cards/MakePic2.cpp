@@ -131,8 +131,11 @@ void MakePic2::initUI() {
     line->drawSegment({fromX, lineY}, {toX, lineY}, 1, engine::Color4F{0, 0, 0, 1});
     m_bg->addChild(line, 2);
     if (engine::Sprite* desc = engine::Sprite::create("assist/finishdraw/UploadDecs.png")) {
-        // Under the line, clear of it whatever the picture's height.
-        desc->setPosition((fromX + toX) / 2, lineY - std::max(30.0f, desc->getContentSize().height / 2 + 8));
+        // Under the line, clear of it whatever the picture's height, and never past the card's right edge (without a
+        // title, in a language the table has none for, the line runs to the edge).
+        const float half = desc->getContentSize().width / 2;
+        const float x = std::min((fromX + toX) / 2, m_bg->getContentSize().width - half - 20);
+        desc->setPosition(x, lineY - std::max(30.0f, desc->getContentSize().height / 2 + 8));
         m_bg->addChild(desc, 2);
     }
 

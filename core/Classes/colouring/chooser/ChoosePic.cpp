@@ -63,6 +63,10 @@ std::string cellPicture(int type, int n) {
 }
 
 // The frame's picture window is not at its middle: the frame moves so that the window sits on the cell.
+// Pictures are drawn 270 across, the size of the card frame's window: two cards of that size fit side by side in the
+// 360-wide columns.
+constexpr float kCellScale = 270.0f / 720.0f;
+
 engine::Vec2 frameShift(engine::Sprite* frame, float scale) {
     constexpr float kWindowX = 31 + 271 / 2.0f, kWindowTopY = 14 + 271 / 2.0f;
     engine::Size s = frame->getContentSize();
@@ -295,8 +299,7 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
         for (int p = 1; p <= m_shown; ++p) {
             engine::Vec2 at = cellPlace(p);
             if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
-                frame->setScale(1.1f);
-                frame->setPosition(at + engine::Vec2{2, -5} + frameShift(frame, 1.1f));
+                frame->setPosition(at + engine::Vec2{2, -5} + frameShift(frame, 1.0f));
                 m_grid->addChild(frame, 1);
             }
             int k = productionNum(type, m_order[p]);
@@ -380,7 +383,7 @@ engine::ui::Button* ChoosePic::addOlderCell(int p) {
     engine::ui::Button* cell = engine::ui::Button::create(picture);
     cell->setTag(kCellBase + p);
     cell->setPosition(cellPlace(p));
-    cell->setScale(0.396f);
+    cell->setScale(kCellScale);
     cell->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType event) {
         if (event == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
     });
@@ -397,7 +400,7 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
     cell->setTouchEnabled(true);
     cell->setTag(kCellBase + p);
     cell->setPosition(cellPlace(p));
-    cell->setScale(0.396f);
+    cell->setScale(kCellScale);
     cell->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType event) {
         if (event == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
     });
