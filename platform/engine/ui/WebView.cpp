@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "text/Language.h"
 
 extern char** environ;
 
@@ -54,13 +55,31 @@ bool WebView::isWebAddress(const std::string& url) {
     return true;
 }
 
+namespace {
+
+// The one line this stand-in writes of its own, in the device's language.
+const char* openHint() {
+    switch (languageCode()) {
+        case LanguageCode::SimplifiedChinese:
+            return "轻触，在浏览器中打开";
+        case LanguageCode::TraditionalChinese:
+            return "輕觸，在瀏覽器中開啟";
+        case LanguageCode::Japanese:
+            return "タップしてブラウザで開く";
+        default:
+            return "Tap to open in your browser";
+    }
+}
+
+}  // namespace
+
 bool WebView::init() {
     if (!Layout::init()) return false;
     setBackgroundColor({250, 247, 240});
     setTouchEnabled(true);
     _address = Label::create("", 24);
     _address->setColor({40, 40, 48});
-    _hint = Label::create("Tap to open in your browser", 20);
+    _hint = Label::create(openHint(), 28);
     _hint->setColor({0, 128, 128});
     Node::addChild(_address.get());
     Node::addChild(_hint.get());
