@@ -14,7 +14,7 @@ TEST(SaveNoteEmptySlots, ShowFramesWithoutAFailedLoad) {
     support::TempDir dir;
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
-    engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
+    engine::Files::instance().setSearchPaths({"vorn_family_coloring/en", "vorn_family_coloring/pub"});
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
     engine::Clock::setDriven(true);
     engine::Scene* scene = engine::Scene::create();
