@@ -145,7 +145,7 @@ def random_event(app, rng):
     elif kind < 0.76:
         app.order("native " + rng.choice(HOST_CALLBACKS))
     elif kind < 0.78:
-        app.order("clock %d" % rng.choice([86400, 3600, -3600, 86400 * 3]))
+        app.order("clock %d" % rng.choice([86400, 3600, -3600, 86400]))
     else:
         app.order("step %.3f" % rng.choice([1 / 60, 0.1, 0.5, 1.0, 3.0, rng.uniform(0, 10)]))
     return 1

@@ -65,6 +65,25 @@ bool writeAll(int fd, const uint8_t* bytes, size_t size) {
     return true;
 }
 
+struct FailingDisk {
+    std::atomic<int> step{-1};
+    std::atomic<int> nth{0};
+    std::atomic<int> taken[3] = {};
+};
+
+FailingDisk& failingDisk() {
+    static FailingDisk disk;
+    return disk;
+}
+
+// Counts a step of replaceFile; true when the test hook wants this one to fail.
+bool stepFails(Files::Step step) {
+    FailingDisk& disk = failingDisk();
+    const int kind = static_cast<int>(step);
+    const int count = ++disk.taken[kind];
+    return disk.step.load() == kind && disk.nth.load() == count;
+}
+
 bool syncFolderOf(const std::string& path) {
     auto slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -214,10 +233,27 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
         ENGINE_ERROR("cannot write %s: %s", path.c_str(), strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    bool ok;
+    if (stepFails(Step::Write)) {
+        writeAll(fd, bytes, size / 2);
+        errno = ENOSPC;
+        ok = false;
+    } else {
+        ok = writeAll(fd, bytes, size);
+    }
+    if (ok && stepFails(Step::Sync)) {
+        errno = EIO;
+        ok = false;
+    } else if (ok) {
+        ok = ::fsync(fd) == 0;
+    }
     int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && stepFails(Step::Rename)) {
+        error = EIO;
+        ok = false;
+    } else if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
         ok = false;
     }
@@ -229,6 +265,17 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
     // The rename is only durable once the folder's entry is on disk too. The new file is in place either way.
     if (!syncFolderOf(path)) ENGINE_WARN("cannot sync the folder of %s: %s", path.c_str(), strerror(errno));
     return true;
+}
+
+void Files::failNthStep(Step step, int nth) {
+    FailingDisk& disk = failingDisk();
+    disk.step = nth > 0 ? static_cast<int>(step) : -1;
+    disk.nth = nth;
+    for (auto& taken : disk.taken) taken = 0;
+}
+
+int Files::stepsTaken(Step step) {
+    return failingDisk().taken[static_cast<int>(step)].load();
 }
 
 bool Files::makeFolders(const std::string& path) {
