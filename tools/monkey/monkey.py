@@ -106,6 +106,24 @@ def touchable(node, out):
     return out
 
 
+def find_named(node, name):
+    if node.get("name") == name:
+        return node
+    for child in node.get("children") or []:
+        found = find_named(child, name)
+        if found:
+            return found
+    return None
+
+
+def stay(app):
+    """The host's exit dialog would end the run: the player keeps playing."""
+    button = find_named(app.order("tree")["scene"] or {}, "HostQuitStay")
+    if button:
+        x, y, w, h = button["box"]
+        app.order("tap %.1f %.1f" % (x + w / 2, y + h / 2))
+
+
 def point(rng):
     return "%.1f %.1f" % (rng.uniform(-20, WIDTH + 20), rng.uniform(-20, HEIGHT + 20))
 
@@ -138,12 +156,14 @@ def random_event(app, rng):
                   (cx - spread, cy, cx + spread, cy))
     elif kind < 0.68:
         app.order("key back")
+        stay(app)
     elif kind < 0.71:
         app.order("background")
         app.order("step %.2f" % rng.uniform(0, 2))
         app.order("foreground")
     elif kind < 0.76:
         app.order("native " + rng.choice(HOST_CALLBACKS))
+        stay(app)
     elif kind < 0.78:
         app.order("clock %d" % rng.choice([86400, 3600, -3600, 86400]))
     else:
@@ -157,6 +177,7 @@ def go_home(app):
         if app.order("stats")["scene_stack"] <= 1:
             break
         app.order("key back")
+        stay(app)
         app.order("step 0.5")
     app.order("open CStartScene")
     app.order("step 1")
