@@ -200,8 +200,9 @@ def tour(app, screens):
     return ceiling
 
 
-# Home may hold a little more after play than after the tour: a game cached in another state, a new day's badge.
-SLACK = 1.10
+# Home may hold more after play than after the tour: the star game keeps its scene for a quick return, in whatever
+# state play left it. A leak of even one object a round passes this within a long run's first few hundred rounds.
+ALLOWANCE_OBJECTS = 300
 
 
 def run_part(build, seed, screens, events, per_screen, data):
@@ -222,8 +223,8 @@ def run_part(build, seed, screens, events, per_screen, data):
             home = go_home(app)
             if home["missing_assets"]:
                 raise Failure("%d assets missing after %s" % (home["missing_assets"], screen))
-            if home["scene_stack"] != 1 or home["live_objects"] > ceiling["live_objects"] * SLACK or \
-                    home["texture_bytes"] > ceiling["texture_bytes"] * SLACK:
+            if home["scene_stack"] != 1 or home["live_objects"] > ceiling["live_objects"] + ALLOWANCE_OBJECTS or \
+                    home["texture_bytes"] > ceiling["texture_bytes"]:
                 raise Failure("home after %s holds %s; after the tour it held at most %s" % (screen, home, ceiling))
         status = app.close()
         if status != 0:
