@@ -201,8 +201,10 @@ def tour(app, screens):
 
 
 # Home may hold more after play than after the tour: the star game keeps its scene for a quick return, in whatever
-# state play left it. A leak of even one object a round passes this within a long run's first few hundred rounds.
+# state play left it, with the textures of its dialogs. A leak of even one object a round exceeds this within a long
+# run's first few hundred rounds.
 ALLOWANCE_OBJECTS = 300
+ALLOWANCE_TEXTURE_BYTES = 8 << 20
 
 
 def run_part(build, seed, screens, events, per_screen, data):
@@ -224,7 +226,7 @@ def run_part(build, seed, screens, events, per_screen, data):
             if home["missing_assets"]:
                 raise Failure("%d assets missing after %s" % (home["missing_assets"], screen))
             if home["scene_stack"] != 1 or home["live_objects"] > ceiling["live_objects"] + ALLOWANCE_OBJECTS or \
-                    home["texture_bytes"] > ceiling["texture_bytes"]:
+                    home["texture_bytes"] > ceiling["texture_bytes"] + ALLOWANCE_TEXTURE_BYTES:
                 raise Failure("home after %s holds %s; after the tour it held at most %s" % (screen, home, ceiling))
         status = app.close()
         if status != 0:
