@@ -172,10 +172,18 @@ def random_event(app, rng):
 
 
 def go_home(app):
-    # Pushed scenes leave by the back key, as a player would leave them; the home screen then replaces what runs.
+    # Pushed scenes leave by the back key, as a player would leave them.
     for _ in range(4):
         if app.order("stats")["scene_stack"] <= 1:
             break
+        app.order("key back")
+        stay(app)
+        app.order("step 0.5")
+    # The star game keeps its scene for a quick return until the player leaves it by its own way home: its guide
+    # closes, the game pauses, and the next back key goes home.
+    app.order("open PlayScene")
+    app.order("step 1")
+    for _ in range(3):
         app.order("key back")
         stay(app)
         app.order("step 0.5")
@@ -200,11 +208,9 @@ def tour(app, screens):
     return ceiling
 
 
-# Home may hold more after play than after the tour: the star game keeps its scene for a quick return, in whatever
-# state play left it, with the textures of its dialogs. A leak of even one object a round exceeds this within a long
-# run's first few hundred rounds.
-ALLOWANCE_OBJECTS = 300
-ALLOWANCE_TEXTURE_BYTES = 8 << 20
+# Home may hold a little more after play than after the tour: a new day's badge, a coin count that grew a digit.
+ALLOWANCE_OBJECTS = 20
+ALLOWANCE_TEXTURE_BYTES = 256 << 10
 
 
 def run_part(build, seed, screens, events, per_screen, data):
