@@ -4,7 +4,7 @@
 Each round starts the app on one data folder that all rounds share, sends it a burst of colouring and game orders
 without waiting for the answers, and kills it a random time later, so that the kill falls into saves of every kind.
 Then every file of the folder must read whole (record files, settings, pictures, picture states, databases) and the
-next start must come up and reopen what was saved:
+next start must come up, reopen what was saved and clear away the writes that the kill cut short:
 
     tools/monkey/kills.py --kills 500 --build build/sanitize
 
@@ -136,6 +136,9 @@ def resumes(build, seed, data):
     refused = [a for a in answers if not a.get("ok")]
     if app.returncode != 0 or len(answers) != len(orders) or refused:
         return "the next start failed (status %s, %d answers, refused %s)" % (app.returncode, len(answers), refused)
+    leftovers = check_folder(data)[1]
+    if leftovers:
+        return "the next start left %d writes that were cut short" % leftovers
     return None
 
 

@@ -1,6 +1,7 @@
 #include "storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -265,6 +266,32 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
     // The rename is only durable once the folder's entry is on disk too. The new file is in place either way.
     if (!syncFolderOf(path)) ENGINE_WARN("cannot sync the folder of %s: %s", path.c_str(), strerror(errno));
     return true;
+}
+
+void Files::removeStaleParts(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".part-");
+        if (at == std::string::npos || !it->is_regular_file(error)) continue;
+        // The writer's process id and a serial number, as replaceFile names them.
+        const std::string tail = name.substr(at + 6);
+        const size_t dash = tail.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == tail.size() ||
+            tail.find_first_not_of("0123456789-") != std::string::npos ||
+            tail.find('-', dash + 1) != std::string::npos) {
+            continue;
+        }
+        const long pid = std::strtol(tail.c_str(), nullptr, 10);
+        // Only a writer that no longer runs has given its file up.
+        if (pid <= 0 || pid == getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(it->path());
+    }
+    for (const auto& path : stale) {
+        if (removeFile(path.string())) ENGINE_LOG("removed %s, left by a write that was cut short", path.c_str());
+    }
 }
 
 void Files::failNthStep(Step step, int nth) {

@@ -39,6 +39,9 @@ public:
     static bool replaceFile(const std::string& path, const std::string& data) {
         return replaceFile(path, data.data(), data.size());
     }
+    /// Removes what writes cut short by an ended process left beside their files (`NAME.part-PID-N`), in `folder`
+    /// and below. A process that is killed in the middle of `replaceFile` leaves one; nothing else reads them.
+    static void removeStaleParts(const std::string& folder);
     /// A failing disk, for tests: the `nth` (from 1) step of this kind that replaceFile takes from now on fails, as
     /// a full or broken disk would (a write fails halfway). Off unless a test sets it; `nth` 0 turns it off.
     enum class Step { Write, Sync, Rename };
