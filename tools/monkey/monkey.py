@@ -171,7 +171,7 @@ def random_event(app, rng):
     return 1
 
 
-def go_home(app):
+def go_home(app, leave_star_game=True):
     # Pushed scenes leave by the back key, as a player would leave them.
     for _ in range(4):
         if app.order("stats")["scene_stack"] <= 1:
@@ -181,12 +181,13 @@ def go_home(app):
         app.order("step 0.5")
     # The star game keeps its scene for a quick return until the player leaves it by its own way home: its guide
     # closes, the game pauses, and the next back key goes home.
-    app.order("open PlayScene")
-    app.order("step 1")
-    for _ in range(3):
-        app.order("key back")
-        stay(app)
-        app.order("step 0.5")
+    if leave_star_game:
+        app.order("open PlayScene")
+        app.order("step 1")
+        for _ in range(3):
+            app.order("key back")
+            stay(app)
+            app.order("step 0.5")
     app.order("open CStartScene")
     app.order("step 1")
     app.order("trim")
@@ -196,13 +197,14 @@ def go_home(app):
 def tour(app, screens):
     """Visits every screen once without playing, so that the caches they fill count as the home screen's own."""
     ceiling = go_home(app)
+    # Without play, only the star game itself leaves its scene behind.
     for screen in list(screens):
         # A screen that needs a download to be made (the large ad picture) is left out.
         if not app.order("open " + screen, refusable=True)["ok"]:
             screens.remove(screen)
             continue
         app.order("step 1")
-        stats = go_home(app)
+        stats = go_home(app, leave_star_game=screen == "PlayScene")
         for key in ("live_objects", "texture_bytes"):
             ceiling[key] = max(ceiling[key], stats[key])
     return ceiling
@@ -218,6 +220,8 @@ def run_part(build, seed, screens, events, per_screen, data):
     rng = random.Random(seed)
     app = App(build, seed, data)
     try:
+        if screens is None:
+            screens = [s for s in app.order("screens")["screens"] if s not in SKIPPED]
         screens = list(screens)
         ceiling = tour(app, screens)
         done = 0
@@ -237,7 +241,7 @@ def run_part(build, seed, screens, events, per_screen, data):
         status = app.close()
         if status != 0:
             raise Failure("the app ended with status %d" % status)
-        return done
+        return done, len(screens)
     except Failure as failure:
         app.close()
         failure.app = app
@@ -256,12 +260,7 @@ def main():
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
-    if args.screens:
-        screens = args.screens.split(",")
-    else:
-        probe = App(build, args.seed, tempfile.mkdtemp(prefix="hollow-pike-monkey-"))
-        screens = [s for s in probe.order("screens")["screens"] if s not in SKIPPED]
-        probe.close()
+    screens = args.screens.split(",") if args.screens else None
 
     done = 0
     part = 0
@@ -270,7 +269,9 @@ def main():
         seed = args.seed * 100003 + part
         with tempfile.TemporaryDirectory(prefix="hollow-pike-monkey-") as data:
             try:
-                done += run_part(build, seed, screens, min(args.restart, args.events - done), args.per_screen, data)
+                played, count = run_part(build, seed, screens, min(args.restart, args.events - done), args.per_screen,
+                                         data)
+                done += played
             except Failure as failure:
                 script = os.path.join(args.out, "monkey-%d.drive" % seed)
                 with open(script, "w") as out:
@@ -281,7 +282,7 @@ def main():
                 return 1
         part += 1
         print("monkey: %d events clean (%.0f s)" % (done, time.time() - started), file=sys.stderr, flush=True)
-    print("monkey: %d events on %d screens ran clean" % (done, len(screens)))
+    print("monkey: %d events on %d screens ran clean" % (done, count))
     return 0
 
 
