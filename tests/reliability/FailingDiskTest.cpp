@@ -6,7 +6,10 @@
 #include <functional>
 #include <iterator>
 
+#include <sqlite3.h>
+
 #include "CFileRD.h"
+#include "aa/shared/LevelDatabase.h"
 #include "canvas/CanvasWork.h"
 #include "canvas/PictureCodec.h"
 #include "pictures/PictureFiles.h"
@@ -158,6 +161,40 @@ TEST_F(FailingDisk, CanvasWorkAndWorksSlotsKeepTheOldPicture) {
             EXPECT_EQ(contents(slot), oldSlot);
             EXPECT_FALSE(engine::KeyValueStore::instance().has(GetMyworkTag(4, 39, CanvasWork::kFirstSlot)))
                 << "a slot that was not written is not dated";
+        });
+}
+
+// A BB level table with the given ids; BB reads eleven columns.
+void writeLevels(const std::string& path, std::initializer_list<int> ids) {
+    engine::Files::removeFile(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "create table MyHurdle(MyId,b,radius,r0,r1,r2,p0,p1,p2,balls,speed);", nullptr, nullptr, nullptr);
+    for (int id : ids) {
+        const std::string row =
+            "insert into MyHurdle values(" + std::to_string(id) + ",0,300,'0,90,1','','','1,2,90','','','1,1','2,1');";
+        sqlite3_exec(db, row.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+TEST_F(FailingDisk, ALevelPackKeepsTheOldLevels) {
+    const std::string copy = dir.file("bbHurdle.db");
+    const std::string pack = dir.file("pack.db");
+    writeLevels(pack, {1, 2, 3});
+    std::string old;
+    LevelDatabase<BBHurdleInfo> levels({"TagBBDbVersion", 1});
+    auto prepare = [&] {
+        writeLevels(copy, {1});
+        old = contents(copy);
+        levels = LevelDatabase<BBHurdleInfo>({"TagBBDbVersion", 1});
+        ASSERT_EQ(levels.LoadDb(copy), 0);
+    };
+    sweep(
+        prepare, [&] { return levels.InitByUpdate(pack.c_str(), "bbHurdle.db") == 0; },
+        [&] {
+            EXPECT_EQ(contents(copy), old);
+            EXPECT_EQ(levels.count(), 1) << "the levels in play stay the old ones";
         });
 }
 
