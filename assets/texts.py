@@ -329,6 +329,7 @@ TEXTS.update({
     "earn.rate": {"en": "Rate the app", "zh": "给个好评", "ja": "アプリを評価"},
     "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
     "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
+    "earn.referrer.title": {"en": "Your referrer's ID", "zh": "推荐人的ID", "ja": "紹介者のID"},
 })
 
 TEXTS.update({
@@ -353,4 +354,10 @@ TEXTS.update({
     "falling.guide.pill.lines": {"en": "Four of one colour in a line vanish. Clear every germ to pass the level.",
                                  "zh": "同色四个连成一线就会消除。消灭所有病毒即可过关。",
                                  "ja": "同じ色が4つ並ぶと消えます。ウイルスを全部消せばクリア。"},
+    "falling.guide.stack.steer": {"en": "Move and turn each falling piece with the buttons; hold down to drop it fast.",
+                                  "zh": "用按钮移动和旋转下落的方块，按住向下键快速落下。",
+                                  "ja": "ボタンで落ちてくるブロックを動かして回そう。下を押し続けると速く落ちます。"},
+    "falling.guide.stack.rows": {"en": "Fill a whole row to clear it. The game ends when the stack reaches the top.",
+                                 "zh": "填满一整行即可消除。方块堆到顶部时游戏结束。",
+                                 "ja": "横一列をそろえると消えます。てっぺんまで積み上がるとゲームオーバー。"},
 })

@@ -224,7 +224,8 @@ for name, letters, fill in PLATFORMS:
 # The themed chooser: tabs, selection marker, works badges by count, lock and recolour buttons, its dialogs.
 ASSETS += [
     image("choose/selectbox.png", P.select_box, (188, 92)),
-    image("choose/lock.png", kit.round_button, (64, 64), icon=Icon.LOCK, color=T.INK_SOFT),
+    # Drawn large: it sits on a picture cell shown at 0.396, at 1.4 times the cell's scale.
+    image("choose/lock.png", kit.round_button, (160, 160), icon=Icon.LOCK, color=T.INK_SOFT),
     image("choose/recolor.png", kit.text_button, (180, 64), words=Words("recolor"), fill=T.TEAL_DEEP,
           icon=Icon.BRUSH),
     image("choose/remove_bg.png", P.titled_card, (560, 360), words=Words("chooser.remove")),
@@ -232,8 +233,9 @@ ASSETS += [
     image("choose/cancle.png", kit.text_button, (210, 84), words=Words("cancel"), fill=T.INK_SOFT),
     image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain")),
 ]
+# The right column's badge is centred 30 from the screen's edge, so a badge stays narrower than 60.
 for k in range(3):
-    ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (64, 44), words=str(k),
+    ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (52, 44), words=str(k),
                         fill=T.INK_SOFT if k == 0 else T.CORAL_DEEP))
 
 # The colouring book's own rating prompt names its language in the file name: the picture at the middle, "no" 36 and

@@ -103,8 +103,9 @@ def warning_line(doc):
     return doc
 
 
-def pill_scene(doc, box, lit=False):
-    """A small pill board for the guide: viruses at the bottom, a pill falling, a line of four lit."""
+def guide_well(doc, box):
+    """A board of 10 by 16 sunken cells, as large as fits in `box` and centred across it; answers its corner and
+    cell size."""
     x, y, bw, bh = box
     cell = min(bw / 10, bh / 16)
     x += (bw - cell * 10) / 2
@@ -112,6 +113,12 @@ def pill_scene(doc, box, lit=False):
     for r in range(16):
         for c in range(10):
             doc.add(rrect(x + c * cell + 2, y + r * cell + 2, cell - 4, cell - 4, cell * 0.18, fill=T.NIGHT_DEEP))
+    return x, y, cell
+
+
+def pill_scene(doc, box, lit=False):
+    """A small pill board for the guide: viruses at the bottom, a pill falling, a line of four lit."""
+    x, y, cell = guide_well(doc, box)
     for r, c, k in ((15, 1, 0), (14, 3, 1), (15, 6, 2), (13, 8, 0), (12, 2, 2), (15, 4, 1), (14, 4, 1)):
         doc.add(circle(x + (c + 0.5) * cell, y + (r + 0.5) * cell, cell * 0.36, fill=PILL_COLOURS[k]))
     doc.add(rrect(x + 4 * cell + 4, y + 3 * cell + 6, cell * 2 - 8, cell - 12, cell / 2 - 6, fill=PILL_COLOURS[1]))
@@ -154,4 +161,33 @@ def fall_scene(doc, box, lit=False):
     if lit:
         for c, r in ((0, 1), (1, 1), (4, 2)):
             doc.add(rrect(x + c * cell, y + (8 - r) * cell, cell, cell, cell * 0.2, fill=T.WHITE, fill_opacity=0.4))
+    return doc
+
+
+def stack_scene(doc, box, lit=False):
+    """A small stacking board for the guide: a piece falling over a ragged stack; lit, the row it fills shines."""
+    x, y, cell = guide_well(doc, box)
+
+    def block(r, c, k):
+        doc.add(rrect(x + c * cell + 3, y + r * cell + 3, cell - 6, cell - 6, cell * 0.18, fill=T.JEWELS[k]))
+        doc.add(rrect(x + c * cell + 7, y + r * cell + 7, cell - 14, cell * 0.22, cell * 0.1, fill=T.WHITE,
+                      fill_opacity=0.35))
+
+    # Rows counted from the top of the picture; the gaps of the lowest two rows take the piece.
+    stack = {15: [0, 3, 3, 4, 4, None, 5, 1, 1, 0], 14: [0, None, 3, 4, None, None, None, 5, 1, None],
+             13: [None, None, None, 4, None, None, None, 5, None, None]}
+    for r, row in stack.items():
+        for c, k in enumerate(row):
+            if k is not None:
+                block(r, c, k)
+    if lit:
+        doc.add(rrect(x, y + 15 * cell, cell * 10, cell, cell * 0.2, fill=T.WHITE, fill_opacity=0.35))
+        for r, c in ((14, 4), (14, 5), (14, 6), (15, 5)):
+            block(r, c, 6)
+    else:
+        # The T-shaped piece above the gap, with an arrow down the path it will take.
+        for r, c in ((5, 4), (5, 5), (5, 6), (6, 5)):
+            block(r, c, 6)
+        for r in range(8, 12):
+            doc.add(circle(x + 5.5 * cell, y + (r + 0.5) * cell, cell * 0.12, fill=T.NIGHT_GOLD, fill_opacity=0.7))
     return doc

@@ -29,14 +29,15 @@ ASSETS += [
     image("number_level.png", B.glyph_strip, (560, 76), chars="0123456789", cell_height=76, colour=T.NIGHT_GOLD),
 ]
 
-# The arrow buttons of the three games and their pause dialog: home, replay and continue over the layout choice.
+# The arrow buttons of the three games and their pause dialog: home, replay and continue over the layout choice. The
+# dialog is wide enough that its title, set a quarter across, starts inside it.
 ROUND = (120, 120)
 ASSETS += [
     image("StackGame/CTGbtleft.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_LEFT),
     image("StackGame/CTGright.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_RIGHT),
     image("StackGame/CTGdown.png", P.arrow_button, ROUND, icon=0xF078, color=T.JEWELS[3]),
     image("StackGame/CTGrorate.png", P.arrow_button, ROUND, icon=Icon.REFRESH, color=T.JEWELS[4]),
-    image("StackGame/CTGpausebg.png", B.night_panel, (600, 820)),
+    image("StackGame/CTGpausebg.png", B.night_panel, (680, 820)),
     image("StackGame/CTGpauseleft.png", P.layout_choice, (110, 90), left=True, right=False),
     image("StackGame/CTGpuaseright.png", P.layout_choice, (110, 90), left=False, right=True),
     image("StackGame/CTGpauseboth.png", P.layout_choice, (110, 90), left=True, right=True),
@@ -68,6 +69,13 @@ ASSETS += [
     image("StackGame/CTGspeed.png", B.line_words, (110, 40), words=Words("falling.level"), colour=T.NIGHT_TEXT),
     image("cell/10.png", P.ghost_cell, (63, 63)),
 ]
+
+# The stacking game's guide pages, opened from its pause dialog's help.
+for n, key, lit in ((1, "falling.guide.stack.steer", False), (2, "falling.guide.stack.rows", True)):
+    ASSETS.append(image(f"guide_stack/{n}.jpg", kit.guide_page, (720, 1280), words=Words(key),
+                        scene=lambda doc, box, lit=lit: P.stack_scene(doc, box, lit), ground=T.NIGHT,
+                        color=T.NIGHT_TEXT, night=True))
+ASSETS.append(image("guide_stack/CloseNormal.jpg", B.night_button, (96, 96), icon=Icon.CLOSE))
 
 # The colour-blocks game: six columns of cells 76 apart, the lowest centred 179 up, on a well whose lower-left corner
 # is 229 left of the middle and 140 up; the warning line marks how high the store has grown.

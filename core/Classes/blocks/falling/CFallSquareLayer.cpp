@@ -1,7 +1,9 @@
 #include "falling/CFallSquareLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "AudioHelpers.h"
 #include "PubRandom.h"
@@ -9,8 +11,10 @@
 #include "actions/Actions.h"
 #include "audio/Audio.h"
 #include "dialogs/CGuideUI.h"
+#include "falling/BlockJump.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
+#include "input/TouchListener.h"
 #include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
@@ -25,6 +29,7 @@
 #include "stacking/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -32,12 +37,18 @@ constexpr const char* kLayerName = "CFallSquareLayer";
 constexpr const char* kBestKey = "FallSquareBestScore";
 constexpr const char* kGuideKey = "colormodeguide";
 constexpr const char* kGuideName = "FallGuideName";
+constexpr const char* kSoundSelect = "sounds/select.mp3";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 76;
 constexpr float kBlock = 74;
-// Frames the shrinking, the gravity and the slides take on screen (0.2 s, 0.2 s, 0.24 s a step).
-constexpr int kShrinkFrames = 12;
-constexpr int kSlideFrames = 15;
+constexpr int kGroupRow = FallBoard::kRows - 1;
+// How the board moves its blocks: gravity and the store in 0.2 s, a removal shrinks in 0.2 s, a slide hops 90 high
+// in 0.24 s a column.
+constexpr float kMoveSeconds = 0.2f;
+constexpr float kShrinkSeconds = 0.2f;
+constexpr float kJumpSeconds = 0.24f;
+constexpr float kJumpHeight = 90;
+constexpr int kBlockZ = 4;
 
 engine::Size visible() {
     return engine::Director::instance().getVisibleSize();
@@ -50,8 +61,19 @@ std::string blockPicture(int colour) {
     return "cell/" + std::to_string(colour + 1) + ".png";
 }
 
+void fitBlock(engine::Sprite* sprite) {
+    const float width = sprite->getContentSize().width;
+    if (width > 0) sprite->setScale(kBlock / width);
+}
+
 CFallSquareLayer* layerOf(engine::Node* scene) {
     return dynamic_cast<CFallSquareLayer*>(scene->getChildByName(kLayerName));
+}
+
+engine::AtlasLabel* smallDigits(const std::string& text) {
+    auto* label = engine::AtlasLabel::create(text, "StackGame/numbersmap.png", 17, 22, '0');
+    label->setScale(1.5f);
+    return label;
 }
 
 const char* kDropPicture = "StackGame/CTGdown.png";
@@ -61,11 +83,15 @@ const char* kDropPicture = "StackGame/CTGdown.png";
 bool CFallSquareScene::init() {
     if (!CBaseScene::init()) return false;
     setTag(2);
+    ListenKeyKeyboard();
+    if (CFallSquareLayer* layer = CFallSquareLayer::create()) addChild(layer);
+    return true;
+}
+
+void CFallSquareScene::ListenKeyKeyboard() {
     auto* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](int key) { onKeyReleased(key, nullptr); };
     addKeyListener(keys);
-    if (CFallSquareLayer* layer = CFallSquareLayer::create()) addChild(layer);
-    return true;
 }
 
 void CFallSquareScene::EnterBackGround() {
@@ -84,7 +110,7 @@ void CFallSquareScene::onKeyReleased(int keyCode, engine::KeyListener*) {
         if (CFallSquareLayer* layer = layerOf(this)) layer->PauseCallback(nullptr, &code);
         return;
     }
-    goBlocksHome();
+    if (getChildByName("CFreeOver") || layerOf(this)) goBlocksHome();
 }
 
 bool CFallSquareLayer::init() {
@@ -92,25 +118,31 @@ bool CFallSquareLayer::init() {
     setName(kLayerName);
     _best = store().getInt(kBestKey, 0);
     _sound = BlocksConfig::instance().getSoundState();
-    newGroup(_next);
-    newGroup(_current);
+    playBackGroundAudio();
+    controlCancel();
+    ResetColorGroup(_next);
+    ResetColorGroup(_current);
     _rowsDealt = 1;
     InitUi();
-    drawBoard();
-    drawGroup();
-    UpdateUiShow();
+    showGroup();
+    UpdateUiShow(0);
+    _rowCounter = FallBoard::kRows;
+    _paused = false;
+    AddEventListener();
     TovalinAd::showBanner(1);
     scheduleUpdate();
     return true;
 }
 
-void CFallSquareLayer::newGroup(std::array<FallBlock, FallBoard::kCols>& group) {
+void CFallSquareLayer::ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& group) {
     // Blocks in play are plain: the property drawn with the colour is set back to 0 at once.
     for (FallBlock& block : group) {
         block.colour = static_cast<int>(PUB_GetRandWithRange(0, 5));
         block.property = 0;
         block.marked = false;
     }
+    _rowCounter = FallBoard::kRows;
+    ++_rowsDealt;
 }
 
 void CFallSquareLayer::InitUi() {
@@ -120,10 +152,13 @@ void CFallSquareLayer::InitUi() {
     bg->setFullScreenDrawing(true);
     if (size.width / 3 == size.height / 4) bg->setScaleX(1.3333334f);
     addChild(bg, 1);
-    auto* grid = engine::Sprite::create("common/FallSquareGrid.png");
-    grid->setAnchorPoint({0, 0});
-    grid->setPosition(size.width / 2 - grid->getContentSize().width / 2, 140);
-    addChild(grid, 2);
+
+    _layoutBg = engine::ui::Layout::create();
+    _layoutBg->setBackgroundImage("common/FallSquareGrid.png");
+    const engine::Size grid = _layoutBg->getBackgroundImageSize();
+    _layoutBg->setContentSize(grid);
+    _layoutBg->setPosition(size.width / 2 - grid.width / 2, 140);
+    addChild(_layoutBg, 2);
 
     auto* pause = CScaleBtn::create("main/ico_stop.png");
     pause->setPosition({size.width / 2 - 240, size.height - 80});
@@ -143,10 +178,11 @@ void CFallSquareLayer::InitUi() {
     });
     addChild(help, 3);
 
-    auto panel = [&](const char* picture, float y) {
-        auto* node = engine::Node::create();
+    auto panel = [&](const char* picture, float y, int tag) {
+        auto* node = engine::ui::Layout::create();
         node->setContentSize({200, 60});
         node->setPosition(size.width / 2 - 180, y);
+        node->setTag(tag);
         addChild(node, 3);
         auto* title = engine::Sprite::create(picture);
         title->setPosition(title->getContentSize().width / 2 + 15, 30);
@@ -159,30 +195,54 @@ void CFallSquareLayer::InitUi() {
         node->addChild(number);
         return number;
     };
-    _bestLabel = panel("StackGame/CTGhighscore.png", size.height - 80);
-    _scoreLabel = panel("StackGame/CTGcurscore.png", size.height - 140);
+    _bestLabel = panel("StackGame/CTGhighscore.png", size.height - 80, 0);
+    _scoreLabel = panel("StackGame/CTGcurscore.png", size.height - 140, 1);
+
+    // The level panel is built and kept up to date but not shown.
+    _speedLayout = engine::ui::Layout::create();
+    _speedLayout->setName("SpeedLayoutName");
+    _speedLayout->setContentSize({110, 60});
+    _speedLayout->setPosition(size.width / 2 + 145, 1140);
+    _speedLayout->setVisible(false);
+    addChild(_speedLayout, 3);
+    auto* speed = engine::Sprite::create("StackGame/CTGspeed.png");
+    speed->setPosition(speed->getContentSize().width / 2, 30);
+    _speedLayout->addChild(speed);
+    _speedLabel = smallDigits("1");
+    _speedLabel->setName("SpeedAtlasText");
+    _speedLabel->setAnchorPoint({0, 0.5f});
+    _speedLabel->setPosition(speed->getContentSize().width + 8, 30);
+    _speedLayout->addChild(_speedLabel);
+
+    for (int row = 0; row < FallBoard::kKeptRows; ++row) {
+        _rowLabels[row] = smallDigits(std::to_string(row + 1));
+        _rowLabels[row]->setVisible(false);
+        addChild(_rowLabels[row], 3);
+    }
 
     _warning = engine::Sprite::create("common/WarningLine.png");
-    if (_warning) {
-        _warning->setVisible(false);
-        addChild(_warning, 3);
-    }
-    auto* coins = engine::Node::create();
-    coins->setPosition(size.width / 2 + 180, size.height - 44 - 57);
-    addChild(coins, 3);
+    _warning->setVisible(false);
+    addChild(_warning, 3);
+
+    _layoutCoin = engine::ui::Layout::create();
+    _layoutCoin->setBackgroundColor({71, 44, 90}, 128);
+    _layoutCoin->setContentSize({160, 44});
+    _layoutCoin->setPosition(size.width / 2 + 180, size.height - 44 - 57);
+    addChild(_layoutCoin, 3);
     auto* gold = engine::Sprite::create("main/ico_gold.png");
     gold->setPosition(0, 22);
-    coins->addChild(gold);
-    _coinLabel = engine::AtlasLabel::create("0", "StackGame/numbersmap.png", 17, 22, '0');
-    _coinLabel->setScale(1.5f);
+    _layoutCoin->addChild(gold);
+    _coinLabel = smallDigits("0");
     _coinLabel->setAnchorPoint({0, 0.5f});
     _coinLabel->setPosition(gold->getContentSize().width / 2 + 10, 22);
-    coins->addChild(_coinLabel);
+    _layoutCoin->addChild(_coinLabel);
 
     _cells = engine::Node::create();
-    addChild(_cells, 4);
-    _group = engine::Node::create();
-    addChild(_group, 4);
+    addChild(_cells, kBlockZ);
+    for (int col = 0; col < FallBoard::kCols; ++col) {
+        _groupSprites[col] = engine::Sprite::create(blockPicture(0));
+        _cells->addChild(_groupSprites[col], kBlockZ);
+    }
 
     const std::string dropName0 = std::string("0_") + kDropPicture;
     const std::string dropName1 = std::string("1_") + kDropPicture;
@@ -208,7 +268,9 @@ void CFallSquareLayer::InitUi() {
         addChild(button, 3);
         _buttons[k] = button;
     }
-    SetPlayMode(BlocksConfig::instance().getPlayMode());
+    const int layout = BlocksConfig::instance().getPlayMode();
+    SetPlayMode(layout);
+    placeRowLabels(layout);
 }
 
 void CFallSquareLayer::SetPlayMode(int layout) {
@@ -237,37 +299,37 @@ void CFallSquareLayer::SetPlayMode(int layout) {
     }
 }
 
+void CFallSquareLayer::placeRowLabels(int layout) {
+    // Beside the kept rows, on the side away from the buttons of layout 0.
+    for (int row = 0; row < FallBoard::kKeptRows; ++row) {
+        if (!_rowLabels[row]) continue;
+        const float x = layout == 0 ? cellCentre(row, FallBoard::kCols).x - 10 : cellCentre(row, -1).x + 10;
+        _rowLabels[row]->setPosition(x, cellCentre(row, 0).y);
+    }
+}
+
 engine::Vec2 CFallSquareLayer::cellCentre(int row, int col) const {
     return {visible().width / 2 - 190 + kPitch * col, 179 + kPitch * row};
 }
 
-void CFallSquareLayer::drawBoard() {
-    _cells->removeAllChildren();
-    for (int row = 0; row < FallBoard::kRows; ++row) {
-        for (int col = 0; col < FallBoard::kCols; ++col) {
-            const auto& block = _board.at(row, col);
-            if (!block) continue;
-            auto* sprite = engine::Sprite::create(blockPicture(block->colour));
-            if (!sprite) continue;
-            sprite->setScale(kBlock / sprite->getContentSize().width);
-            sprite->setPosition(cellCentre(row, col));
-            if (block->marked) sprite->runAction(engine::ScaleTo::create(0.2f, 0.3f * sprite->getScale()));
-            _cells->addChild(sprite);
-        }
-    }
+engine::Sprite* CFallSquareLayer::makeBlock(const FallBlock& block, engine::Vec2 at) {
+    auto* sprite = engine::Sprite::create(blockPicture(block.colour));
+    fitBlock(sprite);
+    sprite->setPosition(at);
+    _cells->addChild(sprite, kBlockZ);
+    return sprite;
 }
 
-void CFallSquareLayer::drawGroup() {
-    _group->removeAllChildren();
-    if (_over) return;
+void CFallSquareLayer::showGroup() {
     for (int col = 0; col < FallBoard::kCols; ++col) {
-        auto* sprite = engine::Sprite::create(blockPicture(_current[col].colour));
+        engine::Sprite* sprite = _groupSprites[col];
         if (!sprite) continue;
-        sprite->setScale(kBlock / sprite->getContentSize().width);
-        sprite->setPosition(cellCentre(FallBoard::kRows - 1, col));
-        _group->addChild(sprite);
+        sprite->setTexture(blockPicture(_current[col].colour));
+        fitBlock(sprite);
+        _groupRows[col] = kGroupRow;
+        sprite->setPosition(cellCentre(kGroupRow, col));
+        sprite->setVisible(!_over);
     }
-    _group->setVisible(!busy());
 }
 
 void CFallSquareLayer::controlDown(Control control) {
@@ -280,25 +342,116 @@ void CFallSquareLayer::controlUp(Control control) {
     if (!_paused && !_over) {
         if (control == kTurnLeft && _holdLeft > 0) {
             FallBoard::turnLeft(_current);
-            drawGroup();
+            showGroup();
         } else if (control == kTurnRight && _holdRight > 0) {
             FallBoard::turnRight(_current);
-            drawGroup();
-        } else if (control == kDrop && _holdDrop > 0 && !busy()) {
+            showGroup();
+        } else if (control == kDrop && _holdDrop > 0 && !busy() && _rowCounter >= 0) {
             drop();
         }
     }
     controlCancel();
 }
 
+int CFallSquareLayer::MoveDown(int counter) {
+    if (counter - 1 < 0) return 0;
+    int blocked = 0;
+    for (int col = 0; col < FallBoard::kCols; ++col) {
+        if (counter - 1 >= FallBoard::kRows || _board.at(counter - 1, col)) {
+            ++blocked;
+            continue;
+        }
+        _groupRows[col] = counter - 1;
+        if (_groupSprites[col]) _groupSprites[col]->setPosition(cellCentre(counter - 1, col));
+    }
+    return blocked;
+}
+
 void CFallSquareLayer::drop() {
-    _board.attach(_current);
+    int counter = _rowCounter;
+    while (MoveDown(counter) < FallBoard::kCols && counter > 0) counter = std::max(counter - 1, 0);
+    _rowCounter = counter;
+    Attach();
     _removal = false;
-    _slumped = false;
-    _board.settle();
-    _step = Step::Match;
-    drawBoard();
-    drawGroup();
+    ArrangeMatrix();
+}
+
+void CFallSquareLayer::Attach() {
+    std::array<std::optional<int>, FallBoard::kCols> rows;
+    for (int col = 0; col < FallBoard::kCols; ++col) rows[col] = _board.landingRow(col);
+    _board.attach(_current);
+    for (int col = 0; col < FallBoard::kCols; ++col) {
+        // A column full to the top keeps its block in the row.
+        if (!rows[col]) continue;
+        _sprites[*rows[col]][col] = makeBlock(_current[col], cellCentre(*rows[col], col));
+        if (_groupSprites[col]) _groupSprites[col]->setVisible(false);
+    }
+}
+
+void CFallSquareLayer::ArrangeMatrix() {
+    _pendMatch = true;
+    for (const FallMove& move : _board.settle()) {
+        engine::Sprite*& from = _sprites[move.from.row][move.from.col];
+        engine::Sprite* sprite = from;
+        from = nullptr;
+        _sprites[move.to.row][move.to.col] = sprite;
+        if (sprite) sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(move.to.row, move.to.col)));
+    }
+}
+
+void CFallSquareLayer::TraversalMatrix() {
+    _pendRemove = true;
+    _found = _board.match();
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            const auto& block = _board.at(row, col);
+            if (block && block->marked && _sprites[row][col]) {
+                _sprites[row][col]->runAction(engine::ScaleTo::create(kShrinkSeconds, 0.3f));
+            }
+        }
+    }
+}
+
+void CFallSquareLayer::DestroyMatrixByFlag() {
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            const auto& block = _board.at(row, col);
+            if (!block || !block->marked) continue;
+            if (_sprites[row][col]) _sprites[row][col]->removeFromParent();
+            _sprites[row][col] = nullptr;
+        }
+    }
+    const int gone = _board.removeMarked();
+    if (gone >= 3) showGainPopup(this, FallBoard::removalGain(gone), cellCentre(3, 3));
+    _scoreLabel->setString(std::to_string(_board.score()));
+}
+
+bool CFallSquareLayer::TinkerUpMatrix() {
+    _pendSlump = true;
+    const std::vector<FallCell> path = _board.slumpOnce();
+    if (path.size() < 2) return false;
+    engine::Sprite*& from = _sprites[path.front().row][path.front().col];
+    engine::Sprite* sprite = from;
+    from = nullptr;
+    _sprites[path.back().row][path.back().col] = sprite;
+    if (!sprite) return true;
+    // One hop a column, each ending with the slide sound, while a lower neighbour is left.
+    std::vector<engine::Action*> hops;
+    for (size_t k = 1; k < path.size(); ++k) {
+        hops.push_back(BlockJump::create(kJumpSeconds, cellCentre(path[k].row, path[k].col), kJumpHeight));
+        hops.push_back(engine::CallFunc::create([this] { playAudio(kSoundSelect); }));
+    }
+    sprite->runAction(engine::Sequence::create(hops));
+    return true;
+}
+
+bool CFallSquareLayer::anyRunning(const SpriteRow* rows, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        for (engine::Sprite* sprite : rows[k]) {
+            if (sprite && sprite->getNumberOfRunningActions() > 0) return true;
+        }
+    }
+    return false;
 }
 
 void CFallSquareLayer::update(float) {
@@ -312,98 +465,156 @@ void CFallSquareLayer::update(float) {
                 FallBoard::turnLeft(_current);
             }
             *held = 1;
-            drawGroup();
+            showGroup();
         }
     }
-    if (_wait > 0) {
-        --_wait;
-        return;
-    }
-    if (busy()) runStep();
+    runPendingStep();
     _level = FallBoard::levelFor(_rowsDealt);
 }
 
-void CFallSquareLayer::runStep() {
-    if (_step == Step::Match) {
-        _found = _board.match();
-        _step = Step::Remove;
-        drawBoard();
-        if (_found) _wait = kShrinkFrames;
+void CFallSquareLayer::runPendingStep() {
+    if (_pendMatch) {
+        if (matrixRunning()) return;
+        _pendMatch = false;
+        TraversalMatrix();
         return;
     }
-    const int gone = _board.removeMarked();
-    if (gone >= 3) {
-        showGainPopup(this, FallBoard::removalGain(gone), cellCentre(3, 3));
+    if (_pendRemove) {
+        if (matrixRunning()) return;
+        _pendRemove = false;
+        DestroyMatrixByFlag();
+        if (_found) {
+            _removal = true;
+            ArrangeMatrix();
+            playAudio("sound/s_clean_11.mp3");
+        } else if (_removal) {
+            _removal = false;
+            _slumped = TinkerUpMatrix();
+        } else if (_slumped) {
+            _slumped = TinkerUpMatrix();
+        } else {
+            endTurn();
+        }
+        return;
     }
-    if (_found) {
-        _removal = true;
-        _board.settle();
-        playAudio("sound/s_clean_11.mp3");
-        _step = Step::Match;
-        _wait = kShrinkFrames;
-    } else if (_removal || _slumped) {
-        _removal = false;
-        _slumped = !_board.slumpOnce().empty();
-        if (_slumped) playAudio("sounds/select.mp3");
-        _board.settle();
-        _step = Step::Match;
-        if (_slumped) _wait = kSlideFrames;
-    } else {
-        _step = Step::Idle;
-        endTurn();
+    if (_pendSlump) {
+        if (matrixRunning()) return;
+        _pendSlump = false;
+        ArrangeMatrix();
+        return;
     }
-    drawBoard();
-    _scoreLabel->setString(std::to_string(_board.score()));
+    if (_pendRefill && !matrixRunning() && !hiddenRunning()) _pendRefill = false;
 }
 
 void CFallSquareLayer::endTurn() {
+    KeepMatrix();
+    if (_over) return;
+    UpdateUiShow(_board.rowCount() == 0 ? -1 : _board.hiddenCount());
+    _current = _next;
+    showGroup();
+    ResetColorGroup(_next);
+}
+
+void CFallSquareLayer::KeepMatrix() {
+    const int held = _board.hiddenCount();
     const FallBoard::Keep keep = _board.keep();
     if (keep.over) {
         GameOver();
         return;
     }
-    UpdateUiShow();
-    _current = _next;
-    newGroup(_next);
-    ++_rowsDealt;
-    drawBoard();
-    drawGroup();
+    if (keep.broughtUp > 0) {
+        const int take = keep.broughtUp;
+        std::array<SpriteRow, FallBoard::kRows> moved{};
+        for (int row = 0; row + take < FallBoard::kRows; ++row) moved[row + take] = _sprites[row];
+        for (int k = 0; k < take; ++k) moved[k] = _hiddenSprites[held - take + k];
+        _hiddenSprites.resize(held - take);
+        _sprites = moved;
+        for (int row = 0; row < FallBoard::kRows; ++row) {
+            for (int col = 0; col < FallBoard::kCols; ++col) {
+                engine::Sprite* sprite = _sprites[row][col];
+                if (!sprite) continue;
+                sprite->setVisible(true);
+                sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(row, col)));
+            }
+        }
+        parkHidden();
+        _pendRefill = true;
+    } else if (keep.storedAway > 0) {
+        const int away = keep.storedAway;
+        for (int k = 0; k < away; ++k) _hiddenSprites.push_back(_sprites[k]);
+        std::array<SpriteRow, FallBoard::kRows> moved{};
+        for (int row = away; row < FallBoard::kRows; ++row) moved[row - away] = _sprites[row];
+        _sprites = moved;
+        for (int row = 0; row < FallBoard::kRows; ++row) {
+            for (int col = 0; col < FallBoard::kCols; ++col) {
+                if (_sprites[row][col]) _sprites[row][col]->setPosition(cellCentre(row, col));
+            }
+        }
+        parkHidden();
+    }
 }
 
-void CFallSquareLayer::UpdateUiShow() {
+void CFallSquareLayer::parkHidden() {
+    // The store's top row waits just under the board, the others below it, out of sight.
+    const int held = static_cast<int>(_hiddenSprites.size());
+    for (int k = 0; k < held; ++k) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            engine::Sprite* sprite = _hiddenSprites[k][col];
+            if (!sprite) continue;
+            sprite->stopAllActions();
+            sprite->setVisible(false);
+            sprite->setPosition(cellCentre(-(held - k), col));
+        }
+    }
+}
+
+void CFallSquareLayer::UpdateUiShow(int hidden) {
     if (_board.score() >= _best) {
         _best = _board.score();
         store().setInt(kBestKey, _best);
     }
     _bestLabel->setString(std::to_string(_best));
     _scoreLabel->setString(std::to_string(_board.score()));
-    _coinLabel->setString(std::to_string(ns_common::MyUserHelper::getInstance()->getTotalUserGold()));
-    if (!_warning) return;
-    const int hidden = _board.hiddenCount();
-    _warning->setVisible(hidden >= 5);
-    if (hidden >= 5) {
-        // The line rises with the store: its bottom edge at board row 16 - hidden.
-        _warning->setPosition(visible().width / 2,
-                              cellCentre(16 - hidden, 0).y - kPitch / 2 + _warning->getContentSize().height / 2);
+    _speedLabel->setString(std::to_string(_level));
+    for (engine::AtlasLabel* label : _rowLabels) {
+        if (label) label->setVisible(false);
     }
+    _coinLabel->setString(std::to_string(ns_common::MyUserHelper::getInstance()->getTotalUserGold()));
+    _warning->setVisible(hidden >= 5);
+    // The line marks how high the store has grown: at the bottom edge of board row 16 - hidden.
+    if (hidden >= 5) _warning->setPosition(visible().width / 2, cellCentre(16 - hidden, 0).y - kPitch / 2);
+}
+
+void CFallSquareLayer::clearSprites() {
+    for (SpriteRow& row : _sprites) {
+        for (engine::Sprite*& sprite : row) {
+            if (sprite) sprite->removeFromParent();
+            sprite = nullptr;
+        }
+    }
+    for (SpriteRow& row : _hiddenSprites) {
+        for (engine::Sprite* sprite : row) {
+            if (sprite) sprite->removeFromParent();
+        }
+    }
+    _hiddenSprites.clear();
 }
 
 void CFallSquareLayer::NewGame() {
+    clearSprites();
     _board.clear();
-    newGroup(_next);
-    newGroup(_current);
     _rowsDealt = 0;
-    _step = Step::Idle;
+    _pendMatch = _pendRemove = _pendSlump = _pendRefill = false;
     _found = true;
     _removal = _slumped = false;
     _paused = false;
     _over = false;
-    _wait = 0;
+    ResetColorGroup(_next);
+    ResetColorGroup(_current);
+    showGroup();
     controlCancel();
     _level = FallBoard::levelFor(_rowsDealt);
-    UpdateUiShow();
-    drawBoard();
-    drawGroup();
+    UpdateUiShow(0);
     scheduleUpdate();
 }
 
@@ -416,7 +627,9 @@ void CFallSquareLayer::GameOver() {
     submitFallingScore(std::max(score, _best), score);
     const int coins = FallBoard::coinsFor(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
-    drawGroup();
+    for (engine::Sprite* sprite : _groupSprites) {
+        if (sprite) sprite->setVisible(false);
+    }
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
     if (!over) return;
     over->setScore(score);
@@ -433,9 +646,36 @@ void CFallSquareLayer::PauseCallback(engine::Node*, void* code) {
     const int value = code ? *static_cast<int*>(code) : -1;
     if (value == kStackContinue) _paused = false;
     if (value == kStackReplay) NewGame();
-    SetPlayMode(BlocksConfig::instance().getPlayMode());
+    const int layout = BlocksConfig::instance().getPlayMode();
+    SetPlayMode(layout);
+    placeRowLabels(layout);
     _sound = BlocksConfig::instance().getSoundState();
-    if (_sound == 0) AudioStopBgMusic();
+    playBackGroundAudio();
+}
+
+void CFallSquareLayer::AddEventListener() {
+    // The board itself takes no touches: a drag would turn or lower the row, but the touch is never claimed.
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*) { return false; };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onBoardDrag(touch); };
+    addTouchListener(listener);
+}
+
+void CFallSquareLayer::onBoardDrag(engine::Touch* touch) {
+    const engine::Vec2 step = touch->getDelta();
+    const float across = std::fabs(step.x);
+    const float down = std::fabs(step.y);
+    if (across >= down && across > 9) {
+        if (step.x < 0) {
+            FallBoard::turnLeft(_current);
+        } else {
+            FallBoard::turnRight(_current);
+        }
+        showGroup();
+    } else if (down > across && down >= 15) {
+        if (MoveDown(_rowCounter) < FallBoard::kCols) _rowCounter = std::max(_rowCounter - 1, 0);
+    }
 }
 
 void CFallSquareLayer::openGuide() {
@@ -460,10 +700,14 @@ void CFallSquareLayer::playAudio(const char* name) {
     if (_sound == 1) AudioPlaySound(name);
 }
 
+void CFallSquareLayer::playBackGroundAudio() {
+    if (_sound == 0) AudioStopBgMusic();
+}
+
 void CFallSquareLayer::onEnter() {
     Layer::onEnter();
     Stat_GameStartTime();
-    if (_sound == 0) AudioStopBgMusic();
+    playBackGroundAudio();
     TovalinAd::showBanner(1);
     if (store().getBool(kGuideKey, true)) openGuide();
 }

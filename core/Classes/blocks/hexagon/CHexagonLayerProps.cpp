@@ -196,7 +196,10 @@ void CHexagonLayer::SetClip() {
     window->setPosition(5, 335);
     _propMask = engine::ClipNode::create(window);
     _propMask->setInverted(true);
-    _propMask->addChild(engine::ColorLayer::create(engine::Color4B{0, 0, 0, 210}, size.width, size.height), 100);
+    auto* shade = engine::ColorLayer::create(engine::Color4B{0, 0, 0, 210}, size.width, size.height);
+    // The background reaches the frame's edges, so the shade must as well.
+    shade->setFullScreenDrawing(true);
+    _propMask->addChild(shade, 100);
     _propMask->setPosition(0, 0);
     addChild(_propMask, 100);
 }

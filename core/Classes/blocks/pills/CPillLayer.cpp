@@ -8,6 +8,8 @@
 #include "PubRandom.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
+#include "actions/Animate.h"
+#include "actions/AnimationCache.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "dialogs/CGuideUI.h"
@@ -37,9 +39,6 @@ constexpr const char* kLayerName = "PillLayerName";
 constexpr const char* kGuideName = "PillGuideName";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 44;
-// Frames the removal and the falling take on screen before the next step looks at the board.
-constexpr int kRemoveFrames = 15;
-constexpr int kFallFrames = 15;
 
 // Pills the player has left; kept for the process, as a level passed carries them into the next.
 int g_gameData = PillBoard::kStartPills;
@@ -81,6 +80,24 @@ engine::AtlasLabel* levelDigits(int value) {
 }
 
 }  // namespace
+
+void PlayAni(engine::Sprite* cell, int colour) {
+    if (!cell || colour < 0 || colour > 2) return;
+    static const char* const kFirst[3] = {"PillGame/RedVirus.png", "PillGame/GreenVirus.png", "PillGame/BlueVirus.png"};
+    static const char* const kSecond[3] = {"PillGame/RedVirus2.png", "PillGame/GreenVirus2.png",
+                                           "PillGame/BlueVirus2.png"};
+    const std::string name = "VirusAni_" + std::to_string(colour);
+    engine::AnimationCache& cache = engine::AnimationCache::instance();
+    engine::Animation* animation = cache.get(name);
+    if (!animation) {
+        animation = engine::Animation::create({}, 0.3f);
+        animation->addFrameWithFile(kFirst[colour]);
+        animation->addFrameWithFile(kSecond[colour]);
+        animation->setRestoreOriginalFrame(true);
+        cache.add(name, animation);
+    }
+    cell->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
 
 bool CPillScene::init() {
     if (!CBaseScene::init()) return false;
@@ -236,7 +253,7 @@ void CPillLayer::InitUi() {
     auto* pauseButton = CScaleBtn::create("main/ico_stop.png");
     pauseButton->setPosition({size.width / 2 - 280, size.height - 80});
     pauseButton->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended && _current) pause();
+        if (type == engine::ui::TouchEventType::Ended && inPlay()) pause();
     });
     addChild(pauseButton, 1);
     auto* help = engine::ui::Button::create("main/ico_about.png");
@@ -292,45 +309,65 @@ void CPillLayer::refreshLabels() {
     _pillsLabel->setString(std::to_string(g_gameData));
 }
 
-void CPillLayer::drawBoard() {
-    // Board cells live under tag 1 of the board node; the pills have their own nodes.
-    _boardNode->removeChildByTag(1);
-    auto* cells = engine::Node::create();
-    cells->setTag(1);
-    _boardNode->addChild(cells, 4);
-    for (const auto& [id, piece] : _board.pieces()) {
-        for (const auto& cell : piece.cells) {
-            if (!cell) continue;
-            auto* sprite = engine::Sprite::create(cellPicture(*cell));
-            if (!sprite) continue;
-            sprite->setPosition(cellCentre(cell->row, cell->col));
-            if (!piece.virus && cell->part != 0) sprite->setRotation(turnOf(piece.orientation));
-            cells->addChild(sprite);
-        }
-    }
+engine::Node* CPillLayer::pieceNode(int id) const {
+    auto it = _pieceNodes.find(id);
+    return it == _pieceNodes.end() ? nullptr : it->second;
 }
 
-void CPillLayer::drawPills() {
-    auto fill = [&](engine::Node* node, const PillPiece* pill, int row, unsigned char opacity) {
-        node->removeAllChildren();
-        if (!pill) return;
-        for (const auto& cell : pill->cells) {
-            if (!cell) continue;
-            auto* sprite = engine::Sprite::create(cellPicture(*cell));
-            if (!sprite) continue;
-            sprite->setPosition(cellCentre(cell->row - pill->row + row, cell->col));
-            sprite->setRotation(turnOf(pill->orientation));
-            sprite->setOpacity(opacity);
-            node->addChild(sprite);
-        }
-    };
-    const PillPiece* current = _current ? &*_current : nullptr;
-    fill(_pillNode, current, current ? current->row : 0, 255);
-    fill(_shadeNode, current, current ? _board.shadeRow(*current) : 0, 80);
-    fill(_nextNode, &_next, _next.row, 255);
-    // The pill waits in the spawn row above the board; the next one sits beside the level panel.
-    _nextNode->setPosition(0, 0);
-    _nextNode->setVisible(!current || current->row < PillBoard::kSpawnRow);
+void CPillLayer::fillPieceNode(engine::Node* node, const PillPiece& piece) {
+    node->removeAllChildren();
+    for (int k = 0; k < 4; ++k) {
+        const auto& cell = piece.cells[k];
+        if (!cell) continue;
+        auto* sprite = engine::Sprite::create(cellPicture(*cell));
+        // Inside its box: cell (i, j) stands 23 + 44 j across and 23 + 44 i up.
+        sprite->setPosition(23 + kPitch * (k % 2), 23 + kPitch * (k / 2));
+        if (!piece.virus) sprite->setRotation(turnOf(piece.orientation));
+        sprite->setTag(k);
+        node->addChild(sprite);
+    }
+    node->setPosition(kPitch * piece.col, kPitch * piece.row);
+}
+
+engine::Node* CPillLayer::makePieceNode(const PillPiece& piece, int z) {
+    auto* node = engine::Node::create();
+    node->setName(piece.virus ? "PillVirusName" : "PillDrugName");
+    fillPieceNode(node, piece);
+    _boardNode->addChild(node, z);
+    return node;
+}
+
+void CPillLayer::clearBoard() {
+    // The shrinking cells first: they are children of the pieces' nodes.
+    for (engine::Node* cell : _removing) cell->removeFromParent();
+    _removing.clear();
+    for (auto& [id, node] : _pieceNodes) node->removeFromParent();
+    _pieceNodes.clear();
+    _pending = -1;
+    _board.clear();
+    _current.reset();
+    _pillNode->removeAllChildren();
+    _shadeNode->removeAllChildren();
+    _nextNode->removeAllChildren();
+}
+
+void CPillLayer::showCurrent() {
+    if (!_current) {
+        _pillNode->removeAllChildren();
+        _shadeNode->removeAllChildren();
+        return;
+    }
+    fillPieceNode(_pillNode, *_current);
+    _pillNode->setVisible(true);
+    fillPieceNode(_shadeNode, *_current);
+    for (engine::Node* cell : _shadeNode->getChildren()) cell->setOpacity(80);
+    showShade();
+}
+
+void CPillLayer::showShade() {
+    if (!_current) return;
+    _shadeNode->setPosition(kPitch * _current->col, kPitch * _board.shadeRow(*_current));
+    _shadeNode->setVisible(true);
 }
 
 void CPillLayer::NewStart() {
@@ -340,46 +377,50 @@ void CPillLayer::NewStart() {
         level = 1;
         store().setInt(kLevelKey, 1);
     }
-    _board.clear();
+    clearBoard();
     _board.fillViruses(level);
+    for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 5);
     auto draw = [] { return static_cast<int>(PUB_GetRandWithRange(0, 2)); };
     const int first = draw();
     _current = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first, draw());
     const int nextFirst = draw();
     _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
+    fillPieceNode(_nextNode, _next);
     _pending = -1;
-    _wait = 0;
     _paused = false;
     _over = false;
     _dropTimer = 0;
     refreshLabels();
-    drawBoard();
-    drawPills();
+    showCurrent();
+    scheduleUpdate();
 }
 
 void CPillLayer::ContinueGame(const PillBoard::Saved& saved) {
     g_gameData = saved.pillsLeft;
+    clearBoard();
     _board.restore(saved);
+    for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 3);
     _current = saved.current;
     _next = saved.next;
+    fillPieceNode(_nextNode, _next);
     _pending = -1;
     _paused = false;
     _over = false;
     refreshLabels();
-    drawBoard();
-    drawPills();
+    showCurrent();
 }
 
-void CPillLayer::newCurrent() {
+void CPillLayer::SetNextDrugToCur() {
     _current = _next;
     _current->row = PillBoard::kSpawnRow;
     const int first = static_cast<int>(PUB_GetRandWithRange(0, 2));
     _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first,
                             static_cast<int>(PUB_GetRandWithRange(0, 2)));
+    fillPieceNode(_nextNode, _next);
+    showCurrent();
     --g_gameData;
     refreshLabels();
     WriteData(1);
-    drawPills();
 }
 
 void CPillLayer::controlDown(Control control) {
@@ -394,20 +435,22 @@ void CPillLayer::controlUp(Control control) {
         switch (control) {
             case kRight:
                 if (_holds[kRight] > 0 && _board.canMoveRight(pill)) pill.moveBy(0, 1);
+                showCurrent();
                 break;
             case kLeft:
                 if (_holds[kLeft] > 0 && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
+                showCurrent();
                 break;
             case kRotate:
                 if (_board.canTurn(pill, shift)) {
                     pill.moveBy(0, shift);
                     pill.turn();
+                    showCurrent();
                 }
                 break;
             case kDown:
                 break;
         }
-        drawPills();
     }
     _holds.fill(0);
 }
@@ -424,13 +467,13 @@ void CPillLayer::HandleLongPush() {
             if (held == kRight && _board.canMoveRight(pill)) pill.moveBy(0, 1);
             if (held == kLeft && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
             _holds[held] = 1;
-            drawPills();
+            showCurrent();
         }
     } else if (held == kDown) {
         if (_board.canMoveDown(pill)) {
             pill.moveBy(-1, 0);
             _holds[kDown] = 1;
-            drawPills();
+            showCurrent();
         } else {
             _holds[kDown] = 0;
         }
@@ -442,11 +485,8 @@ void CPillLayer::update(float dt) {
     if (g_gameData <= 0 && _pending < 0 && _current) {
         WriteData(0);
         _over = true;
+        unscheduleUpdate();
         usedUp();
-        return;
-    }
-    if (_wait > 0) {
-        --_wait;
         return;
     }
     if (_pending >= 0) {
@@ -455,11 +495,12 @@ void CPillLayer::update(float dt) {
     }
     if (!_current) return;
     HandleLongPush();
+    showShade();
     const int level = PillBoard::playableLevel(store().getInt(kLevelKey, 1));
     if (_dropTimer > PillBoard::dropInterval(level)) {
         if (_board.canMoveDown(*_current)) {
             _current->moveBy(-1, 0);
-            drawPills();
+            showCurrent();
         } else {
             land();
         }
@@ -478,53 +519,113 @@ void CPillLayer::land() {
         ENGINE_LOG("game over");
         WriteData(0);
         _over = true;
+        unscheduleUpdate();
         GameOver();
         return;
     }
-    _board.add(pill);
+    AttachToBroad();
     if (soundOn()) AudioPlaySound("sound/s_move.wav");
-    _current.reset();
-    _matched = _board.markLines();
     _pending = 0;
-    drawBoard();
-    drawPills();
+    _matched = TravalBroad();
+}
+
+void CPillLayer::AttachToBroad() {
+    const int id = _board.add(*_current);
+    _pieceNodes[id] = makePieceNode(_board.pieces().at(id), 3);
+    _current.reset();
+    _pillNode->setVisible(false);
+    _shadeNode->setVisible(false);
+}
+
+bool CPillLayer::TravalBroad() {
+    _removal = {};
+    if (!_board.markLines()) return false;
+    _removal = _board.removeMarked();
+    for (size_t k = 0; k < _removal.cells.size(); ++k) {
+        const auto [id, index] = _removal.where[k];
+        engine::Node* container = pieceNode(id);
+        engine::Node* cell = container ? container->getChildByTag(index) : nullptr;
+        if (cell) {
+            cell->runAction(engine::ScaleTo::create(0.25f, 0.3f));
+            _removing.push_back(cell);
+        }
+        auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
+        star->setPosition(_boardNode->getPosition() + cellCentre(_removal.cells[k].row, _removal.cells[k].col));
+        addChild(star, 6);
+        star->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
+    }
+    return true;
+}
+
+bool CPillLayer::IsRemoveRuning() const {
+    return std::any_of(_removing.begin(), _removing.end(),
+                       [](engine::Node* cell) { return cell->getNumberOfRunningActions() > 0; });
+}
+
+bool CPillLayer::IsMoveRuning() const {
+    return std::any_of(_pieceNodes.begin(), _pieceNodes.end(),
+                       [](const auto& entry) { return entry.second->getNumberOfRunningActions() > 0; });
+}
+
+void CPillLayer::RemoveNodeVct() {
+    for (engine::Node* cell : _removing) cell->removeFromParent();
+    _removing.clear();
+    // A piece with nothing left leaves the board; a pill half left alone shows the single picture.
+    for (auto it = _pieceNodes.begin(); it != _pieceNodes.end();) {
+        auto piece = _board.pieces().find(it->first);
+        if (piece == _board.pieces().end()) {
+            it->second->removeFromParent();
+            it = _pieceNodes.erase(it);
+            continue;
+        }
+        if (!piece->second.virus && piece->second.count() == 1 && it->second->getChildren().size() == 1) {
+            for (int k = 0; k < 4; ++k) {
+                const auto& cell = piece->second.cells[k];
+                auto* sprite = dynamic_cast<engine::Sprite*>(it->second->getChildByTag(k));
+                if (cell && sprite) sprite->setTexture(cellPicture(*cell));
+            }
+        }
+        ++it;
+    }
+    g_gameData += _removal.viruses;
+    const engine::Size size = visible();
+    AddScore(_removal.points, {size.width / 2, size.height / 2});
+    _removal = {};
+    refreshLabels();
+}
+
+void CPillLayer::MoveAll() {
+    for (const auto& [id, piece] : _board.pieces()) {
+        if (piece.virus) continue;
+        engine::Node* node = pieceNode(id);
+        const engine::Vec2 to{kPitch * piece.col, kPitch * piece.row};
+        if (!node || node->getNumberOfRunningActions() > 0 || node->getPosition() == to) continue;
+        node->runAction(engine::MoveTo::create(0.25f, to));
+    }
 }
 
 void CPillLayer::step() {
     switch (_pending) {
-        case 0: {
+        case 0:
             if (!_matched) {
                 _pending = 2;
                 return;
             }
+            if (IsRemoveRuning()) return;
             if (soundOn()) AudioPlaySound("sound/s_clean_11.mp3");
-            PillBoard::Removal removal = _board.removeMarked();
-            for (const PillCell& cell : removal.cells) {
-                auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
-                if (!star) continue;
-                star->setPosition(_boardNode->getPosition() + cellCentre(cell.row, cell.col));
-                addChild(star, 6);
-                star->runAction(
-                    engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
-            }
-            g_gameData += removal.viruses;
-            const engine::Size size = visible();
-            AddScore(removal.points, {size.width / 2, size.height / 2});
-            _board.fall();
-            drawBoard();
-            refreshLabels();
+            RemoveNodeVct();
             _pending = 1;
-            _wait = kRemoveFrames;
+            _board.fall();
+            MoveAll();
             return;
-        }
         case 1:
-            _matched = _board.markLines();
+            if (IsMoveRuning()) return;
+            _matched = TravalBroad();
             _pending = 0;
-            _wait = kFallFrames;
             return;
         case 2:
             _pending = -1;
-            newCurrent();
+            SetNextDrugToCur();
             if (_board.virusCount() == 0) {
                 WriteData(0);
                 GameSuccess();
@@ -622,13 +723,11 @@ void CPillLayer::playGameCallBack(engine::Node*, void* code) {
 }
 
 void CPillLayer::GameSuccess() {
+    unscheduleUpdate();
     const int level = store().getInt(kLevelKey, 1) + 1;
     store().setInt(kLevelKey, level);
     g_gameData += PillBoard::rewardFor(level);
-    _board.clear();
-    drawBoard();
-    _current.reset();
-    drawPills();
+    clearBoard();
     refreshLabels();
     showLevelScreen();
 }
@@ -669,15 +768,12 @@ void CPillLayer::ReplayGame() {
     WriteData(0);
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);
-    _board.clear();
-    _current.reset();
+    clearBoard();
     _score = 0;
     g_gameData = PillBoard::kStartPills;
     _over = false;
     _paused = false;
     _pending = -1;
-    drawBoard();
-    drawPills();
     refreshLabels();
     showLevelScreen();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "BaseScene.h"
 #include "pills/PillBoard.h"
@@ -16,6 +18,9 @@ class Sprite;
 namespace engine::ui {
 class Button;
 }
+
+/// Runs a virus cell's two-frame wriggle, 0.3 s a frame, for ever; the animation is cached as "VirusAni_<colour>".
+void PlayAni(engine::Sprite* cell, int colour);
 
 /// The pill game's scene: tag 5; the back key closes the pause dialog or goes home, and the app going to the
 /// background pauses the game behind the pause dialog.
@@ -52,15 +57,30 @@ public:
     void controlUp(Control control);
     int pillsLeft() const;
     const PillBoard& board() const { return _board; }
+    const std::optional<PillPiece>& current() const { return _current; }
+    /// The node drawn for a piece lying on the board, or null.
+    engine::Node* pieceNode(int id) const;
+    /// A level is in play: a pill falls or the board is still settling after one landed.
+    bool inPlay() const { return _current.has_value() || _pending >= 0; }
 
 private:
     void InitUi();
     engine::Vec2 cellCentre(int row, int col) const;
     void NewStart();
     void ContinueGame(const PillBoard::Saved& saved);
-    void drawBoard();
-    void drawPills();
-    void newCurrent();
+    /// A pill's or virus's own node on the board, its cells laid out in their box.
+    engine::Node* makePieceNode(const PillPiece& piece, int z);
+    void fillPieceNode(engine::Node* node, const PillPiece& piece);
+    void clearBoard();
+    void showCurrent();
+    void showShade();
+    void SetNextDrugToCur();
+    void AttachToBroad();
+    bool TravalBroad();
+    void RemoveNodeVct();
+    void MoveAll();
+    bool IsRemoveRuning() const;
+    bool IsMoveRuning() const;
     void land();
     void step();
     void HandleLongPush();
@@ -85,6 +105,11 @@ private:
     engine::Node* _pillNode = nullptr;
     engine::Node* _shadeNode = nullptr;
     engine::Node* _nextNode = nullptr;
+    /// The nodes of the pieces lying on the board, by the board's piece id.
+    std::map<int, engine::Node*> _pieceNodes;
+    /// Cells found in lines, shrinking until the next step takes them away.
+    std::vector<engine::Node*> _removing;
+    PillBoard::Removal _removal;
     engine::AtlasLabel* _scoreLabels[2] = {};
     engine::AtlasLabel* _levelLabel = nullptr;
     engine::AtlasLabel* _pillsLabel = nullptr;
@@ -92,7 +117,6 @@ private:
     std::array<int, 4> _holds{};
     /// Pending steps after a landing: 0 look at the lines, 1 after the pieces fell, 2 bring in the next pill.
     int _pending = -1;
-    int _wait = 0;
     bool _matched = false;
     bool _paused = false;
     bool _over = false;

@@ -249,7 +249,8 @@ PillBoard::Removal PillBoard::removeMarked() {
     Removal removal;
     for (auto it = _pieces.begin(); it != _pieces.end();) {
         PillPiece& piece = it->second;
-        for (auto& c : piece.cells) {
+        for (int k = 0; k < 4; ++k) {
+            std::optional<PillCell>& c = piece.cells[k];
             if (!c || !c->marked) continue;
             if (c->kind == 0) {
                 removal.points += 30;
@@ -259,6 +260,7 @@ PillBoard::Removal PillBoard::removeMarked() {
             }
             if (c->row >= 0 && c->row < kRows && c->col >= 0 && c->col < kCols) _grid[c->row][c->col] = Slot{};
             removal.cells.push_back(*c);
+            removal.where.emplace_back(it->first, k);
             c.reset();
         }
         const int left = piece.count();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The pill-and-virus game's rules, apart from the screen. A board of 20 rows by 10 columns (row 0 at the bottom,
@@ -84,6 +85,8 @@ public:
     bool markLines();
     struct Removal {
         std::vector<PillCell> cells;
+        /// Where each removed cell was: its piece's id and its index in the piece's box.
+        std::vector<std::pair<int, int>> where;
         int points = 0;
         int viruses = 0;
     };

@@ -30,6 +30,7 @@ constexpr engine::Color3B kGrey{200, 200, 200};
 constexpr engine::Color3B kRowGold{230, 220, 10};
 constexpr int kBackKeys[] = {6, 7};
 constexpr int kNameBytes = 24;
+constexpr float kRowNameHeight = 36;
 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
                         engine::Color3B colour, int z = 0) {
@@ -252,7 +253,8 @@ void RankScene::getItem(int index, const _cmd_res_my_position& row) {
     const std::string name(row.name, strnlen(row.name, sizeof row.name));
     auto* nameLabel = addLabel(item, name, 26, {x1, box.height / 2}, kRowGold);
     nameLabel->setScale(1.4f);
-    nameLabel->setDimensions(160, 30);
+    // Bounded to one line of the row; a box shorter than the line would cut off its descenders.
+    nameLabel->setDimensions(160, kRowNameHeight);
     if (mine) {
         _myNameLabel->setString(name);
         _myRankLabel->setString(std::to_string(row.position));

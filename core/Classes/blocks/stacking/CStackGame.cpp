@@ -367,9 +367,12 @@ void CStackGame::update(float) {
         return;
     }
     if (tick.landed) {
-        if (fast) ShakeTable();
         afterLanding(tick.clear, from);
         saveCurGame();
+    }
+    // A fast drop shakes the board as the piece comes down to rest, on the floor or on settled cells.
+    if (tick.moved && fast && (_board.row() == 0 || _board.collides(_board.piece(), _board.col(), _board.row() - 1))) {
+        ShakeTable();
     }
     if (tick.landed || tick.moved || tick.repeatedLeft || tick.repeatedRight) draw();
 }
@@ -408,6 +411,7 @@ void CStackGame::ShakeTable() {
 void CStackGame::touchEventItem(int tag, int type, bool inside) {
     const auto event = static_cast<engine::ui::TouchEventType>(type);
     if (tag == kPause) {
+        if (event == engine::ui::TouchEventType::Began) playAudio("sound/s_move.wav");
         if (event == engine::ui::TouchEventType::Ended) setPauseStat();
         return;
     }

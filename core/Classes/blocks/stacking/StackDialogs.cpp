@@ -136,7 +136,12 @@ void CStackPause::onTag(int tag) {
             const char* folder = scene ? guideFor(scene->getTag()) : nullptr;
             if (!folder) break;
             _guide = CGuideUI::create(
-                folder, [this] { _guide = nullptr; }, "jpg", "");
+                folder,
+                [this] {
+                    if (_guide) _guide->removeFromParent();
+                    _guide = nullptr;
+                },
+                "jpg", "");
             if (_guide) addChild(_guide, 9999);
             break;
         }

@@ -1,5 +1,6 @@
 #include "cards/MakePic.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "ColouringSupport.h"
@@ -20,6 +21,7 @@
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 
@@ -163,8 +165,9 @@ void MakePic::initUI() {
     addChild(m_bg, 1);
     loadPicture();
     auto onButton = [this](int tag) { touchEventItem(tag); };
-    ns_common::addButton(m_bg, "draw_pic/make/cancel.png", {v.width * 0.2f, 70}, kCancel, 2, onButton);
-    ns_common::addButton(m_bg, "draw_pic/make/save_share.png", {v.width * 0.8f, 70}, kSaveShare, 2, onButton);
+    m_buttons[0] = ns_common::addButton(m_bg, "draw_pic/make/cancel.png", {v.width * 0.2f, 70}, kCancel, 2, onButton);
+    m_buttons[1] =
+        ns_common::addButton(m_bg, "draw_pic/make/save_share.png", {v.width * 0.8f, 70}, kSaveShare, 2, onButton);
     m_cardHeight = v.height - 103;
 
     CardTexts texts = cardTexts(ns_common::languageCode());
@@ -193,8 +196,11 @@ void MakePic::initUI() {
         m_authorField->setString(name);
         m_authorBox->addChild(m_authorField, 4);
     }
-    // The author line above says who painted it; the box only takes taps for a new name.
+    // The author line says who painted it; the hidden box beside it and the line itself take taps for a new name,
+    // which the line shows as it is typed.
     m_authorBox->setVisible(false);
+    m_authorPrefix = texts.authorPrefix;
+    m_authorShown = name;
 
     std::time_t now = PUB_GetCurrentTime();
     std::tm local{};
@@ -244,9 +250,9 @@ void MakePic::initUI() {
         m_descShown->setColor({0, 0, 0});
         m_descShown->setPosition(boxSize.width / 2, boxSize.height / 2);
         m_descBox->addChild(m_descShown, 4);
-        showDescription();
-        schedule([this](float) { showDescription(); }, 0, "descShown");
     }
+    showTypedTexts();
+    schedule([this](float) { showTypedTexts(); }, 0, "descShown");
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
     addKeyListener(keys);
@@ -258,7 +264,7 @@ void MakePic::loadPicture() {
 
 bool MakePic::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 p = cards::cardPoint(m_bg, touch);
-    m_authorHit = m_authorBox->getBoundingBox().contains(p);
+    m_authorHit = m_authorBox->getBoundingBox().contains(p) || m_authorLabel->getBoundingBox().contains(p);
     m_descHit = m_descBox->getBoundingBox().contains(p);
     MyTextFieldTTFWithCursor* taking = m_authorHit ? m_authorField : m_descHit ? m_descField : nullptr;
     MyTextFieldTTFWithCursor* other = m_authorHit ? m_descField : m_authorField;
@@ -284,7 +290,12 @@ bool MakePic::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void MakePic::showDescription() {
+void MakePic::showTypedTexts() {
+    if (m_authorField && m_authorLabel) {
+        const std::string& typed = m_authorField->getString();
+        std::string line = m_authorPrefix + (typed.empty() ? m_authorShown : typed);
+        if (line != m_authorLabel->getString()) m_authorLabel->setString(line);
+    }
     if (!m_descField || !m_descShown) return;
     const std::string& text = m_descField->getString();
     const std::string& shown = text.empty() ? m_descField->getPlaceHolder() : text;
@@ -349,19 +360,28 @@ void MakePic::ScreenShotSave() {
     if (m_descField) {
         m_descField->setPlaceHolder(default_desc);
         m_descField->setFlipCursor(false);
-        showDescription();
+        showTypedTexts();
     }
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
     makeName = "make_" + m_name + ".jpg";
     if (!target) return;
-    // The card is drawn from its own bottom edge, whatever the keyboard did to it.
+    // The card is drawn without its two buttons, from where it rests whatever the keyboard did to it, and low enough
+    // that the picture's top edge is on it: the card is shorter than the screen.
     engine::Vec2 at = m_bg->getPosition();
-    m_bg->setPosition(v.width / 2, v.height / 2);
+    float pictureTop = m_picSprite ? m_picSprite->getBoundingBox().maxY() : 0;
+    float lower = std::max(0.0f, pictureTop + 4 - m_cardHeight);
+    m_bg->setPosition(v.width / 2, v.height / 2 - lower);
+    for (engine::ui::Button* button : m_buttons) {
+        if (button) button->setVisible(false);
+    }
     target->beginWithClear({1, 1, 1, 1});
     target->drawNode(m_bg);
     target->end();
+    for (engine::ui::Button* button : m_buttons) {
+        if (button) button->setVisible(true);
+    }
     m_bg->setPosition(at);
     std::string path = engine::Files::instance().writableFolder() + makeName;
     target->saveToFile(path, false,

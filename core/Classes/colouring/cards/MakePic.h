@@ -13,8 +13,9 @@ class Label;
 class Sprite;
 class Touch;
 namespace ui {
+class Button;
 class Layout;
-}
+}  // namespace ui
 }  // namespace engine
 class MyTextFieldTTFWithCursor;
 
@@ -84,7 +85,7 @@ private:
     void moveUp();
     void moveDown();
     void backToCanvas();
-    void showDescription();
+    void showTypedTexts();
 
     int m_type = 0;
     int m_number = 0;
@@ -103,4 +104,8 @@ private:
     engine::Label* m_authorLabel = nullptr;
     engine::Label* m_dateLabel = nullptr;
     engine::Label* m_descShown = nullptr;
+    engine::ui::Button* m_buttons[2] = {};
+    std::string m_authorPrefix;
+    /// The name the author line shows while nothing is typed.
+    std::string m_authorShown;
 };

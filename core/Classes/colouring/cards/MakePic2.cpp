@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "canvas/DrawPicGlobals.h"
 #include "canvas/DrawPicScene.h"
+#include "canvas/PictureCodec.h"
 #include "cards/MakePic.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
@@ -214,7 +215,7 @@ void MakePic2::touchEventItem(int tag) {
     }
     getParent()->addChild(cover, 10);
     if (m_started) return;
-    ENGINE_LOG("upload card: composing the named picture");
+    ENGINE_LOG("2222222222222222222222");
     if (m_yes) m_yes->setTouchEnabled(false);
     m_started = true;
     AddTextAndSave((m_nameField ? m_nameField->getString() : "") + " 作品", "upload_" + m_name + ".jpg");
@@ -252,10 +253,13 @@ void MakePic2::SaveCallBack(const std::string& path) {
     for (int slot = 2; slot <= 3 && m_picImage; ++slot) {
         std::string work = writable + PUB_strformat("%d_%d_%d.png", m_type, m_number, slot);
         if (engine::Files::isFile(work)) continue;
-        engine::Image rgb = *m_picImage;
-        for (size_t i = 3; i < rgb.rgba.size(); i += 4) rgb.rgba[i] = 255;
-        engine::savePng(rgb, work);
-        m_saved = true;
+        // Without alpha, as the canvas saves its works: it edits only pictures without an alpha channel.
+        const engine::Image& image = *m_picImage;
+        std::vector<uint8_t> rgb(size_t(image.width) * image.height * 3);
+        for (size_t i = 0, n = size_t(image.width) * image.height; i < n; ++i) {
+            for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = image.rgba[i * 4 + c];
+        }
+        m_saved = picture_codec::saveRgbPng(CanvasPicture(image.width, image.height, std::move(rgb)), work);
         break;
     }
     g_uploadState = 1;

@@ -4,6 +4,7 @@
 #include "canvas/DrawPicScene.h"
 #include "cards/MakePic.h"
 #include "dialogs/DialogKit.h"
+#include "input/TouchListener.h"
 #include "rewards/ShareRewards.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -33,6 +34,11 @@ bool MakeShare::init(int zOrder, int type, int number) {
     m_type = type;
     m_number = number;
     initUI();
+    // The card below keeps its own touch handling; it must not start editing under this layer.
+    engine::TouchListener* swallow = engine::TouchListener::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*) { return true; };
+    addTouchListener(swallow);
     return true;
 }
 
@@ -41,8 +47,8 @@ void MakeShare::initUI() {
     engine::Sprite* bg = engine::Sprite::create("draw_pic/make/sharebg.png");
     if (!bg) return;
     bg->setPosition(v.width / 2, v.height / 2);
+    bg->setFullScreenDrawing(true);
     addChild(bg, 1);
-    setFullScreenDrawing(true);
     engine::Size b = bg->getContentSize();
     auto onButton = [this](int tag) { touchEventItem(tag); };
     engine::ui::Button* back =
@@ -62,14 +68,11 @@ void MakeShare::initUI() {
     }
     ns_common::addButton(bg, "draw_pic/make/goon.png", {b.width / 2, y - 300}, kGoOn, 2, onButton);
     float shareY = b.height / 2 + 100;
-    float shareHeight = 0;
     if (engine::Sprite* shareTo = engine::Sprite::create("draw_pic/make/shareto.png")) {
         shareTo->setAnchorPoint({0, 1});
         shareTo->setPosition(0, shareY);
         bg->addChild(shareTo, 2);
-        shareHeight = shareTo->getContentSize().height;
     }
-    (void)shareHeight;
     float row = shareY - 200;
     engine::ui::Button* weChat =
         ns_common::addButton(bg, "draw_pic/make/weixin.png", {b.width * 0.25f - 40, row}, kWeChat, 2, onButton);

@@ -35,7 +35,8 @@ MyTextFieldTTFWithCursor* MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor
                 field->m_pCursor->setPosition(0, p.height / 2);
                 break;
             case kCursorAfterText:
-                field->m_pCursor->setPosition(x, p.height / 2);
+                // Right-aligned text ends at the box's right edge, and its cursor waits there.
+                field->m_pCursor->setPosition(field->m_rightAligned ? p.width : x, p.height / 2);
                 break;
             default:
                 break;

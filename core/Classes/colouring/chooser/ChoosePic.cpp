@@ -1,5 +1,8 @@
 #include "chooser/ChoosePic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "BaseHelper.h"
 #include "ColouringJoin.h"
 #include "ColouringSupport.h"
@@ -79,6 +82,7 @@ bool ChooseScene::init(bool showAd) {
     long last = store.getInt("VuskUpdateLastTm", 0);
     int asked = store.getInt("TagTodayShowTimes", 0);
     bool newDay = last == 0 || PUB_TimeIntervalDay(last, now) != 0;
+    if (newDay) store.setInt("TagTodayShowTimes", 0);
     if (newDay || asked <= 1) {
         if (!CmpLocalWithServ()) {
             if (!g_staleList.empty()) CopyServerLists();
@@ -154,8 +158,7 @@ void ChoosePic::readLocks() {
 
 void ChoosePic::initUI() {
     m_toastTimer = 0;
-    for (const std::string& folder : {chooser::servFolder(), chooser::localFolder(), chooser::downloadFolder()})
-        engine::Files::makeFolders(folder);
+    CreateDir();
     DownLoadTxt();
     readLocks();
     engine::Size v = engine::Director::instance().getVisibleSize();
@@ -230,6 +233,7 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
     if (m_noWorks) m_noWorks->removeFromParent();
     m_grid = nullptr;
     m_noWorks = nullptr;
+    m_worksOf = number;
     m_locks.clear();
     dropUnused();
     engine::Size v = engine::Director::instance().getVisibleSize();
@@ -310,14 +314,19 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
         if (saveNote.flag) {
             for (int p = 1; p <= m_shown; ++p) {
                 if (m_order[p] != saveNote.number) continue;
+                // The first row at the top, the last at the bottom, the others in proportion between: the row is
+                // then always whole in the view.
                 int rows = m_shown / 2 + m_shown % 2;
-                int percent = ((p / 2 + p % 2) * 100) / std::max(rows, 1);
+                int row = p / 2 + p % 2;
+                int percent = rows > 1 ? ((row - 1) * 100) / (rows - 1) : 0;
                 float range = m_grid->getContentSize().height - m_grid->getInnerContainerSize().height;
                 m_grid->scrollToPosition({0, range * (1 - percent / 100.0f)}, 1);
                 addChild(ExplainLayer::create(getLocalZOrder() + 1), 5);
                 saveNote.flag = 0;
                 engine::KeyValueStore::instance().setBool("is_show", false);
                 engine::KeyValueStore::instance().flush();
+                // A picture listed twice is shown and explained once, at its first place.
+                break;
             }
         }
         return;
@@ -400,8 +409,7 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
             lock->setPosition(s.width / 2, s.height / 2);
             lock->setTag(kind);
             lock->setName("lockname");
-            // 1.4 times its size on screen, whatever the cell's scale.
-            lock->setScale(1.4f / cell->getScale());
+            lock->setScale(1.4f);
             cell->addChild(lock, 3);
             m_locks.push_back(lock);
         }
@@ -420,12 +428,36 @@ void ChoosePic::showPicture(int p) {
 void ChoosePic::selectedItemEventScrollView(engine::ui::ScrollEventType event) {
     if (event != engine::ui::ScrollEventType::Scrolling || m_mode != kPictures || !m_grid) return;
     float y = m_grid->getInnerContainerPosition().y;
-    if (y == 0 && m_refY == 0) {
-        m_refY = 1040 - m_grid->getInnerContainerSize().height;
-        return;
+    if (m_refY == 0) {
+        // A fresh grid: the reference is where the list shows its top (the view height less the inner height).
+        m_refY = m_grid->getContentSize().height - m_grid->getInnerContainerSize().height;
+        if (y == 0) return;
     }
     m_lastInnerY = y;
     m_delta = m_refY - y;
+    // The window of cells follows the reference row by row: one row further down the list per 400 points, one row
+    // back up once the list has come 230 points back; a throw may cross several rows in one event.
+    int moved = 0;
+    while (m_delta <= -kRow) {
+        m_refY += kRow;
+        m_delta += kRow;
+        ++moved;
+    }
+    while (m_delta >= 230) {
+        m_refY -= kRow;
+        m_delta -= kRow;
+        --moved;
+    }
+    if (moved == 0) return;
+    // The window holds five rows from the one above the reference row: the row above is in sight until the list has
+    // come 230 points back. It is kept inside the list so that it never runs past either end.
+    int rows = (m_orderCount + 1) / 2;
+    int windowRows = kWindow / 2;
+    int lastStart = std::max(0, rows - windowRows);
+    int reference = static_cast<int>(
+        std::lround((m_refY - (m_grid->getContentSize().height - m_grid->getInnerContainerSize().height)) / kRow));
+    int start = std::clamp(reference - 1, 0, lastStart);
+    int first = 2 * start + 1, last = first + kWindow - 1;
     auto dropCell = [this](int p) {
         if (engine::Node* cell = m_grid->getChildByTag(kCellBase + p)) {
             if (engine::Node* lock = cell->getChildByName("lockname"))
@@ -433,27 +465,15 @@ void ChoosePic::selectedItemEventScrollView(engine::ui::ScrollEventType event) {
             m_grid->removeChild(cell);
         }
     };
-    if (m_delta <= -kRow) {
-        m_refY += kRow;
-        for (int i = 0; i < 2; ++i) {
-            if (m_grid->getChildByTag(kCellBase + m_last)) {
-                dropCell(m_first);
-                ++m_first;
-            }
-        }
-        for (int i = 0; i < 2; ++i) showPicture(++m_last);
-    } else if (m_delta >= 230) {
-        m_refY -= kRow;
-        for (int i = 0; i < 2; ++i) {
-            if (m_grid->getChildByTag(kCellBase + m_last)) {
-                dropCell(m_last);
-                --m_last;
-            }
-        }
-        for (int i = 0; i < 2; ++i) showPicture(--m_first);
-    } else {
-        return;
+    if (first == m_first) return;
+    for (int p = m_first; p <= m_last; ++p) {
+        if (p < first || p > last) dropCell(p);
     }
+    for (int p = first; p <= last; ++p) {
+        if (p < m_first || p > m_last) showPicture(p);
+    }
+    m_first = first;
+    m_last = last;
     dropUnused();
 }
 
@@ -559,7 +579,8 @@ void ChoosePic::update(float dt) {
         readLocks();
         m_toastTimer = 0;
         resetWindow();
-        addPicture2(m_mode, m_type, 0);
+        // The works of one picture stay those of that picture.
+        addPicture2(m_mode, m_type, m_mode == kPictureWorks ? m_worksOf : 0);
         g_ShouldDownCount = 0;
         g_RealDownCount = 0;
     } else if (g_downloadRunning && real < should) {
@@ -577,6 +598,12 @@ void ChoosePic::update(float dt) {
 void ChoosePic::RemoveLock() {
     for (engine::Sprite* lock : m_locks) lock->removeFromParent();
     m_locks.clear();
+}
+
+void ChoosePic::guideCallBack() {
+    if (!m_guide) return;
+    m_guide->removeFromParent();
+    m_guide = nullptr;
 }
 
 bool ChoosePic::needComment() const {

@@ -62,6 +62,8 @@ public:
     void showAD();
     bool needComment() const;
     void RemoveLock();
+    /// Takes the guide overlay away, when one is up. The chooser shows no guide yet.
+    void guideCallBack();
     static int productionNum(int type, int number);
 
     // Read by tests and the driver.
@@ -95,6 +97,9 @@ private:
     engine::ui::Button* m_themes[6] = {};
     std::vector<engine::Sprite*> m_locks;
     int m_shown = 0;
+    engine::Node* m_guide = nullptr;
+    /// The picture whose works the grid shows in the works view of one picture.
+    int m_worksOf = 0;
     int m_order[chooser::kOrderSize] = {};
     int m_orderCount = 0;
     engine::ui::Button* m_picturesTab = nullptr;

@@ -55,13 +55,14 @@ bool isDecimalName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool acceptAnswer(const engine::HttpResponse& response) {
-    if (response.status != 200) return false;
+bool acceptAnswer(const engine::HttpResponse& response, bool statusFirst) {
+    if (statusFirst && response.status != 200) return false;
     if (!response.succeeded) {
         ENGINE_LOG("response failed");
         ENGINE_LOG("error buffer: %s", response.error.c_str());
         return false;
     }
+    if (response.status != 200) return false;
     const std::string& headers = response.headers;
     size_t at = headers.find("Content-Length:");
     if (at == std::string::npos) return false;
@@ -208,12 +209,20 @@ void DelPng(int n) {
     g_staleList.erase(stale, g_staleList.end());
 }
 
+void CreateDir() {
+    for (const std::string& folder : {chooser::servFolder(), chooser::localFolder(), chooser::downloadFolder()})
+        engine::Files::makeFolders(folder);
+}
+
 void DownLoadTxt() {
+    DownLoadTxt(chooser::listBase());
+}
+
+void DownLoadTxt(const std::string& base) {
     auto& store = engine::KeyValueStore::instance();
     long now = static_cast<long>(PUB_GetCurrentTime());
     long last = store.getInt("VuskLastTm", 0);
     if (last != 0 && PUB_TimeIntervalDay(last, now) == 0) return;
-    std::string base = chooser::listBase();
     if (base.empty()) return;
     for (int n = 0; n <= 6; ++n) {
         engine::HttpRequest request;
@@ -233,7 +242,8 @@ void onListDownloaded(const engine::HttpResponse& response) {
 void onPictureDownloaded(const engine::HttpResponse& response) {
     ++g_RealDownCount;
     if (!response.tag.empty()) ENGINE_LOG("%s ", response.tag.c_str());
-    if (!chooser::acceptAnswer(response)) return;
+    // A picture's failed transfer is only logged when its status is 200.
+    if (!chooser::acceptAnswer(response, true)) return;
     engine::Files::makeFolders(chooser::downloadFolder());
     engine::Files::replaceFile(chooser::downloadFolder() + response.tag, response.body);
 }
@@ -244,7 +254,11 @@ void DownAllPic(std::vector<UpdateCategory> updates, std::string base) {
     for (const UpdateCategory& entry : updates) {
         if (base.empty() || !chooser::isDecimalName(entry.name)) continue;
         std::string name = PUB_strformat("%d_%s_0.png", entry.theme, entry.name.c_str());
-        if (engine::Files::isFile(chooser::downloadFolder() + name) || engine::Files::instance().exists(name)) continue;
+        // Line art that the app carries already (in its picture folder, where the canvas looks) is not fetched.
+        auto& files = engine::Files::instance();
+        if (engine::Files::isFile(chooser::downloadFolder() + name) || files.exists(name) ||
+            files.exists("picture/" + name))
+            continue;
         ++g_ShouldDownCount;
         engine::HttpRequest request;
         request.url = base + name;

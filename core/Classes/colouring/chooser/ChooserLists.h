@@ -51,8 +51,9 @@ std::string listBase();
 /// Only a decimal number may name a picture in a path or a URL.
 bool isDecimalName(const std::string& name);
 /// The acceptance rule of every list and picture answer: a finished transfer, status 200 and a "Content-Length:"
-/// of letters and digits that equals the body's length.
-bool acceptAnswer(const engine::HttpResponse& response);
+/// of letters and digits that equals the body's length. A failed transfer is logged, before the status is looked at
+/// or, with `statusFirst`, only when the status is 200.
+bool acceptAnswer(const engine::HttpResponse& response, bool statusFirst = false);
 
 }  // namespace chooser
 
@@ -80,8 +81,11 @@ bool CmpLocalWithServ();
 void CopyServerLists();
 /// Deletes the stale downloads of theme `n` and takes them off the stale list.
 void DelPng(int n);
-/// Once a day: asks the list server for its seven lists.
+/// Creates the writable folders of the server lists, the local lists and the downloads when they are missing.
+void CreateDir();
+/// Once a day: asks the list server (or `base`) for its seven lists.
 void DownLoadTxt();
+void DownLoadTxt(const std::string& base);
 /// Completion of a list request: the list is stored under serv_lastest/.
 void onListDownloaded(const engine::HttpResponse& response);
 /// Completion of a picture request: counted, and stored under ServPicSaveDir/ when accepted.

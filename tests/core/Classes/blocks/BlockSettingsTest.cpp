@@ -91,6 +91,27 @@ TEST(BlocksText, WithoutATableEveryTextIsEmptyNotNull) {
     }
 }
 
+// Every language's table gives the texts that screens show, the two that no table used to hold among them, and each
+// text used as a format takes the one number its caller passes.
+TEST(BlocksText, EachPackagedLanguageHasTheShownTexts) {
+    for (const char* language : {"en", "zh", "ja"}) {
+        auto& files = engine::Files::instance();
+        files.setResourceRoot(std::string(PIKE_RES) + "/");
+        files.setSearchPaths({std::string("res-blocks/") + language});
+        initBlocksDict();
+        initGameItemLangDict();
+        for (const char* text : {Ln_EmptyNewName, Ln_WriteRecordFild, Ln_NoGold, Ln_Loading, Ln_MaxNewName,
+                                 Ln_BeyondTimes, Ln_RefreshBlockName, Ln_AddBlockInfo, Ln_DeleteBlockName}) {
+            EXPECT_STRNE(text, "") << language;
+        }
+        for (const char* format : {Ln_ItemPrice, Ln_PopALiveInfo}) {
+            const std::string filled = formatWithNumber(format, 100);
+            EXPECT_NE(filled.find("100"), std::string::npos) << language << " " << format;
+            EXPECT_EQ(filled.find('%'), std::string::npos) << language << " " << format;
+        }
+    }
+}
+
 TEST(BlocksText, ATranslatedFormatTakesOnlyTheOneNumber) {
     EXPECT_EQ(formatWithNumber("Price: %d coins", 100), "Price: 100 coins");
     EXPECT_EQ(formatWithNumber("%d%% off %d %s %n", 5), "5% off %d %s %n");

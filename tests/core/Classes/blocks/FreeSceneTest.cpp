@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <mutex>
 #include "BlockScreenTest.h"
 
 #include "CFileRD.h"
+#include "PubRandom.h"
 #include "input/EventDispatcher.h"
 #include "online/CNetOper.h"
 #include "placement/FreeScene.h"
@@ -53,6 +55,30 @@ protected:
         return "?";
     }
     static engine::Node* layer() { return engine::Director::instance().getRunningScene()->getChildren().front(); }
+    // A saved game with every third diagonal free, so no line is full and no 2 by 2 square fits but in the one hole
+    // at rows and columns 5 and 6 (when there is one); three squares are offered.
+    void startOnTheLastHole(bool withHole = true) {
+        engine::KeyValueStore::instance().setBool("stf_isGuide", false);
+        std::string cells;
+        for (int i = 0; i < 100; ++i) {
+            const int r = i / 10, c = i % 10;
+            const bool hole = withHole && (r == 5 || r == 6) && (c == 5 || c == 6);
+            cells += std::string(i ? "," : "") + ((r + c) % 3 == 0 || hole ? "0" : "1");
+        }
+        const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" +
+                                 cells + "],\"stf_shapeId\":[10,10,10]}";
+        CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
+        start();
+    }
+    // A cell bought for row 5, column 5 leaves the squares no place.
+    static void addCellInTheHole() {
+        int code = kDialogAddCell;
+        static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+        const engine::Vec2 cell{45 + 5 * 63 + 31, 352 + 5 * 63 + 31};
+        touch(engine::TouchPhase::Began, cell);
+        touch(engine::TouchPhase::Ended, cell);
+        frames(1.0f);
+    }
     // The game writes behind; once its layer is gone the file holds the last save.
     SAVE_DATA_VALUE saved() {
         engine::Director::instance().replaceScene(engine::Scene::create());
@@ -136,27 +162,10 @@ TEST_F(FreeGame, ADamagedSaveStartsAFreshGameWithTheBestScore) {
 }
 
 TEST_F(FreeGame, AnAddedCellThatLeavesNoFitIsPaidForSavedAndEndsTheGame) {
-    engine::KeyValueStore::instance().setBool("stf_isGuide", false);
     auto* player = ns_common::MyUserHelper::getInstance();
     player->changeUserGold(300 - player->getTotalUserGold());
-    // Every third diagonal free, so no line is full and no 2 by 2 square fits but in the one hole at rows and
-    // columns 5 and 6; three squares are offered.
-    std::string cells;
-    for (int i = 0; i < 100; ++i) {
-        const int r = i / 10, c = i % 10;
-        const bool hole = (r == 5 || r == 6) && (c == 5 || c == 6);
-        cells += std::string(i ? "," : "") + ((r + c) % 3 == 0 || hole ? "0" : "1");
-    }
-    const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" + cells +
-                             "],\"stf_shapeId\":[10,10,10]}";
-    CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
-    start();
-    int code = kDialogAddCell;
-    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
-    const engine::Vec2 cell{45 + 5 * 63 + 31, 352 + 5 * 63 + 31};  // row 5, column 5
-    touch(engine::TouchPhase::Began, cell);
-    touch(engine::TouchPhase::Ended, cell);
-    frames(1.0f);
+    startOnTheLastHole();
+    addCellInTheHole();
     EXPECT_EQ(player->getTotalUserGold(), 200);
     frames(2.5f);
     EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
@@ -165,6 +174,54 @@ TEST_F(FreeGame, AnAddedCellThatLeavesNoFitIsPaidForSavedAndEndsTheGame) {
     EXPECT_TRUE(save.saved);
     EXPECT_EQ(save.cellColours[55], 1);
     EXPECT_EQ(save.cellColours[56], 0);
+}
+
+TEST_F(FreeGame, NewPiecesThatFitNowhereEndTheGameAsADropWould) {
+    // Full but for the one cell that the single offered cell fits; the three new pieces of a refresh fit nowhere.
+    engine::KeyValueStore::instance().setBool("stf_isGuide", false);
+    auto* player = ns_common::MyUserHelper::getInstance();
+    player->changeUserGold(300 - player->getTotalUserGold());
+    std::string cells;
+    for (int i = 0; i < 100; ++i) cells += std::string(i ? "," : "") + (i == 55 ? "0" : "2");
+    const std::string text = "{\"stf_bSave\":true,\"st_currentScore\":40,\"st_bestScore\":90,\"stf_arrays\":[" + cells +
+                             "],\"stf_shapeId\":[1,0,0]}";
+    CFileRD("data.json").Write(text.data(), static_cast<int>(text.size()), false);
+    PUB_SeedRand(1);  // deals no single cell on the refresh
+    start();
+    int code = kDialogRefreshPieces;
+    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+    EXPECT_EQ(player->getTotalUserGold(), 200);
+    frames(2.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+}
+
+TEST_F(FreeGame, AResumedGameWithNoMoveEndsAfterThreeSecondsWithoutAnOffer) {
+    startOnTheLastHole(false);  // one second on
+    frames(1.5f);
+    EXPECT_EQ(layer()->getChildByName("CFreeOver"), nullptr);
+    frames(1.0f);
+    EXPECT_NE(layer()->getChildByName("CFreeOver"), nullptr);
+    EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
+    const SAVE_DATA_VALUE save = saved();
+    EXPECT_FALSE(save.saved);
+    EXPECT_EQ(save.bestScore, 90);
+}
+
+TEST_F(FreeGame, AReplayBeforeTheContinueOfferKeepsTheOldEndOffTheNewGame) {
+    auto* player = ns_common::MyUserHelper::getInstance();
+    player->changeUserGold(300 - player->getTotalUserGold());
+    startOnTheLastHole();
+    addCellInTheHole();  // no move is left: the offer is due two seconds on
+    int code = kDialogReplay;
+    static_cast<FreeScene*>(layer())->playGameCallBack(nullptr, &code);
+    frames(3.0f);
+    EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
+    EXPECT_EQ(layer()->getChildByName("CFreeOver"), nullptr);
+    EXPECT_EQ(labelAt(1140), "0");
+    const SAVE_DATA_VALUE save = saved();
+    EXPECT_TRUE(save.saved);
+    EXPECT_EQ(save.bestScore, 90);
+    EXPECT_EQ(std::count(save.cellColours.begin(), save.cellColours.end(), 0), 100);
 }
 
 TEST_F(FreeGame, TheEndDialogShowsTheShareOfPlayersBeatenOnce) {

@@ -189,4 +189,31 @@ TEST_F(HexGame, ADeletedCellThatLeavesNoFitEndsTheGameAndHoldsTheControlsMeanwhi
     EXPECT_TRUE(board()->IsEmpty());
 }
 
+TEST_F(HexGame, NewPiecesOnAFullBoardEndTheGameAsADropWould) {
+    setCoins(500);
+    saveBoard({}, 24);
+    show(CHexagonScene::create());
+    answer(kDialogRefreshPieces);
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 400);
+    frames(3.5f);
+    EXPECT_NE(layer()->getChildByName("CFreeAlive"), nullptr);
+}
+
+TEST_F(HexGame, AReplayDuringTheThreeSecondsKeepsTheOldEndOffTheNewGame) {
+    setCoins(500);
+    saveBoard({}, 24);
+    show(CHexagonScene::create());
+    answer(kDialogDeleteCell);
+    tapAt(onScreen({4, 4}));
+    frames(1.0f);
+    ASSERT_EQ(board()->rules.at({4, 4}), 0);
+    answer(kDialogReplay);
+    frames(3.5f);
+    EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getChildByName("CFreeOver"), nullptr);
+    EXPECT_TRUE(board()->IsEmpty());
+    touch(engine::TouchPhase::Began, {360, 170});  // the new game's pieces can be taken
+    EXPECT_EQ(g_hex_control, 1);
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "scene/Scene.h"
 #include "shared/BlocksText.h"
 #include "shared/RankScene.h"
+#include "storage/KeyValueStore.h"
+#include "ui/TextField.h"
 
 namespace {
 
@@ -27,6 +29,17 @@ protected:
         };
         walk(engine::Director::instance().getRunningScene());
         return found;
+    }
+    static RankScene* layer() {
+        return dynamic_cast<RankScene*>(engine::Director::instance().getRunningScene()->getChildren().front());
+    }
+    // Finds the first node below `root` that shows `image`.
+    static engine::Node* withImage(engine::Node* root, const std::string& image) {
+        if (root->describedImage() == image) return root;
+        for (engine::Node* child : root->getChildren()) {
+            if (engine::Node* found = withImage(child, image)) return found;
+        }
+        return nullptr;
     }
     static void answer(std::initializer_list<_cmd_res_my_position> rows) {
         CNetOper* net = CNetOper::GetInstance();
@@ -47,6 +60,58 @@ TEST_F(Ranking, AQueryWaitingForTheUserIdIsAnsweredOnceAndTheLoadingTextGoes) {
     EXPECT_TRUE(shows("Bo"));
     // The reply was taken whole, so the next visit starts from its own.
     EXPECT_TRUE(CNetOper::GetInstance()->m_lstMyPosition.empty());
+}
+
+TEST_F(Ranking, RowsStandInAnswerOrderWithMedalsAndThePlayersOwnRow) {
+    engine::Director::instance().runWithScene(RankScene::createScene());
+    frames(0.1f);
+    // The player has user id 0 here; a row of rank 0 is no row but keeps its place in the order.
+    answer({{11, 950, "Ada", 1}, {12, 900, "Bo", 2}, {0, 0, "Nobody", 0}, {13, 800, "Cy", 3}, {0, 700, "Me", 4}});
+    frames(0.1f);
+    std::vector<float> rows;
+    for (engine::Node* child : layer()->getChildren()) {
+        if (child->getLocalZOrder() == 12) rows.push_back(child->getPosition().y);
+    }
+    EXPECT_EQ(rows, (std::vector<float>{800, 720, 560, 480}));
+    EXPECT_NE(withImage(layer(), "rank/ico_no_2.png"), nullptr);
+    EXPECT_EQ(withImage(layer(), "rank/ico_no_4.png"), nullptr);
+    EXPECT_FALSE(shows("Nobody"));
+    engine::Node* mine = withImage(layer(), "rank/ico_list_hight_bg.png");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getPosition().y, 480);
+    EXPECT_TRUE(shows("4"));    // the rank beside the name and in the row
+    EXPECT_TRUE(shows("700"));  // the player's score
+    EXPECT_TRUE(shows("Me"));
+}
+
+TEST_F(Ranking, TheNameFieldTakesAtMost24BytesAndTheRenameButtonGoesOnceTheServerAccepts) {
+    engine::Director::instance().runWithScene(RankScene::createScene());
+    frames(0.1f);
+    ASSERT_NE(withImage(layer(), "rank/ico_btn_modify_name.png"), nullptr);
+    CTextFieldMyTTF* field = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+        if (auto* f = dynamic_cast<CTextFieldMyTTF*>(node)) field = f;
+        for (engine::Node* child : node->getChildren()) find(child);
+    };
+    find(layer());
+    ASSERT_NE(field, nullptr);
+    field->setString(std::string(24, 'a'));
+    field->setString(std::string(25, 'b'));
+    EXPECT_EQ(field->getString(), std::string(24, 'a'));
+
+    layer()->sureCallBack(nullptr, engine::ui::TouchEventType::Ended);
+    EXPECT_TRUE(shows(std::string(24, 'a')));
+    frames(0.3f);
+    EXPECT_NE(withImage(layer(), "rank/ico_btn_modify_name.png"), nullptr);  // no answer yet
+    engine::KeyValueStore::instance().setString("GameUserName", "Ada");
+    frames(0.12f);
+    EXPECT_EQ(withImage(layer(), "rank/ico_btn_modify_name.png"), nullptr);
+
+    // A player who has a name opens the scene without the button.
+    engine::Director::instance().replaceScene(RankScene::createScene());
+    frames(0.1f);
+    EXPECT_EQ(withImage(layer(), "rank/ico_btn_modify_name.png"), nullptr);
+    EXPECT_TRUE(shows("Ada"));
 }
 
 }  // namespace

@@ -171,6 +171,11 @@ def main():
     failures = []
     if shown != "75":
         failures.append("the end dialog did not show 75 (commands seen: %s)" % server.commands)
+    return verdict(server, failures)
+
+
+def verdict(server, failures):
+    """Adds the server's side to the failures seen, prints them and gives the exit status."""
     if SET_POINTS not in server.commands or RANK_ONCE not in server.commands:
         failures.append("score and rank were not both asked for: %s" % server.commands)
     for failure in failures:

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+
+#include "PubRandom.h"
 
 #include "falling/CFallSquareLayer.h"
 #include "input/EventDispatcher.h"
 #include "player/MyUserHelper.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "shared/BlockDialog.h"
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
@@ -86,9 +91,110 @@ TEST_F(FallGame, DroppingToTheTopEndsTheGamePaysWhatItShowsAndReplayStartsAfresh
     frames(0.5f);
     EXPECT_FALSE(over());
     EXPECT_EQ(layer()->score(), 0);
+    EXPECT_EQ(layer()->rowsDealt(), 2) << "a new game deals both rows afresh";
     // The new game plays: it can be lost again.
     dropUntilOver();
     EXPECT_TRUE(over());
+}
+
+// Every block of the board is drawn whole at its cell with its colour, and nothing else is left on the board.
+void expectBoardShown(CFallSquareLayer* game) {
+    const FallBoard& board = game->board();
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            engine::Sprite* sprite = game->blockAt(row, col);
+            ASSERT_EQ(sprite != nullptr, board.at(row, col).has_value()) << row << "," << col;
+            if (!sprite) continue;
+            ASSERT_EQ(sprite->getPosition(), game->cellCentre(row, col));
+            ASSERT_TRUE(sprite->isVisible());
+            ASSERT_EQ(sprite->describedImage(), "cell/" + std::to_string(board.at(row, col)->colour + 1) + ".png");
+            ASSERT_NEAR(sprite->getScale() * sprite->getContentSize().width, 74, 0.5);
+        }
+    }
+}
+
+TEST_F(FallGame, TheBlocksOnScreenGlideAndHopToWhereTheRulesPutThem) {
+    PUB_SeedRand(21);
+    layer()->NewGame();
+    bool glided = false;
+    int turns = 0;
+    for (int tick = 0; tick < 60 * 900 && turns < 400; ++tick) {
+        if (over()) {
+            layer()->NewGame();
+            over()->removeFromParent();
+        }
+        if (!layer()->busy()) {
+            expectBoardShown(layer());
+            if (HasFatalFailure()) return;
+            // Between turns the stack is gap-free, no column stands two above its neighbour, five rows show.
+            const FallBoard& board = layer()->board();
+            int last = -1;
+            for (int col = 0; col < FallBoard::kCols; ++col) {
+                int height = 0;
+                while (height < FallBoard::kRows && board.at(height, col)) ++height;
+                for (int row = height; row < FallBoard::kRows; ++row) {
+                    ASSERT_FALSE(board.at(row, col));
+                }
+                if (last >= 0) {
+                    ASSERT_LE(std::abs(height - last), 1);
+                }
+                last = height;
+            }
+            ASSERT_LE(board.rowCount(), FallBoard::kKeptRows);
+            ASSERT_LE(board.hiddenCount(), FallBoard::kHiddenRows);
+            for (int k = PUB_Rand() % 3; k > 0; --k) {
+                layer()->controlDown(CFallSquareLayer::kTurnLeft);
+                layer()->controlUp(CFallSquareLayer::kTurnLeft);
+            }
+            layer()->controlDown(CFallSquareLayer::kDrop);
+            layer()->controlUp(CFallSquareLayer::kDrop);
+            ++turns;
+        }
+        frames(1.0f / 60);
+        // A block between two cells is one on its way: the board moves them, it does not redraw them.
+        for (int row = 0; row < FallBoard::kRows && !glided; ++row) {
+            for (int col = 0; col < FallBoard::kCols; ++col) {
+                engine::Sprite* sprite = layer()->blockAt(row, col);
+                if (!sprite) continue;
+                const engine::Vec2 at = sprite->getPosition() - layer()->cellCentre(0, 0);
+                if (std::fmod(std::fabs(at.y), 76.0f) > 1 && std::fmod(std::fabs(at.y), 76.0f) < 75) glided = true;
+            }
+        }
+    }
+    EXPECT_GE(turns, 400);
+    EXPECT_TRUE(glided);
+}
+
+TEST_F(FallGame, HeldTurnButtonsRepeatEveryNineFramesAndADropPressStopsThem) {
+    using Group = std::array<FallBlock, FallBoard::kCols>;
+    auto turnedLeft = [](Group group, int times) {
+        for (int k = 0; k < times; ++k) FallBoard::turnLeft(group);
+        return group;
+    };
+    auto same = [](const Group& a, const Group& b) {
+        for (int k = 0; k < FallBoard::kCols; ++k) {
+            if (a[k].colour != b[k].colour) return false;
+        }
+        return true;
+    };
+    struct Case {
+        const char* what;
+        int heldFrames;
+        bool dropPressed;
+        int turns;
+    };
+    for (const Case& c : {Case{"a tap", 0, false, 1}, Case{"held 20 frames", 20, false, 3},
+                          Case{"drop pressed while held", 20, true, 0}}) {
+        const Group before = layer()->currentGroup();
+        layer()->controlDown(CFallSquareLayer::kTurnLeft);
+        if (c.dropPressed) layer()->controlDown(CFallSquareLayer::kDrop);
+        for (int f = 0; f < c.heldFrames; ++f) frames(1.0f / 60);
+        // With the drop held, the turn button's release clears all three and turns nothing.
+        if (c.dropPressed) layer()->controlUp(CFallSquareLayer::kDrop);
+        layer()->controlUp(CFallSquareLayer::kTurnLeft);
+        EXPECT_TRUE(same(layer()->currentGroup(), turnedLeft(before, c.turns))) << c.what;
+        frames(0.5f);
+    }
 }
 
 }  // namespace

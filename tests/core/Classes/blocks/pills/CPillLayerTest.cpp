@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "CFileRD.h"
+#include "PubRandom.h"
+#include "actions/AnimationCache.h"
 #include "input/EventDispatcher.h"
 #include "pills/CPillLayer.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
+#include "stacking/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -54,6 +58,13 @@ protected:
             if (engine::AtlasLabel* found = findAtlas(child, text)) return found;
         }
         return nullptr;
+    }
+
+    static void save(const PillPiece& current, const PillBoard& board) {
+        const PillPiece next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 1, 1);
+        std::vector<uint8_t> bytes = PillBoard::encode(1, 10, &current, &next, board);
+        CFileRD file("PillGame.data");
+        file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
 
     support::TempDir dir;
@@ -107,6 +118,161 @@ TEST_F(PillGame, AGameInPlayResumesAndAnImpossibleSaveStartsAnew) {
     EXPECT_NE(layer()->pillsLeft(), 3);
     EXPECT_EQ(layer()->board().virusCount(), PillBoard::virusesFor(1));
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 0), 1) << "after the last level, the first";
+}
+
+TEST_F(PillGame, APillLandingWithACellAboveTheTopRowEndsTheGame) {
+    PillBoard board;
+    for (int row = 0; row < 19; ++row) board.add(PillPiece::makeVirus(row, 5, row % 2));
+    // Turned in row 19, the pill stands in column 5 with its upper half in row 20, above the board.
+    PillPiece standing = PillPiece::pill(19, 4, 2, 2);
+    standing.turn();
+    save(standing, board);
+    engine::KeyValueStore::instance().setInt("PillHurdleIdTag", 4);
+    start();
+    frames(1.5f);
+    EXPECT_TRUE(over());
+    EXPECT_FALSE(layer()->board().occupied(19, 5)) << "the pill stays off the board";
+    EXPECT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 0), 1);
+}
+
+// Three red viruses in the bottom row with a pill resting on two of them; the pill about to fall completes the row.
+void saveLineAboutToGo() {
+    PillBoard board;
+    for (int col = 4; col < 7; ++col) board.add(PillPiece::makeVirus(0, col, 0));
+    board.add(PillPiece::pill(1, 5, 1, 2));
+    board.add(PillPiece::makeVirus(0, 9, 1));  // so that the level goes on
+    // Blue on the left, red on the right: the red half completes the row of four.
+    const PillPiece current = PillPiece::pill(PillBoard::kSpawnRow, 2, 2, 0);
+    const PillPiece next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 1, 1);
+    std::vector<uint8_t> bytes = PillBoard::encode(1, 10, &current, &next, board);
+    CFileRD file("PillGame.data");
+    file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
+}
+
+TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
+    saveLineAboutToGo();
+    start();
+    int resting = -1;
+    for (const auto& [id, piece] : layer()->board().pieces()) {
+        if (!piece.virus) resting = id;
+    }
+    ASSERT_GE(resting, 0);
+    engine::Handle<engine::Node> node(layer()->pieceNode(resting));
+    ASSERT_TRUE(node.get());
+    layer()->controlDown(CPillLayer::kDown);
+    bool gliding = false;
+    for (int f = 0; f < 180; ++f) {
+        frames(1.0f / 60);
+        const float y = node->getPosition().y;
+        gliding = gliding || (y > 0 && y < 44);
+    }
+    layer()->controlUp(CPillLayer::kDown);
+    EXPECT_TRUE(gliding) << "the pill above moves down, it is not redrawn";
+    EXPECT_EQ(node->getPosition(), (engine::Vec2{5 * 44, 0}));
+    EXPECT_EQ(node->getParent(), layer()->pieceNode(resting)->getParent());
+    EXPECT_EQ(layer()->board().virusCount(), 1);
+    const PillCell* alone = layer()->board().cellAt(0, 2);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->part, 0);
+    bool single = false;
+    for (const auto& [id, piece] : layer()->board().pieces()) {
+        if (piece.count() != 1) continue;
+        for (engine::Node* cell : layer()->pieceNode(id)->getChildren()) {
+            single = cell->describedImage() == std::optional<std::string>("PillGame/BlueSingle.png");
+        }
+    }
+    EXPECT_TRUE(single) << "the half left alone shows the single picture";
+    EXPECT_TRUE(findAtlas(layer(), "100")) << "three viruses and a pill half";
+}
+
+TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
+    saveLineAboutToGo();
+    start();
+    layer()->controlDown(CPillLayer::kDown);
+    for (int f = 0; f < 120 && layer()->current(); ++f) frames(1.0f / 60);
+    layer()->controlUp(CPillLayer::kDown);
+    ASSERT_TRUE(layer()->inPlay()) << "the pill has landed and its line is going";
+    int replay = kStackReplay;
+    layer()->playGameCallBack(nullptr, &replay);
+    frames(3);
+    EXPECT_EQ(layer()->board().virusCount(), PillBoard::virusesFor(1));
+    EXPECT_EQ(layer()->pillsLeft(), PillBoard::kStartPills);
+    EXPECT_TRUE(layer()->current());
+}
+
+TEST_F(PillGame, TheVirusWriggleIsBuiltOnceAndRunsForEver) {
+    start();
+    auto* first = engine::Sprite::create("PillGame/GreenVirus.png");
+    auto* second = engine::Sprite::create("PillGame/GreenVirus.png");
+    layer()->addChild(first);
+    layer()->addChild(second);
+    PlayAni(first, 1);
+    engine::Animation* wriggle = engine::AnimationCache::instance().get("VirusAni_1");
+    ASSERT_TRUE(wriggle);
+    EXPECT_EQ(wriggle->getFrames().size(), 2u);
+    EXPECT_FLOAT_EQ(wriggle->getDelay(), 0.3f);
+    PlayAni(second, 1);
+    EXPECT_EQ(engine::AnimationCache::instance().get("VirusAni_1"), wriggle);
+    frames(5);
+    EXPECT_EQ(first->getNumberOfRunningActions(), 1u);
+}
+
+// Every piece lying on the board is drawn at its place with exactly its cells, and no piece is drawn that is gone.
+void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
+    size_t drawn = 0;
+    for (engine::Node* child : boardNode->getChildren()) {
+        drawn += child->getName() == "PillDrugName" || child->getName() == "PillVirusName";
+    }
+    ASSERT_EQ(drawn, game->board().pieces().size());
+    for (const auto& [id, piece] : game->board().pieces()) {
+        engine::Node* node = game->pieceNode(id);
+        ASSERT_TRUE(node);
+        ASSERT_EQ(node->getPosition(), (engine::Vec2{44.0f * piece.col, 44.0f * piece.row}));
+        ASSERT_EQ(node->getChildren().size(), static_cast<size_t>(piece.count()));
+        for (engine::Node* cell : node->getChildren()) {
+            const auto& model = piece.cells[cell->getTag()];
+            ASSERT_TRUE(model);
+            ASSERT_FLOAT_EQ(cell->getScale(), 1);
+            if (model->part == 0 && model->kind != 0) {
+                ASSERT_NE(cell->describedImage()->find("Single"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(PillGame, LongRandomPlayKeepsTheDrawnPiecesWithTheRules) {
+    PUB_SeedRand(9);
+    start();
+    frames(2.5f);  // the level screen
+    engine::Node* boardNode = nullptr;
+    for (const auto& [id, piece] : layer()->board().pieces()) boardNode = layer()->pieceNode(id)->getParent();
+    ASSERT_TRUE(boardNode);
+    int pills = 0;
+    int games = 0;
+    bool wasFalling = false;
+    for (int tick = 0; tick < 60 * 1200 && pills < 300; ++tick) {
+        if (engine::Node* end = over()) {
+            int replay = 1;
+            layer()->playGameCallBack(nullptr, &replay);
+            end->removeFromParent();
+            ++games;
+        }
+        const bool falling = layer()->current().has_value() && layer()->inPlay();
+        if (falling && !wasFalling) {
+            ++pills;
+            expectPiecesShown(layer(), boardNode);
+            if (HasFatalFailure()) return;
+        }
+        wasFalling = falling;
+        const auto control = static_cast<CPillLayer::Control>(PUB_Rand() % 4);
+        if (PUB_Rand() % 4 == 0) {
+            layer()->controlDown(control);
+            if (control != CPillLayer::kDown || PUB_Rand() % 2) layer()->controlUp(control);
+        }
+        frames(1.0f / 60);
+    }
+    EXPECT_GE(pills, 300);
+    EXPECT_GE(games, 1);
 }
 
 }  // namespace

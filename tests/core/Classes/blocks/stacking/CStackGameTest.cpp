@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CFileRD.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "shared/GameSetMode.h"
 #include "stacking/CStackGame.h"
+#include "stacking/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -66,6 +70,49 @@ TEST_F(StackGame, ASavedGameIsOfferedPausedAndAnImpossibleOneStartsAnewWithoutAs
     start();
     EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
     EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+
+    // A file that is no record at all; the game that saved last is gone first, with its pending write.
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frames(3.0f / 60);
+    {
+        std::ofstream garbage(dir.file("CStackGame.dat"), std::ios::binary | std::ios::trunc);
+        garbage << std::string(300, '\x5a');
+    }
+    start();
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+}
+
+TEST_F(StackGame, OnlyAFastDropShakesTheBoardWhenThePieceComesToRest) {
+    for (bool fast : {false, true}) {
+        start();
+        engine::Node* frame = nullptr;
+        for (engine::Node* child : layer()->getChildren()) {
+            if (child->describedImage() == std::optional<std::string>("StackGame/CTGfm.png")) frame = child;
+        }
+        ASSERT_TRUE(frame);
+        if (engine::Node* choose = scene()->getChildByName("CStackChoose")) {
+            int code = kStackReplay;
+            layer()->playGameCallBack(nullptr, &code);
+            choose->removeFromParent();
+        }
+        auto settled = [] {
+            int cells = 0;
+            for (int k = 0; k < StackBoard::kCols * StackBoard::kRows; ++k) {
+                cells += layer()->board().at(k % StackBoard::kCols, k / StackBoard::kCols) != 0;
+            }
+            return cells;
+        };
+        ASSERT_EQ(settled(), 0);
+        if (fast) layer()->touchEventItem(CStackGame::kDrop, static_cast<int>(engine::ui::TouchEventType::Began), true);
+        bool shook = false;
+        for (int f = 0; f < 60 * 20 && settled() == 0; ++f) {
+            frames(1.0f / 60);
+            shook = shook || frame->getNumberOfRunningActions() > 0;
+        }
+        ASSERT_GT(settled(), 0);
+        EXPECT_EQ(shook, fast) << (fast ? "fast drop" : "gravity");
+    }
 }
 
 }  // namespace

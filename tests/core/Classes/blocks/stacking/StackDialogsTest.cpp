@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "dialogs/CGuideUI.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -74,6 +75,34 @@ TEST_F(StackPause, AnUnknownLayoutShowsBothSidesAndIsStoredUnchanged) {
     pause->onTag(CStackPause::kReplay);
     EXPECT_EQ(config.getPlayMode(), 7);
     EXPECT_EQ(owner.codes, std::vector<int>{kStackReplay});
+}
+
+TEST_F(StackPause, HelpShowsTheRunningGamesGuideAndClosingItTakesItAway) {
+    struct Case {
+        int sceneTag;
+        bool guide;
+    };
+    engine::Director::instance().frame(1.0f / 60, false);  // the scene starts running
+    for (Case c : {Case{1, true}, Case{2, true}, Case{5, true}, Case{3, false}}) {
+        scene->setTag(c.sceneTag);
+        Owner owner;
+        CStackPause* pause = open(&owner);
+        pause->onTag(CStackPause::kHelp);
+        auto guideOf = [&]() -> CGuideUI* {
+            for (engine::Node* child : pause->getChildren()) {
+                if (auto* guide = dynamic_cast<CGuideUI*>(child)) return guide;
+            }
+            return nullptr;
+        };
+        CGuideUI* guide = guideOf();
+        ASSERT_EQ(guide != nullptr, c.guide) << "scene tag " << c.sceneTag;
+        if (guide) {
+            EXPECT_EQ(guide->pageCount(), 2) << CStackPause::guideFor(c.sceneTag);
+            guide->MenuItemCallBack();
+            EXPECT_FALSE(guideOf());
+        }
+        pause->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <filesystem>
 
 #include "base/Clock.h"
+#include "canvas/DrawPic.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "cards/MakePic.h"
 #include "cards/MakePic2.h"
 #include "cards/MakeShare.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
+#include "dialogs/CInputBoxLayerColor.h"
+#include "dialogs/CTextFieldNewTTF.h"
+#include "input/EventDispatcher.h"
 #include "input/KeyListener.h"
 #include "input/Touch.h"
 #include "scene/Director.h"
@@ -131,6 +135,17 @@ TEST_F(Cards, BackKeyErasesThenLowersThenLeaves) {
     EXPECT_EQ(runningSceneClass(), "canvas");
 }
 
+// A tap on the author line edits the name, and the line shows it as it is typed.
+TEST_F(Cards, AuthorLineShowsTheNameAsItIsTyped) {
+    MakePic* card = open<MakePic>();
+    engine::Label* line = card->authorLabel();
+    touch(card, line->convertToWorldSpace({line->getContentSize().width / 2, line->getContentSize().height / 2}));
+    ASSERT_TRUE(card->editing());
+    for (const char* letter : {"I", "n", "e", "s"}) card->authorField()->insertText(letter);
+    frames(1);
+    EXPECT_EQ(line->getString(), "author: Ines");
+}
+
 // Save and share: the typed name is kept, the same card file is rewritten each time, and the share layer offers
 // Weibo alone.
 TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
@@ -151,8 +166,67 @@ TEST_F(Cards, SaveAndShareRendersTheCardAndOffersOnePlatform) {
     };
     walk(share);
     EXPECT_EQ(shown, std::vector<int>{MakeShare::kWeibo});
+    // A tap on the share layer where the card's description box lies beneath stays on the share layer.
+    engine::Node* box = card->descField()->getParent();
+    engine::Vec2 onBox = box->convertToWorldSpace({box->getContentSize().width / 2, box->getContentSize().height / 2});
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, onBox}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, onBox}});
+    EXPECT_FALSE(card->editing());
     share->touchEventItem(MakeShare::kBack);
     EXPECT_EQ(scene->getChildByName("makeShare"), nullptr);
+}
+
+// The canvas's way into the cards: the author box (preset with the stored name, limited by language) leads to the
+// share card only with a name; the upload command opens the upload card.
+TEST_F(Cards, CanvasCommandsOpenTheCards) {
+    auto openCanvas = [this] {
+        engine::Director::instance().replaceScene(DrawPicScene::create(4, 39, 1, 1));
+        frames(2);
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        return std::make_pair(running, dynamic_cast<DrawPic*>(running->getChildByName("DrawPic")));
+    };
+    auto askName = [](engine::Scene* running, DrawPic* canvas) {
+        canvas->layerCallBack(nullptr, DrawPic::AuthorAndShareCard);
+        return dynamic_cast<ns_common::CInputBoxLayerColor*>(running->getChildByName("input"));
+    };
+    engine::KeyValueStore::instance().setString("TagAuthorName", "Mara");
+    const std::pair<const char*, int> limits[] = {{"en", 10}, {"zh", 18}, {"ja", 18}};
+    for (auto [locale, limit] : limits) {
+        SCOPED_TRACE(locale);
+        engine::setLocale(locale);
+        auto [running, canvas] = openCanvas();
+        ASSERT_NE(canvas, nullptr);
+        ns_common::CInputBoxLayerColor* box = askName(running, canvas);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getTextFieldTTF()->maxStringLength(), limit);
+        EXPECT_EQ(box->getTextFieldTTF()->getString(), "Mara");
+    }
+    engine::setLocale("en");
+    auto [running, canvas] = openCanvas();
+    ns_common::CInputBoxLayerColor* box = askName(running, canvas);
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kCancel);
+    frames(1);
+    EXPECT_EQ(running->getChildByName("input"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), running);
+
+    box = askName(running, canvas);
+    box->getTextFieldTTF()->setString("");
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    frames(1);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), running);
+    box->getTextFieldTTF()->setString("Ines");
+    box->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kOk);
+    frames(1);
+    engine::Scene* card = engine::Director::instance().getRunningScene();
+    ASSERT_NE(dynamic_cast<MakePicturesScene*>(card), nullptr);
+    EXPECT_EQ(engine::KeyValueStore::instance().getString("TagAuthorName"), "Ines");
+    EXPECT_EQ(dynamic_cast<MakePic*>(card->getChildByName("MakePic"))->authorLabel()->getString(), "author: Ines");
+
+    std::tie(running, canvas) = openCanvas();
+    canvas->layerCallBack(nullptr, DrawPic::UploadCard);
+    frames(1);
+    EXPECT_NE(dynamic_cast<MakePicturesScene2*>(engine::Director::instance().getRunningScene()), nullptr);
 }
 
 // Yes writes the named picture and keeps the bare one in the first free works slot, or nowhere when both are taken.
@@ -174,9 +248,12 @@ TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
         for (int slot : {2, 3}) {
             std::string path = writable("4_39_" + std::to_string(slot) + ".png");
             bool taken = std::find(c.taken.begin(), c.taken.end(), slot) != c.taken.end();
-            // A slot taken before keeps its one-byte stand-in; the chosen one holds a picture.
+            // A slot taken before keeps its one-byte stand-in; the chosen one holds the picture without alpha.
             if (slot == c.expected) {
-                EXPECT_GT(std::filesystem::file_size(path), 1u);
+                // Saved as the canvas saves works, so that it opens there to be coloured on.
+                auto decoded = picture_codec::decodeFile(path);
+                ASSERT_TRUE(decoded.has_value());
+                EXPECT_FALSE(decoded->hadAlpha);
             } else {
                 EXPECT_EQ(engine::Files::isFile(path), taken);
                 if (taken) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ColouringSupport.h"
+#include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/CanvasWork.h"
+#include "canvas/DrawPicGlobals.h"
 #include "canvas/DrawPicScene.h"
 #include "chooser/ChoosePic.h"
 #include "chooser/ChooserDialogs.h"
+#include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/GameReputationLayer.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
@@ -28,7 +34,7 @@ protected:
         auto& files = engine::Files::instance();
         files.setWritableFolder(dir.path().string() + "/");
         files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"vorn_family_coloring/pub"});
+        files.setSearchPaths({"vorn_family_coloring/pub", "vorn_family_coloring/en"});
         engine::KeyValueStore::instance().open(dir.file("settings.json"));
         engine::Clock::setDriven(true);
         engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
@@ -137,20 +143,163 @@ TEST_F(Chooser, DownloadedPictureShowsAndOpens) {
     EXPECT_TRUE(work.loadPicture(5, 601, 1));
 }
 
+// Over the chooser, the confirmation takes taps on its buttons alone and the help picture closes on any tap; the
+// chooser below hears none of them.
 TEST_F(Chooser, OverlaysSwallowEveryTouch) {
+    open(5);
+    auto tap = [](engine::Vec2 at) {
+        auto& events = engine::Director::instance().eventDispatcher();
+        events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        engine::Director::instance().frame(0.016f, false);
+    };
+    const engine::Vec2 firstCell{180, 960};
+    std::vector<int> confirmed;
     engine::Handle<RemoveLayer> confirm = RemoveLayer::create(5, 2041);
+    confirm->setCallbackFunc([&](engine::Node*, int value) { confirmed.push_back(value); });
     scene->addChild(confirm);
     engine::Handle<ExplainLayer> help = ExplainLayer::create(6);  // kept, to look at it once it has closed
     scene->addChild(help);
     frame();
-    // A chooser below would hear nothing: the tap ends on the help picture, and the confirmation under it stays.
-    auto& events = engine::Director::instance().eventDispatcher();
-    events.dispatchTouches(engine::TouchPhase::Began, {{0, {20, 20}}});
-    events.dispatchTouches(engine::TouchPhase::Ended, {{0, {20, 20}}});
+    tap(firstCell);
     EXPECT_EQ(help->getParent(), nullptr);
     EXPECT_EQ(confirm->getParent(), scene);
-    confirm->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
+    tap(firstCell);
+    EXPECT_EQ(confirm->getParent(), scene);
+    EXPECT_TRUE(confirmed.empty());
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), scene);
+
+    // OK sits at a quarter of the card's width and height.
+    engine::Node* card = confirm->getChildren().front();
+    engine::Size size = card->getContentSize();
+    tap(card->convertToWorldSpace({size.width * 0.25f, size.height * 0.25f}));
+    EXPECT_EQ(confirmed, std::vector<int>{2041});
     EXPECT_EQ(confirm->getParent(), nullptr);
+
+    engine::Handle<RemoveLayer> bare = RemoveLayer::create(5, 2041);
+    scene->addChild(bare);
+    bare->touchEventItem(RemoveLayer::kOk);  // no callback set: it only closes
+    EXPECT_EQ(bare->getParent(), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), scene);
+}
+
+// However far and whichever way the list is scrolled, every cell in sight exists and no more than ten do.
+TEST_F(Chooser, ScrollingWindowKeepsTheCellsInSight) {
+    std::string order;
+    for (int i = 0; i < 22; ++i) order += std::to_string(41 + i % 4) + ";";
+    engine::Files::makeFolders(writable("choose/"));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("choose/5.txt"), order.substr(0, order.size() - 1)));
+    ChoosePic* chooser = open(5);
+    ASSERT_EQ(chooser->orderCount(), 22);
+    engine::ui::ScrollView* grid = chooser->grid();
+    float view = grid->getContentSize().height, inner = grid->getInnerContainerSize().height;
+    // The first event of a fresh grid at inner y 0 only takes its reference; the window moves from the next one on.
+    grid->setInnerContainerPosition({0, 0});
+    chooser->selectedItemEventScrollView(engine::ui::ScrollEventType::Scrolling);
+    EXPECT_NE(cell(chooser, 1), nullptr);
+    EXPECT_EQ(cell(chooser, 22), nullptr);
+    auto check = [&](float y) {
+        grid->setInnerContainerPosition({0, y});
+        chooser->selectedItemEventScrollView(engine::ui::ScrollEventType::Scrolling);
+        int cells = 0;
+        for (int p = 1; p <= 22; ++p) {
+            float centre = inner - 400 * ((p - 1) / 2) - 200 + y;
+            bool inSight = centre + 143 > 0 && centre - 143 < view;
+            bool exists = cell(chooser, p) != nullptr;
+            cells += exists;
+            if (inSight) {
+                EXPECT_TRUE(exists) << "position " << p << " at y " << y;
+            }
+        }
+        EXPECT_LE(cells, ChoosePic::kWindow) << "at y " << y;
+    };
+    for (float y = view - inner; y <= 0; y += 37) check(y);
+    check(0);
+    for (float y = 0; y >= view - inner; y -= 53) check(y);
+    // A throw that crosses several rows between two events.
+    check(view - inner);
+    check(-300);
+    check(view - inner);
+}
+
+// After the canvas saved a work, the chooser glides to that picture's row (its first place, when it is listed twice),
+// with its cells there, and explains the works badge once.
+TEST_F(Chooser, SavedWorkIsShownAndExplainedOnce) {
+    std::string order;
+    for (int i = 1; i <= 22; ++i) order += std::to_string(i == 20 || i == 22 ? 44 : 41 + i % 3) + (i < 22 ? ";" : "");
+    engine::Files::makeFolders(writable("choose/"));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("choose/5.txt"), order));
+    engine::KeyValueStore::instance().setBool("is_show", true);
+    saveNote.flag = 1;
+    saveNote.type = 5;
+    saveNote.number = 44;
+    ChoosePic* chooser = open(5);
+    EXPECT_EQ(saveNote.flag, 0);
+    EXPECT_FALSE(engine::KeyValueStore::instance().getBool("is_show", true));
+    int explained = 0;
+    for (engine::Node* child : chooser->getChildren()) explained += dynamic_cast<ExplainLayer*>(child) != nullptr;
+    EXPECT_EQ(explained, 1);
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_EQ(cell(chooser, 1), nullptr);
+    // The picture's cell is whole in the view.
+    engine::Node* saved = cell(chooser, 20);
+    ASSERT_NE(saved, nullptr);
+    engine::ui::ScrollView* grid = chooser->grid();
+    float bottom = saved->getBoundingBox().minY() + grid->getInnerContainerPosition().y;
+    EXPECT_GE(bottom, 0);
+    EXPECT_LE(bottom + saved->getBoundingBox().size.height, grid->getContentSize().height);
+
+    // A picture in the first row stays at the top.
+    saveNote.flag = 1;
+    saveNote.number = 42;
+    chooser->addPicture2(ChoosePic::kPictures, 5, 0);
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_EQ(chooser->grid()->getInnerContainerPosition().y,
+              chooser->grid()->getContentSize().height - chooser->grid()->getInnerContainerSize().height);
+}
+
+// The update question: counted from 0 again on a new day, asked at most twice a day (at the start and when the app
+// goes to the background); yes covers the chooser until the download is over, here at once as nothing is fetched.
+TEST_F(Chooser, UpdateQuestionTwiceADayAndTheDownloadCover) {
+    engine::Files::makeFolders(writable("serv_lastest/"));
+    for (int n = 0; n <= 6; ++n)
+        ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_" + std::to_string(n) + ".txt"), ""));
+    ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_1.txt"), "101"));
+    auto& store = engine::KeyValueStore::instance();
+    int now = static_cast<int>(PUB_GetCurrentTime());
+    store.setInt("VuskUpdateLastTm", now - 86400);
+    store.setInt("TagTodayShowTimes", 2);
+    ChooseScene* chooser = ChooseScene::create(false);
+    engine::Director::instance().replaceScene(chooser);
+    frame();
+    auto* question = dynamic_cast<CVuskUpdateChoiceLayer*>(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 1);
+    EXPECT_GE(store.getInt("VuskUpdateLastTm", 0), now);
+    question->TouchEventBtn(1);
+    chooser->EnterBackGround();
+    ASSERT_NE(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME), nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 2);
+
+    // Asked while the works of one picture are shown: they are shown again once the download is over.
+    saveWork("1_3_2.png");
+    auto* layer = dynamic_cast<ChoosePic*>(chooser->getChildByName("choosePic"));
+    layer->touchMoreBtnEventItem(3);
+    ASSERT_EQ(layer->shownCount(), 1);
+    dynamic_cast<CVuskUpdateChoiceLayer*>(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME))->TouchEventBtn(0);
+    EXPECT_NE(chooser->getChildByName("ProcessLayer"), nullptr);
+    for (int i = 0; i < 200 && chooser->getChildByName("ProcessLayer"); ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(chooser->getChildByName("ProcessLayer"), nullptr);
+    EXPECT_EQ(layer->mode(), ChoosePic::kPictureWorks);
+    EXPECT_EQ(layer->shownCount(), 1);
+    EXPECT_EQ(engine::Files::instance().readText(writable("local_lastest/lastest_1.txt")), "101");
+    ASSERT_TRUE(engine::Files::replaceFile(writable("serv_lastest/lastest_1.txt"), "101;102"));
+    chooser->EnterBackGround();
+    EXPECT_EQ(chooser->getChildByName(VUSK_UPDATECHOICELAYER_NAME), nullptr);
+    EXPECT_EQ(store.getInt("TagTodayShowTimes", 0), 2);
 }
 
 // The older grid: the list as it stands, button cells, and the last four positions locked while a rating is wanted.

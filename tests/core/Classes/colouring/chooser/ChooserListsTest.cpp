@@ -146,14 +146,16 @@ TEST_F(ChooserLists, AnswersNeedAMatchingLength) {
 }
 
 // A download is over once everything is queued and back, one picture failing or nothing to fetch at all; the lists
-// are copied either way.
+// are copied either way, and line art the app carries already is not fetched.
 TEST_F(ChooserLists, DownloadCompletesWithAFailureAndWithNothingToFetch) {
     support::ListServer server("127.0.41.1", "org.example.pike");
     server.put("2_15_0.png", "picture");
     server.fail("2_16_0.png");
     for (int n = 0; n <= 6; ++n) write(chooser::servFolder() + "lastest_" + std::to_string(n) + ".txt", "");
-    write(chooser::servFolder() + "lastest_2.txt", "15;16");
+    write(chooser::servFolder() + "lastest_2.txt", "15;16;18");
     write(chooser::downloadFolder() + "2_17_0.png", "old");
+    engine::Files::makeFolders(root + "res/picture/");
+    write(root + "res/picture/2_18_0.png", "packaged");
     auto runDownload = [&server] {
         startDownload(server.url() + "/kru2/vuskpic/org.example.pike/");
         for (int i = 0; i < 500 && !(g_allDownQueued && g_RealDownCount >= g_ShouldDownCount); ++i) {
@@ -167,14 +169,44 @@ TEST_F(ChooserLists, DownloadCompletesWithAFailureAndWithNothingToFetch) {
     EXPECT_EQ(g_ShouldDownCount, 2);
     EXPECT_EQ(engine::Files::instance().readText(chooser::downloadFolder() + "2_15_0.png"), "picture");
     EXPECT_FALSE(engine::Files::isFile(chooser::downloadFolder() + "2_16_0.png"));
-    EXPECT_EQ(engine::Files::instance().readText(chooser::localFolder() + "lastest_2.txt"), "15;16");
+    EXPECT_EQ(engine::Files::instance().readText(chooser::localFolder() + "lastest_2.txt"), "15;16;18");
 
     g_downloadRunning = false;
-    write(chooser::servFolder() + "lastest_2.txt", "15;16;17");
+    write(chooser::servFolder() + "lastest_2.txt", "15;16;18;17");
     ASSERT_TRUE(CmpLocalWithServ());
     ASSERT_TRUE(runDownload());
     EXPECT_EQ(g_ShouldDownCount, 0);
     EXPECT_EQ(server.asked().size(), 2u);
+}
+
+// The seven lists are fetched on the first start of a calendar day only; an answer without a matching length
+// leaves the stored list alone.
+TEST_F(ChooserLists, ListsAreFetchedOnceADay) {
+    support::ListServer server("127.0.41.2", "org.example.pike");
+    for (int n = 0; n <= 6; ++n) server.put("lastest_" + std::to_string(n) + ".txt", std::to_string(n));
+    server.fail("lastest_3.txt");
+    write(chooser::servFolder() + "lastest_3.txt", "kept");
+    std::string base = server.url() + "/kru2/vuskpic/org.example.pike/";
+    auto fetch = [&](size_t expected) {
+        DownLoadTxt(base);
+        for (int i = 0; i < 400 && server.asked().size() < expected; ++i) {
+            engine::Director::instance().frame(0.016f, false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int i = 0; i < 20; ++i) engine::Director::instance().frame(0.016f, false);
+        return server.asked().size();
+    };
+    ASSERT_EQ(fetch(7), 7u);
+    for (int i = 0; i < 400 && !engine::Files::isFile(chooser::servFolder() + "lastest_6.txt"); ++i) {
+        engine::Director::instance().frame(0.016f, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(engine::Files::instance().readText(chooser::servFolder() + "lastest_6.txt"), "6");
+    EXPECT_EQ(engine::Files::instance().readText(chooser::servFolder() + "lastest_3.txt"), "kept");
+    EXPECT_EQ(fetch(7), 7u);
+    auto& store = engine::KeyValueStore::instance();
+    store.setInt("VuskLastTm", store.getInt("VuskLastTm", 0) - 86400);
+    EXPECT_EQ(fetch(14), 14u);
 }
 
 TEST_F(ChooserLists, OlderOrderKeepsTheListAsItStands) {
