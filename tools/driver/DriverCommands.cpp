@@ -19,6 +19,7 @@
 #include "input/Keyboard.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
+#include "scene/SpriteFrameCache.h"
 #include "screens/ScreenRegistry.h"
 #include "storage/KeyValueStore.h"
 
@@ -180,6 +181,13 @@ std::string DriverCommands::answerOnEngineThread(const std::string& line) {
         return ok();
     }
     if (command == "stats") return stats();
+    if (command == "trim") {
+        // As a phone's low-memory warning does: frames go first, since they hold their textures.
+        if (words.size() != 1) return error("usage: trim");
+        engine::SpriteFrameCache::instance().removeUnused();
+        engine::TextureCache::instance().removeUnused();
+        return ok();
+    }
     if (command == "frame") {
         if (words.size() != 1) return error("usage: frame");
         const double seconds = runner.timedFrame();

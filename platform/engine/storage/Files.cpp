@@ -1,6 +1,7 @@
 #include "storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,25 @@ bool writeAll(int fd, const uint8_t* bytes, size_t size) {
         size -= static_cast<size_t>(written);
     }
     return true;
+}
+
+struct FailingDisk {
+    std::atomic<int> step{-1};
+    std::atomic<int> nth{0};
+    std::atomic<int> taken[3] = {};
+};
+
+FailingDisk& failingDisk() {
+    static FailingDisk disk;
+    return disk;
+}
+
+// Counts a step of replaceFile; true when the test hook wants this one to fail.
+bool stepFails(Files::Step step) {
+    FailingDisk& disk = failingDisk();
+    const int kind = static_cast<int>(step);
+    const int count = ++disk.taken[kind];
+    return disk.step.load() == kind && disk.nth.load() == count;
 }
 
 bool syncFolderOf(const std::string& path) {
@@ -214,10 +234,27 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
         ENGINE_ERROR("cannot write %s: %s", path.c_str(), strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    bool ok;
+    if (stepFails(Step::Write)) {
+        writeAll(fd, bytes, size / 2);
+        errno = ENOSPC;
+        ok = false;
+    } else {
+        ok = writeAll(fd, bytes, size);
+    }
+    if (ok && stepFails(Step::Sync)) {
+        errno = EIO;
+        ok = false;
+    } else if (ok) {
+        ok = ::fsync(fd) == 0;
+    }
     int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && stepFails(Step::Rename)) {
+        error = EIO;
+        ok = false;
+    } else if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
         ok = false;
     }
@@ -229,6 +266,43 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
     // The rename is only durable once the folder's entry is on disk too. The new file is in place either way.
     if (!syncFolderOf(path)) ENGINE_WARN("cannot sync the folder of %s: %s", path.c_str(), strerror(errno));
     return true;
+}
+
+void Files::removeStaleParts(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".part-");
+        if (at == std::string::npos || !it->is_regular_file(error)) continue;
+        // The writer's process id and a serial number, as replaceFile names them.
+        const std::string tail = name.substr(at + 6);
+        const size_t dash = tail.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == tail.size() ||
+            tail.find_first_not_of("0123456789-") != std::string::npos ||
+            tail.find('-', dash + 1) != std::string::npos) {
+            continue;
+        }
+        const long pid = std::strtol(tail.c_str(), nullptr, 10);
+        // Only a writer that no longer runs has given its file up.
+        if (pid <= 0 || pid == getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(it->path());
+    }
+    for (const auto& path : stale) {
+        if (removeFile(path.string())) ENGINE_LOG("removed %s, left by a write that was cut short", path.c_str());
+    }
+}
+
+void Files::failNthStep(Step step, int nth) {
+    FailingDisk& disk = failingDisk();
+    disk.step = nth > 0 ? static_cast<int>(step) : -1;
+    disk.nth = nth;
+    for (auto& taken : disk.taken) taken = 0;
+}
+
+int Files::stepsTaken(Step step) {
+    return failingDisk().taken[static_cast<int>(step)].load();
 }
 
 bool Files::makeFolders(const std::string& path) {

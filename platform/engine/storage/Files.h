@@ -39,6 +39,16 @@ public:
     static bool replaceFile(const std::string& path, const std::string& data) {
         return replaceFile(path, data.data(), data.size());
     }
+    /// Removes what writes cut short by an ended process left beside their files (`NAME.part-PID-N`), in `folder`
+    /// and below. A process that is killed in the middle of `replaceFile` leaves one; nothing else reads them.
+    static void removeStaleParts(const std::string& folder);
+    /// A failing disk, for tests: the `nth` (from 1) step of this kind that replaceFile takes from now on fails, as
+    /// a full or broken disk would (a write fails halfway). Off unless a test sets it; `nth` 0 turns it off.
+    enum class Step { Write, Sync, Rename };
+    static void failNthStep(Step step, int nth);
+    /// The steps of this kind that replaceFile has taken since the last failNthStep.
+    static int stepsTaken(Step step);
+
     static bool makeFolders(const std::string& path);
     static bool removeFile(const std::string& path);
     static bool isFolder(const std::string& path);

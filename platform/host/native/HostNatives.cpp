@@ -74,6 +74,7 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_prepare(JNIEnv* e
     if (auto error = checkWritable(folder); !error.empty()) return newString(env, error);
     auto& files = engine::Files::instance();
     files.setWritableFolder(folder);
+    engine::Files::removeStaleParts(folder);
     files.setResourceRoot(withSlash(engine::Jni::toString(env, resources)));
     if (!settings.language().empty()) engine::setLocale(settings.language());
     return nullptr;

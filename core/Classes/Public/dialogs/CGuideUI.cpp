@@ -119,6 +119,8 @@ void CGuideUI::touchEventLayout() {
         return;
     }
     setVisible(false);
+    // The owner's callback usually removes the guide, and with it the callback that is running.
+    engine::Handle<CGuideUI> keep(this);
     if (m_fnClose) m_fnClose();
 }
 

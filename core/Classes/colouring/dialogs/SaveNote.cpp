@@ -74,9 +74,12 @@ void SaveNote::initUI() {
     };
     const Slot slots[] = {{kSecondSlotTag, folder + m_name + "_3.png"}, {kFirstSlotTag, folder + m_name + "_2.png"}};
     for (const Slot& slot : slots) {
-        auto* button =
-            ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0, [this](int tag) { chooseSlot(tag); });
-        // A slot whose work has gone is its empty frame, still a place to save to.
+        // An empty slot has no picture yet: it shows the frame, without a failed load. A slot whose work has gone is
+        // that frame too, still a place to save to.
+        auto* button = engine::Files::isFile(slot.file)
+                           ? ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0,
+                                                  [this](int tag) { chooseSlot(tag); })
+                           : nullptr;
         const bool empty = !button;
         if (empty)
             button = ns_common::addButton(m_bg, "draw_pic/save/fm.png", {b.width / 2, 0}, slot.tag, 0,

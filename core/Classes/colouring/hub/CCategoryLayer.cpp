@@ -719,7 +719,7 @@ void CCategoryLayer::CreateScrollBtn() {
         if (!arrow) continue;
         arrow->setPosition(tag == kLeftArrowTag ? 40.f : 680.f, 60.f);
         arrow->setTag(tag);
-        arrow->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType t) {
+        arrow->addTouchEventListener([this, tag = tag](engine::Ref*, engine::ui::TouchEventType t) {
             if (t == engine::ui::TouchEventType::Ended) TouchEventScrollBtn(tag);
         });
         addChild(arrow, 21);

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ByteReader.h"
 #include "PubText.h"
@@ -132,7 +133,8 @@ int ParseVuskCateJson(const std::string& text, std::vector<_vusk_pic_info*>& out
         for (int k = 0; k < 4; ++k) {
             if (row[k].IsInt()) {
                 values[k] = row[k].GetInt();
-            } else if (row[k].IsNumber()) {
+            } else if (row[k].IsNumber() && std::fabs(row[k].GetDouble()) < 2147483648.0) {
+                // A fraction is cut as the list makers wrote it; a number beyond an int is no picture's.
                 values[k] = static_cast<int>(row[k].GetDouble());
             } else {
                 numbers = false;
