@@ -46,9 +46,11 @@ URL_KEYS = ("config_url", "share_url", "ip_lookup_url", "picture_storage_url", "
 PORTS = {"score_server": 6600, "fallback_server": 6600, "catalogue_server": 6089, "app_list_server": 6505,
          "online_param_server": 6500, "dns_resolver": 53}
 SKIPPED = {"ThreeLayersScene", "EngineTestScene"}
+# Made only from a game-centre list that has a large picture, which no misbehaving peer gives.
+UNMADE = {"CMoreGameLayer"}
 HOME = "CStartScene"
 # What a peer's answer could pay for or replace; none of it may change while the peers misbehave.
-GUARDED_KEYS = ("coin", "coins", "gold", "player_coins")
+GUARDED_KEYS = ("User_Gold", "TagGetGoldCount")
 
 
 def config_text(address, named):
@@ -152,6 +154,8 @@ class Tour:
     def visit(self, screen, how):
         _, opened = self.drive.order(how)
         times = self.drive.frames(self.window)
+        # The new screen's first frame builds it and sends its pictures to the GPU: judged as part of the change.
+        opened += times.pop(0) if len(times) > 1 else 0.0
         opened = max(opened, self.settle())
         _, waited = self.drive.order("wait 0.3")
         times += self.drive.frames(0.2)
@@ -183,6 +187,12 @@ class Tour:
             self.visit(name, "tap %f %f" % (x + w / 2, y + h / 2))
         for screen in screens:
             self.drive.order("open " + HOME)
+            if screen in UNMADE:
+                answer, took = self.drive.order("open " + screen, must=False)
+                self.changes[screen] = took
+                if answer.get("ok"):
+                    self.failures.append("%s: shown without a list from the server" % screen)
+                continue
             self.visit(screen, "open " + screen)
 
 
@@ -258,7 +268,8 @@ def main():
     parser.add_argument("--round", choices=("short", "full"), default="short")
     parser.add_argument("--seed", type=int, default=12)
     parser.add_argument("--address", default="127.0.7.1")
-    parser.add_argument("--window", type=float)
+    parser.add_argument("--window", type=float, help="seconds of frames on each screen")
+    parser.add_argument("--behaviour", choices=bad_server.BEHAVIOURS, help="the full round for this one alone")
     parser.add_argument("--ratios", action="store_true", help="print every screen's worst frame ratio")
     args = parser.parse_args()
     chance = random.Random(args.seed)
@@ -274,7 +285,7 @@ def main():
                       "CFreeOver", "CMoreExcitingScene", "RankScene", "CUpdateLevels", "GameReputationLayer"]))
         window = args.window or 0.4
     else:
-        for behaviour in bad_server.BEHAVIOURS:
+        for behaviour in [args.behaviour] if args.behaviour else bad_server.BEHAVIOURS:
             for named in (False, True):
                 runs.append(("%s, hosts as %s" % (behaviour, "names" if named else "addresses"), behaviour, named,
                              None))
