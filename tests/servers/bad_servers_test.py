@@ -49,8 +49,10 @@ SKIPPED = {"ThreeLayersScene", "EngineTestScene"}
 # Made only from a game-centre list that has a large picture, which no misbehaving peer gives.
 UNMADE = {"CMoreGameLayer"}
 HOME = "CStartScene"
-# What a peer's answer could pay for or replace; none of it may change while the peers misbehave.
-GUARDED_KEYS = ("User_Gold", "TagGetGoldCount")
+# What a peer's answer could pay for, replace or announce: the coins, the shooters' level pack and the new-pictures
+# marks of the colouring book. No peer here gives a real answer, so none of it may change.
+GUARDED_KEYS = ("User_Gold", "TagGetGoldCount", "aa_update_updateflag", "aa_update_updateGetData") + tuple(
+    "NetPicTip_%d" % category for category in range(1, 7))
 
 
 def config_text(address, named):
@@ -236,7 +238,11 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
         except (Hang, AssertionError) as fault:
             failures.append(str(fault))
         finally:
+            ending = time.monotonic()
             status = drive.end()
+            if tour:
+                tour.quit_seconds = time.monotonic() - ending
+                tour.contacted = dict(peer.seen)
             peer.stop()
         if status != 0:
             failures.append("the app ended with %s" % status)
@@ -258,8 +264,9 @@ def report(label, tour):
     worst = max(found, key=lambda screen: found[screen][0])
     spike = max(found, key=lambda screen: found[screen][1])
     print("%s: ThreeLayersScene %.1f ms (slowest %.1f ms); worst median ratio %.2f (%s); worst slowest ratio %.2f (%s);"
-          " slowest change %.2f s" % (label, tour.yardstick_seconds[0] * 1000, tour.yardstick_seconds[1] * 1000,
-                                      found[worst][0], worst, found[spike][1], spike, max(tour.changes.values())))
+          " slowest change %.2f s; quit %.2f s; connections by port %s"
+          % (label, tour.yardstick_seconds[0] * 1000, tour.yardstick_seconds[1] * 1000, found[worst][0], worst,
+             found[spike][1], spike, max(tour.changes.values()), tour.quit_seconds, tour.contacted))
 
 
 def main():

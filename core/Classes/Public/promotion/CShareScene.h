@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "BaseScene.h"
+#include "online/BackgroundAnswer.h"
 #include "scene/Layer.h"
 
 #include "ShareKit.h"
@@ -56,8 +59,11 @@ public:
     engine::ui::ImageView* getImgViewCoin() const { return m_pImgViewCoin; }
     void setImgViewCoin(engine::ui::ImageView* image) { m_pImgViewCoin = image; }
 
-    /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
+    /// Asks the score server for the referral count.
     void SearchFeferee(float);
+    /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
+    void OnReferrals(int status, int count);
+    bool waitingForReferrals() const { return m_referralAnswer.pending(); }
     void HanldeGrpBtn(int tag);
     /// Pays what is claimable once: the unclaimed balance is emptied and the referrals paid for are remembered.
     void HandleGain();
@@ -89,6 +95,7 @@ private:
     engine::ui::ImageView* m_pImgViewCoin = nullptr;
     int m_nClaimable = 0;
     int m_nReferrals = 0;
+    BackgroundAnswer<std::pair<int, int>> m_referralAnswer;
 };
 
 }  // namespace ns_common
