@@ -224,6 +224,24 @@ class Tour:
             self.measure(screen, "open " + screen, lambda: self.drive.order("open " + HOME))
 
 
+# The rows of the two rank pages: a rank drawn from a peer that gave none would be one of these.
+RANK_ROWS = {"RankScene": ("rank/ico_list_normal_bg.png", "rank/ico_list_hight_bg.png"),
+             "ComRankScene": ("ranking/ico_list_item_bg.png", "ranking/ico_list_myItem_bg.png")}
+
+
+def ranks_shown(drive, patience):
+    """The rank pages whose rows show after the peer has had `patience` seconds to answer."""
+    shown = []
+    for screen, rows in RANK_ROWS.items():
+        drive.order("open " + HOME)
+        drive.order("open " + screen)
+        drive.order("wait %g" % patience)
+        if any(n.get("image") in rows for n in nodes(drive.order("tree")[0]["scene"])):
+            shown.append(screen)
+    drive.order("open " + HOME)
+    return shown
+
+
 def guarded(drive):
     return {key: drive.order("get " + key)[0].get("value") for key in GUARDED_KEYS}
 
@@ -244,6 +262,8 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
             tour = Tour(drive, window)
             tour.run(screens)
             failures += tour.failures
+            for screen in ranks_shown(drive, 5 if behaviours == "slow" else 1):
+                failures.append("%s: a rank was shown though the score server gave none" % screen)
             drive.order("wait 1")
             if guarded(drive) != coins:
                 failures.append("a misbehaving peer changed %s into %s" % (coins, guarded(drive)))
