@@ -22,30 +22,12 @@ import sys
 import threading
 import time
 
+from picture_servers import descramble, scramble
+
 FRAMED_PORTS = {6600: "score", 6089: "catalogue", 6500: "online parameter", 6505: "app list"}
 DNS_PORT = 53
 BEHAVIOURS = ("absent", "silent", "slow", "nonsense")
 DEFAULT_KEY = 0x5D2A97C1
-
-
-def scramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-        out[i] = ~out[i] & 0xFF
-    return bytes(out)
-
-
-def descramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        out[i] = ~out[i] & 0xFF
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-    return bytes(out)
 
 
 def read_some(connection, limit=65536, wait=1.0):
