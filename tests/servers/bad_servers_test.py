@@ -330,7 +330,7 @@ def main():
         runs.append(("mixed " + ",".join("%d=%s" % kv for kv in sorted(behaviours.items())), behaviours, True,
                      ["DrawPicScene", "CNewChooseScene", "CCategoryScene", "CHexagonScene", "FreeScene", "CAAScene",
                       "CFreeOver", "CMoreExcitingScene", "RankScene", "CUpdateLevels", "GameReputationLayer"]))
-        window = args.window or 0.4
+        window = args.window or 0.3
     else:
         for behaviour in [args.behaviour] if args.behaviour else bad_server.BEHAVIOURS:
             for named in (False, True):
