@@ -184,7 +184,9 @@ void CGainCoinLayer::FixReferrerCb(const std::string& text, const std::string&) 
     schedule([this](float) { takeAnswers(); }, "ServerAnswers");
 }
 
-bool CGainCoinLayer::waitingForServer() const { return m_nameAnswer.pending() || m_referrerAnswer.pending(); }
+bool CGainCoinLayer::waitingForServer() const {
+    return m_nameAnswer.pending() || m_referrerAnswer.pending();
+}
 
 void CGainCoinLayer::takeAnswers() {
     if (auto status = m_nameAnswer.take(); status && *status == 0 && !isDone(kName)) {
