@@ -329,6 +329,7 @@ TEXTS.update({
     "earn.rate": {"en": "Rate the app", "zh": "给个好评", "ja": "アプリを評価"},
     "earn.name": {"en": "Choose a name +100", "zh": "设置名字 +100", "ja": "名前を決める +100"},
     "earn.referrer": {"en": "Enter a referrer +150", "zh": "填写推荐人 +150", "ja": "紹介者を入力 +150"},
+    "earn.referrer.title": {"en": "Your referrer's ID", "zh": "推荐人的ID", "ja": "紹介者のID"},
 })
 
 TEXTS.update({
@@ -337,6 +338,7 @@ TEXTS.update({
     "falling.pills": {"en": "Pills", "zh": "药丸", "ja": "カプセル"},
     "falling.lines": {"en": "Lines", "zh": "行数", "ja": "ライン"},
     "falling.level": {"en": "Level", "zh": "等级", "ja": "レベル"},
+    "falling.stage": {"en": "Level", "zh": "关卡", "ja": "ステージ"},
     "falling.layout": {"en": "Buttons", "zh": "按钮", "ja": "ボタン"},
     "falling.saved": {"en": "Saved game", "zh": "存档", "ja": "セーブ"},
     "falling.continue": {"en": "Continue", "zh": "继续", "ja": "つづける"},

@@ -2,6 +2,7 @@
 
 import math
 
+from hpassets import svg
 from hpassets.svg import circle, el, group, polygon, rrect
 import kit
 import theme as T
@@ -39,6 +40,18 @@ def words_card(doc, words, color=T.INK, fill=T.CARD, size=None):
 
 def level_word(doc, words):
     doc.text(words, (0, 0, doc.width, doc.height), doc.height * 0.8, T.INK_SOFT, lines=1)
+    return doc
+
+
+def wide_digits(doc, chars, color=T.INK, outline=None, stretch=1.3):
+    """A digit atlas whose digits are widened towards the edges of their cells, so that a number of several digits
+    reads as one word rather than as spaced-out figures."""
+    cw = doc.width / len(chars)
+    for i, c in enumerate(chars):
+        cx = i * cw + cw / 2
+        glyph = svg.fit_text(c, (i * cw, 0, cw, doc.height), doc.height * 0.86, color, doc.lang, doc.height * 0.4,
+                             "bold", "middle", 1, outline)
+        doc.add(group([glyph], transform=f"translate({cx:.2f} 0) scale({stretch} 1) translate({-cx:.2f} 0)"))
     return doc
 
 

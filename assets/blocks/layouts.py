@@ -60,16 +60,19 @@ def main_layer(lang):
              "color": [255, 214, 90], "textBox": [460, 50], "align": "center", "verticalAlign": "center"},
             *[_button(f"btn_star_{c}", 70 + 90 * i, 75, f"star_{c}.png", scale=0.8) for i, c in enumerate(stars)],
         ], backgroundImage="star/color_panel.png", visible=False),
-        _panel("pl_next", 0, 500, 720, 280, [
-            _panel("pl_next_level", 160, 150, 400, 80, [
+        # The game slides this panel in to (0, 0) by its lower-left corner, so it spans the screen and carries its
+        # band in the middle.
+        _panel("pl_next", 0, 0, 720, 1280, [
+            _image("img_next_band", 360, 640, "star/level_banner.png"),
+            _panel("pl_next_level", 160, 650, 400, 80, [
                 _image("img_next_level", 120, 40, "ico_level_str.png", scale=1.4),
                 _atlas("next_level_num", 280, 40, "1", atlas="common/number2.png", cell=(24, 34)),
             ]),
-            _panel("pl_next_target", 160, 50, 400, 80, [
+            _panel("pl_next_target", 160, 550, 400, 80, [
                 _image("next_target_str", 120, 40, "ico_target_score_str.png", scale=1.4),
                 _atlas("next_target_num", 280, 40, "0", atlas="common/number2.png", cell=(24, 34)),
             ]),
-        ], backgroundImage="star/level_banner.png", visible=False),
+        ], visible=False),
         _panel("pl_writeRecord", 70, 380, 580, 520, [
             _image("write_title", 290, 430, "star/write_title.png"),
             _button("btn_close", 530, 470, "pasue/ico_alive_no.png"),

@@ -1,6 +1,7 @@
 """The block games: tiles and bursts, the block-placement, hexagon and star screens, their shared dialogs, sounds
 and layout files."""
 
+from hpassets.svg import polygon, rrect
 from hpassets.table import Sound, Text, Words, image
 import kit
 from kit import Icon
@@ -121,13 +122,19 @@ for name, words, colour in (("ico_superMan_str", "stars.superman", T.NIGHT_GOLD)
                             ("ico_soCool_str", "stars.socool", T.JEWELS[8]),
                             ("ico_amazing_str", "stars.amazing", T.JEWELS[1])):
     ASSETS.append(image(f"str/{name}.png", P.praise, (420, 110), words=Words(words), colour=colour))
-for name, words, size in (("ico_check_str", "stars.check", (150, 44)), ("ico_a_str", "stars.a", (170, 44)),
-                          ("ico_score_str", "stars.score", (110, 44)), ("ico_surplus_str", "stars.surplus", (200, 44)),
-                          ("ico_surplus_str2", "stars.surplus2", (130, 44)), ("ico_reward_str", "stars.reward", (150, 44)),
-                          ("ico_noBreak_str", "stars.nobreak", (440, 44))):
-    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words)))
+# The tip lines are laid picture by picture, so words before a number stand at the end of their picture and words
+# after one at its start.
+for name, words, size, anchor in (("ico_check_str", "stars.check", (150, 44), "end"),
+                                  ("ico_a_str", "stars.a", (170, 44), "middle"),
+                                  ("ico_score_str", "stars.score", (110, 44), "start"),
+                                  ("ico_surplus_str", "stars.surplus", (200, 44), "end"),
+                                  ("ico_surplus_str2", "stars.surplus2", (130, 44), "start"),
+                                  ("ico_reward_str", "stars.reward", (150, 44), "end"),
+                                  ("ico_noBreak_str", "stars.nobreak", (440, 44), "middle")):
+    ASSETS.append(image(f"str/{name}.png", P.line_words, size, words=Words(words), anchor=anchor))
 ASSETS += [
-    image("str/ico_congratulations_str.png", P.banner, (300, 110), words=Words("stars.clear")),
+    # The stamp rests centred at x 600, so it is at most 240 across to stay whole on the screen.
+    image("str/ico_congratulations_str.png", P.banner, (236, 100), words=Words("stars.clear")),
     image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
     image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
     image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),
@@ -185,6 +192,25 @@ ASSETS += [
     image("star/share_qzone.png", kit.badge, (110, 110), letters="QZ", fill=T.SUN_DEEP),
     image("star/share_moments.png", kit.badge, (110, 110), letters="MO", fill=T.TEAL_DEEP),
     image("star/share_weibo.png", kit.badge, (110, 110), letters="WB", fill=T.CORAL_DEEP),
+]
+
+
+def _rule(doc):
+    """A thin rule that fades out at both ends, with a small star in its middle."""
+    w, h = doc.width, doc.height
+    line = doc.linear([(0, T.NIGHT_GOLD, 0), (0.5, T.NIGHT_GOLD, 0.7), (1, T.NIGHT_GOLD, 0)], x2=1, y2=0)
+    doc.add(rrect(0, h / 2 - 1.5, w, 3, 1.5, fill=line))
+    doc.add(polygon(kit.star(w / 2, h / 2, h / 2 - 1, 0.45), fill=T.NIGHT_GOLD))
+    return doc
+
+
+# The star game's revive offer: a rule under its panel, over the row of the rating button, and the share buttons
+# that it builds hidden.
+ASSETS += [
+    image("pasue/share.png", _rule, (460, 26)),
+    image("pasue/qqzone.png", kit.badge, (96, 96), letters="QZ", fill=T.SUN_DEEP),
+    image("pasue/pengyou.png", kit.badge, (96, 96), letters="MO", fill=T.TEAL_DEEP),
+    image("pasue/weibo.png", kit.badge, (96, 96), letters="WB", fill=T.CORAL_DEEP),
 ]
 for name, icon, colour in (("lucky", Icon.GIFT, T.JEWELS[1]), ("magic", 0xF1FB, T.JEWELS[6]),
                            ("refresh", Icon.REFRESH, T.JEWELS[8]), ("undo", Icon.UNDO, T.JEWELS[4]),

@@ -121,9 +121,10 @@ def line(doc, words, color=T.INK, ground=None):
     return doc
 
 
-def words_only(doc, words, color=T.INK, size=None, lines=2):
-    doc.text(words, (10, 0, doc.width - 20, doc.height), size or doc.height * 0.42, color, lines=lines,
-             min_size=18)
+def words_only(doc, words, color=T.INK, size=None, lines=2, band=None):
+    """Words centred in the picture, or in its top `band` rows when the picture is taller than its words."""
+    height = band or doc.height
+    doc.text(words, (10, 0, doc.width - 20, height), size or height * 0.42, color, lines=lines, min_size=18)
     return doc
 
 

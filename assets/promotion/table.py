@@ -60,10 +60,12 @@ ASSETS = [
     image("CoinShowResult/CCSRbgTiger.png", C.prize_card, (560, 400), machine=True),
     image("CoinShowResult/ico_ongratulation.png", C.words_only, (440, 64), words=Words("coins.won.hail"),
           color=T.INK),
-    image("CoinShowResult/ico_get_str.png", C.words_only, (300, 64), words=Words("coins.won"), color=T.INK_SOFT,
-          lines=1),
-    image("CoinShowResult/ico_get_tiger_str.png", C.words_only, (300, 64), words=Words("coins.won"),
-          color=T.INK_SOFT, lines=1),
+    # The title is centred on its right edge's middle; its words stand in the top band, level with the amount,
+    # which rises from its foot.
+    image("CoinShowResult/ico_get_str.png", C.words_only, (300, 140), words=Words("coins.won"), color=T.INK_SOFT,
+          lines=1, band=64),
+    image("CoinShowResult/ico_get_tiger_str.png", C.words_only, (300, 140), words=Words("coins.won"),
+          color=T.INK_SOFT, lines=1, band=64),
     image("CoinShowResult/CCSRrt.png", kit.text_button, (240, 90), words=Words("ok"), fill=T.TEAL_DEEP,
           icon=Icon.CHECK),
     image("CoinShowResult/CCSRlb.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.WHITE),
@@ -125,6 +127,8 @@ ASSETS += [
     image("GainCoinScene/LuckDraw.png", C.way_button, WAY, words=Words("earn.draw"), icon=Icon.GIFT,
           accent=T.SUN_DEEP),
     image("GainCoinScene/Finish.png", kit.badge, (64, 64), letters="✓", fill=T.LEAF_DEEP),
+    # The referrer's box asks for an id, not a name; the rest of it is the shared input box.
+    image("InputBox/CFRbg1Referrer.png", kit.heading, (440, 64), words=Words("earn.referrer.title"), icon=Icon.USER),
 ]
 for name, key, icon in (("Praise", "earn.rate", Icon.THUMBS_UP), ("Name", "earn.name", Icon.PENCIL),
                         ("Commend", "earn.referrer", Icon.USER)):

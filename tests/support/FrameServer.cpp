@@ -9,6 +9,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/Loopback.h"
+
 namespace support {
 namespace {
 
@@ -40,18 +42,7 @@ void sendAll(int sock, const Bytes& bytes) {
 
 FrameServer::FrameServer(const std::string& address, uint16_t port, uint32_t frameKey, Handler handler)
     : _key(frameKey), _handler(std::move(handler)) {
-    _listener = socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(port);
-    inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-    if (bind(_listener, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(_listener, 8) != 0) {
-        close(_listener);
-        _listener = -1;
-        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
-    }
+    _listener = listenOn(address, port);
     _thread = std::thread([this] { serve(); });
 }
 
@@ -67,16 +58,10 @@ std::vector<Bytes> FrameServer::requests() {
 }
 
 void FrameServer::serve() {
-    std::vector<std::thread> workers;
-    while (!_stopping) {
-        pollfd entry{_listener, POLLIN, 0};
-        if (poll(&entry, 1, 20) <= 0) continue;
-        int connection = accept(_listener, nullptr, nullptr);
-        if (connection < 0) continue;
+    acceptUntilStopped(_listener, _stopping, [this](int connection) {
         ++_connections;
-        workers.emplace_back([this, connection] { handle(connection); });
-    }
-    for (auto& worker : workers) worker.join();
+        handle(connection);
+    });
 }
 
 void FrameServer::handle(int connection) {

@@ -11,22 +11,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/Loopback.h"
+
 namespace support {
 
 HttpServer::HttpServer(const std::string& address, uint16_t port, Handler handler)
     : _address(address), _handler(std::move(handler)) {
-    _listener = socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(port);
-    inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-    if (bind(_listener, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(_listener, 8) != 0)
-        throw std::runtime_error("cannot listen on " + address);
-    socklen_t length = sizeof local;
-    getsockname(_listener, reinterpret_cast<sockaddr*>(&local), &length);
-    _port = ntohs(local.sin_port);
+    _listener = listenOn(address, port);
+    _port = boundPort(_listener);
     _thread = std::thread([this] { serve(); });
 }
 
@@ -46,14 +38,7 @@ std::vector<HttpRequest> HttpServer::requests() {
 }
 
 void HttpServer::serve() {
-    std::vector<std::thread> workers;
-    while (!_stopping) {
-        pollfd entry{_listener, POLLIN, 0};
-        if (poll(&entry, 1, 20) <= 0) continue;
-        int connection = accept(_listener, nullptr, nullptr);
-        if (connection >= 0) workers.emplace_back([this, connection] { handle(connection); });
-    }
-    for (auto& worker : workers) worker.join();
+    acceptUntilStopped(_listener, _stopping, [this](int connection) { handle(connection); });
 }
 
 void HttpServer::handle(int connection) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "Figures.h"
 
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // PIKE_FIGURES=a,b runs only the figures so named.
+    const std::string only = std::getenv("PIKE_FIGURES") ? "," + std::string(std::getenv("PIKE_FIGURES")) + "," : "";
     for (const auto& [name, measure] : bench::Figures::instance().all()) {
+        if (!only.empty() && only.find("," + name + ",") == std::string::npos) continue;
         std::cerr << "figure " << name << " ..." << std::endl;
         for (const auto& [key, value] : measure()) values[key] = value;
     }

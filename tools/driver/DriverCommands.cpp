@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -85,7 +87,8 @@ std::string stats() {
     const engine::RunStats s = engine::AppRunner::instance().stats();
     std::ostringstream out;
     out << "\"missing_assets\":" << s.missingAssets << ",\"live_objects\":" << s.liveObjects
-        << ",\"scene_stack\":" << s.sceneStack << ",\"texture_bytes\":" << s.textureBytes;
+        << ",\"scene_stack\":" << s.sceneStack << ",\"texture_bytes\":" << s.textureBytes
+        << ",\"heap_bytes\":" << mallinfo2().uordblks;
     return ok(out.str());
 }
 

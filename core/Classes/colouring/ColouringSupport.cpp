@@ -1,6 +1,7 @@
 #include "ColouringSupport.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "actions/AnimationCache.h"
 #include "glue/PubGlue.h"
 #include "render/TextureCache.h"
+#include "scene/ColorLayer.h"
 #include "storage/KeyValueStore.h"
 
 const char* Ln_Back = nullptr;
@@ -78,7 +80,8 @@ std::string guideFramePath(const GuideAnimation& animation, int k) {
 }  // namespace
 
 void VuskLoadGuideIcon() {
-    for (const GuideAnimation& row : kGuideAnimations) VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
+    for (const GuideAnimation& row : kGuideAnimations)
+        VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
 }
 
 void VuskLoadGuideIconSoon() {
@@ -94,4 +97,13 @@ void VuskLoadGuideIconSoon() {
             });
         }
     }
+}
+
+void VuskFullFrameBackdrop(engine::ColorLayer* layer) {
+    engine::Color4B colour(layer->getColor(), layer->getOpacity());
+    engine::ColorLayer* backdrop = engine::ColorLayer::create(colour);
+    if (!backdrop) return;
+    backdrop->setFullScreenDrawing(true);
+    layer->addChild(backdrop, std::numeric_limits<int>::min());
+    layer->setOpacity(0);
 }

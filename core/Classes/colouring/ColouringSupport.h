@@ -22,5 +22,12 @@ void VuskLoadGuideIcon();
 /// The same, with the frames decoded in the background first; used at start-up.
 void VuskLoadGuideIconSoon();
 
+namespace engine {
+class ColorLayer;
+}
+/// Lays the layer's colour over the whole frame, borders included, and leaves the layer itself clear. A layer that
+/// drew full screen itself would stretch its children too, away from where their touches are measured.
+void VuskFullFrameBackdrop(engine::ColorLayer* layer);
+
 /// The sound switch's settings key.
 inline constexpr const char* VUSK_SOUNT_NAME = "TagVuskSoundName";

@@ -151,7 +151,7 @@ char* hmac_md5(const char* text, const char* key) {
         MD5Update(&reduce, reinterpret_cast<const unsigned char*>(key), keyLength);
         MD5Final(block, &reduce);
     } else if (keyLength) {
-        std::memcpy(block, key, keyLength);
+        std::memcpy(block, key, keyLength);  // NOLINT(bugprone-not-null-terminated-result): a key block, not text
     }
     unsigned char inner[64], outer[64];
     for (int i = 0; i < 64; ++i) {

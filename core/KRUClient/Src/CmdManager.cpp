@@ -33,7 +33,6 @@ enum Command {
 
 constexpr uint16_t kRequestType = 1;
 constexpr uint16_t kReplyType = 0x1001;
-constexpr int kHeadSize = 12;
 constexpr int kListEntrySize = 44;
 
 // A request: the 12-byte head, then the payload that `fill` writes.

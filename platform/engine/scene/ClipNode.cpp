@@ -55,9 +55,8 @@ void ClipNode::visit(Renderer& renderer, const Transform& parent) {
         Node::visit(renderer, parent);
         return;
     }
-    // Stencil and content must share one mapping, full screen or not.
-    bool widened = isFullScreenDrawing() && !renderer.isFullFrame();
-    if (widened) renderer.setFullFrame(true);
+    // The stencil keeps the design's mapping, so that a hole lines up with the button it shows; content that draws
+    // over the whole frame is cut by it there.
     Transform m = parent * nodeToParentTransform();
     renderer.beginStencil(_alphaThreshold);
     // The stencil marks by shape; its opacity does not matter.
@@ -65,7 +64,6 @@ void ClipNode::visit(Renderer& renderer, const Transform& parent) {
     renderer.useStencil(_inverted);
     Node::visit(renderer, parent);
     renderer.endStencil();
-    if (widened) renderer.setFullFrame(false);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "scene/ColorLayer.h"
 
 #include "render/Renderer.h"
+#include "scene/Director.h"
 
 namespace engine {
 
@@ -20,7 +21,15 @@ bool ColorLayer::init(Color4B color, float width, float height) {
 void ColorLayer::draw(Renderer& renderer, const Transform& transform) {
     // Drawn even when clear: as a stencil it must still mark its shape.
     const Size& size = getContentSize();
+    // A layer over the whole design is a backdrop or a shade: where the design keeps its aspect it covers the
+    // borders too, as the same layer does on a frame of the design's own shape.
+    const Rect covered = transform.applyToRect({0, 0, size.width, size.height});
+    const Size design = Director::instance().getVisibleSize();
+    const bool backdrop = !renderer.isFullFrame() && transform.b == 0 && transform.c == 0 && covered.minX() <= 0 &&
+                          covered.minY() <= 0 && covered.maxX() >= design.width && covered.maxY() >= design.height;
+    if (backdrop) renderer.setFullFrame(true);
     renderer.drawRect(transform, {0, 0, size.width, size.height}, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    if (backdrop) renderer.setFullFrame(false);
 }
 
 }  // namespace engine

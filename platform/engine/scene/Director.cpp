@@ -1,12 +1,18 @@
 #include "scene/Director.h"
 
 #include <algorithm>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "actions/Action.h"
 #include "base/EngineThread.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
 #include "render/Renderer.h"
+#include "render/TextureCache.h"
 #include "scene/FadeTransition.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
@@ -116,6 +122,7 @@ void Director::applySceneChange() {
                     fade->setOutgoing(old);
                 } else if (old) {
                     leave(old);
+                    _sceneLeft = true;
                 }
                 if (_stack.empty()) {
                     _stack.push_back(next);
@@ -134,12 +141,14 @@ void Director::applySceneChange() {
                 if (_stack.size() < 2) break;
                 leave(_stack.back());
                 _stack.pop_back();
+                _sceneLeft = true;
                 _stack.back()->onEnter();
                 break;
             case Change::Halfway: {
                 auto* fade = dynamic_cast<FadeTransition*>(next.get());
                 if (!fade || _stack.empty() || _stack.back().get() != fade) break;
                 leave(fade);
+                _sceneLeft = true;
                 Handle<Scene> incoming = fade->getNextScene();
                 _stack.back() = incoming;
                 _coverColor = fade->getFadeColor();
@@ -220,6 +229,15 @@ void Director::frame(float dt, bool draw) {
     }
     if (draw && _renderer) drawScene();
     drainReleasePool();
+    if (std::exchange(_sceneLeft, false)) {
+        // The scene that left has now let go of its textures; those that no running scene holds go too, so that a
+        // tour of the games does not keep every game's art in memory.
+        TextureCache::instance().removeUnused();
+#if defined(__GLIBC__)
+        // The C heap keeps what it frees; a software GL's textures live there, so hand the pages back.
+        malloc_trim(0);
+#endif
+    }
     ++_frames;
 }
 

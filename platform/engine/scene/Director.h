@@ -124,6 +124,7 @@ private:
     bool _paused = false;
     bool _hasView = false;
     unsigned long long _frames = 0;
+    bool _sceneLeft = false;
 };
 
 }  // namespace engine

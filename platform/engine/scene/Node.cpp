@@ -331,15 +331,16 @@ void Node::removeAllListeners() {
 
 void Node::visit(Renderer& renderer, const Transform& parent) {
     if (!_visible) return;
-    bool widened = _fullScreen && !renderer.isFullFrame();
-    if (widened) renderer.setFullFrame(true);
     Transform m = parent * nodeToParentTransform();
     sortChildren();
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZ < 0; ++i) _children[i]->visit(renderer, m);
+    // Only the node's own drawing is widened: its children keep the design's mapping, where taps land.
+    const bool widened = _fullScreen && !renderer.isFullFrame();
+    if (widened) renderer.setFullFrame(true);
     draw(renderer, m);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, m);
     if (widened) renderer.setFullFrame(false);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, m);
 }
 
 }  // namespace engine

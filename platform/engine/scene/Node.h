@@ -76,7 +76,9 @@ public:
     bool isVisible() const { return _visible; }
     /// Visible, and so are all its ancestors.
     bool isVisibleOnScreen() const;
-    /// Drawn stretched over the whole frame, borders included, when the design keeps its aspect.
+    /// The node's own drawing (a colour layer's fill, a background sprite) is stretched over the whole frame,
+    /// borders included, when the design keeps its aspect. Its children keep the design's mapping unless they ask
+    /// for the same, so that what takes taps is drawn where the taps land.
     void setFullScreenDrawing(bool on) { _fullScreen = on; }
     bool isFullScreenDrawing() const { return _fullScreen; }
 

@@ -73,8 +73,7 @@ TEST(PubText, SplitKeepsEveryPieceAndStopsOnAnEmptySeparator) {
 }
 
 TEST(PubText, FormatReplaceAndJoin) {
-    const char* empty = "";
-    EXPECT_EQ(PUB_strformat(empty), "");
+    EXPECT_EQ(PUB_strformat("%s", ""), "");
     std::string big(5000, 'x');
     EXPECT_EQ(PUB_strformat("%s-%d", big.c_str(), 12), big + "-12");
     EXPECT_EQ(PUB_strformat(std::string("%d_%d"), 3, 4), "3_4");

@@ -72,15 +72,8 @@ class Peer {
 public:
     template <class Serve>
     explicit Peer(Serve serve) : address(support::loopbackAddress()) {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-        bind(_listener, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        listen(_listener, 1);
-        socklen_t length = sizeof local;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&local), &length);
-        port = ntohs(local.sin_port);
+        _listener = support::listenOn(address, 0, 1);
+        port = support::boundPort(_listener);
         _thread = std::thread([this, serve] {
             int connection = accept(_listener, nullptr, nullptr);
             serve(connection);

@@ -18,6 +18,7 @@
 #include "ShareKit.h"
 #include "base/EngineThread.h"
 #include "jni/Jni.h"
+#include "support/Loopback.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -305,15 +306,8 @@ TEST(HostClasses, GalleryCopiesAndSharesLandInTheDataFolderAndSucceed) {
 class OneShotServer {
 public:
     explicit OneShotServer(std::string reply) : _reply(std::move(reply)) {
-        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        _port = ntohs(address.sin_port);
-        ::listen(_socket, 1);
+        _socket = support::listenOn("127.0.0.1", 0, 1);
+        _port = support::boundPort(_socket);
         _thread = std::thread([this] {
             const int client = ::accept(_socket, nullptr, nullptr);
             char buffer[4096];
@@ -401,16 +395,9 @@ TEST(HostClasses, HttpConnectionRefusesOtherSchemesAndReportsFailedConnectsAndOv
     ASSERT_FALSE(env->ExceptionCheck());
 
     // A port that nothing listens on.
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(probe);
+    const uint16_t closed = support::closedPort("127.0.0.1");
     jobject connection =
-        env->CallStaticObjectMethod(c, create, jvm.string("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/"));
+        env->CallStaticObjectMethod(c, create, jvm.string("http://127.0.0.1:" + std::to_string(closed) + "/"));
     ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(jvm.callInt(kru, "connect", "(Ljava/net/HttpURLConnection;)I", connection), 1);

@@ -92,9 +92,6 @@ HostJvm::HostJvm(const std::vector<std::string>& arguments, bool configure) {
     checkNoException(_env);
 }
 
-// The VM is left to the process's end: one cannot be made again in the same process anyway.
-HostJvm::~HostJvm() = default;
-
 int HostJvm::runMain(const std::vector<std::string>& arguments, std::string* errors) {
     HostJvm jvm({}, false);
     JNIEnv* env = jvm.env();

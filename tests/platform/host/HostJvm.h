@@ -14,7 +14,8 @@ public:
     /// Starts the VM and hands the host the command line (as its --config and other options), then its context.
     /// With `configure` false the host is left as a fresh start finds it.
     explicit HostJvm(const std::vector<std::string>& arguments, bool configure = true);
-    ~HostJvm();
+    /// The VM is left to the process's end: one cannot be made again in the same process anyway.
+    ~HostJvm() = default;
 
     JNIEnv* env() const { return _env; }
     /// The host's context object, as the core is given it.

@@ -14,7 +14,7 @@ protected:
     void TearDown() override { settings.reset(); }
 
     std::string write(const std::string& text) {
-        const std::string path = dir.file("run.conf");
+        std::string path = dir.file("run.conf");
         std::ofstream(path) << text;
         return path;
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,9 @@ public:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        listen(_listener, 1);
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(_listener, 1) != 0) {
+            throw std::runtime_error("the silent server cannot listen");
+        }
         socklen_t length = sizeof local;
         getsockname(_listener, reinterpret_cast<sockaddr*>(&local), &length);
         port = ntohs(local.sin_port);

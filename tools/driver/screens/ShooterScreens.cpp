@@ -77,7 +77,14 @@ const ScreenRegistration kChooser("CSelectMsgLayer", [] {
 
 const ScreenRegistration kSuccess("CSuccessLayer", [] { return overAAGame(CSuccessLayer::create(1)); });
 const ScreenRegistration kFail("CFailLayer", [] { return overAAGame(CFailLayer::create(0)); });
-const ScreenRegistration kBBOver("CBBOverLayer", [] { return overAAGame(CBBOverLayer::create(1)); });
+// The BB dialog over the BB game, whose layer it finds by name and whose level it shows.
+const ScreenRegistration kBBOver("CBBOverLayer", [] {
+    CUserDefaultCfg::GetInstance()->SetMode(1);
+    CBBScene* scene = CBBScene::create();
+    scene->addChild(CBBOverLayer::create(1), 1);
+    show(scene);
+    return true;
+});
 const ScreenRegistration kPropBox("CPropMsgBox", [] { return overAAGame(CPropMsgBox::create()); });
 const ScreenRegistration kTip("CAliveTipLayer", [] { return overAAGame(CAliveTipLayer::create({})); });
 const ScreenRegistration kPause("CPauseAA", [] { return overAAGame(CPauseAA::create(1000)); });

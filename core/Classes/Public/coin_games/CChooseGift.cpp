@@ -1,5 +1,6 @@
 #include "coin_games/CChooseGift.h"
 
+#include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"
 #include "coin_games/CTigerMachine.h"
 #include "dialogs/DialogKit.h"
@@ -23,7 +24,12 @@ bool CNewChooseScene::init() {
 
 void CNewChooseScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace) return;
-    for (const char* name : {"CCoinShowResult", "CTigerMachine", "CLuckyDial"}) {
+    // The won-coins layer closes as its button closes it, so that the game below goes on to its next play.
+    if (auto* result = getChildByName<CCoinShowResult>("CCoinShowResult")) {
+        result->menuPushCallback(nullptr);
+        return;
+    }
+    for (const char* name : {"CTigerMachine", "CLuckyDial"}) {
         if (engine::Node* top = getChildByName(name)) {
             removeChild(top);
             return;

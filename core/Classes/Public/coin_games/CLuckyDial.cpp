@@ -203,32 +203,11 @@ void CLuckyDial::processShowInfo() {
         m_pStart->setSelectedImage(button);
         m_nInfoState = state;
     }
-    scheduleCountDisplay();
-    m_nBusy = 1;
-    schedule([this](float dt) { showResultLayer(dt); }, 0.2f, "showResultLayer");
+    awaitResult();
 }
 
-void CLuckyDial::showResultLayer(float) {
-    if (!m_nResultReady) {
-        m_nBusy = 0;
-        unschedule("showResultLayer");
-        return;
-    }
-    if (++m_nResultTicks < 2) return;
-    engine::Node* parent = getParent();
-    if (parent) {
-        if (auto* result = CCoinShowResult::create(getLocalZOrder() + 1, CCoinShowResult::kDial)) {
-            engine::Handle<CLuckyDial> self(this);
-            result->setCallbackFunc([self](engine::Node* sender) { self->startRunCoin(sender); });
-            result->setinfo(cellValue(m_nTarget));
-            parent->addChild(result, getLocalZOrder() + 1);
-        }
-    }
-    m_nResultReady = 0;
-    m_nBusy = 0;
-    m_nResultTicks = 0;
-    unschedule("showResultLayer");
-    processShowInfo();
+int CLuckyDial::resultKind() const {
+    return CCoinShowResult::kDial;
 }
 
 }  // namespace ns_common

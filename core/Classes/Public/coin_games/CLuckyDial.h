@@ -23,7 +23,7 @@ public:
     void pushCallback(engine::Ref* sender);
     void menuCloseCallback(engine::Ref* sender);
     bool onTouchBegan();
-    void startRunCoin(engine::Node*) {}
+    void startRunCoin(engine::Node*) override {}
     void update(float dt) override;
 
     bool isSpinning() const { return m_nSpinning != 0; }
@@ -31,14 +31,16 @@ public:
     int current() const { return m_nCurrent; }
     int infoState() const { return m_nInfoState; }
 
-    CLuckyDial() : CoinGameLayer("luckydial", kPrice) {}
+    CLuckyDial() : CoinGameLayer("luckydial", kPrice, 2) {}
 
 private:
     void endSpin();
     void stopEarly();
     void light(int cell);
     void processShowInfo();
-    void showResultLayer(float);
+    int resultKind() const override;
+    int resultWin() const override { return cellValue(m_nTarget); }
+    void resultShown() override { processShowInfo(); }
 
     int m_nSpinning = 0;
     int m_nStepCount = 0;

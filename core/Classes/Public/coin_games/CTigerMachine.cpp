@@ -237,8 +237,7 @@ void CTigerMachine::showResultSlow() {
 }
 
 void CTigerMachine::updateCoinCount() {
-    int win = 0;
-    for (int result : m_results) win += kValues[result];
+    int win = resultWin();
     m_nCoinCount += win;
     settlePlay(win);
 }
@@ -309,33 +308,17 @@ void CTigerMachine::processShowInfo() {
         m_pStart->setSelectedImage(button);
         m_nInfoState = state;
     }
-    scheduleCountDisplay();
-    m_nBusy = 1;
-    schedule([this](float dt) { showResultLayer(dt); }, 0.2f, "showResultLayer");
+    awaitResult();
 }
 
-void CTigerMachine::showResultLayer(float) {
-    if (!m_nResultReady) {
-        m_nBusy = 0;
-        unschedule("showResultLayer");
-        return;
-    }
-    if (++m_nResultTicks < 3) return;
-    if (engine::Node* parent = getParent()) {
-        if (auto* result = CCoinShowResult::create(getLocalZOrder() + 1, CCoinShowResult::kMachine)) {
-            engine::Handle<CTigerMachine> self(this);
-            result->setCallbackFunc([self](engine::Node* sender) { self->startRunCoin(sender); });
-            int win = 0;
-            for (int kind : m_results) win += kValues[kind];
-            result->setinfo(win);
-            parent->addChild(result, getLocalZOrder() + 1);
-        }
-    }
-    m_nResultReady = 0;
-    m_nBusy = 0;
-    m_nResultTicks = 0;
-    m_nStopping = 0;
-    unschedule("showResultLayer");
+int CTigerMachine::resultKind() const {
+    return CCoinShowResult::kMachine;
+}
+
+int CTigerMachine::resultWin() const {
+    int win = 0;
+    for (int kind : m_results) win += kValues[kind];
+    return win;
 }
 
 }  // namespace ns_common

@@ -25,7 +25,7 @@ public:
     void pushCallback(engine::Ref* sender);
     void menuCloseCallback(engine::Ref* sender);
     bool onTouchBegan();
-    void startRunCoin(engine::Node* sender);
+    void startRunCoin(engine::Node* sender) override;
     void update(float dt) override;
 
     bool isStopping() const { return m_nStopping != 0; }
@@ -35,7 +35,7 @@ public:
     /// Where the coin of `kind` on `reel` is now.
     float coinY(int reel, int kind) const;
 
-    CTigerMachine() : CoinGameLayer("tigermachine", kPrice) {}
+    CTigerMachine() : CoinGameLayer("tigermachine", kPrice, 3) {}
 
 private:
     float column(int reel) const;
@@ -45,7 +45,9 @@ private:
     void stopEarly();
     void showResultCoin();
     void processShowInfo();
-    void showResultLayer(float);
+    int resultKind() const override;
+    int resultWin() const override;
+    void resultShown() override { m_nStopping = 0; }
 
     int m_nFastCycles = 4;
     std::array<std::array<engine::Handle<CoinSprite>, kKinds>, kReels> m_coins;

@@ -1,6 +1,7 @@
 #include "coin_games/CoinGameLayer.h"
 
 #include "coin_games/CCoinGiftDBManager.h"
+#include "coin_games/CCoinShowResult.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -52,6 +53,8 @@ void CoinGameLayer::showCoinLabel(const std::string& strip, float x, float y) {
     }
     m_pCoinLabel = engine::AtlasLabel::create(text, strip, 17, 22, '0');
     if (!m_pCoinLabel) return;
+    // Centred in the counter's box, whatever the number of digits.
+    m_pCoinLabel->setAnchorPoint({0.5f, 0.5f});
     m_pCoinLabel->setScale(1.5f);
     m_pCoinLabel->setPosition(x, y);
     addChild(m_pCoinLabel, 9);
@@ -80,6 +83,34 @@ void CoinGameLayer::settlePlay(int win) {
     player->changeUserGold(win - m_nCharged);
     m_nCharged = 0;
     m_nCoinCount = player->getTotalUserGold();
+}
+
+void CoinGameLayer::awaitResult() {
+    scheduleCountDisplay();
+    m_nBusy = 1;
+    schedule([this](float dt) { showResultLayer(dt); }, 0.2f, "showResultLayer");
+}
+
+void CoinGameLayer::showResultLayer(float) {
+    if (!m_nResultReady) {
+        m_nBusy = 0;
+        unschedule("showResultLayer");
+        return;
+    }
+    if (++m_nResultTicks < m_nResultWaitTicks) return;
+    if (engine::Node* parent = getParent()) {
+        if (auto* result = CCoinShowResult::create(getLocalZOrder() + 1, resultKind())) {
+            engine::Handle<CoinGameLayer> self(this);
+            result->setCallbackFunc([self](engine::Node* sender) { self->startRunCoin(sender); });
+            result->setinfo(resultWin());
+            parent->addChild(result, getLocalZOrder() + 1);
+        }
+    }
+    m_nResultReady = 0;
+    m_nBusy = 0;
+    m_nResultTicks = 0;
+    unschedule("showResultLayer");
+    resultShown();
 }
 
 }  // namespace ns_common

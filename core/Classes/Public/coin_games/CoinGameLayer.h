@@ -16,6 +16,8 @@ namespace ns_common {
 /// today's play count kept in the gift database, and the one place where a finished play reaches the player's coins.
 class CoinGameLayer : public engine::Layer {
 public:
+    /// The won-coins layer has closed.
+    virtual void startRunCoin(engine::Node* sender) = 0;
     int getCoinCount() const { return m_nCoinCount; }
     int getPlays() const { return m_nPlays; }
     int shownCoins() const { return m_nShownCoins; }
@@ -24,8 +26,10 @@ public:
     std::string coinLabelText() const;
 
 protected:
-    /// `type` names the game's row in the gift database; `price` is what a paid play costs.
-    CoinGameLayer(std::string type, int price) : m_strType(std::move(type)), m_nPrice(price) {}
+    /// `type` names the game's row in the gift database; `price` is what a paid play costs; a finished play's
+    /// won-coins layer opens on the `resultTicks`-th wait of 0.2 s.
+    CoinGameLayer(std::string type, int price, int resultTicks)
+        : m_strType(std::move(type)), m_nPrice(price), m_nResultWaitTicks(resultTicks) {}
 
     /// The shared backdrop with the game's rules at its foot, and the game's frame `frameRise` above the middle at
     /// `frameZ`, holding its title `titleY` up.
@@ -42,6 +46,14 @@ protected:
     /// The play has ended with `win`: the player's coins change by the win less what this play cost, in one
     /// change, and the game then counts from the player's total, so coins that arrived meanwhile stay.
     void settlePlay(int win);
+    /// Run after every info update: the label runs to the count, and the buttons wait every 0.2 s until a finished
+    /// play's won-coins layer has opened (at once when none is due).
+    void awaitResult();
+    /// The won-coins layer's pictures (`CCoinShowResult::Kind`) and the amount it shows.
+    virtual int resultKind() const = 0;
+    virtual int resultWin() const = 0;
+    /// The won-coins layer has just opened.
+    virtual void resultShown() {}
     /// A 48-bit draw below `bound`.
     int draw(int bound) { return static_cast<int>(m_random.draw() % static_cast<uint32_t>(bound)); }
 
@@ -56,9 +68,11 @@ protected:
 
 private:
     void autoShowCoin(float);
+    void showResultLayer(float);
 
     std::string m_strType;
     int m_nPrice;
+    int m_nResultWaitTicks;
     int m_nCharged = 0;
     tovalin::sdk::RandomSource m_random;
 };

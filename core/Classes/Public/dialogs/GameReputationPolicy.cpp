@@ -83,9 +83,9 @@ int policyFromAreaLimit(const std::string& limit, const std::string& channel, co
 
 namespace {
 
-// Once, on its own thread: the region from the IP lookup, then the online policy tables.
-void lookupAreaAndPolicy() {
-    bool google = g_IsGoogleApp;
+// Once, on its own thread: the region from the IP lookup, then the online policy tables. `google` is read at the
+// start, on the engine thread, which may set it again later.
+void lookupAreaAndPolicy(bool google) {
     std::string channel = text(tovalin::common::getAppChannel());
     std::string version = text(tovalin::common::getAppVersion());
     std::string base = ns_common::serverBase("ip_lookup_url");
@@ -126,7 +126,7 @@ void KRU_SynReputationOnlineConfig() {
     if (s_lookupStarted.exchange(true)) return;
     // Nothing waits for the lookup; until it ends the start-up policy applies.
     ns_common::keepServicesBeyondWorkers();
-    lookupThread().start([](ns_common::WorkerThread&) { lookupAreaAndPolicy(); });
+    lookupThread().start([google = g_IsGoogleApp](ns_common::WorkerThread&) { lookupAreaAndPolicy(google); });
 }
 
 int KRU_GetReputationConfig() { return s_ReputationConfig; }

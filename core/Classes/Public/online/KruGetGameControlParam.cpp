@@ -36,7 +36,7 @@ KruGetGameControlParam* KruGetGameControlParam::getInstance() {
 void KruGetGameControlParam::destroy() {
     // A worker that could not end in time may still use the object, which then stays.
     if (holder() && !holder()->m_hThread.stop()) {
-        holder().release();
+        (void)holder().release();  // left to the worker, which may still be using it
         return;
     }
     holder().reset();

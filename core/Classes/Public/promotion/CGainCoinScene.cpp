@@ -4,8 +4,8 @@
 
 #include "BaseHelper.h"
 #include "ICmdManager.h"
+#include "coin_games/CChooseGift.h"
 #include "dialogs/CInputBoxLayerColor.h"
-#include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
@@ -30,7 +30,10 @@ constexpr Entry kEntries[] = {
     {"GainCoinScene/Name.png", CGainCoinLayer::kName, "GainCoinScene/NameDark.png"},
     {"GainCoinScene/Commend.png", CGainCoinLayer::kReferrer, "GainCoinScene/CommendDark.png"}};
 
-const CInputBoxResource kBoxResource{"InputBox/bg.png", "InputBox/CFRbg1.png", "InputBox/CFRbg2.png",
+const CInputBoxResource kNameBox{"InputBox/bg.png", "InputBox/CFRbg1.png", "InputBox/CFRbg2.png",
+                                 "InputBox/CFRbtok.png", "InputBox/CFRbtno.png"};
+// The referrer is asked for by id; its box has a title of its own.
+const CInputBoxResource kReferrerBox{"InputBox/bg.png", "InputBox/CFRbg1Referrer.png", "InputBox/CFRbg2.png",
                                      "InputBox/CFRbtok.png", "InputBox/CFRbtno.png"};
 
 bool allDigits(const std::string& text) {
@@ -44,18 +47,7 @@ bool allDigits(const std::string& text) {
 }  // namespace
 
 bool CGainCoinScene::init(const char* background) {
-    if (!CBaseScene::init()) return false;
-    CGainCoinLayer* layer = CGainCoinLayer::create(background);
-    if (!layer) return false;
-    addChild(layer);
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
-}
-
-void CGainCoinScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+    return initWithPage([background] { return CGainCoinLayer::create(background); });
 }
 
 bool CGainCoinLayer::init(const char* background) {
@@ -138,6 +130,10 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
                 engine::Director::instance().pushScene(invite);
             }
             break;
+        // The lucky draw is the coin games: the dial and the slot machine.
+        case kLuckDraw:
+            if (CNewChooseScene* draw = CNewChooseScene::create()) engine::Director::instance().pushScene(draw);
+            break;
         case kPraise:
             if (!tovalin::common::isRewardComment()) tovalin::common::showComment();
             break;
@@ -148,8 +144,8 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
             auto callback = [this, name](const std::string& text, const std::string& dialog) {
                 name ? ModifyNameCb(text, dialog) : FixReferrerCb(text, dialog);
             };
-            if (auto* box = CInputBoxLayerColor::create(kBoxResource, name ? "rename" : "referee", getLocalZOrder() + 1,
-                                                        callback)) {
+            if (auto* box = CInputBoxLayerColor::create(name ? kNameBox : kReferrerBox, name ? "rename" : "referee",
+                                                        getLocalZOrder() + 1, callback)) {
                 parent->addChild(box, getLocalZOrder() + 1);
             }
             break;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "BaseScene.h"
 #include "online/BackgroundAnswer.h"
+#include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
 
 namespace engine::ui {
@@ -14,13 +14,10 @@ class Layout;
 namespace ns_common {
 
 /// The ways to earn coins: the invite page, a lucky draw, rating the app, a player name and a referrer.
-class CGainCoinScene : public CBaseScene {
+class CGainCoinScene : public PromotionPageScene {
 public:
     static CGainCoinScene* create(const char* background) { return engine::make<CGainCoinScene>(background); }
     virtual bool init(const char* background);
-    void EnterBackGround() override {}
-    void EnterForeGround() override {}
-    void onKeyReleased(int keyCode, engine::KeyListener* event) override;
 
     CGainCoinScene() = default;
 };

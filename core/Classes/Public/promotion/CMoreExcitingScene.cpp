@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -38,6 +39,16 @@ void copyField(char* field, size_t size, const unsigned char* text) {
 struct Places {
     float listHeight, iconX, nameX, sizeX, buttonX;
 };
+/// A description too long for its box takes a smaller size rather than losing its last line under the row.
+void fitInBox(engine::ui::Text* text, engine::Size box, float size) {
+    for (; size > 20; size -= 2) {
+        text->setFontSize(size);
+        text->getLabel()->setMaxLineWidth(box.width);
+        if (text->getLabel()->getContentSize().height <= box.height) break;
+    }
+    text->setTextAreaSize(box);
+}
+
 Places placesFor(MoreExcitingStyle style, bool landscape, float width) {
     if (style == MoreExcitingStyle::Blocks)
         return {1097.1f, width / 2 - 310, width / 2 - 160, width / 2 + 180, width / 2 + 280};
@@ -237,7 +248,8 @@ void CMoreExcitingLayer::CreateScrollView() {
     m_pScrollView = engine::ui::ScrollView::create();
     m_pScrollView->setDirection(engine::ui::ScrollDirection::Vertical);
     m_pScrollView->setContentSize({visible.width, places.listHeight});
-    float inner = kRowHeight * static_cast<float>(m_lstAppInfo.size());
+    // A short list starts under the title like a long one, not at the foot of the screen.
+    float inner = std::max(places.listHeight, kRowHeight * static_cast<float>(m_lstAppInfo.size()));
     m_pScrollView->setInnerContainerSize({visible.width, inner});
     m_pScrollView->setPosition(0, 0);
     addChild(m_pScrollView);
@@ -276,7 +288,7 @@ void CMoreExcitingLayer::CreateScrollView() {
         engine::ui::Text* about = engine::ui::Text::create(app->appDesc, "", 30);
         about->setTextColor({82, 88, 87});
         about->setAnchorPoint({0, 0});
-        about->setTextAreaSize({370, 100});
+        fitInBox(about, {370, 100}, 30);
         about->setPosition(places.nameX, titleY - 90);
         row->addChild(about);
         if (engine::Sprite* line = engine::Sprite::create("MoreExciting/Line.png")) {

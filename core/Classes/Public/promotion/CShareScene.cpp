@@ -3,7 +3,6 @@
 #include "BaseHelper.h"
 #include "ConvertToString.h"
 #include "base/Log.h"
-#include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
@@ -30,18 +29,7 @@ engine::ui::TextAtlas* digits(const std::string& text) {
 }  // namespace
 
 bool CShareScene::init(const char* background) {
-    if (!CBaseScene::init()) return false;
-    CShareLayer* layer = CShareLayer::create(background);
-    if (!layer) return false;
-    addChild(layer);
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
-}
-
-void CShareScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
+    return initWithPage([background] { return CShareLayer::create(background); });
 }
 
 bool CShareLayer::init(const char* background) {
@@ -59,6 +47,7 @@ bool CShareLayer::init(const char* background) {
     CreateCoinTextAtlas();
     CreateGainBtn();
     scheduleOnce([this](float dt) { SearchFeferee(dt); }, 0, "SearchFeferee");
+    schedule([this](float dt) { followRewards(dt); }, 0.5f, "followRewards");
     return true;
 }
 
@@ -121,7 +110,8 @@ void CShareLayer::CreateCommendTextAtlas() {
 
 void CShareLayer::CreateCoinTextAtlas() {
     // Coins earned by sharing are claimable before any referral arrives.
-    m_nClaimable = MyUserHelper::getInstance()->GetUnclaimed();
+    m_nUnclaimedCounted = MyUserHelper::getInstance()->GetUnclaimed();
+    m_nClaimable = m_nUnclaimedCounted;
     m_pTextAtlasCoin = digits(ConvertToString(m_nClaimable));
     m_pTextAtlasCoin->setAnchorPoint({0, 0.5f});
     m_pTextAtlasCoin->setPosition(345, 103);
@@ -136,6 +126,17 @@ void CShareLayer::showClaimable() {
     m_pTextAtlasCoin->setString(ConvertToString(m_nClaimable));
     engine::Vec2 at = m_pTextAtlasCoin->getPosition();
     m_pImgViewCoin->setPosition(at.x + m_pTextAtlasCoin->getContentSize().width + 2, at.y);
+}
+
+void CShareLayer::followRewards(float) {
+    MyUserHelper* player = MyUserHelper::getInstance();
+    std::string shared = ConvertToString(player->GetShareCount());
+    if (m_pTextAtlasCommend->getString() != shared) m_pTextAtlasCommend->setString(shared);
+    int arrived = player->GetUnclaimed() - m_nUnclaimedCounted;
+    if (arrived <= 0) return;
+    m_nUnclaimedCounted += arrived;
+    m_nClaimable += arrived;
+    showClaimable();
 }
 
 void CShareLayer::CreateGainBtn() {
@@ -170,7 +171,8 @@ void CShareLayer::OnReferrals(int status, int count) {
     m_nReferrals = count;
     int paid = engine::KeyValueStore::instance().getInt(kPaidReferralsKey, 0);
     int fresh = m_nReferrals > paid ? m_nReferrals - paid : 0;
-    m_nClaimable = MyUserHelper::getInstance()->GetUnclaimed() + fresh * kReferralCoins;
+    m_nUnclaimedCounted = MyUserHelper::getInstance()->GetUnclaimed();
+    m_nClaimable = m_nUnclaimedCounted + fresh * kReferralCoins;
     showClaimable();
 }
 
@@ -178,7 +180,8 @@ void CShareLayer::HandleGain() {
     if (m_nClaimable <= 0) return;
     MyUserHelper* player = MyUserHelper::getInstance();
     player->changeUserGold(m_nClaimable);
-    player->SetUnclaimed(0);
+    player->ChangeUnclaimed(-m_nUnclaimedCounted);
+    m_nUnclaimedCounted = 0;
     auto& store = engine::KeyValueStore::instance();
     if (m_nReferrals > store.getInt(kPaidReferralsKey, 0)) store.setInt(kPaidReferralsKey, m_nReferrals);
     m_nClaimable = 0;

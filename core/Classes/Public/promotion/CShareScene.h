@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "BaseScene.h"
 #include "online/BackgroundAnswer.h"
+#include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
 
 #include "ShareKit.h"
@@ -26,13 +26,10 @@ struct IconPathAndTag {
 
 /// The invite page: share an invitation carrying the player's id, see how often it was shared, and claim the coins
 /// earned by shares and by players who named this one as referrer.
-class CShareScene : public CBaseScene {
+class CShareScene : public PromotionPageScene {
 public:
     static CShareScene* create(const char* background) { return engine::make<CShareScene>(background); }
     virtual bool init(const char* background);
-    void EnterBackGround() override {}
-    void EnterForeGround() override {}
-    void onKeyReleased(int keyCode, engine::KeyListener* event) override;
 
     CShareScene() = default;
 };
@@ -86,6 +83,8 @@ private:
     void CreateCoinTextAtlas();
     void CreateGainBtn();
     void showClaimable();
+    /// A share's reward can arrive while the page is open: its count and coins join the labels.
+    void followRewards(float);
 
     engine::ui::Layout* m_pLayoutBg = nullptr;
     engine::ui::Layout* m_pLayoutFrame = nullptr;
@@ -94,6 +93,9 @@ private:
     engine::ui::TextAtlas* m_pTextAtlasCoin = nullptr;
     engine::ui::ImageView* m_pImgViewCoin = nullptr;
     int m_nClaimable = 0;
+    /// The part of the claimable amount that is the unclaimed balance as the page read it; share coins that
+    /// arrive later stay unclaimed for the next visit.
+    int m_nUnclaimedCounted = 0;
     int m_nReferrals = 0;
     BackgroundAnswer<std::pair<int, int>> m_referralAnswer;
 };

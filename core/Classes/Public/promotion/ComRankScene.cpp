@@ -241,7 +241,9 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
 
     const std::string name(record.name, strnlen(record.name, sizeof record.name));
     engine::Label* nameLabel = engine::Label::create(name, 32);
-    nameLabel->setDimensions(160, 36);
+    // 160 wide as the column allows; tall enough for a line with descenders, centred on the row like its numbers.
+    nameLabel->setDimensions(160, 46);
+    nameLabel->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
     nameLabel->setTextColor(mine ? m_myNameColour : m_userNameColour);
     nameLabel->setPosition(columns[1], h / 2);
     row->addChild(nameLabel);

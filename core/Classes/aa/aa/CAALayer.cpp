@@ -170,24 +170,6 @@ bool CAALayer::takeTap() {
     return true;
 }
 
-void CAALayer::SharePass() {
-    g_stShareData = 0;
-    if (m_round && m_round->won()) return;
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = GetCurHurdle();
-    if (current >= LevelCount()) return;
-    if (g_iPlayMode == 0) {
-        cfg->SetHurdlePass(current, 1);
-        cfg->SetFinishedCount(current);
-        cfg->SetCurHurdle(current + 1);
-    } else {
-        cfg->SetFinishedCount22(current);
-        cfg->SetCurHurdle22(current + 1);
-    }
-    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
-    Play(0);
-}
-
 void CAALayer::update(float dt) {
     if (g_stShareData == 1) {
         SharePass();
@@ -237,14 +219,8 @@ void CAALayer::OnWon() {
     ENGINE_LOG("game success");
     PlayShooterSound("Audio/sucess.wav");
     if (m_level >= LevelCount()) {
-        CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-        m_level = 1;
-        if (g_iPlayMode == 0) {
-            cfg->SetCurHurdle(1);
-        } else {
-            cfg->SetCurHurdle22(1);
-        }
-        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
+        // The last level of a set opens the all-cleared dialog at once, without the star burst.
+        RecordWonLevel();
         return;
     }
     m_disc->ChangeNumber(-1);
@@ -254,21 +230,8 @@ void CAALayer::OnWon() {
 }
 
 void CAALayer::gamesuccess() {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const char* counter = "aaPlayed";
-    if (g_iPlayMode == 0) {
-        cfg->SetHurdlePass(m_level, 1);
-        cfg->SetFinishedCount(m_level);
-        cfg->SetCurHurdle(m_level + 1);
-    } else {
-        cfg->SetFinishedCount22(m_level);
-        cfg->SetCurHurdle22(m_level + 1);
-        counter = "aa1Played";
-    }
+    RecordWonLevel();
     ++m_level;
-    Alive_AddFinish(counter, 1);
-    Alive_AddRewardToAll();
-    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
 }
 
 void CAALayer::gameover() {

@@ -50,7 +50,9 @@ private:
     bool GuideSeen() const override;
     void MarkGuideSeen() override;
     std::string StatName() const override;
-    void SharePass();
+    int Mode() const override { return 0; }
+    bool HasLevel() const override { return m_round.has_value(); }
+    bool LevelWon() const override { return m_round && m_round->won(); }
 
     CAACircle* m_disc = nullptr;
     std::vector<CBallWithNumber*> m_queue;

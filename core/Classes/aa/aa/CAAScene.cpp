@@ -32,12 +32,5 @@ void CAAScene::EnterForeGround() {
 
 void CAAScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != 6 && keyCode != 7) return;
-    if (m_layer->HasGuide()) {
-        m_layer->GuideCallback(getChildByName(g_pOverLayerName) != nullptr);
-    } else if (engine::Node* tip = getChildByName(g_pAliveTipNameAA)) {
-        m_layer->PauseGame(false);
-        tip->removeFromParent();
-    } else {
-        GoShooterHome();
-    }
+    m_layer->OnBackKey();
 }

@@ -36,7 +36,7 @@ void ringBand(float radius, int count, int ring, float& inner, float& outer) {
 }  // namespace
 
 bool CBBLayer::init(engine::Color4B colour) {
-    if (!InitShooter(colour, g_pBBLayerName)) return false;
+    if (!InitShooter(colour, g_pBBLayerName, false)) return false;
     Play(0);
     return true;
 }
@@ -130,25 +130,14 @@ bool CBBLayer::takeTap() {
     return true;
 }
 
-void CBBLayer::SharePass() {
-    g_stShareData = 0;
-    if (m_round && m_round->won()) return;
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdelBB();
-    if (current >= CBBHurdle::GetInstance()->count()) return;
-    cfg->SetBBHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetBBFinishCount(current);
-    cfg->SetCurHurdelBB(current + 1);
-    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
-    Play(0);
-}
-
 void CBBLayer::update(float dt) {
     if (g_stShareData == 1) {
         SharePass();
         return;
     }
     if (!m_round || m_paused || m_ended) return;
+    // The band test comes before the move, so a hit happens where the ball stood at the start of the frame.
+    const float ballY = m_round->topY();
     const BBRound::Event event = m_round->step(dt);
     ++m_steps;
     DrawRings();
@@ -158,7 +147,7 @@ void CBBLayer::update(float dt) {
             PlayShooterSound("Audio/shoot1.wav");
             if (engine::Animation* hit = engine::AnimationCache::instance().get("HitAnimationName")) {
                 auto* flash = engine::Sprite::create();
-                flash->setPosition(ShooterVisibleSize().width / 2, kCircleY - static_cast<float>(m_round->radius()));
+                flash->setPosition(ShooterVisibleSize().width / 2, kCircleY + ballY);
                 addChild(flash, 3);
                 flash->runAction(engine::Sequence::create(engine::Animate::create(hit), engine::RemoveSelf::create()));
             }
@@ -177,23 +166,13 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Won:
             m_ended = true;
             PlayShooterSound("Audio/sucess.wav");
-            scheduleOnce([this](float) { GameSuccess(); }, 0.6f, "won");
+            if (m_circle) {
+                m_circle->runAction(
+                    engine::Sequence::create(engine::RotateBy::create(0.6f, 270), engine::RotateBy::create(0.6f, 270)));
+            }
+            RunSuccessAnimation([this] { RecordWonLevel(); });
             break;
         default:
             break;
     }
-}
-
-void CBBLayer::GameSuccess() {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdelBB();
-    if (current >= CBBHurdle::GetInstance()->count()) {
-        cfg->SetCurHurdelBB(1);
-        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
-        return;
-    }
-    cfg->SetCurHurdelBB(current + 1);
-    cfg->SetBBHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetBBFinishCount(current);
-    if (getParent()) getParent()->addChild(CBBOverLayer::create(1), 1);
 }

@@ -32,12 +32,13 @@ private:
     void StartByHurdleNumber(int level);
     void DrawRings();
     void ArrangBallNode();
-    void GameSuccess();
     const char* GuideFolder() const override { return "GuideBB"; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;
     std::string StatName() const override { return "GameBB"; }
-    void SharePass();
+    int Mode() const override { return 1; }
+    bool HasLevel() const override { return m_round.has_value(); }
+    bool LevelWon() const override { return m_round && m_round->won(); }
 
     engine::DrawNode* m_circle = nullptr;
     std::vector<CBallWithNumber*> m_balls;

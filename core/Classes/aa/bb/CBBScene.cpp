@@ -1,6 +1,7 @@
 #include "CBBScene.h"
 
 #include "CBBLayer.h"
+#include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "shared/ShooterNames.h"
 #include "shared/ShooterScenes.h"
@@ -16,11 +17,15 @@ bool CBBScene::init() {
     return true;
 }
 
+void CBBScene::EnterBackGround() {
+    Stat_GameStopTime("GameBB");
+}
+
+void CBBScene::EnterForeGround() {
+    Stat_GameStartTime();
+}
+
 void CBBScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode != 6 && keyCode != 7) return;
-    if (m_layer->HasGuide()) {
-        m_layer->GuideCallback(getChildByName(g_pOverLayerName) != nullptr);
-    } else {
-        GoShooterHome();
-    }
+    m_layer->OnBackKey();
 }

@@ -9,6 +9,8 @@ class CBBScene : public CBaseScene {
 public:
     static CBBScene* create() { return engine::make<CBBScene>(); }
     bool init() override;
+    void EnterBackGround() override;
+    void EnterForeGround() override;
     void onKeyReleased(int keyCode, engine::KeyListener* event) override;
     CBBLayer* layer() const { return m_layer; }
 

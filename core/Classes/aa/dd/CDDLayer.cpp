@@ -176,37 +176,6 @@ bool CDDLayer::takeTap() {
     return true;
 }
 
-void CDDLayer::MarkPassed(int level) {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int mode = cfg->GetMode();
-    switch (g_iDDPlayMode) {
-        case 1:
-            cfg->SetDD1HurdlePass(mode, level, 1);
-            cfg->SetDD1FinishCount(level);
-            cfg->SetCurHurdleDD1(level + 1);
-            break;
-        case 2:
-            cfg->SetDD2HurdlePass(mode, level, 1);
-            cfg->SetDD2FinishCount(level);
-            cfg->SetCurHurdleDD2(level + 1);
-            break;
-        default:
-            cfg->SetDDHurdlePass(mode, level, 1);
-            cfg->SetDDFinishCount(level);
-            cfg->SetCurHurdleDD(level + 1);
-            break;
-    }
-}
-
-void CDDLayer::SharePass() {
-    g_stShareData = 0;
-    if (m_round && m_round->won()) return;
-    const int current = GetHurdleIdBy(g_iDDPlayMode);
-    if (current < LevelCountBy(g_iDDPlayMode)) MarkPassed(current);
-    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
-    Play(0);
-}
-
 void CDDLayer::update(float dt) {
     if (g_stShareData == 1) {
         SharePass();
@@ -253,24 +222,7 @@ void CDDLayer::GameFail() {
 
 void CDDLayer::GameSuccess() {
     PlayShooterSound("Audio/sucess.wav");
-    const int current = GetHurdleIdBy(g_iDDPlayMode);
-    if (current >= LevelCountBy(g_iDDPlayMode)) {
-        CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-        if (g_iDDPlayMode == 1) {
-            cfg->SetCurHurdleDD1(1);
-        } else if (g_iDDPlayMode == 2) {
-            cfg->SetCurHurdleDD2(1);
-        } else {
-            cfg->SetCurHurdleDD(1);
-        }
-        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
-        return;
-    }
-    MarkPassed(current);
-    static const char* const kCounters[3] = {"ddPlayed", "dd1Played", "dd2Played"};
-    Alive_AddFinish(kCounters[g_iDDPlayMode >= 0 && g_iDDPlayMode < 3 ? g_iDDPlayMode : 0], 1);
-    Alive_AddRewardToAll();
-    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
+    RecordWonLevel();
 }
 
 void CDDLayer::Alive(int) {

@@ -43,8 +43,9 @@ private:
     void SyncNodes();
     void GameFail();
     void GameSuccess();
-    void SharePass();
-    void MarkPassed(int level);
+    int Mode() const override { return 2; }
+    bool HasLevel() const override { return m_round.has_value(); }
+    bool LevelWon() const override { return m_round && m_round->won(); }
     const char* GuideFolder() const override { return "guideAA"; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;

@@ -112,19 +112,6 @@ bool CFFLayer::takeTap() {
     return m_round->tap();
 }
 
-void CFFLayer::SharePass() {
-    g_stShareData = 0;
-    if (m_round && m_round->won()) return;
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdleFF();
-    if (current >= CFFHurdle::GetInstance()->count()) return;
-    cfg->SetFFHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetFFFinishCount(current);
-    cfg->SetCurHurdleFF(current + 1);
-    if (getParent()) getParent()->removeChildByName(g_pOverLayerName);
-    Play(0);
-}
-
 void CFFLayer::update(float dt) {
     if (g_stShareData == 1) {
         SharePass();
@@ -165,19 +152,7 @@ void CFFLayer::GameFail() {
 
 void CFFLayer::GameSuccess() {
     PlayShooterSound("Audio/sucess.wav");
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    const int current = cfg->GetCurHurdleFF();
-    if (current >= CFFHurdle::GetInstance()->count()) {
-        cfg->SetCurHurdleFF(1);
-        if (getParent()) getParent()->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
-        return;
-    }
-    cfg->SetCurHurdleFF(current + 1);
-    cfg->SetFFHurdlePass(cfg->GetMode(), current, 1);
-    cfg->SetFFFinishCount(current);
-    Alive_AddFinish("ffPlayed", 1);
-    Alive_AddRewardToAll();
-    if (getParent()) getParent()->addChild(CSuccessLayer::create(1), 1);
+    RecordWonLevel();
 }
 
 void CFFLayer::Alive(int) {

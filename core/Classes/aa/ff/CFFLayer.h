@@ -35,7 +35,9 @@ private:
     void SyncNodes();
     void GameFail();
     void GameSuccess();
-    void SharePass();
+    int Mode() const override { return 3; }
+    bool HasLevel() const override { return m_round.has_value(); }
+    bool LevelWon() const override { return m_round && m_round->won(); }
     const char* GuideFolder() const override { return "GuideFF"; }
     bool GuideSeen() const override;
     void MarkGuideSeen() override;

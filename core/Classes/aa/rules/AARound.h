@@ -76,6 +76,8 @@ public:
     /// The number on the disc, -1 when blank.
     int discNumber() const { return discNumber_; }
     float stepClock() const { return program_.elapsed(); }
+    /// The rotation step now running.
+    int stepIndex() const { return program_.stepIndex(); }
     /// The needles on the disc; after a failure the failing ball stands among them at the entry point.
     const std::vector<AANeedle>& needles() const { return needles_; }
     /// The balls still queued, the next to shoot last (it carries the highest number).

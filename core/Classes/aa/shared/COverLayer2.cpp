@@ -8,6 +8,7 @@
 #include "PubText.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
+#include "ShooterProgress.h"
 #include "ShooterScenes.h"
 #include "TovalinAd.h"
 #include "dialogs/GameReputationLayer.h"
@@ -30,23 +31,6 @@ constexpr ResultButton kResultButtons[] = {
 };
 constexpr int kSuccessBar[] = {0, 1, 2};
 constexpr int kFailureBar[] = {0, 1, 3};
-
-int currentLevelOf(int mode) {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
-    switch (mode) {
-        case 0:
-            return g_iPlayMode == 0 ? cfg->GetCurHurdle() : cfg->GetCurHurdle22();
-        case 1:
-            return cfg->GetCurHurdelBB();
-        case 2:
-            if (g_iDDPlayMode == 0) return cfg->GetCurHurdleDD();
-            return g_iDDPlayMode == 1 ? cfg->GetCurHurdleDD1() : cfg->GetCurHurdleDD2();
-        case 3:
-            return cfg->GetCurHurdleFF();
-        default:
-            return 0;
-    }
-}
 
 int interstitialInterval() {
     int every = 3;
@@ -75,8 +59,18 @@ bool COverLayer2::init(int success) {
     return true;
 }
 
+void COverLayer2::onEnter() {
+    ColorLayer::onEnter();
+    if (CShooterLayer* game = FindShooterLayer(getParent(), ShooterLayerName(m_mode))) game->ShowLevelLabel(false);
+}
+
+void COverLayer2::onExit() {
+    if (CShooterLayer* game = FindShooterLayer(getParent(), ShooterLayerName(m_mode))) game->ShowLevelLabel(true);
+    ColorLayer::onExit();
+}
+
 void COverLayer2::CreateLevel() {
-    AddLevelLabel(this, 1130, currentLevelOf(m_mode));
+    AddLevelLabel(this, 1130, ShooterProgress::CurrentLevel(m_mode));
 }
 
 void COverLayer2::CreateBar(const int* tags, int count) {

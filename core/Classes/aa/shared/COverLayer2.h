@@ -13,6 +13,9 @@ public:
 
     void HandleItem(int tag);
 
+    void onEnter() override;
+    void onExit() override;
+
 protected:
     virtual void CreateLevel();
     virtual void CreateItemSuccessBtn();

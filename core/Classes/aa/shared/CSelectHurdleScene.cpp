@@ -7,6 +7,7 @@
 #include "LevelDatabase.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
+#include "ShooterProgress.h"
 #include "ShooterScenes.h"
 #include "TovalinAd.h"
 #include "actions/Animation.h"
@@ -36,43 +37,31 @@ struct ChosenSet {
     int open;
     int count;
     int current;
-    void (CUserDefaultCfg::*setCurrent)(int);
 };
 
 int openOf(int finished, int count) {
     return std::min(finished + 1, count);
 }
 
-ChosenSet chosenSet(int mode) {
-    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+int openCountOf(int mode) {
     switch (mode) {
         case 0:
-            if (g_iPlayMode == 0) {
-                return {AACalcPassed(), CAAHurdle::GetInstance()->count(), cfg->GetCurHurdle(),
-                        &CUserDefaultCfg::SetCurHurdle};
-            }
-            return {AACalcPassed22(), CAAHurdle2::GetInstance()->count(), cfg->GetCurHurdle22(),
-                    &CUserDefaultCfg::SetCurHurdle22};
+            return g_iPlayMode == 0 ? AACalcPassed() : AACalcPassed22();
         case 1:
-            return {BBCalcPassed(), CBBHurdle::GetInstance()->count(), cfg->GetCurHurdelBB(),
-                    &CUserDefaultCfg::SetCurHurdelBB};
+            return BBCalcPassed();
         case 2:
-            if (g_iDDPlayMode == 0) {
-                return {DDCalcPassed(), CDDHurdle::GetInstance()->count(), cfg->GetCurHurdleDD(),
-                        &CUserDefaultCfg::SetCurHurdleDD};
-            }
-            if (g_iDDPlayMode == 1) {
-                return {DD1CalcPassed(), CDDHurdle1::GetInstance()->count(), cfg->GetCurHurdleDD1(),
-                        &CUserDefaultCfg::SetCurHurdleDD1};
-            }
-            return {DD2CalcPassed(), CDDHurdle2::GetInstance()->count(), cfg->GetCurHurdleDD2(),
-                    &CUserDefaultCfg::SetCurHurdleDD2};
+            if (g_iDDPlayMode == 1) return DD1CalcPassed();
+            if (g_iDDPlayMode == 2) return DD2CalcPassed();
+            return DDCalcPassed();
         case 3:
-            return {FFCalcPassed(), CFFHurdle::GetInstance()->count(), cfg->GetCurHurdleFF(),
-                    &CUserDefaultCfg::SetCurHurdleFF};
+            return FFCalcPassed();
         default:
-            return {0, 0, 0, nullptr};
+            return 0;
     }
+}
+
+ChosenSet chosenSet(int mode) {
+    return {openCountOf(mode), ShooterProgress::LevelCount(mode), ShooterProgress::CurrentLevel(mode)};
 }
 
 engine::Size pageSize() {
@@ -274,9 +263,8 @@ void CSelectHurdleLayer::AddDots(int pages, int shown) {
 }
 
 void CSelectHurdleLayer::TouchEventBtn(int level) {
-    const ChosenSet set = chosenSet(m_mode);
-    if (!set.setCurrent || level < 1 || level > m_open) return;
-    (CUserDefaultCfg::GetInstance()->*set.setCurrent)(level);
+    if (m_mode < 0 || m_mode > 3 || level < 1 || level > m_open) return;
+    ShooterProgress::SetCurrentLevel(m_mode, level);
     GoShooterGame();
 }
 

@@ -5,6 +5,7 @@
 #include "CUserDefaultCfg.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
+#include "ShooterProgress.h"
 #include "ShooterScenes.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
@@ -13,10 +14,11 @@
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "input/TouchListener.h"
+#include "rewards/ShareRewards.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Sprite.h"
 
-bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name) {
+bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool withProps) {
     if (!ColorLayer::init(colour)) return false;
     setName(name);
     const engine::Size size = ShooterVisibleSize();
@@ -31,8 +33,8 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name) {
             m_paused = true;
             if (getParent()) getParent()->addChild(CAliveTipLayer::create([this] { PauseGame(false); }), 2);
         },
-        [this] { ShowGuide(); });
-    m_levelLabel = AddLevelLabel(this, 1140, 1);
+        [this] { ShowGuide(); }, withProps);
+    m_levelLabel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
     setFullScreenDrawing(true);
     return true;
 }
@@ -47,6 +49,11 @@ void CShooterLayer::onEnter() {
     addTouchListener(touches);
     if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
     if (!GuideSeen()) ShowGuide();
+}
+
+void CShooterLayer::ShowLevelLabel(bool shown) {
+    if (m_levelTitle) m_levelTitle->setVisible(shown);
+    if (m_levelLabel) m_levelLabel->setVisible(shown);
 }
 
 void CShooterLayer::onExit() {
@@ -78,6 +85,49 @@ void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
         {animate(), engine::MoveTo::create(0.05f, {525, 890}), engine::ScaleTo::create(0.05f, 2.0f), animate(),
          engine::MoveTo::create(0.05f, {345, 1100}), engine::ScaleTo::create(0.05f, 1.5f), animate(),
          engine::CallFunc::create(std::move(done)), engine::RemoveSelf::create()}));
+}
+
+void CShooterLayer::SharePass() {
+    g_stShareData = 0;
+    engine::Node* scene = getParent();
+    if (LevelWon()) {
+        // Once the success dialog is up the level is booked and the store holds the next one, which the share starts.
+        // During the star burst before it the share changes nothing, or the level would be booked twice.
+        if (!scene || !scene->getChildByName(g_pOverLayerName)) return;
+        scene->removeChildByName(g_pOverLayerName);
+        Play(0);
+        return;
+    }
+    // A level without a record is never counted as passed.
+    if (!HasLevel()) return;
+    const int mode = Mode();
+    const int current = ShooterProgress::CurrentLevel(mode);
+    if (current < ShooterProgress::LevelCount(mode)) {
+        ShooterProgress::RecordPassed(mode, current);
+    } else if (mode != 2) {
+        return;  // on the last level the share changes nothing; DD plays it again
+    }
+    if (scene) scene->removeChildByName(g_pOverLayerName);
+    Play(0);
+}
+
+void CShooterLayer::RecordWonLevel() {
+    const int mode = Mode();
+    const int current = ShooterProgress::CurrentLevel(mode);
+    engine::Node* scene = getParent();
+    if (current >= ShooterProgress::LevelCount(mode)) {
+        // The last level starts the set again and is not booked as passed.
+        ShooterProgress::SetCurrentLevel(mode, 1);
+        if (scene) scene->addChild(CCleanAllLayer::create([this](int code) { Play(code); }), 1000);
+        return;
+    }
+    ShooterProgress::RecordPassed(mode, current);
+    if (const char* counter = ShooterProgress::DailyCounter(mode)) {
+        Alive_AddFinish(counter, 1);
+        Alive_AddRewardToAll();
+    }
+    engine::Node* dialog = mode == 1 ? static_cast<engine::Node*>(CBBOverLayer::create(1)) : CSuccessLayer::create(1);
+    if (scene) scene->addChild(dialog, 1);
 }
 
 void CShooterLayer::GuideCallback(bool paused) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "scene/AtlasLabel.h"
 #include "scene/ColorLayer.h"
 #include "shared/ItemBar.h"
 
@@ -34,11 +35,30 @@ public:
     /// The back key: closes the guide or the revive-prop tip when one is open, else goes home.
     void OnBackKey();
 
+    /// Shows or hides the level title and number. A result dialog hides them while it is open: its own label stands
+    /// just below and would show through its shade.
+    void ShowLevelLabel(bool shown);
+    bool LevelLabelShown() const { return m_levelLabel && m_levelLabel->isVisible(); }
+
     void onEnter() override;
     void onExit() override;
 
 protected:
-    bool InitShooter(engine::Color4B colour, const char* name);
+    /// The variant: 0 AA, 1 BB, 2 DD, 3 FF.
+    virtual int Mode() const = 0;
+    /// Whether a level is being played: false while the current level has no record.
+    virtual bool HasLevel() const = 0;
+    /// Whether the level being played has been won.
+    virtual bool LevelWon() const = 0;
+
+    /// A share has succeeded: it counts the level being played as passed and starts the next (see the definition).
+    void SharePass();
+    /// Books a won level and opens what follows it: the all-cleared dialog after the set's last level, else the
+    /// success dialog.
+    void RecordWonLevel();
+
+    /// The ground, the item bar (with the revive-prop button when `withProps`) and the level label.
+    bool InitShooter(engine::Color4B colour, const char* name, bool withProps = true);
     /// The star burst of a won level, which calls `done` at its end.
     void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
@@ -52,6 +72,7 @@ protected:
 
     ItemBar m_bar;
     engine::AtlasLabel* m_levelLabel = nullptr;
+    engine::Node* m_levelTitle = nullptr;
     CGuideUI* m_guide = nullptr;
     bool m_paused = false;
 };

@@ -26,7 +26,8 @@ void PlayShooterMusic() {
     AudioPlayBgMusic("Audio/backgroud.mp3");
 }
 
-void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::function<void()> onHelp) {
+void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::function<void()> onHelp,
+                     bool withProps) {
     m_onProps = std::move(onProps);
     m_onHelp = std::move(onHelp);
     const engine::Size size = ShooterVisibleSize();
@@ -36,13 +37,18 @@ void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::f
     bar->setPosition(0, size.height - 95);
     bar->setTouchEnabled(true);
     parent->addChild(bar, 1);
-    for (int i = 0; i < 6; ++i) {
+    // Six slots of 86 with 25 between, or five with 35 between.
+    const float first = withProps ? size.width / 2 - 277 : size.width / 2 - 242;
+    const float pitch = withProps ? 111.0f : 121.0f;
+    int slot = 0;
+    for (const BarItem& item : kItems) {
+        if (item.tag == kProps && !withProps) continue;
         engine::ui::Button* button =
-            AddShooterButton(bar, kItems[i].picture, "", {size.width / 2 - 277 + 111.0f * i, 35}, kItems[i].tag, 0,
+            AddShooterButton(bar, item.picture, "", {first + pitch * static_cast<float>(slot++), 35}, item.tag, 0,
                              [this](int tag) { Touch(tag); });
-        if (kItems[i].tag == kMusic) m_music = button;
-        if (kItems[i].tag == kSound) m_sound = button;
-        if (kItems[i].tag == kProps) m_props = button;
+        if (item.tag == kMusic) m_music = button;
+        if (item.tag == kSound) m_sound = button;
+        if (item.tag == kProps) m_props = button;
     }
     if (m_props) {
         m_count = engine::AtlasLabel::create("0", "Alive/WhiteNumber.png", 20, 30, '0');

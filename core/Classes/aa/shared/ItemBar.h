@@ -17,8 +17,10 @@ class ItemBar {
 public:
     enum Tag { kHome = 0, kSelect = 1, kMusic = 2, kSound = 3, kHelp = 4, kProps = 5 };
 
-    /// Adds the bar (a layout named "LayoutItemName") to `parent` at draw order 1.
-    void Create(engine::Node* parent, std::function<void()> onProps, std::function<void()> onHelp);
+    /// Adds the bar (a layout named "LayoutItemName") to `parent` at draw order 1. A game without revives (BB) has
+    /// no prop button, and its five buttons stand further apart.
+    void Create(engine::Node* parent, std::function<void()> onProps, std::function<void()> onHelp,
+                bool withProps = true);
     /// Shows the switches as stored and starts or stops the music to match.
     void ShowSwitches();
     /// Shows the revive props held.

@@ -23,7 +23,7 @@ engine::ui::Button* AddShooterButton(engine::Node* parent, const std::string& no
     return button;
 }
 
-engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level) {
+engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level, engine::Node** titleOut) {
     const engine::Size size = ShooterVisibleSize();
     auto* title = engine::Sprite::create("All/Level.png");
     title->setPosition(size.width / 2 - 70, y);
@@ -34,6 +34,7 @@ engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level) {
     number->setPosition(title->getPosition().x + title->getContentSize().width / 2 + 18, y);
     number->setScale(0.8f);
     parent->addChild(number, 1);
+    if (titleOut) *titleOut = title;
     return number;
 }
 

@@ -24,8 +24,9 @@ void MakeShooterModal(engine::ColorLayer* layer, unsigned char opacity);
 engine::ui::Button* AddShooterButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
                                      engine::Vec2 at, int tag, int z, std::function<void(int)> onEnd);
 
-/// The level title and number at height `y`, scaled 0.8; returns the number's label.
-engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level);
+/// The level title and number at height `y`, scaled 0.8; returns the number's label, and the title through `title`
+/// when given.
+engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level, engine::Node** title = nullptr);
 
 /// A number in one of the small digit strips (20 by 30 from "0"), anchored at its middle-left.
 engine::AtlasLabel* AddSmallNumber(engine::Node* parent, const char* strip, int value, engine::Vec2 at, int z);

@@ -40,7 +40,6 @@ constexpr const char* kGuideName = "FallGuideName";
 constexpr const char* kSoundSelect = "sounds/select.mp3";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 76;
-constexpr float kBlock = 74;
 constexpr int kGroupRow = FallBoard::kRows - 1;
 // How the board moves its blocks: gravity and the store in 0.2 s, a removal shrinks in 0.2 s, a slide hops 90 high
 // in 0.24 s a column.
@@ -55,15 +54,6 @@ engine::Size visible() {
 }
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::instance();
-}
-
-std::string blockPicture(int colour) {
-    return "cell/" + std::to_string(colour + 1) + ".png";
-}
-
-void fitBlock(engine::Sprite* sprite) {
-    const float width = sprite->getContentSize().width;
-    if (width > 0) sprite->setScale(kBlock / width);
 }
 
 CFallSquareLayer* layerOf(engine::Node* scene) {
@@ -233,6 +223,7 @@ void CFallSquareLayer::InitUi() {
     gold->setPosition(0, 22);
     _layoutCoin->addChild(gold);
     _coinLabel = smallDigits("0");
+    _coinLabel->setName("AtlasCoinCount");
     _coinLabel->setAnchorPoint({0, 0.5f});
     _coinLabel->setPosition(gold->getContentSize().width / 2 + 10, 22);
     _layoutCoin->addChild(_coinLabel);
@@ -240,7 +231,7 @@ void CFallSquareLayer::InitUi() {
     _cells = engine::Node::create();
     addChild(_cells, kBlockZ);
     for (int col = 0; col < FallBoard::kCols; ++col) {
-        _groupSprites[col] = engine::Sprite::create(blockPicture(0));
+        _groupSprites[col] = CColorSquare::create(0, 0);
         _cells->addChild(_groupSprites[col], kBlockZ);
     }
 
@@ -312,20 +303,19 @@ engine::Vec2 CFallSquareLayer::cellCentre(int row, int col) const {
     return {visible().width / 2 - 190 + kPitch * col, 179 + kPitch * row};
 }
 
-engine::Sprite* CFallSquareLayer::makeBlock(const FallBlock& block, engine::Vec2 at) {
-    auto* sprite = engine::Sprite::create(blockPicture(block.colour));
-    fitBlock(sprite);
-    sprite->setPosition(at);
+CColorSquare* CFallSquareLayer::makeBlock(const FallBlock& block, int row, int col) {
+    auto* sprite = CColorSquare::create(block.colour, block.property);
+    sprite->setCell(row, col);
+    sprite->setPosition(cellCentre(row, col));
     _cells->addChild(sprite, kBlockZ);
     return sprite;
 }
 
 void CFallSquareLayer::showGroup() {
     for (int col = 0; col < FallBoard::kCols; ++col) {
-        engine::Sprite* sprite = _groupSprites[col];
+        CColorSquare* sprite = _groupSprites[col];
         if (!sprite) continue;
-        sprite->setTexture(blockPicture(_current[col].colour));
-        fitBlock(sprite);
+        sprite->SetColorAndProperty(_current[col].colour, _current[col].property);
         _groupRows[col] = kGroupRow;
         sprite->setPosition(cellCentre(kGroupRow, col));
         sprite->setVisible(!_over);
@@ -383,7 +373,7 @@ void CFallSquareLayer::Attach() {
     for (int col = 0; col < FallBoard::kCols; ++col) {
         // A column full to the top keeps its block in the row.
         if (!rows[col]) continue;
-        _sprites[*rows[col]][col] = makeBlock(_current[col], cellCentre(*rows[col], col));
+        _sprites[*rows[col]][col] = makeBlock(_current[col], *rows[col], col);
         if (_groupSprites[col]) _groupSprites[col]->setVisible(false);
     }
 }
@@ -391,10 +381,11 @@ void CFallSquareLayer::Attach() {
 void CFallSquareLayer::ArrangeMatrix() {
     _pendMatch = true;
     for (const FallMove& move : _board.settle()) {
-        engine::Sprite*& from = _sprites[move.from.row][move.from.col];
-        engine::Sprite* sprite = from;
+        CColorSquare*& from = _sprites[move.from.row][move.from.col];
+        CColorSquare* sprite = from;
         from = nullptr;
         _sprites[move.to.row][move.to.col] = sprite;
+        if (sprite) sprite->setCell(move.to.row, move.to.col);
         if (sprite) sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(move.to.row, move.to.col)));
     }
 }
@@ -406,6 +397,7 @@ void CFallSquareLayer::TraversalMatrix() {
         for (int col = 0; col < FallBoard::kCols; ++col) {
             const auto& block = _board.at(row, col);
             if (block && block->marked && _sprites[row][col]) {
+                _sprites[row][col]->setRemovalMark(1);
                 _sprites[row][col]->runAction(engine::ScaleTo::create(kShrinkSeconds, 0.3f));
             }
         }
@@ -430,11 +422,12 @@ bool CFallSquareLayer::TinkerUpMatrix() {
     _pendSlump = true;
     const std::vector<FallCell> path = _board.slumpOnce();
     if (path.size() < 2) return false;
-    engine::Sprite*& from = _sprites[path.front().row][path.front().col];
-    engine::Sprite* sprite = from;
+    CColorSquare*& from = _sprites[path.front().row][path.front().col];
+    CColorSquare* sprite = from;
     from = nullptr;
     _sprites[path.back().row][path.back().col] = sprite;
     if (!sprite) return true;
+    sprite->setCell(path.back().row, path.back().col);
     // One hop a column, each ending with the slide sound, while a lower neighbour is left.
     std::vector<engine::Action*> hops;
     for (size_t k = 1; k < path.size(); ++k) {
@@ -447,7 +440,7 @@ bool CFallSquareLayer::TinkerUpMatrix() {
 
 bool CFallSquareLayer::anyRunning(const SpriteRow* rows, size_t count) {
     for (size_t k = 0; k < count; ++k) {
-        for (engine::Sprite* sprite : rows[k]) {
+        for (CColorSquare* sprite : rows[k]) {
             if (sprite && sprite->getNumberOfRunningActions() > 0) return true;
         }
     }
@@ -508,8 +501,9 @@ void CFallSquareLayer::runPendingStep() {
 
 void CFallSquareLayer::endTurn() {
     KeepMatrix();
-    if (_over) return;
+    // Shown and stored even when the store was full: the turn that ended the game may have raised the best score.
     UpdateUiShow(_board.rowCount() == 0 ? -1 : _board.hiddenCount());
+    if (_over) return;
     _current = _next;
     showGroup();
     ResetColorGroup(_next);
@@ -531,8 +525,9 @@ void CFallSquareLayer::KeepMatrix() {
         _sprites = moved;
         for (int row = 0; row < FallBoard::kRows; ++row) {
             for (int col = 0; col < FallBoard::kCols; ++col) {
-                engine::Sprite* sprite = _sprites[row][col];
+                CColorSquare* sprite = _sprites[row][col];
                 if (!sprite) continue;
+                sprite->setCell(row, col);
                 sprite->setVisible(true);
                 sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(row, col)));
             }
@@ -547,7 +542,9 @@ void CFallSquareLayer::KeepMatrix() {
         _sprites = moved;
         for (int row = 0; row < FallBoard::kRows; ++row) {
             for (int col = 0; col < FallBoard::kCols; ++col) {
-                if (_sprites[row][col]) _sprites[row][col]->setPosition(cellCentre(row, col));
+                if (!_sprites[row][col]) continue;
+                _sprites[row][col]->setCell(row, col);
+                _sprites[row][col]->setPosition(cellCentre(row, col));
             }
         }
         parkHidden();
@@ -559,7 +556,7 @@ void CFallSquareLayer::parkHidden() {
     const int held = static_cast<int>(_hiddenSprites.size());
     for (int k = 0; k < held; ++k) {
         for (int col = 0; col < FallBoard::kCols; ++col) {
-            engine::Sprite* sprite = _hiddenSprites[k][col];
+            CColorSquare* sprite = _hiddenSprites[k][col];
             if (!sprite) continue;
             sprite->stopAllActions();
             sprite->setVisible(false);
@@ -587,13 +584,13 @@ void CFallSquareLayer::UpdateUiShow(int hidden) {
 
 void CFallSquareLayer::clearSprites() {
     for (SpriteRow& row : _sprites) {
-        for (engine::Sprite*& sprite : row) {
+        for (CColorSquare*& sprite : row) {
             if (sprite) sprite->removeFromParent();
             sprite = nullptr;
         }
     }
     for (SpriteRow& row : _hiddenSprites) {
-        for (engine::Sprite* sprite : row) {
+        for (CColorSquare* sprite : row) {
             if (sprite) sprite->removeFromParent();
         }
     }
@@ -627,7 +624,7 @@ void CFallSquareLayer::GameOver() {
     submitFallingScore(std::max(score, _best), score);
     const int coins = FallBoard::coinsFor(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
-    for (engine::Sprite* sprite : _groupSprites) {
+    for (CColorSquare* sprite : _groupSprites) {
         if (sprite) sprite->setVisible(false);
     }
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);

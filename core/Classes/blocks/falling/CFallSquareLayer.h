@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BaseScene.h"
+#include "falling/CColorSquare.h"
 #include "falling/FallBoard.h"
 #include "scene/Layer.h"
 
@@ -64,13 +65,13 @@ public:
     /// The screen place of a board cell's centre; negative rows lie below the board.
     engine::Vec2 cellCentre(int row, int col) const;
     /// The block drawn for a cell of the board, or null.
-    engine::Sprite* blockAt(int row, int col) const { return _sprites[row][col]; }
+    CColorSquare* blockAt(int row, int col) const { return _sprites[row][col]; }
 
 private:
-    using SpriteRow = std::array<engine::Sprite*, FallBoard::kCols>;
+    using SpriteRow = std::array<CColorSquare*, FallBoard::kCols>;
 
     void InitUi();
-    engine::Sprite* makeBlock(const FallBlock& block, engine::Vec2 at);
+    CColorSquare* makeBlock(const FallBlock& block, int row, int col);
     void showGroup();
     void ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& group);
     int MoveDown(int counter);
@@ -103,7 +104,7 @@ private:
     std::array<SpriteRow, FallBoard::kRows> _sprites{};
     /// The store's blocks, parked out of sight below the board; index as in the board's store.
     std::vector<SpriteRow> _hiddenSprites;
-    std::array<engine::Sprite*, FallBoard::kCols> _groupSprites{};
+    std::array<CColorSquare*, FallBoard::kCols> _groupSprites{};
     std::array<int, FallBoard::kCols> _groupRows{};
     int _rowCounter = FallBoard::kRows;
     int _rowsDealt = 1;

@@ -16,6 +16,7 @@
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
+#include "pills/CPillRes.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -39,25 +40,13 @@ constexpr const char* kLayerName = "PillLayerName";
 constexpr const char* kGuideName = "PillGuideName";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 44;
+constexpr const char* kLevelWord = "PillGame/ico_level.png";
 
 // Pills the player has left; kept for the process, as a level passed carries them into the next.
 int g_gameData = PillBoard::kStartPills;
 
 const char* const kControlPictures[4] = {"StackGame/CTGrorate.png", "StackGame/CTGright.png", "StackGame/CTGbtleft.png",
                                          "StackGame/CTGdown.png"};
-
-const char* cellPicture(const PillCell& cell) {
-    static const char* const kVirus[3] = {"PillGame/RedVirus.png", "PillGame/GreenVirus.png", "PillGame/BlueVirus.png"};
-    static const char* const kLeft[3] = {"PillGame/RedHalfL.png", "PillGame/GreenHalfL.png", "PillGame/BlueHalfL.png"};
-    static const char* const kRight[3] = {"PillGame/RedHalfR.png", "PillGame/GreenHalfR.png", "PillGame/BlueHalfR.png"};
-    static const char* const kSingle[3] = {"PillGame/RedSingle.png", "PillGame/GreenSingle.png",
-                                           "PillGame/BlueSingle.png"};
-    const int c = std::clamp(cell.colour, 0, 2);
-    if (cell.kind == 0) return kVirus[c];
-    if (cell.kind == 1 && cell.part == 1) return kLeft[c];
-    if (cell.kind == 1 && cell.part == 2) return kRight[c];
-    return kSingle[c];
-}
 
 // The sprite turn of a pill's cells: lying, first half at the bottom, on the right, at the top.
 float turnOf(int orientation) {
@@ -80,24 +69,6 @@ engine::AtlasLabel* levelDigits(int value) {
 }
 
 }  // namespace
-
-void PlayAni(engine::Sprite* cell, int colour) {
-    if (!cell || colour < 0 || colour > 2) return;
-    static const char* const kFirst[3] = {"PillGame/RedVirus.png", "PillGame/GreenVirus.png", "PillGame/BlueVirus.png"};
-    static const char* const kSecond[3] = {"PillGame/RedVirus2.png", "PillGame/GreenVirus2.png",
-                                           "PillGame/BlueVirus2.png"};
-    const std::string name = "VirusAni_" + std::to_string(colour);
-    engine::AnimationCache& cache = engine::AnimationCache::instance();
-    engine::Animation* animation = cache.get(name);
-    if (!animation) {
-        animation = engine::Animation::create({}, 0.3f);
-        animation->addFrameWithFile(kFirst[colour]);
-        animation->addFrameWithFile(kSecond[colour]);
-        animation->setRestoreOriginalFrame(true);
-        cache.add(name, animation);
-    }
-    cell->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
-}
 
 bool CPillScene::init() {
     if (!CBaseScene::init()) return false;
@@ -208,7 +179,7 @@ void CPillLayer::InitUi() {
     level->setContentSize({240, 60});
     level->setPosition(size.width / 2 + 150, size.height - 140);
     addChild(level, 1);
-    auto* levelWord = engine::Sprite::create("ico_level_str.png");
+    auto* levelWord = engine::Sprite::create(kLevelWord);
     levelWord->setPosition(72, 30);
     levelWord->setScale(0.5f);
     level->addChild(levelWord);
@@ -319,7 +290,9 @@ void CPillLayer::fillPieceNode(engine::Node* node, const PillPiece& piece) {
     for (int k = 0; k < 4; ++k) {
         const auto& cell = piece.cells[k];
         if (!cell) continue;
-        auto* sprite = engine::Sprite::create(cellPicture(*cell));
+        auto* sprite = CPillRes::create(cell->kind, cell->colour, cell->part);
+        if (!sprite) continue;
+        sprite->setCell(cell->row, cell->col);
         // Inside its box: cell (i, j) stands 23 + 44 j across and 23 + 44 i up.
         sprite->setPosition(23 + kPitch * (k % 2), 23 + kPitch * (k / 2));
         if (!piece.virus) sprite->setRotation(turnOf(piece.orientation));
@@ -387,7 +360,8 @@ void CPillLayer::NewStart() {
     _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
     fillPieceNode(_nextNode, _next);
     _pending = -1;
-    _paused = false;
+    // A level that comes in while the guide or the pause dialog is up waits for it to close.
+    _paused = getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause"));
     _over = false;
     _dropTimer = 0;
     refreshLabels();
@@ -581,8 +555,8 @@ void CPillLayer::RemoveNodeVct() {
         if (!piece->second.virus && piece->second.count() == 1 && it->second->getChildren().size() == 1) {
             for (int k = 0; k < 4; ++k) {
                 const auto& cell = piece->second.cells[k];
-                auto* sprite = dynamic_cast<engine::Sprite*>(it->second->getChildByTag(k));
-                if (cell && sprite) sprite->setTexture(cellPicture(*cell));
+                auto* sprite = dynamic_cast<CPillRes*>(it->second->getChildByTag(k));
+                if (cell && sprite) sprite->ModifyToSingleIcon();
             }
         }
         ++it;
@@ -598,6 +572,13 @@ void CPillLayer::MoveAll() {
     for (const auto& [id, piece] : _board.pieces()) {
         if (piece.virus) continue;
         engine::Node* node = pieceNode(id);
+        if (node) {
+            for (engine::Node* child : node->getChildren()) {
+                auto* cell = dynamic_cast<CPillRes*>(child);
+                const int k = child->getTag();
+                if (cell && k >= 0 && k < 4 && piece.cells[k]) cell->setCell(piece.cells[k]->row, piece.cells[k]->col);
+            }
+        }
         const engine::Vec2 to{kPitch * piece.col, kPitch * piece.row};
         if (!node || node->getNumberOfRunningActions() > 0 || node->getPosition() == to) continue;
         node->runAction(engine::MoveTo::create(0.25f, to));
@@ -667,7 +648,7 @@ void CPillLayer::showLevelScreen() {
     screen->setContentSize(size);
     screen->setPosition(-720, 0);
     addChild(screen, 3);
-    auto* word = engine::Sprite::create("ico_level_str.png");
+    auto* word = engine::Sprite::create(kLevelWord);
     word->setPosition(size.width / 2, 2 * size.height / 3);
     screen->addChild(word, 1);
     auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
@@ -704,6 +685,10 @@ void CPillLayer::GuideCallback() {
     if (engine::Node* guide = getChildByName(kGuideName)) guide->removeFromParent();
     store().setBool(kGuideKey, true);
     _paused = false;
+}
+
+void CPillLayer::KeepOnGame() {
+    _paused = getChildByName(kGuideName) != nullptr;
 }
 
 void CPillLayer::pause() {

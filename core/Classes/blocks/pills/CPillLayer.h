@@ -19,9 +19,6 @@ namespace engine::ui {
 class Button;
 }
 
-/// Runs a virus cell's two-frame wriggle, 0.3 s a frame, for ever; the animation is cached as "VirusAni_<colour>".
-void PlayAni(engine::Sprite* cell, int colour);
-
 /// The pill game's scene: tag 5; the back key closes the pause dialog or goes home, and the app going to the
 /// background pauses the game behind the pause dialog.
 class CPillScene : public CBaseScene {
@@ -47,7 +44,8 @@ public:
     void update(float dt) override;
 
     void playGameCallBack(engine::Node* node, void* code);
-    void KeepOnGame() { _paused = false; }
+    /// Play goes on, unless the guide is still open over it.
+    void KeepOnGame();
     void PauseGame() { _paused = true; }
     void SetPlayMode(int layout);
 

@@ -16,8 +16,10 @@ constexpr int kSharePlatforms[] = {6, 23, 1};
 
 enum ShareState { kShareBegin = 0, kShareSuccess = 1 };
 
-const char* notEnoughGold(int language) {
-    switch (language) {
+}  // namespace
+
+const char* CFreeAlive::notEnoughGoldText() const {
+    switch (ns_common::languageCode()) {
         case 1:
             return "金币不足";
         case 2:
@@ -28,8 +30,6 @@ const char* notEnoughGold(int language) {
             return "gold not enough";
     }
 }
-
-}  // namespace
 
 void shareResultProcess(int, int state, int, const void*) {
     if (state == kShareSuccess) {
@@ -57,6 +57,7 @@ bool CFreeAlive::init(int z, int continuesUsed) {
     if (continuesUsed == 1) return false;
     scheduleUpdate();
     _payButton = addTagButton(panel, "pasue/ico_alive_ok.png", {box.width / 2, box.height - 230}, kPay, 1);
+    addExtras(panel);
     slideIn(panel, {size.width / 2, size.height / 2 + 100});
     return true;
 }
@@ -77,7 +78,7 @@ void CFreeAlive::onTag(int tag) {
     engine::Handle<engine::Ref> keep(this);
     if (tag == kPay) {
         if (ns_common::MyUserHelper::getInstance()->getTotalUserGold() < kPrice) {
-            tovalin::common::showToast(notEnoughGold(ns_common::languageCode()));
+            tovalin::common::showToast(notEnoughGoldText());
             return;
         }
         report(codeFor(kDialogPaidContinue));

@@ -24,6 +24,10 @@ public:
 protected:
     /// The code the owner hears for one of the continue codes; a game may number its own.
     virtual int codeFor(BlockDialogCode code) const { return code; }
+    /// The toast of a pay with too few coins.
+    virtual const char* notEnoughGoldText() const;
+    /// Adds what a game shows beside the pay button, before the panel slides in.
+    virtual void addExtras(engine::Node* /*panel*/) {}
 
 private:
     void onTag(int tag) override;

@@ -21,6 +21,7 @@
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "stacking/CCellSprite.h"
 #include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "ui/Button.h"
@@ -244,10 +245,11 @@ void CStackGame::drawPiece(engine::Node* node, const StackPiece& piece, engine::
         for (int j = 0; j < 4; ++j) {
             const int code = piece.at(i, j);
             if (code == 0) continue;
-            auto* sprite = engine::Sprite::create(picture ? std::string(picture) : cellPicture(code));
+            auto* sprite = CCellSprite::create(picture ? std::string(picture) : cellPicture(code));
             if (!sprite) continue;
             sprite->setAnchorPoint({0, 0});
             sprite->setScale(kCellScale);
+            sprite->setPos({j, i});
             sprite->setPosition(origin.x + kPitch * j, origin.y + kPitch * i);
             node->addChild(sprite);
         }
@@ -260,7 +262,7 @@ void CStackGame::draw() {
         for (int col = 0; col < StackBoard::kCols; ++col) {
             const int code = _board.at(col, row);
             if (code == 0) continue;
-            auto* sprite = engine::Sprite::create(cellPicture(code));
+            auto* sprite = CCellSprite::create(cellPicture(code));
             if (!sprite) continue;
             sprite->setAnchorPoint({0, 0});
             sprite->setScale(kCellScale);

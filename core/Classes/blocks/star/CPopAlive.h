@@ -3,7 +3,8 @@
 #include "shared/CFreeAlive.h"
 
 /// The star game's revive offer: the block games' continue offer, reporting the revive codes (101 pay, 102 decline,
-/// 103 free). Refused after a paid revive or a second revive in the game.
+/// 103 free), with a strip under its panel for the shell's promotion places and the rating button. Refused after a
+/// paid revive or a second revive in the game.
 class CPopAlive : public CFreeAlive {
 public:
     static CPopAlive* create(int z, int reviveCount) { return engine::make<CPopAlive>(z, reviveCount); }
@@ -13,10 +14,17 @@ public:
 protected:
     int codeFor(BlockDialogCode code) const override {
         switch (code) {
-            case kDialogPaidContinue: return kPaidRevive;
-            case kDialogDeclineContinue: return kDeclineRevive;
-            case kDialogFreeContinue: return kFreeRevive;
-            default: return code;
+            case kDialogPaidContinue:
+                return kPaidRevive;
+            case kDialogDeclineContinue:
+                return kDeclineRevive;
+            case kDialogFreeContinue:
+                return kFreeRevive;
+            default:
+                return code;
         }
     }
+    /// Told by the device's own language number, not the app's language code.
+    const char* notEnoughGoldText() const override;
+    void addExtras(engine::Node* panel) override;
 };

@@ -152,11 +152,12 @@ void PlayScene::initZovAvudUI() {
     Is_OpenSound = BlocksConfig::instance().getSoundState() != 0;
     soundButton = engine::ui::Button::create(Is_OpenSound ? "common/ico_audio_on.png" : "common/ico_audio_off.png");
     soundButton->setPosition(60, 1080);
-    mainLayout->addChild(soundButton, 10);
+    // Under the board layer, so that the mask of an item that waits for its star darkens them with the rest.
+    mainLayout->addChild(soundButton, 1);
     bindTouchEnded(soundButton, [this] { setSoundCallback(); });
     auto* about = engine::ui::Button::create("main/ico_about.png");
     about->setPosition(155, 1080);
-    mainLayout->addChild(about, 10);
+    mainLayout->addChild(about, 1);
     bindTouchEnded(about, [this] { showGuide(); });
 
     stamp = engine::Sprite::create("str/ico_congratulations_str.png");
@@ -327,10 +328,7 @@ void PlayScene::onEnter() {
             continueButton->setBright(false);
             continueButton->setEnabled(false);
         }
-        if (listed.empty() && readRecordButton) {
-            readRecordButton->setBright(false);
-            readRecordButton->setEnabled(false);
-        }
+        if (listed.empty()) setEnabledReadRecord(false);
         if (!listed.empty()) {
             scheduleOnce([this](float) { showReadRecordDialog(); }, Is_Continue ? 1.36f : 2.5f, "read-record");
         }

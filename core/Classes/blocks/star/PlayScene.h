@@ -131,6 +131,7 @@ private:
     void removeSameColorStars();
     void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
     void flyScore(engine::Vec2 from, int score);
+    engine::Vec2 scoreLabelPoint() const;
     /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
     void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
     void fallStar();
@@ -152,10 +153,10 @@ private:
 
     // Levels (PlaySceneLevels.cpp)
     void checkPassLevel();
-    engine::Vec2 stampEnd() const;
     void rewardScore(int bonus);
     void checkWin_Standard(int left);
     void checkWinStar();
+    void checkWin_Survival(int left);
     void initGame();
     void startFreshLevel();
     void finishSetUp();
@@ -202,6 +203,24 @@ public:
     /// A record of the game as it stands, listed first; run after a share from the save dialog succeeded.
     void saveRecord();
     void gotoRecordList();
+    /// Starts a game from the record named by `g_recordFileName`: its total, hp, level and item counts, on a new board.
+    void loadRecord();
+    /// The save dialog, whose share strip writes a record once a share succeeded.
+    void showSaveRecordDialog();
+    /// Breaks a star for the hp it costs, with a blast in place of the sparks; with no hp left only the tip bar says
+    /// so. No item of this game sells it.
+    void destroyStar(StarSprite* star);
+    /// A lucky chance for `n`, in percent; nothing in this game draws on it.
+    static int calLuckyRadio(int n);
+    int getHp() const { return hp; }
+    /// Drops up to `n` new stars of `colour` into random empty cells; nothing in this game calls it.
+    void refreshStar(int colour, int n);
+    /// A random colour whose count is at least 1, or -1 when there is none.
+    static int randomStarColor(const int* counts);
+
+private:
+    void readRecordInto();
+    void setEnabledReadRecord(bool enabled);
 
 private:
     StarBoard board;

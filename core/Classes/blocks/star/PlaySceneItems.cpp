@@ -7,6 +7,7 @@
 #include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
 #include "scene/ClipNode.h"
+#include "scene/ColorLayer.h"
 #include "scene/Sprite.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
@@ -259,6 +260,7 @@ void PlayScene::undoStep() {
     scoreAtBoardText = scoreBeforeMove;
     hp = hpAtBoardText = hpBeforeMove;
     updateScoreShow();
+    if (tipBar) tipBar->setVisible(false);  // it told of the move just taken back
     if (targetReached && getTotalScore() < getTargetScore()) {
         targetReached = false;
         if (stamp) stamp->setVisible(false);
@@ -282,4 +284,47 @@ void PlayScene::breakStar(StarSprite* star) {
     showScorePopup(10, star->getPosition(), star->getMyColorValues());
     removeStar(star, 10, true, true, false);
     playEffect(SOUND_DESTROY);
+}
+
+void PlayScene::destroyStar(StarSprite* star) {
+    if (!star || hp < 1) {
+        showTipBar(-1, 0, {});
+        canTouch = true;
+        return;
+    }
+    canTouch = false;
+    showTipBar(1, 10, star->getMyColorValues());
+    showScorePopup(10, star->getPosition(), star->getMyColorValues());
+    removeStar(star, 10, true, true, true);
+    playEffect(SOUND_DESTROY);
+}
+
+int PlayScene::calLuckyRadio(int n) {
+    static constexpr int kFirst[4] = {30, 34, 37, 39};
+    if (n <= 0) return 39;
+    if (n <= 4) return kFirst[n - 1];
+    return n + 35;
+}
+
+void PlayScene::refreshStar(int colour, int n) {
+    std::vector<int> empty;
+    for (int i = 0; i < board.size(); ++i) {
+        if (board.cells()[i] == StarBoard::kEmpty) empty.push_back(i);
+    }
+    // Drawn among the empty cells, so that a board with fewer of them than asked for fills up and stops.
+    for (int k = 0; k < n && !empty.empty(); ++k) {
+        const int pick = drawBetween(0, static_cast<int>(empty.size()) - 1);
+        const StarCell c = board.cellOf(empty[pick]);
+        empty.erase(empty.begin() + pick);
+        placeStar(StarSprite::addStar(c.col, c.row, colour));
+    }
+}
+
+int PlayScene::randomStarColor(const int* counts) {
+    std::vector<int> present;
+    for (int c = 0; c < TotalStarColor; ++c) {
+        if (counts[c] >= 1) present.push_back(c);
+    }
+    if (present.empty()) return -1;
+    return present[static_cast<size_t>(drawBetween(0, static_cast<int>(present.size()) - 1))];
 }

@@ -50,12 +50,6 @@ float sweepDelay(int col, int row) { return 2.0f + 0.1f * static_cast<float>(row
 /// Whether level set-up shows an interstitial: at level 5 and every third level after it.
 bool interstitialAt(int level) { return level >= 5 && (level - 5) % 3 == 0; }
 
-// The stamp rests at its corner, pulled in as far as its picture needs to stay whole on the screen.
-engine::Vec2 PlayScene::stampEnd() const {
-    const float half = stamp ? stamp->getContentSize().width / 2 : 0;
-    return {std::min(kStampEnd.x, 720 - half - 6), kStampEnd.y};
-}
-
 void PlayScene::checkPassLevel() {
     if (GAME_SET_MODE_STANDARD.ruleId != 1) return;
     if (getTotalScore() < getTargetScore() || targetReached) return;
@@ -64,7 +58,8 @@ void PlayScene::checkPassLevel() {
         stamp->stopAllActions();
         stamp->setPosition(kStampStart);
         stamp->setVisible(true);
-        stamp->runAction(engine::Sequence::create(engine::Delay::create(0.1f), engine::MoveTo::create(0.8f, stampEnd())));
+        stamp->runAction(
+            engine::Sequence::create(engine::Delay::create(0.1f), engine::MoveTo::create(0.8f, kStampEnd)));
     }
     playEffect(SOUND_SUCCESS);
 }
@@ -133,17 +128,26 @@ void PlayScene::checkWin_Standard(int left) {
     auto* reward = engine::Label::createWithFont(formatWithNumber(Ln_Reward, bonus), "Arial", 40);
     reward->setPosition(360, 640);
     mainLayout->addChild(reward, 10000);
-    const engine::Vec2 to = scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->convertToWorldSpace({0, 0}))
-                                       : engine::Vec2{480, 1080};
+    const engine::Vec2 to = scoreLabelPoint();
     reward->runAction(engine::Sequence::create(engine::Delay::create(lastDelay), engine::MoveTo::create(0.8f, to),
                                                engine::CallFunc::create([this, bonus] { rewardScore(bonus); }),
                                                engine::RemoveSelf::create()));
     scheduleOnce([this](float) { checkWinStar(); }, lastDelay + 1.0f, "win-star");
 }
 
+// The level end of a rule in which only a cleared board passes; no mode of this game plays by it.
+void PlayScene::checkWin_Survival(int left) {
+    targetReached = left < 1;
+    scheduleOnce([this](float) { checkWinStar(); }, 1.0f, "win-star");
+}
+
 void PlayScene::checkWinStar() {
     if (!targetReached) {
-        // Missed: the revive offer, or the end of the game (PlaySceneSaving.cpp).
+        // Missed: the revive offer, or the end of the game (PlaySceneSaving.cpp). Their panels stand where the
+        // level-end lines are, which would show cut at the panel's edge.
+        for (engine::Node* line : {tipBar, rewardLine, leftLine}) {
+            if (line) line->setVisible(false);
+        }
         if (gameItemUses[kRetry] <= 2) {
             if (auto* offer = makeReviveOffer()) {
                 addChild(offer, 100);
@@ -187,6 +191,14 @@ void PlayScene::initGame() {
                 checkDeadStar();
             },
             0.2f, "continue-ready");
+        finishSetUp();
+        return;
+    }
+
+    if (Is_Record) {
+        readRecordInto();
+        Is_Record = false;
+        startFreshLevel();
         finishSetUp();
         return;
     }
@@ -264,7 +276,7 @@ void PlayScene::finishSetUp() {
     if (GAME_SET_MODE_STANDARD.ruleId == 1 && getTotalScore() >= getTargetScore() && Cur_LevelScore < getTotalScore()) {
         targetReached = true;
         if (stamp) {
-            stamp->setPosition(stampEnd());
+            stamp->setPosition(kStampEnd);
             stamp->setVisible(true);
         }
     }

@@ -42,7 +42,7 @@ float visibleWidth() { return engine::Director::instance().getVisibleSize().widt
 
 /// A picture-font number anchored at its right edge, kept inside the design width.
 engine::AtlasLabel* createScoreTextAtlas(engine::Node* parent, engine::Vec2 pos, const char* text) {
-    auto* label = engine::AtlasLabel::create(text, "number_curent_score.png", 28, 41, '0');
+    auto* label = engine::AtlasLabel::create(text, "number_curent_score.png", 28, 37, '0');
     label->setAnchorPoint({1, 0.5f});
     const float width = label->getContentSize().width;
     float x = std::floor(pos.x);
@@ -174,9 +174,7 @@ void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, b
 
 void PlayScene::flyScore(engine::Vec2 from, int score) {
     auto* number = createScoreTextAtlas(mainLayout, from, std::to_string(score).c_str());
-    const engine::Vec2 labelAt = scoreLabel ? mainLayout->convertToNodeSpace(scoreLabel->convertToWorldSpace(
-                                                  {0, scoreLabel->getContentSize().height / 2}))
-                                            : engine::Vec2{480, 1080};
+    const engine::Vec2 labelAt = scoreLabelPoint();
     const float labelWidth = scoreLabel ? scoreLabel->getContentSize().width * scoreLabel->getScaleX() : 0;
     const engine::Vec2 to{labelAt.x + labelWidth * 0.12f, labelAt.y - 40};
     const float t = std::max(0.0f, (labelAt.y - from.y) / 40 * 0.02f);
@@ -186,6 +184,14 @@ void PlayScene::flyScore(engine::Vec2 from, int score) {
     steps.push_back(engine::CallFunc::create([this] { updateScoreShow(); }));
     steps.push_back(engine::RemoveSelf::create());
     number->runAction(engine::Sequence::create(steps));
+}
+
+// The label's own position in the main layout: what flies to the score lands on its digits, not on the title beside
+// them.
+engine::Vec2 PlayScene::scoreLabelPoint() const {
+    if (!scoreLabel) return {480, 1080};
+    const engine::Vec2 world = scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition());
+    return mainLayout->convertToNodeSpace(world);
 }
 
 void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {

@@ -46,6 +46,18 @@ void PlayScene::hiddenReadRecordDialog() {
     if (wasShown || getGameState() == kStateSetUp) canTouch = true;
 }
 
+void PlayScene::showSaveRecordDialog() {
+    if (!saveRecordDialog) return;
+    saveRecordDialog->setVisible(true);
+    canTouch = false;
+}
+
+void PlayScene::setEnabledReadRecord(bool enabled) {
+    if (!readRecordButton) return;
+    readRecordButton->setBright(enabled);
+    readRecordButton->setEnabled(enabled);
+}
+
 void PlayScene::hiddenSaveRecordDialog() {
     if (!saveRecordDialog) return;
     const bool wasShown = saveRecordDialog->isVisible();
@@ -130,4 +142,29 @@ void PlayScene::gotoRecordList() {
             if (GameRecord::isInUse(recordFileName.c_str())) unschedule("record-list");
         },
         0.1f, "record-list");
+}
+
+void PlayScene::loadRecord() {
+    clearStars();
+    Is_Record = true;
+    initGame();
+}
+
+void PlayScene::readRecordInto() {
+    std::unique_ptr<GameRecord> record(GameRecord::createRecord(g_recordFileName.c_str(), kProgressStarLevel));
+    _save_data_ data;
+    record->readRecord(data);
+    setTotalScore(data.score);
+    scoreBeforeMove = scoreAtBoardText = data.score;
+    hp = hpBeforeMove = hpAtBoardText = data.hp;
+    boardText.clear();
+    prevBoardText.clear();
+    Cur_Level = data.level < 1 ? 1 : data.level;
+    // The level begins with the record's total, so only what is scored from here on counts towards passing it.
+    Cur_LevelScore = data.score;
+    for (int i = 0; i < 6; ++i) {
+        gameItemUses[i] = data.itemUses[i];
+        levelItemUses[i] = data.itemUsesLevel[i];
+    }
+    storeItemCounters();
 }

@@ -84,7 +84,7 @@ bool DrawPic::init(int zOrder) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 255})) return false;
     auto& store = engine::KeyValueStore::instance();
     store.setBool("show_vusk_guide", true);
-    setFullScreenDrawing(true);
+    VuskFullFrameBackdrop(this);
     setLocalZOrder(zOrder);
     setName("DrawPic");
     m_shadeIndex = palette::kMiddleShade;

@@ -10,7 +10,7 @@
 void VuskModal(engine::ColorLayer* layer, bool closeOnTap) {
     layer->setColor({255, 255, 255});
     layer->setOpacity(128);
-    layer->setFullScreenDrawing(true);
+    VuskFullFrameBackdrop(layer);
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

@@ -1,4 +1,5 @@
 #include "dialogs/CleanLayer.h"
+#include "ColouringSupport.h"
 
 #include "dialogs/DialogKit.h"
 #include "input/TouchListener.h"
@@ -10,7 +11,7 @@ bool CleanLayer::init(int zOrder) {
     if (!engine::ColorLayer::init(engine::Color4B{40, 40, 40, 192})) return false;
     setLocalZOrder(zOrder);
     setName("CleanLayer");
-    setFullScreenDrawing(true);
+    VuskFullFrameBackdrop(this);
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

@@ -1,4 +1,5 @@
 #include "dialogs/ExampleLayer.h"
+#include "ColouringSupport.h"
 
 #include "input/TouchListener.h"
 #include "pictures/PictureFiles.h"
@@ -9,7 +10,7 @@
 bool ExampleLayer::init(int zOrder, int type, int n) {
     if (!engine::ColorLayer::init(engine::Color4B{40, 40, 40, 192})) return false;
     setLocalZOrder(zOrder);
-    setFullScreenDrawing(true);
+    VuskFullFrameBackdrop(this);
     std::string written = engine::Files::instance().writableFolder() + GetReferPicName(type, n);
     std::string path = engine::Files::isFile(written)                  ? written
                        : PackagedExists(GetLocalReferPicPath(type, n)) ? GetLocalReferPicPath(type, n)

@@ -45,9 +45,15 @@ void SaveNote::initUI() {
     m_bg = engine::Sprite::create("draw_pic/make/sharebg.png");
     if (!m_bg) return;
     m_bg->setPosition(v.width / 2, v.height / 2);
-    m_bg->setFullScreenDrawing(true);
     addChild(m_bg, 1);
-    setFullScreenDrawing(true);
+    // The borders get the same paper; the background itself stays in the design area with the slots it holds.
+    if (!getChildByName("SaveNoteBackdrop")) {
+        if (engine::Sprite* backdrop = engine::Sprite::create("draw_pic/make/sharebg.png")) {
+            backdrop->setPosition(v.width / 2, v.height / 2);
+            backdrop->setFullScreenDrawing(true);
+            addChild(backdrop, 0, "SaveNoteBackdrop");
+        }
+    }
     engine::Size b = m_bg->getContentSize();
     auto item = [this](int tag) { touchEventItem(tag); };
     if (auto* back = ns_common::addButton(m_bg, "draw_pic/make/back.png", {0, 0}, kBack, 1, item)) {

@@ -1,4 +1,5 @@
 #include "dialogs/SaveShare.h"
+#include "ColouringSupport.h"
 
 #include "dialogs/DialogKit.h"
 #include "input/TouchListener.h"
@@ -39,7 +40,7 @@ bool SaveShare::init(int zOrder) {
     if (!engine::ColorLayer::init(engine::Color4B{0, 0, 0, 220})) return false;
     setLocalZOrder(zOrder);
     setName("SaveShare");
-    setFullScreenDrawing(true);
+    VuskFullFrameBackdrop(this);
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

@@ -1,5 +1,5 @@
-#include "ColouringSupport.h"
 #include "hub/CCateGuideLayer.h"
+#include "ColouringSupport.h"
 
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -95,7 +95,10 @@ void CCateGuideLayer::TouchEventImgType(int) {
 }
 
 void CCateGuideLayer::TouchEventPicScrollview(int eventType) {
-    if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling) || m_step != 1) return;
+    if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
+    // The guide remembers no position, but the pictures scrolled into view are shown, not left as empty frames.
+    AfterRestorePos();
+    if (m_step != 1) return;
     m_step = 2;
     if (m_tip) {
         m_tip->runAction(engine::Sequence::create(engine::Delay::create(1.0f),
@@ -134,6 +137,8 @@ void CCateGuideLayer::HandlePicScroll() {
     engine::Vec2 q = m_list->convertToNodeSpace(m_list->getInnerContainer()->convertToWorldSpace(p));
     engine::Vec2 inner = m_list->getInnerContainerPosition();
     m_list->setInnerContainerPosition({inner.x, inner.y + 642 - q.y});
+    // The dimming swallows every touch from here on; the mouse wheel must not move the picture out of its hole.
+    m_list->setEnabled(false);
     removeChildByName(kMaskName);
     AfterRestorePos();
     m_holeX = p.x;

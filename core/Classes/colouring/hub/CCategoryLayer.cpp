@@ -163,7 +163,7 @@ void CCategoryLayer::showAD() {
 void CCategoryLayer::onEnter() {
     engine::Layer::onEnter();
     if (m_mode == 1) {
-        RestoreScrollPos(kWorks + m_worksCategory);
+        RestoreMyworksScrollPos(m_worksCategory);
         AfterRestoreMyworkPos();
     } else if (m_list) {
         RestoreScrollPos(kPackaged + m_packagedCategory);
@@ -356,6 +356,7 @@ void CCategoryLayer::replaceList(engine::ui::ScrollView* list) {
     m_list = list;
     ++m_generation;
     m_pending = m_finished = 0;
+    m_scrolledWhileLoading = false;
 }
 
 void CCategoryLayer::CreatePicScrollViewBy(int category, bool touchable) {
@@ -458,11 +459,23 @@ void CCategoryLayer::AfterRestorePos() {
                         }
                     }
                 }
-                if (++m_finished >= m_pending) HideLoadAct();
+                if (++m_finished >= m_pending) LoadsFinished();
             }));
     }
     // A pass that starts no load hides the spinner.
     if (m_pending == 0) HideLoadAct();
+}
+
+void CCategoryLayer::LoadsFinished() {
+    HideLoadAct();
+    // The list moved while its pictures were loading: the cells now on screen get theirs too.
+    if (!m_scrolledWhileLoading) return;
+    m_scrolledWhileLoading = false;
+    if (m_list && m_list->getName() == "100") {
+        AfterRestorePos();
+    } else if (m_list && m_list->getName() == "140") {
+        AfterRestoreMyworkPos();
+    }
 }
 
 void CCategoryLayer::CreateMyworksScrollview(int category) {
@@ -478,9 +491,7 @@ void CCategoryLayer::CreateMyworksScrollview(int category) {
     replaceList(list);
     addChild(list, 3);
     list->addEventListener([this](engine::Ref*, engine::ui::ScrollEventType type) {
-        if (type != engine::ui::ScrollEventType::Scrolling) return;
-        StorePos(kWorks + m_worksCategory);
-        if (!IsLoadAct()) AfterRestoreMyworkPos();
+        TouchEventMyworksScrollview(static_cast<int>(type));
     });
 
     struct Work {
@@ -547,6 +558,11 @@ void CCategoryLayer::CreateMyworksScrollview(int category) {
     }
 }
 
+bool CCategoryLayer::IsMyWorkVisble(CLayoutWithData* cell) const {
+    auto* image = cell ? cell->getChildByName("LitMyworkName") : nullptr;
+    return image && cellVisible(cell, image, {kWorkCell / 2, kWorkCell / 2});
+}
+
 void CCategoryLayer::AfterRestoreMyworkPos() {
     if (!m_list || m_list->getName() != "140") return;
     m_pending = m_finished = 0;
@@ -555,28 +571,57 @@ void CCategoryLayer::AfterRestoreMyworkPos() {
         auto* cell = dynamic_cast<CLayoutWithData*>(node);
         if (!cell) continue;
         auto* image = dynamic_cast<engine::ui::ImageView*>(cell->getChildByName("LitMyworkName"));
-        if (!image || image->hasTexture() || !cellVisible(cell, image, {kWorkCell / 2, kWorkCell / 2})) continue;
+        if (!image || image->hasTexture() || !IsMyWorkVisble(cell)) continue;
         std::string path = GetWritablePicPath(m_worksCategory, cell->info.id, cell->slot);
         if (!engine::Files::isFile(path)) continue;
         ++m_pending;
         CreateLoadAct();
         std::string name = cell->getName();
         engine::TextureCache::instance().addImageAsync(
-            path, engine::whileAlive(this, [this, generation, name](engine::Texture* texture) {
-                if (generation != m_generation) return;
-                if (hubRunning() && m_source == kWorks && m_list && texture) {
-                    if (engine::Node* cellNode = m_list->getChildByName(name)) {
-                        if (auto* image =
-                                dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName("LitMyworkName"))) {
-                            image->loadTexture(texture);
-                            image->setScale(kWorkScale);
-                        }
-                    }
-                }
-                if (++m_finished >= m_pending) HideLoadAct();
+            path, engine::whileAlive(this, [this, generation, name, path](engine::Texture* texture) {
+                // A load for a list that has since been rebuilt is neither shown nor counted.
+                if (generation == m_generation) LoadImgMyworkCallBack(texture, name, path);
             }));
     }
+    // A pass that starts no load hides the spinner.
     if (m_pending == 0) HideLoadAct();
+}
+
+void CCategoryLayer::LoadImgMyworkCallBack(engine::Texture* texture, const std::string& name, const std::string&) {
+    if (hubRunning() && m_source == kWorks && m_list && m_list->getName() == "140" && texture) {
+        if (engine::Node* cellNode = m_list->getChildByName(name)) {
+            if (auto* image = dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName("LitMyworkName"))) {
+                image->loadTexture(texture);
+                image->setScale(kWorkScale);
+            }
+        }
+    }
+    // A failed load counts as finished too, or one damaged work would keep the spinner up.
+    if (++m_finished >= m_pending) LoadsFinished();
+}
+
+void CCategoryLayer::TouchEventMyworksScrollview(int eventType) {
+    if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
+    StorePos(kWorks + m_worksCategory);
+    if (IsLoadAct()) {
+        m_scrolledWhileLoading = true;
+    } else {
+        AfterRestoreMyworkPos();
+    }
+}
+
+void CCategoryLayer::RestoreMyworksScrollPos(int category) {
+    RestoreScrollPos(kWorks + category);
+}
+
+void CCategoryLayer::RemoveMyworkCb(const std::vector<_vusk_pic_info>& list) {
+    // Each entry carries its works slot where a picture carries its remote mark.
+    for (const auto& e : list) {
+        if (e.remote != 0) engine::Files::removeFile(GetWritablePicPath(e.type, e.id, e.remote));
+    }
+    CreateMyworksScrollview(m_worksCategory);
+    RestoreMyworksScrollPos(m_worksCategory);
+    AfterRestoreMyworkPos();
 }
 
 void CCategoryLayer::CreateLoadAct() {
@@ -683,7 +728,11 @@ void CCategoryLayer::TouchEventScrollBtn(int tag) {
 void CCategoryLayer::TouchEventPicScrollview(int eventType) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
     StorePos(kPackaged + m_packagedCategory);
-    if (!IsLoadAct()) AfterRestorePos();
+    if (IsLoadAct()) {
+        m_scrolledWhileLoading = true;
+    } else {
+        AfterRestorePos();
+    }
 }
 
 void CCategoryLayer::TouchEventItem(int source) {
@@ -704,6 +753,7 @@ void CCategoryLayer::TouchEventItem(int source) {
         RestoreScrollPos(kPackaged + m_packagedCategory);
         AfterRestorePos();
         SetCategoryScrollviewLightBy(m_packagedCategory);
+        HideCategoryTips();
     } else if (source == kRemote) {
         scheduleUpdate();
         auto& cache = engine::TextureCache::instance();
@@ -713,8 +763,9 @@ void CCategoryLayer::TouchEventItem(int source) {
     } else if (source == kWorks) {
         SetCategoryScrollviewLightBy(m_worksCategory);
         CreateMyworksScrollview(m_worksCategory);
-        RestoreScrollPos(kWorks + m_worksCategory);
+        RestoreMyworksScrollPos(m_worksCategory);
         AfterRestoreMyworkPos();
+        HideCategoryTips();
     }
     store.setInt("choose_item_type", source);
     RestoreStripPos(source);
@@ -799,13 +850,6 @@ void CCategoryLayer::TouchEventBtnMywork(CLayoutWithData* cell, bool remove) {
     entry.remote = cell->slot;
     auto* box = CTipMsgboxLayer::create(
         "Tip/bg.png", "Tip/title.png", "Tip/remove_mywork/content.png", "Tip/remove_mywork/ok.png",
-        "Tip/remove_mywork/cancel.png", {entry}, engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) {
-            for (const auto& e : list) {
-                if (e.remote != 0) engine::Files::removeFile(GetWritablePicPath(e.type, e.id, e.remote));
-            }
-            CreateMyworksScrollview(m_worksCategory);
-            RestoreScrollPos(kWorks + m_worksCategory);
-            AfterRestoreMyworkPos();
-        }));
+        "Tip/remove_mywork/cancel.png", {entry}, engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) { RemoveMyworkCb(list); }));
     if (box && getParent()) getParent()->addChild(box, 3);
 }

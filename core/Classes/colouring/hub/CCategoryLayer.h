@@ -87,6 +87,8 @@ protected:
     virtual void TouchEventImgType(int category);
     virtual void TouchEventCateScrollview(int eventType);
     virtual void TouchEventPicScrollview(int eventType);
+    /// Remembers the works list's position and, unless pictures are still loading, loads the works now on screen.
+    virtual void TouchEventMyworksScrollview(int eventType);
     virtual void CreateLoadAct();
     /// Arrows at the strip's ends. The four categories fit the strip today, so no screen makes them.
     void CreateScrollBtn();
@@ -94,6 +96,8 @@ protected:
     void TouchEventScrollBtn(int tag);
     void RestoreStripPos(int source);
     void HideLoadAct();
+    /// The last load of a pass has finished: hides the spinner and catches up with a scroll made meanwhile.
+    void LoadsFinished();
     void TouchEventItem(int source);
     void SetCategoryScrollviewLightBy(int category);
     void CreateCategoryScrollViewBy(int category);
@@ -101,6 +105,13 @@ protected:
     void AfterRestorePos();
     void CreateMyworksScrollview(int category);
     void AfterRestoreMyworkPos();
+    /// Whether any of three points across the work's picture lies inside the list.
+    bool IsMyWorkVisble(CLayoutWithData* cell) const;
+    /// A work's picture has loaded (or failed to: a null texture). Shown only while the hub still lists works.
+    void LoadImgMyworkCallBack(engine::Texture* texture, const std::string& name, const std::string& path);
+    /// The confirmed deletion: removes each listed slot's file and lists the works again where they were.
+    void RemoveMyworkCb(const std::vector<_vusk_pic_info>& list);
+    void RestoreMyworksScrollPos(int category);
     void TouchEventPic(CLayoutWithData* cell);
     void TouchEventBtnDel(CLayoutWithData* cell);
     void TouchEventImgMyWorks(CLayoutWithData* cell);
@@ -120,6 +131,7 @@ protected:
     void RemoveProcessSprite();
     void RemoveNetPicAbout();
     void ShowCategoryTips();
+    void HideCategoryTips();
     void ToggleNetPic(CLayoutWithData* cell);
     int CalcSelectNetPic() const;
     void TouchEventDownBigPic();
@@ -148,4 +160,6 @@ protected:
     int m_mode = 0;
     /// Each list build gets a new number; a load that finishes for an older list is only counted away.
     int m_generation = 0;
+    /// A scroll event came while the spinner was up, so its visibility pass was skipped.
+    bool m_scrolledWhileLoading = false;
 };

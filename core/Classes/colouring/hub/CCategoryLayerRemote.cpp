@@ -100,6 +100,13 @@ void CCategoryLayer::ShowCategoryTips() {
     }
 }
 
+void CCategoryLayer::HideCategoryTips() {
+    // The badges speak of the server's pictures; the other sources keep them for the next visit.
+    for (auto* button : m_categoryButtons) {
+        if (engine::Node* tip = button ? button->getChildByName("UpdateTip") : nullptr) tip->setVisible(false);
+    }
+}
+
 bool CCategoryLayer::SendNetPicCmd() {
     auto& store = engine::KeyValueStore::instance();
     std::string key = PUB_strformat("VuskNetPicCmd_%d", m_remoteCategory);

@@ -62,7 +62,7 @@ long PUB_CreateThread(void* (*fn)(void*), void* arg, bool* running) {
 int PUB_ExitThread(long* handle, bool* running) {
     if (!handle || *handle == 0) return 0;
     // The body polls the flag from its own thread; an atomic store lets it read the flag atomically too.
-    if (running) __atomic_store_n(running, false, __ATOMIC_RELEASE);
+    if (running != nullptr) __atomic_store_n(running, false, __ATOMIC_RELEASE);
     int result = pthread_join(static_cast<pthread_t>(*handle), nullptr);
     *handle = 0;
     return result;

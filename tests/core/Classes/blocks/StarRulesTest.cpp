@@ -38,6 +38,8 @@ TEST(StarRules, LevelEndBonusSweepAndAds) {
     for (int level : {1, 4, 6, 7, 9, 10}) EXPECT_FALSE(interstitialAt(level)) << level;
     EXPECT_EQ(calRewardGold(2999), 2);
     EXPECT_EQ(calRewardGold(999), 0);
+    const std::pair<int, int> lucky[] = {{-1, 39}, {0, 39}, {1, 30}, {2, 34}, {3, 37}, {4, 39}, {5, 40}, {20, 55}};
+    for (const auto& [n, percent] : lucky) EXPECT_EQ(PlayScene::calLuckyRadio(n), percent) << n;
 }
 
 TEST(StarRules, ScrambleIsReversibleAndHidesTheValue) {

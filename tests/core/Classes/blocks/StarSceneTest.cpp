@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
+#include "star/CPopAlive.h"
 #include "star/PlayScene.h"
 #include "star/StarHelpers.h"
 #include "storage/Files.h"
@@ -80,8 +81,10 @@ protected:
         ADD_FAILURE() << "no move on the board";
         return {0, 0};
     }
-    // A saved level 1 with this board (colour per cell, column-major, -1 empty), continued as from the home screen.
-    PlayScene* continueWith(const std::function<int(int col, int row)>& colour) {
+    // A saved level with this board (colour per cell, column-major, -1 empty) and total, continued as from the home
+    // screen.
+    PlayScene* continueWith(const std::function<int(int col, int row)>& colour, int level = 1, int total = 0,
+                            int hp = 0) {
         std::string board;
         for (int col = 0; col < 10; ++col) {
             for (int row = 0; row < 10; ++row) board += (board.empty() ? "" : ",") + std::to_string(colour(col, row));
@@ -95,16 +98,45 @@ protected:
         }
         StarSave save;
         save.position = board;
+        save.score = total;
+        save.hp = hp;
         const std::string text = encodeStarSave(save);
         {
             CFileRD file("standard.data");
             EXPECT_TRUE(file.Write(text.data(), static_cast<int>(text.size()), false));
         }
-        engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 1);
+        engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], level);
+        engine::KeyValueStore::instance().setInt(GAME_SET_MODE_STANDARD.keys[kSaveLevelScore], total);
         Is_Continue = true;
         showGame();
         frames(1.0f);
         return PlayScene::getInstance();
+    }
+    // Leaves the game, so that its record file is written out, and reads the saved game.
+    static bool leaveAndReadSave(StarSave& save) {
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        PlayScene::clearCache();
+        frames(0.1f);
+        CFileRD file("standard.data");
+        void* buffer = nullptr;
+        int length = 0;
+        if (!file.Read(&buffer, &length)) return false;
+        const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
+        CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+        return read;
+    }
+    // A touch that begins and ends on the middle of a node, as a finger would give it.
+    static void tapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Rect box = node->getBoundingBox();
+        tapAt(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    }
+    static engine::Node* findByTag(engine::Node* root, int tag) {
+        for (engine::Node* child : root->getChildren()) {
+            if (child->getTag() == tag) return child;
+            if (engine::Node* found = findByTag(child, tag)) return found;
+        }
+        return nullptr;
     }
     // Whether a visible sprite under `node` shows this picture.
     static bool showsPicture(engine::Node* node, const std::string& picture) {
@@ -230,6 +262,12 @@ TEST_F(StarGame, RecolouringTheLastPairEndsTheLevel) {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->getState(), kStateWaiting);
     game->doMagicColor();
+    // While the item waits for its star, the back key does not pause the game away from it.
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchKey(6, true);
+    events.dispatchKey(6, false);
+    frames(0.1f);
+    EXPECT_EQ(game->getState(), kStateWaiting);
     tap({0, 0});
     frames(0.2f);
     tapAt({540, 495});  // yellow, in the colour panel
@@ -246,17 +284,8 @@ TEST_F(StarGame, ABrokenStarIsSavedOnceTheColumnHasFallen) {
     tap({5, 5});
     frames(1.0f);
     EXPECT_EQ(game->getTotalScore(), 10);
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    PlayScene::clearCache();
-    frames(0.1f);
-    CFileRD file("standard.data");
-    void* buffer = nullptr;
-    int length = 0;
-    ASSERT_TRUE(file.Read(&buffer, &length));
     StarSave save;
-    const bool read = decodeStarSave(std::string(static_cast<char*>(buffer), static_cast<size_t>(length)), save);
-    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(leaveAndReadSave(save));
     EXPECT_EQ(save.score, 10);
     // Column 5 fell by one: its top cell is the only empty one.
     const size_t hole = 5 * 10 + 9;
@@ -275,6 +304,139 @@ TEST_F(StarGame, ANewGameStoresARevivedCountOfNothing) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->gameUses(PlayScene::kRetry), 0);
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("BuyItemRetry", -1), 0);
+}
+
+TEST_F(StarGame, APaidRevivePassesTheLevelAndTheNextMissEndsTheGame) {
+    auto& store = engine::KeyValueStore::instance();
+    auto* player = ns_common::MyUserHelper::getInstance();
+    const auto noMove = [](int col, int row) { return (col + row) % 2 + 1; };
+    PlayScene* game = continueWith(noMove);
+    ASSERT_NE(game, nullptr);
+    frames(12.0f);  // 100 stars left: no bonus, the sweep, and the target of 1000 missed
+    engine::Node* offer = game->getChildByName("CFreeAlive");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(game->getState(), kStateSettling);
+
+    player->setTotalUserGold(99);
+    tapNode(findByTag(offer, CPopAlive::kPay));
+    frames(0.1f);
+    EXPECT_EQ(game->getChildByName("CFreeAlive"), offer);
+    EXPECT_EQ(player->getTotalUserGold(), 99);
+
+    player->setTotalUserGold(100);
+    tapNode(findByTag(offer, CPopAlive::kPay));
+    frames(3.5f);
+    EXPECT_EQ(game->getChildByName("CFreeAlive"), nullptr);
+    EXPECT_EQ(player->getTotalUserGold(), 0);
+    EXPECT_EQ(Cur_Level, 2);
+    EXPECT_EQ(game->getState(), kStateWaiting);
+    EXPECT_EQ(store.getInt("BuyItemRetry", -1), 1);
+    EXPECT_EQ(store.getInt("SaveLevel", -1), 2);
+
+    // Left and continued later on a board without a move, the game still knows its revive was used.
+    game = continueWith(noMove, 2, 1995);
+    ASSERT_NE(game, nullptr);
+    frames(12.0f);
+    EXPECT_EQ(game->getChildByName("CFreeAlive"), nullptr);
+    EXPECT_NE(game->getChildByName("CFreeOver"), nullptr);
+    EXPECT_EQ(game->getState(), kStateOver);
+    EXPECT_EQ(player->getTotalUserGold(), 1);  // 1995 / 1000
+    EXPECT_EQ(store.getInt("SaveLevel", -1), 0);
+}
+
+TEST_F(StarGame, ALoadedRecordBringsBackItsTotalAndCountsOnANewBoard) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    game->doRefresh();
+    frames(0.5f);
+    const int n = static_cast<int>(game->getBoard().group(movable(game->getBoard())).size());
+    tap(movable(game->getBoard()));
+    frames(0.1f * n + 1.0f);
+    const int total = game->getTotalScore();
+    ASSERT_GT(total, 0);
+    game->saveRecord();
+    ASSERT_FALSE(game->getRecordFileName().empty());
+    EXPECT_EQ(engine::KeyValueStore::instance().getString("SaveProgressFiles"), game->getRecordFileName());
+
+    // Played on past the record...
+    game->doRefresh();
+    frames(0.5f);
+    tap(movable(game->getBoard()));
+    frames(3.0f);
+    ASSERT_GT(game->getTotalScore(), total);
+    ASSERT_EQ(game->gameUses(PlayScene::kRefresh), 2);
+
+    // ...and started again from it.
+    g_recordFileName = game->getRecordFileName();
+    game->loadRecord();
+    frames(3.0f);
+    g_recordFileName.clear();
+    EXPECT_EQ(game->getState(), kStateWaiting);
+    EXPECT_EQ(game->getTotalScore(), total);
+    EXPECT_EQ(game->gameUses(PlayScene::kRefresh), 1);
+    EXPECT_EQ(game->levelUses(PlayScene::kRefresh), 1);
+    EXPECT_EQ(game->getBoard().count(), 100);
+    EXPECT_EQ(Cur_Level, 1);
+}
+
+TEST_F(StarGame, DestroyingAStarCostsHpAndIsRefusedWithoutIt) {
+    PlayScene* game =
+        continueWith([](int col, int row) { return col == 0 && row < 2 ? 0 : (col + row) % 2 + 1; }, 1, 0, 1);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getState(), kStateWaiting);
+    engine::Node* scene = engine::Director::instance().getRunningScene();
+    game->destroyStar(game->starAt(5, 5));
+    frames(0.1f);
+    EXPECT_TRUE(showsPicture(scene, "img_baozha.png"));
+    frames(1.0f);
+    EXPECT_EQ(game->getHp(), 0);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    EXPECT_EQ(game->getBoard().count(), 99);
+
+    game->destroyStar(game->starAt(6, 5));
+    frames(0.5f);
+    EXPECT_TRUE(showsPicture(scene, "str/ico_noBreak_str.png"));
+    EXPECT_EQ(game->getBoard().count(), 99);
+    EXPECT_EQ(game->getTotalScore(), 10);
+    EXPECT_TRUE(game->isTouchable());
+}
+
+TEST_F(StarGame, NewStarsFillOnlyTheEmptyCellsAndAreCounted) {
+    // One blue pair keeps a move on the board; the top of the last column is empty.
+    PlayScene* game = continueWith([](int col, int row) {
+        if (col == 0 && row < 2) return 0;
+        return col == 9 && row > 6 ? -1 : (col + row) % 2 + 1;
+    });
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getBoard().count(), 97);
+    game->refreshStar(0, 5);  // three cells to fill, five asked for
+    frames(0.5f);
+    EXPECT_EQ(game->getBoard().count(), 100);
+    EXPECT_EQ(game->getBoard().countOf(0), 5);
+    for (int row = 7; row < 10; ++row) EXPECT_EQ(game->getBoard().at(9, row), 0) << row;
+
+    const int none[5] = {};
+    const int onlyRed[5] = {0, 0, 0, 4, 0};
+    EXPECT_EQ(PlayScene::randomStarColor(none), -1);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(PlayScene::randomStarColor(onlyRed), 3);
+}
+
+TEST_F(StarGame, LeavingInTheMiddleOfAMoveKeepsTheBoardAndTotalFromBeforeTheTap) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    const StarCell first = movable(game->getBoard());
+    const int n = static_cast<int>(game->getBoard().group(first).size());
+    tap(first);
+    frames(0.1f * n + 1.0f);
+    const std::string before = game->getBoard().text();
+    const int total = game->getTotalScore();
+    tap(movable(game->getBoard()));
+    frames(2.0f / 60);  // the first stars of the group are gone
+    ASSERT_NE(game->getBoard().text(), before);
+    StarSave save;
+    ASSERT_TRUE(leaveAndReadSave(save));
+    EXPECT_EQ(save.position, before);
+    EXPECT_EQ(save.score, total);
 }
 
 }  // namespace

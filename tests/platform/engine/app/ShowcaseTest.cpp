@@ -262,10 +262,15 @@ public:
     bool launched() override {
         Director::instance().setDesignSize(720, 1280, FitRule::KeepAspect);
         auto* scene = Scene::create();
-        auto* background = ColorLayer::create({200, 40, 40, 255});
+        // Unmarked, but over the whole design: a backdrop, so it covers the borders too.
+        scene->addChild(ColorLayer::create({200, 40, 40, 255}));
+        auto* background = Sprite::createWithTexture(Texture::create(Image{720, 1280, std::vector<uint8_t>(720 * 1280 * 4, 255)}));
+        background->setAnchorPoint({0, 0});
+        background->setColor({200, 40, 40});
         background->setFullScreenDrawing(true);
         scene->addChild(background);
-        scene->addChild(ColorLayer::create({40, 40, 200, 255}, 100, 100));
+        // A child of the widened node keeps the design's mapping, where its taps land.
+        background->addChild(ColorLayer::create({40, 40, 200, 255}, 100, 100));
         Director::instance().runWithScene(scene);
         return true;
     }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/EngineThread.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ using Clock = std::chrono::steady_clock;
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::function<std::string(const std::string&)> reply) : _reply(std::move(reply)) {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        listen(_socket, 16);
+        _socket = support::listenOn("127.0.0.1", 0, 16);
+        _port = support::boundPort(_socket);
         _thread = std::thread([this] { serve(); });
     }
     ~LoopbackServer() {

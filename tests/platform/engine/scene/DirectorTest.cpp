@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "image/Image.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
 #include "scene/FadeTransition.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 namespace {
 
@@ -112,6 +116,37 @@ TEST(Director, DesignKeepsItsAspectOnlyWhenAskedAndMapsFramePixels) {
     Vec2 middle = director.frameToDesign({384, 512});
     EXPECT_NEAR(middle.x, 360, 1e-3);
     EXPECT_NEAR(middle.y, 640, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Director, LeavingASceneDropsTheCachedTexturesThatNoSceneHolds) {
+    auto& director = Director::instance();
+    auto& cache = TextureCache::instance();
+    cache.clear();
+    Texture* kept = Texture::create(Image{2, 2, std::vector<uint8_t>(16, 255)});
+    Texture* left = Texture::create(Image{2, 2, std::vector<uint8_t>(16, 90)});
+    cache.add("kept.png", kept);
+    cache.add("left.png", left);
+    auto* home = Scene::create();
+    home->addChild(Sprite::createWithTexture(left));
+    director.runWithScene(home);
+    frame();
+    // Loaded for later by a scene that is still running: kept until a scene leaves.
+    cache.add("later.png", Texture::create(Image{2, 2, std::vector<uint8_t>(16, 30)}));
+    frame();
+    EXPECT_NE(cache.find("later.png"), nullptr);
+    auto* game = Scene::create();
+    game->addChild(Sprite::createWithTexture(kept));
+    director.replaceScene(game);
+    frame();
+    EXPECT_EQ(cache.find("left.png"), nullptr);
+    EXPECT_EQ(cache.find("later.png"), nullptr);
+    EXPECT_EQ(cache.find("kept.png"), kept);
+    director.reset();
+    cache.clear();
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(CoinGames, MachineFirstPlayFreeThenPricedAndItsWinPaidOnce) {
     // The next play costs 27 and is refused with fewer.
     bool enough = 10 + win >= 27;
     int before = player().getTotalUserGold();
-    result()->menuPushCallback(nullptr);
+    scene->onKeyReleased(6, nullptr);  // the back key closes the won-coins layer as its button does
+    EXPECT_EQ(result(), nullptr);
     frames(30);
     ASSERT_EQ(machine->isIdleSpinning(), enough);
     if (!enough) return;

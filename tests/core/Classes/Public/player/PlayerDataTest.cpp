@@ -80,7 +80,7 @@ TEST_F(PlayerData, OnlyAJsonObjectReplacesTheShareConfiguration) {
     player->setCheckShareConfig(good.c_str(), static_cast<int>(good.size()));
     int day = player->getCheckShareConfigTime();
     EXPECT_GT(day, 0);
-    for (std::string bad : {std::string("[1,2]"), std::string("{broken")}) {
+    for (const std::string& bad : {std::string("[1,2]"), std::string("{broken")}) {
         player->setCheckShareConfig(bad.c_str(), static_cast<int>(bad.size()));
     }
     EXPECT_EQ(player->getShareContent(1), "Hello");

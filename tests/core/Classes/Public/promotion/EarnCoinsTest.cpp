@@ -8,10 +8,12 @@
 #include "core/Classes/StoreFixture.h"
 
 #include "ICmdManager.h"
+#include "coin_games/CChooseGift.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
 #include "promotion/CGainCoinScene.h"
+#include "promotion/CShareScene.h"
 #include "scene/Director.h"
 #include "ui/Layout.h"
 
@@ -97,6 +99,20 @@ TEST_F(EarnCoins, ANameAndAReferrerEachPayOnce) {
     CGainCoinLayer* later = CGainCoinLayer::create("ShareScene/Bg.jpg");
     EXPECT_NE(later->getLayoutBg()->getChildByTag(CGainCoinLayer::kName)->getChildByName("Finish"), nullptr);
     EXPECT_NE(later->getLayoutBg()->getChildByTag(CGainCoinLayer::kReferrer)->getChildByName("Finish"), nullptr);
+}
+
+TEST_F(EarnCoins, TheLuckyDrawOpensTheCoinGamesAndTheInviteButtonTheInvitePage) {
+    auto& director = engine::Director::instance();
+    CGainCoinLayer* page = CGainCoinLayer::create("ShareScene/Bg.jpg");
+    director.getRunningScene()->addChild(page);
+    page->HandleGroupBtn(CGainCoinLayer::kLuckDraw);
+    director.frame(0, false);
+    EXPECT_NE(dynamic_cast<ns_common::CNewChooseScene*>(director.getRunningScene()), nullptr);
+    director.popScene();
+    director.frame(0, false);
+    page->HandleGroupBtn(CGainCoinLayer::kInvite);
+    director.frame(0, false);
+    EXPECT_NE(dynamic_cast<ns_common::CShareScene*>(director.getRunningScene()), nullptr);
 }
 
 // A slow score server holds no frame, and a rename it refuses pays nothing.

@@ -49,6 +49,9 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         CNetOper::GetInstance()->StartWith(&server, false);
+        // The store is new, but the player's cached balances outlive a test.
+        player().SetUnclaimed(0);
+        player().SetShareCount(0);
         engine::Director::instance().runWithScene(engine::Scene::create());
         engine::Director::instance().frame(0, false);
     }
@@ -96,8 +99,16 @@ TEST_F(InvitePage, ShareCoinsAreClaimableWithoutReferralsOrServer) {
     CShareLayer* page = open();
     EXPECT_EQ(page->claimable(), 300);
     EXPECT_EQ(page->getTextAtlasId(), nullptr);  // no user id yet
-    page->HandleGain();
+    CShareLayer::OnShareRewardByPlat(23);        // a share's reward arrives while the page is open
+    page->HandleGain();                          // before the page has seen it
     EXPECT_EQ(player().getTotalUserGold(), 300);
+    EXPECT_EQ(player().GetUnclaimed(), 50);  // kept, not wiped by the claim
+    engine::Director::instance().frame(0.6f, false);
+    EXPECT_EQ(page->getTextAtlasCoin()->getString(), "50");
+    EXPECT_EQ(page->getTextAtlasCommend()->getString(), "2");
+    page->HandleGain();
+    EXPECT_EQ(player().getTotalUserGold(), 350);
+    EXPECT_EQ(player().GetUnclaimed(), 0);
 }
 
 TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "support/HttpServer.h"
 #include "support/Loopback.h"
 #include "ui/ScrollView.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -51,8 +53,8 @@ protected:
         while (!done() && std::chrono::steady_clock::now() < deadline) engine::Director::instance().frame(0, false);
         return done();
     }
-    std::unique_ptr<FrameServer> listing(const std::string& iconUrl) {
-        Bytes records = zt("Stars") + zt("3 MB") + zt("A game") + zt(iconUrl) + zt("http://a/1");
+    std::unique_ptr<FrameServer> listing(const std::string& iconUrl, const std::string& about = "A game") {
+        Bytes records = zt("Stars") + zt("3 MB") + zt(about) + zt(iconUrl) + zt("http://a/1");
         return std::make_unique<FrameServer>(address, 6505, 0x0BADF00D, [records](const Bytes&) {
             return FrameReply::answer(Bytes{0, 1, 0x02, 0x10} + le32(1) + records);
         });
@@ -96,6 +98,25 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     ASSERT_TRUE(frameUntil([&] { return again->appCount() == 1; }));
     EXPECT_TRUE(iconOf(again)->hasTexture());  // from the cache, as soon as the row is there
     EXPECT_EQ(pictures.requests().size(), 1u);
+    again->removeFromParent();
+
+    // The service names a new picture for the app: it is fetched again and replaces the stored row.
+    apps.reset();
+    apps = listing(pictures.url() + "/icons/fresh.png");
+    CMoreExcitingLayer* third = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(third);
+    ASSERT_TRUE(frameUntil([&] { return iconOf(third)->hasTexture(); }));
+    EXPECT_EQ(pictures.requests().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "fresh.png"));
+    third->ReleaseCommendList();
+    ASSERT_EQ(third->ReadRecommentFromDb((engine::Files::instance().writableFolder() + "CommendApp.db").c_str(),
+                                         "RecommendApp"),
+              0);
+    app_info stars{};
+    std::snprintf(stars.appName, sizeof stars.appName, "Stars");
+    const CCommendApp* row = third->FindCommendAppBy(&stars);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->localPicName, "fresh.png");
 }
 
 TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
@@ -112,6 +133,25 @@ TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
     page->removeFromParent();  // gone without its back action, so the download is still under way
     frameUntil([] { return false; }, 1);
     EXPECT_FALSE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "late.png"));
+}
+
+TEST_F(MoreExciting, AShortListStartsUnderTheTitleAndALongDescriptionFitsItsBox) {
+    auto apps = listing("http://127.0.0.1:1/none.png",
+                        "Chess puzzles for the small hours, from easy to fiendish, with a hint when you are stuck.");
+    CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(page);
+    engine::ui::ScrollView* list = page->getScrollView();
+    ASSERT_NE(list, nullptr);
+    engine::Node* row = list->getChildByName("Stars");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getPosition().y + 207, list->getContentSize().height);
+    for (engine::Node* child : row->getChildren()) {
+        auto* text = dynamic_cast<engine::ui::Text*>(child);
+        if (text && text->getString().rfind("Chess", 0) == 0) {
+            EXPECT_LT(text->getFontSize(), 30);
+            EXPECT_LE(text->getLabel()->getContentSize().height, 100);
+        }
+    }
 }
 
 TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {

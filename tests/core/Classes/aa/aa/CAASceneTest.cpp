@@ -47,6 +47,8 @@ TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
         frames(240);
         auto* dialog = scene->getChildByName<COverLayer2>(g_pOverLayerName);
         ASSERT_NE(dialog, nullptr);
+        // The dialog's own level label stands just below the game's, which would show through its shade.
+        EXPECT_FALSE(layer->LevelLabelShown());
         EXPECT_EQ(layer->GetCurHurdle(), c.level + 1);
         if (c.set == 0) {
             EXPECT_EQ(cfg().GetFinishedCount(), c.level);
@@ -55,6 +57,7 @@ TEST_F(AAScene, KeptTapsWinLevelsOfBothSetsAndTheResultDialogPlaysTheNext) {
         frame();
         EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
         EXPECT_EQ(layer->level(), c.level + 1);
+        EXPECT_TRUE(layer->LevelLabelShown());
         EXPECT_FALSE(layer->round()->won());
     }
 }
@@ -102,6 +105,29 @@ TEST_F(AAScene, AShareCountsTheLevelAsPassedExceptOnTheLastLevel) {
     EXPECT_EQ(cfg().GetFinishedCount(), 3);
 }
 
+TEST_F(AAScene, AShareAfterAWinBooksNothingTwice) {
+    CAAScene* scene = open(0, 5);
+    CAALayer* layer = scene->layer();
+    ASSERT_TRUE(replay(layer, keptTaps("Hurdle").at(5)));
+    // During the star burst the level is not booked yet: the share must not book it, nor start it again.
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(g_stShareData, 0);
+    EXPECT_TRUE(layer->round()->won());
+    frames(240);
+    ASSERT_NE(scene->getChildByName(g_pOverLayerName), nullptr);
+    EXPECT_EQ(cfg().GetCurHurdle(), 6);
+    EXPECT_EQ(cfg().GetFinishedCount(), 5);
+    EXPECT_EQ(Alive_DayFinish(), 1);
+    // With the success dialog up, a share plays on as its next button would.
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+    EXPECT_EQ(layer->level(), 6);
+    EXPECT_EQ(cfg().GetFinishedCount(), 5);
+    EXPECT_EQ(Alive_DayFinish(), 1);
+}
+
 TEST_F(AAScene, AMissingLevelStartsNothingAndTheBarStillWorks) {
     CAAScene* scene = open(0, 9999);
     EXPECT_EQ(scene->layer()->round(), nullptr);
@@ -111,6 +137,12 @@ TEST_F(AAScene, AMissingLevelStartsNothingAndTheBarStillWorks) {
     tap({720 / 2.0f - 277 + 111 * 3, 1280 - 95 + 35});
     frame();
     EXPECT_EQ(cfg().GetSound(), 1);
+    // Nor does a share count it as passed.
+    g_stShareData = 1;
+    frame();
+    EXPECT_EQ(g_stShareData, 0);
+    EXPECT_EQ(cfg().GetCurHurdle(), 9999);
+    EXPECT_EQ(cfg().GetFinishedCount(), 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(BBScene, KeptTapsWinLevelsUpToTheLast) {
         CBBLayer* layer = scene->layer();
         ASSERT_NE(layer->round(), nullptr) << level;
         ASSERT_TRUE(replay(layer, taps.at(level))) << level;
-        for (int i = 0; i < 120; ++i) frame();
+        frames(240);  // the star burst runs before the dialog opens
         if (level == last) {
             // The last level opens the all-cleared dialog, starts the set again and records no pass.
             EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
@@ -67,6 +67,33 @@ TEST_F(BBScene, ATapAtOnceMissesAndTheDialogReplaysTheSameLevel) {
     frame();
     EXPECT_EQ(layer->level(), 40);
     EXPECT_FALSE(layer->round()->lost());
+}
+
+TEST_F(BBScene, AMissingLevelIsNeverWonAndItsFiveButtonBarStillWorks) {
+    cfg().SetCurHurdelBB(9999);
+    CBBScene* scene = CBBScene::create();
+    director().runWithScene(scene);
+    frame();
+    EXPECT_EQ(scene->layer()->round(), nullptr);
+    tap();
+    frames(300);
+    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+    EXPECT_EQ(cfg().GetCurHurdelBB(), 9999);
+    EXPECT_EQ(cfg().GetBBFinishCount(), 0);
+
+    // BB has no revive props: five buttons, 121 apart, the sound switch fourth and help fifth.
+    tap({720 / 2.0f - 242 + 121 * 3, 1280 - 95 + 35});
+    frame();
+    EXPECT_EQ(cfg().GetSound(), 1);
+    EXPECT_EQ(scene->getChildByName(g_pAliveTipNameAA), nullptr);
+    tap({720 / 2.0f - 242 + 121 * 4, 1280 - 95 + 35});
+    frame();
+    EXPECT_TRUE(scene->layer()->HasGuide());
+    // The back key closes the guide first and only then leaves.
+    scene->onKeyReleased(6, nullptr);
+    frame();
+    EXPECT_FALSE(scene->layer()->HasGuide());
+    EXPECT_EQ(director().getRunningScene(), scene);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(FFScene, FourWaitingBallsAreAllShownAndTheCircleCountsThem) {
         EXPECT_EQ(layer->circle()->GetNumber(), 4);
         return;
     }
-    GTEST_SKIP() << "no level of four needles";
+    FAIL() << "the FF set has no level of four needles to show";
 }
 
 }  // namespace

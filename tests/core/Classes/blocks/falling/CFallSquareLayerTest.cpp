@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -102,9 +103,12 @@ void expectBoardShown(CFallSquareLayer* game) {
     const FallBoard& board = game->board();
     for (int row = 0; row < FallBoard::kRows; ++row) {
         for (int col = 0; col < FallBoard::kCols; ++col) {
-            engine::Sprite* sprite = game->blockAt(row, col);
+            CColorSquare* sprite = game->blockAt(row, col);
             ASSERT_EQ(sprite != nullptr, board.at(row, col).has_value()) << row << "," << col;
             if (!sprite) continue;
+            ASSERT_EQ(sprite->colour(), board.at(row, col)->colour);
+            ASSERT_EQ(sprite->row(), row) << "the block knows the cell it was last put in";
+            ASSERT_EQ(sprite->col(), col);
             ASSERT_EQ(sprite->getPosition(), game->cellCentre(row, col));
             ASSERT_TRUE(sprite->isVisible());
             ASSERT_EQ(sprite->describedImage(), "cell/" + std::to_string(board.at(row, col)->colour + 1) + ".png");
@@ -194,6 +198,31 @@ TEST_F(FallGame, HeldTurnButtonsRepeatEveryNineFramesAndADropPressStopsThem) {
         layer()->controlUp(CFallSquareLayer::kTurnLeft);
         EXPECT_TRUE(same(layer()->currentGroup(), turnedLeft(before, c.turns))) << c.what;
         frames(0.5f);
+    }
+}
+
+TEST_F(FallGame, TheTurnThatEndsTheGameStillStoresARaisedBest) {
+    // Turned at random, rows score often, the last one too; whatever it scored counts for the best.
+    PUB_SeedRand(5);
+    auto& settings = engine::KeyValueStore::instance();
+    int best = 0;
+    for (int game = 0; game < 8; ++game) {
+        layer()->NewGame();
+        for (int tick = 0; tick < 60 * 900 && !over(); ++tick) {
+            if (!layer()->busy()) {
+                for (int k = PUB_Rand() % 6; k > 0; --k) {
+                    layer()->controlDown(CFallSquareLayer::kTurnRight);
+                    layer()->controlUp(CFallSquareLayer::kTurnRight);
+                }
+                layer()->controlDown(CFallSquareLayer::kDrop);
+                layer()->controlUp(CFallSquareLayer::kDrop);
+            }
+            frames(1.0f / 60);
+        }
+        ASSERT_TRUE(over());
+        best = std::max(best, layer()->score());
+        EXPECT_EQ(settings.getInt("FallSquareBestScore", -1), best) << "game " << game;
+        over()->removeFromParent();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "actions/AnimationCache.h"
 #include "input/EventDispatcher.h"
 #include "pills/CPillLayer.h"
+#include "pills/CPillRes.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -202,16 +203,16 @@ TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
 
 TEST_F(PillGame, TheVirusWriggleIsBuiltOnceAndRunsForEver) {
     start();
-    auto* first = engine::Sprite::create("PillGame/GreenVirus.png");
-    auto* second = engine::Sprite::create("PillGame/GreenVirus.png");
+    auto* first = CPillRes::create(0, 1, 0);
+    auto* second = CPillRes::create(0, 1, 0);
     layer()->addChild(first);
     layer()->addChild(second);
-    PlayAni(first, 1);
+    first->PlayAni(1);
     engine::Animation* wriggle = engine::AnimationCache::instance().get("VirusAni_1");
     ASSERT_TRUE(wriggle);
     EXPECT_EQ(wriggle->getFrames().size(), 2u);
     EXPECT_FLOAT_EQ(wriggle->getDelay(), 0.3f);
-    PlayAni(second, 1);
+    second->PlayAni(1);
     EXPECT_EQ(engine::AnimationCache::instance().get("VirusAni_1"), wriggle);
     frames(5);
     EXPECT_EQ(first->getNumberOfRunningActions(), 1u);
@@ -232,6 +233,12 @@ void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
         for (engine::Node* cell : node->getChildren()) {
             const auto& model = piece.cells[cell->getTag()];
             ASSERT_TRUE(model);
+            auto* drawn = dynamic_cast<CPillRes*>(cell);
+            ASSERT_TRUE(drawn);
+            ASSERT_EQ(drawn->colour(), model->colour);
+            ASSERT_EQ(drawn->part(), model->part);
+            ASSERT_EQ(drawn->row(), model->row) << "the cell knows where it lies on the board";
+            ASSERT_EQ(drawn->col(), model->col);
             ASSERT_FLOAT_EQ(cell->getScale(), 1);
             if (model->part == 0 && model->kind != 0) {
                 ASSERT_NE(cell->describedImage()->find("Single"), std::string::npos);
@@ -273,6 +280,50 @@ TEST_F(PillGame, LongRandomPlayKeepsTheDrawnPiecesWithTheRules) {
     }
     EXPECT_GE(pills, 300);
     EXPECT_GE(games, 1);
+}
+
+TEST_F(PillGame, ALevelThatComesInBehindTheGuideOrThePauseDialogWaitsForIt) {
+    auto& events = engine::Director::instance().eventDispatcher();
+    auto tap = [&](engine::Vec2 at) {
+        events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        frames(1.0f / 60);
+        events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        frames(1.0f / 60);
+    };
+    const engine::Vec2 help{720 - 65, 1280 - 270};
+    for (const char* opened : {"guide", "pause"}) {
+        start();
+        ASSERT_FALSE(layer()->current()) << "the level screen is showing";
+        if (std::string(opened) == "guide") {
+            tap(help);
+        } else {
+            static_cast<CBaseScene*>(scene())->EnterBackGround();
+        }
+        frames(5);
+        ASSERT_TRUE(layer()->current()) << opened;
+        EXPECT_EQ(layer()->current()->row, PillBoard::kSpawnRow) << opened << ": nothing falls behind it";
+        if (std::string(opened) == "guide") {
+            tap(help);  // the guide turns to its second page
+            tap(help);  // and closes
+        } else {
+            int code = kStackContinue;
+            layer()->playGameCallBack(nullptr, &code);
+            scene()->getChildByName("CStackPause")->removeFromParent();
+        }
+        frames(2);
+        EXPECT_LT(layer()->current()->row, PillBoard::kSpawnRow) << opened << ": the pill falls once it is closed";
+    }
+
+    // Going on from a pause taken while the guide is open leaves the game waiting behind the guide.
+    frames(1);
+    tap(help);
+    static_cast<CBaseScene*>(scene())->EnterBackGround();
+    const int row = layer()->current()->row;
+    int code = kStackContinue;
+    layer()->playGameCallBack(nullptr, &code);
+    scene()->getChildByName("CStackPause")->removeFromParent();
+    frames(2);
+    EXPECT_EQ(layer()->current()->row, row);
 }
 
 }  // namespace

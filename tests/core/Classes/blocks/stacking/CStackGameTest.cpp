@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "CFileRD.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "shared/GameSetMode.h"
+#include "stacking/CCellSprite.h"
 #include "stacking/CStackGame.h"
 #include "stacking/StackDialogs.h"
 #include "storage/Files.h"
@@ -112,6 +116,71 @@ TEST_F(StackGame, OnlyAFastDropShakesTheBoardWhenThePieceComesToRest) {
         }
         ASSERT_GT(settled(), 0);
         EXPECT_EQ(shook, fast) << (fast ? "fast drop" : "gravity");
+    }
+}
+
+TEST_F(StackGame, TheFallingCellsShowThePieceAndHideWhatStandsAboveTheTopRow) {
+    // The lying bar, just come in at the left wall of row 19, stands up in column 2 when turned.
+    StackBoard saved;
+    saved.newGame();
+    saved.setNext(StackPiece::fromShape(11));
+    ASSERT_TRUE(saved.startNext());
+    ASSERT_TRUE(saved.moveLeft(3));
+    saved.setNext(StackPiece::fromShape(10));
+    save(saved.encode());
+    start();
+    engine::Node* choose = scene()->getChildByName("CStackChoose");
+    ASSERT_TRUE(choose);
+    int code = kStackContinue;
+    layer()->playGameCallBack(nullptr, &code);
+    choose->removeFromParent();
+    layer()->touchEventItem(CStackGame::kRotate, static_cast<int>(engine::ui::TouchEventType::Began), true);
+    ASSERT_EQ(layer()->board().col(), 2);
+
+    const std::string bar = "cell/" + std::to_string(StackPiece::fromShape(11).at(0, 0)) + ".png";
+    std::vector<std::pair<int, int>> cells;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        auto* cell = dynamic_cast<CCellSprite*>(node);
+        if (cell && cell->describedImage() == std::optional<std::string>(bar)) {
+            cells.emplace_back(cell->getPos().x, cell->getPos().y);
+            EXPECT_EQ(cell->isVisible(), cell->getPos().y == 0) << "row " << 19 + cell->getPos().y;
+            const engine::Vec2 at = cell->getParent()->convertToWorldSpace(cell->getPosition());
+            EXPECT_FLOAT_EQ(at.x, std::floor(360 - 221) + 44 * 2);
+        }
+        for (engine::Node* child : node->getChildren()) walk(child);
+    };
+    walk(layer());
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+}
+
+TEST_F(StackGame, AFinishedGameLeavesNothingToContinue) {
+    start();
+    // Every piece dropped straight down piles up in the middle until one comes to rest at the top.
+    for (int f = 0; f < 60 * 120 && !layer()->board().isGameOver(); ++f) {
+        if (layer()->board().state() == StackBoard::Falling && !layer()->board().fastDropping()) {
+            layer()->touchEventItem(CStackGame::kDrop, static_cast<int>(engine::ui::TouchEventType::Began), true);
+        }
+        frames(1.0f / 60);
+    }
+    ASSERT_TRUE(layer()->board().isGameOver());
+    EXPECT_TRUE(scene()->getChildByName("CStackOver"));
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frames(3.0f / 60);
+    {
+        CFileRD file("CStackGame.dat");
+        void* bytes = nullptr;
+        int size = 0;
+        ASSERT_TRUE(file.Read(&bytes, &size));
+        CFileRD::ReleaseBuff(static_cast<char*>(bytes));
+        EXPECT_EQ(size, 1) << "the finished game is marked as no game";
+    }
+    start();
+    EXPECT_FALSE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(layer()->board().state(), StackBoard::Falling);
+    EXPECT_EQ(layer()->board().row(), StackBoard::kRows - 1) << "a new piece at the top of an empty board";
+    for (int k = 0; k < StackBoard::kCols * StackBoard::kRows; ++k) {
+        EXPECT_EQ(layer()->board().at(k % StackBoard::kCols, k / StackBoard::kCols), 0);
     }
 }
 

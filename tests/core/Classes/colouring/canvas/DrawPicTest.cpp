@@ -4,8 +4,10 @@
 #include "base/Clock.h"
 #include "canvas/DrawPic.h"
 #include "canvas/DrawPicGlobals.h"
+#include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "dialogs/SaveShare.h"
+#include "input/EventDispatcher.h"
 #include "input/Touch.h"
 #include "net/HttpClient.h"
 #include "pictures/PictureFiles.h"
@@ -198,6 +200,31 @@ TEST_F(CanvasInput, ASlotThatCannotBeWrittenIsNeitherDatedNorShownAsSaved) {
     canvas->layerCallBack(nullptr, DrawPic::SaveToWorks);
     EXPECT_EQ(canvas->getChildrenCount(), children) << "no success picture";
     EXPECT_EQ(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 7, 2)), "");
+}
+
+TEST_F(CanvasInput, TheReferenceIsShownUnderTheNumberItWasLookedUpBy) {
+    // Ids from 1000 to 9999 look their reference up under the id modulo 1000.
+    std::vector<uint8_t> rgb(size_t(N) * N * 3, 90);
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb),
+                                          engine::Files::instance().writableFolder() + GetReferPicName(1, 39)));
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(N, N, rgb), GetRemoteOriginalPicPath(1, 5039)));
+    auto* opened = DrawPicScene::create(1, 5039, 1, 1);
+    ASSERT_NE(opened, nullptr);
+    engine::Director::instance().replaceScene(opened);
+    engine::Director::instance().frame(0.016f, false);
+    EXPECT_EQ(g_iNumber, 39);
+    // The toolbar's reference button, fourth in the row.
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, {485, 1230}}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, {485, 1230}}});
+    engine::Node* view = nullptr;
+    for (engine::Node* child : opened->getChildren()) {
+        if (child->getLocalZOrder() == 9999) view = child;
+    }
+    ASSERT_NE(view, nullptr);
+    bool shown = false;
+    for (engine::Node* child : view->getChildren()) shown = shown || dynamic_cast<engine::Sprite*>(child) != nullptr;
+    EXPECT_TRUE(shown) << "the view finds the reference the toolbar found";
 }
 
 TEST(SaveMenu, ButtonTagsMapToCommands) {

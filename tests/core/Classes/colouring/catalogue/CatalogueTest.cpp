@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "ByteReader.h"
 #include "HostSettings.h"
+#include "PubTime.h"
 #include "catalogue/AccessImagesServer.h"
 #include "catalogue/CNetCmdHandle.h"
 #include "catalogue/CatalogueRecords.h"
 #include "storage/Files.h"
+#include "storage/KeyValueStore.h"
 #include "support/CatalogueServer.h"
 #include "support/FrameServer.h"
 #include "support/Loopback.h"
@@ -93,6 +96,33 @@ TEST(CatalogueWorker, CmpIdsTakesAtMostSixUnknownIds) {
     EXPECT_EQ(missing.front(), 1);
     EXPECT_TRUE(CNetCmdHandle::looksLikePicture("\x89PNG\r\n\x1a\nrest"));
     EXPECT_FALSE(CNetCmdHandle::looksLikePicture("<html>not found</html>"));
+}
+
+TEST(CatalogueWorker, TheHubReadsTheLocalIdsOnlyUnderTheCommandMutex) {
+    support::TempDir dir;
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+    auto bytes = catalogue::encodeIdsCache({{2, {{21, 210, 0}, {22, 220, 0}}}});
+    ASSERT_TRUE(engine::Files::replaceFile(dir.file("VuskIdFile.dat"), bytes.data(), bytes.size()));
+    // Today's refresh is done, so the start queues no command and takes the mutex only for the ids.
+    engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    engine::KeyValueStore::instance().setInt("VuskUpdateLastTm", static_cast<int>(PUB_GetCurrentTime()));
+    CNetCmdHandle* worker = CNetCmdHandle::getInstance();
+    // The worker holds the mutex while it compares against the ids: a hub start must wait for it.
+    std::promise<void> held, release;
+    std::thread comparer([&] {
+        std::lock_guard lock(worker->mutex());
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    auto start = std::async(std::launch::async, [&] { worker->init(); });
+    EXPECT_EQ(start.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    comparer.join();
+    start.get();
+    std::lock_guard lock(worker->mutex());
+    ASSERT_EQ(worker->localIds().count(2), 1u);
+    EXPECT_EQ(worker->localIds().at(2).size(), 2u);
 }
 
 class CatalogueServer : public ::testing::Test {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "canvas/DrawPic.h"
 #include "canvas/PictureCodec.h"
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/CleanLayer.h"
+#include "dialogs/ExampleLayer.h"
 #include "dialogs/PellisReputationLayer.h"
 #include "dialogs/SaveNote.h"
+#include "dialogs/SaveShare.h"
 #include "pictures/PictureFiles.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -68,6 +72,38 @@ TEST_F(Dialogs, TheListBoxHandsBackItsListOnOkOnly) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].price, 3);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// On a 3:4 frame the design keeps its aspect: whatever draws full screen is stretched over the borders, while touches
+// are measured in the design area. So only plain backdrops may draw full screen, never a node with buttons under it.
+TEST_F(Dialogs, OnlyBackdropsDrawOverTheBordersNeverTheButtons) {
+    auto& files = engine::Files::instance();
+    std::string previous = files.resourceRoot();
+    files.setResourceRoot(std::string(PIKE_RES) + "/");
+    std::string name = "4_39";
+    const std::pair<const char*, engine::Node*> layers[] = {
+        {"canvas", DrawPic::create(0)},
+        {"save menu", SaveShare::create(0)},
+        {"slot choice", SaveNote::create(0, name, 4, 1)},
+        {"reference", ExampleLayer::create(0, 4, 39)},
+        {"recolour", CleanLayer::create(0)},
+        {"message box", CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "c.png", "ok.png", "cancel.png", {},
+                                                [](std::vector<_vusk_pic_info>) {})},
+    };
+    for (const auto& [what, layer] : layers) {
+        ASSERT_NE(layer, nullptr) << what;
+        int drawn = 0, backdrops = 0;
+        std::function<void(engine::Node*, bool)> walk = [&](engine::Node* node, bool stretched) {
+            if (stretched) ADD_FAILURE() << what << ": a " << typeid(*node).name() << " drawn away from its touches";
+            if (node->isFullScreenDrawing()) ++backdrops;
+            if (node != layer) ++drawn;
+            for (engine::Node* child : node->getChildren()) walk(child, stretched || node->isFullScreenDrawing());
+        };
+        walk(layer, false);
+        EXPECT_GT(drawn, backdrops) << what << ": nothing but backdrops";
+        EXPECT_GT(backdrops, 0) << what << ": the borders are left uncovered";
+    }
+    files.setResourceRoot(previous);
 }
 
 TEST_F(Dialogs, SoundSwitchFlipsTheStoredValue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "canvas/DrawPic.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
 #include "hub/CCateGuideLayer.h"
@@ -56,6 +57,19 @@ protected:
             if (auto* layer = dynamic_cast<CCategoryLayer*>(child)) return layer;
         }
         return nullptr;
+    }
+    // A hub layer of a test's own class on a hub scene, its first pictures loaded.
+    template <class Layer>
+    Layer* openAs(int mode) {
+        auto* scene = CCategoryScene::create(0, 1, false);
+        engine::Director::instance().runWithScene(scene);
+        auto* hub = engine::make<Layer>(mode, false);
+        if (!hub) return nullptr;
+        scene->addChild(hub);
+        engine::Director::instance().frame(0.016f, false);
+        engine::TextureCache::instance().finishPendingLoads();
+        engine::Director::instance().frame(0.016f, false);
+        return hub;
     }
     std::vector<int> shownIds(CCategoryLayer* hub) {
         std::vector<int> ids;
@@ -134,6 +148,118 @@ TEST_F(Hub, APackedCodeRemovesTheWorkItNames) {
         if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"1_5_3", "1_10007_2"}));
+}
+
+// The lists' own handlers, in reach.
+class WorksHub : public CCategoryLayer {
+public:
+    using CCategoryLayer::AfterRestoreMyworkPos;
+    using CCategoryLayer::CreateLoadAct;
+    using CCategoryLayer::RemoveMyworkCb;
+    using CCategoryLayer::TouchEventBtnMywork;
+    using CCategoryLayer::TouchEventImgMyWorks;
+    using CCategoryLayer::TouchEventItem;
+    using CCategoryLayer::TouchEventMyworksScrollview;
+    using CCategoryLayer::TouchEventPicScrollview;
+};
+
+TEST_F(Hub, AWorkAndItsEditButtonBothOpenTheCanvasOnThatSlot) {
+    picture(root + "picture/1_1_0.png");
+    list("[0, [1, 1, 0, 0]]");
+    picture(GetWritablePicPath(1, 1, 2));
+    picture(GetWritablePicPath(1, 1, 3));
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    auto& director = engine::Director::instance();
+    for (bool viaEdit : {false, true}) {
+        auto* hub = openAs<WorksHub>(1);
+        ASSERT_NE(hub, nullptr);
+        auto* cell = dynamic_cast<CLayoutWithData*>(hub->getScrollView()->getChildByName("1_1_3"));
+        ASSERT_NE(cell, nullptr);
+        viaEdit ? hub->TouchEventBtnMywork(cell, false) : hub->TouchEventImgMyWorks(cell);
+        director.frame(0.016f, false);
+        auto* canvas = dynamic_cast<DrawPic*>(director.getRunningScene()->getChildByName("DrawPic"));
+        ASSERT_NE(canvas, nullptr) << (viaEdit ? "edit" : "work");
+        EXPECT_EQ(canvas->work().variant(), 3);
+        EXPECT_EQ(canvas->work().loadedPath(), GetWritablePicPath(1, 1, 3));
+        director.reset();
+    }
+}
+
+TEST_F(Hub, APassThatStartsNoLoadHidesTheSpinner) {
+    picture(root + "picture/1_1_0.png");
+    list("[0, [1, 1, 0, 0]]");
+    picture(GetWritablePicPath(1, 1, 2));
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    auto* hub = openAs<WorksHub>(1);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_FALSE(hub->IsLoadAct());
+    // The work's file went while its cell was listed: the next pass finds nothing to load.
+    hub->CreateLoadAct();
+    engine::Files::removeFile(GetWritablePicPath(1, 1, 2));
+    hub->AfterRestoreMyworkPos();
+    EXPECT_EQ(hub->pendingLoads(), 0);
+    EXPECT_FALSE(hub->IsLoadAct()) << "a spinner left up would keep the hub deaf";
+    hub->TouchEventItem(CCategoryLayer::kPackaged);
+    EXPECT_EQ(hub->source(), CCategoryLayer::kPackaged);
+}
+
+TEST_F(Hub, CellsScrolledIntoViewWhileLoadingGetTheirPicturesAfterwards) {
+    std::string rows = "[0";
+    for (int id = 1; id <= 10; ++id) {
+        picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+        rows += ", [" + std::to_string(id) + ", 1, 0, 0]";
+    }
+    list(rows + "]");
+    auto* scene = CCategoryScene::create(0, 1, false);
+    engine::Director::instance().runWithScene(scene);
+    auto* hub = engine::make<WorksHub>(0, false);
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    engine::Director::instance().frame(0.016f, false);
+    ASSERT_TRUE(hub->IsLoadAct());
+    // Five rows of 370 in a window of 1030: the last row is off screen until the list scrolls to its end.
+    hub->getScrollView()->setInnerContainerPosition({0, 0});
+    hub->TouchEventPicScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    for (int i = 0; i < 3; ++i) {
+        engine::TextureCache::instance().finishPendingLoads();
+        engine::Director::instance().frame(0.016f, false);
+    }
+    EXPECT_FALSE(hub->IsLoadAct());
+    for (int id : {9, 10}) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(
+            hub->getScrollView()->getChildByTag(id)->getChildByName("1_" + std::to_string(id)));
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->hasTexture()) << "picture " << id << " scrolled in while the others loaded";
+    }
+}
+
+TEST_F(Hub, DeletingAWorkRemovesOnlyItsSlotAndKeepsTheListInRange) {
+    for (int id : {1, 2}) picture(root + "picture/1_" + std::to_string(id) + "_0.png");
+    list("[0, [1, 1, 0, 0], [2, 1, 0, 0]]");
+    for (int id : {1, 2}) {
+        for (int slot : {2, 3}) picture(GetWritablePicPath(1, id, slot));
+    }
+    engine::KeyValueStore::instance().setInt("choose_myworks_type", 1);
+    engine::KeyValueStore::instance().setString(GetMyworkTag(1, 2, 3), "2026-12-29 10:00:00");
+    auto* hub = openAs<WorksHub>(1);
+    ASSERT_NE(hub, nullptr);
+    // Four works are 2672 high in a list of 1000: scrolled to the last one.
+    engine::ui::ScrollView* works = hub->getScrollView();
+    works->setInnerContainerPosition({0, -1672});
+    hub->TouchEventMyworksScrollview(static_cast<int>(engine::ui::ScrollEventType::Scrolling));
+    hub->RemoveMyworkCb({{1, 1, 0, 2}, {1, 1, 0, 3}, {2, 1, 0, 3}});
+    EXPECT_FALSE(engine::Files::isFile(GetWritablePicPath(1, 2, 3)));
+    EXPECT_TRUE(engine::Files::isFile(GetWritablePicPath(1, 2, 2)));
+    EXPECT_EQ(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 2, 3), ""), "2026-12-29 10:00:00")
+        << "the save date stays";
+    ASSERT_NE(hub->getScrollView(), works);
+    std::vector<std::string> names;
+    for (engine::Node* node : hub->getScrollView()->getChildren()) {
+        if (dynamic_cast<CLayoutWithData*>(node)) names.push_back(node->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"1_2_2"}));
+    EXPECT_FLOAT_EQ(hub->getScrollView()->getInnerContainerPosition().y, 0) << "the stored place is past the end";
+    EXPECT_EQ(hub->pendingLoads(), 1) << "the remaining work is on screen and loads";
 }
 
 class StripHub : public CCategoryLayer {
@@ -224,6 +350,7 @@ TEST_F(Hub, TheGuideLeadsFromCategoryFourToTheGuidePicture) {
     EXPECT_NE(guide->getChildByName("ZheZhaoLayout"), nullptr) << "the last step waits a second";
     engine::Director::instance().frame(0.6f, false);
     EXPECT_EQ(guide->getChildByName("ZheZhaoLayout"), nullptr);
+    EXPECT_FALSE(guide->getScrollView()->isEnabled()) << "the wheel must not move the picture out of its hole";
     auto* cell = guide->getScrollView()->getChildByTag(39);
     ASSERT_NE(cell, nullptr);
     auto* image = dynamic_cast<engine::ui::Widget*>(cell->getChildByTag(39));
