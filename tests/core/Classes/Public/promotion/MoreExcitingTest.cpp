@@ -105,6 +105,7 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     apps = listing(pictures.url() + "/icons/fresh.png");
     CMoreExcitingLayer* third = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(third);
+    ASSERT_TRUE(frameUntil([&] { return third->appCount() == 1; }));
     ASSERT_TRUE(frameUntil([&] { return iconOf(third)->hasTexture(); }));
     EXPECT_EQ(pictures.requests().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "fresh.png"));
@@ -140,6 +141,7 @@ TEST_F(MoreExciting, AShortListStartsUnderTheTitleAndALongDescriptionFitsItsBox)
                         "Chess puzzles for the small hours, from easy to fiendish, with a hint when you are stuck.");
     CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(page);
+    ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
     engine::ui::ScrollView* list = page->getScrollView();
     ASSERT_NE(list, nullptr);
     engine::Node* row = list->getChildByName("Stars");
