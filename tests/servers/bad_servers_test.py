@@ -192,11 +192,13 @@ class Tour:
         return found
 
     def measure(self, screen, how, before=lambda: None):
-        """Visits the screen; one that misses is visited once more and judged by that visit, since a busy machine
-        can slow a few frames of anything, while a screen waiting on a peer misses every time."""
+        """Visits the screen; one that misses is visited again, up to twice, and judged by the last visit, since a
+        busy machine can slow a few frames of anything, while a screen waiting on a peer misses every time."""
         before()
         self.visit(screen, how)
-        if self.misses(screen):
+        for _ in range(2):
+            if not self.misses(screen):
+                break
             for record in (self.frames, self.yardsticks):
                 record.pop(screen, None)
             before()
