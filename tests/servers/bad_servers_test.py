@@ -157,10 +157,10 @@ class Tour:
 
     def visit(self, screen, how):
         _, opened = self.drive.order(how)
+        # A transition, and then the new screen's first frame, which builds it and sends its pictures to the GPU,
+        # are judged as part of the change.
+        opened += self.settle() + self.drive.order("frame")[0]["seconds"]
         times = self.drive.frames(self.window)
-        # The new screen's first frame builds it and sends its pictures to the GPU: judged as part of the change.
-        opened += times.pop(0) if len(times) > 1 else 0.0
-        opened = max(opened, self.settle())
         _, waited = self.drive.order("wait 0.3")
         times += self.drive.frames(0.2)
         shown = self.drive.signature()
@@ -169,13 +169,13 @@ class Tour:
         left = max(left, self.settle())
         self.drive.order("wait 0.2")
         self.note(screen, times, max(opened, left, waited - 0.3))
-        self.yardsticks.setdefault(screen, []).extend(self.yardstick(len(times)))
         asked = [call["method"] for call in self.drive.order("host")[0]["calls"]]
         # Leaving is a change of screen, or on the home screen the host's exit dialog. A scene that `open` made the
         # only one on the stack has nothing to pop back to; the screens reached from home are pushed as in play.
         at_root = self.drive.order("stats")[0]["scene_stack"] == 1 and shown[0] != HOME
         if self.drive.signature() == shown and "showExitGameStatic" not in asked and not at_root:
             self.failures.append("%s: the back key did not leave it" % screen)
+        self.yardsticks.setdefault(screen, []).extend(self.yardstick(len(times)))
 
     def misses(self, screen):
         """What the screen's frames miss against the yardstick taken right after them."""
