@@ -111,36 +111,5 @@ bool openEngineTestScene() {
 
 const ScreenRegistration kEngineTestScene("EngineTestScene", openEngineTestScene);
 
-// The frame-time yardstick: three blended full-screen textures, as a phone's plainest busy screen draws them.
-bool openThreeLayersScene() {
-    auto* scene = engine::Scene::create();
-    scene->setName("ThreeLayersScene");
-    const uint8_t tones[3][3] = {{250, 247, 240}, {42, 140, 130}, {231, 111, 81}};
-    for (const auto& tone : tones) {
-        engine::Image image;
-        image.width = 720;
-        image.height = 1280;
-        image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = tone[0];
-            image.rgba[i + 1] = tone[1];
-            image.rgba[i + 2] = tone[2];
-            image.rgba[i + 3] = 160;
-        }
-        auto* sprite = engine::Sprite::createWithTexture(engine::Texture::create(std::move(image)));
-        sprite->setPosition(360, 640);
-        scene->addChild(sprite);
-    }
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    return true;
-}
-
-const ScreenRegistration kThreeLayersScene("ThreeLayersScene", openThreeLayersScene);
-
 }  // namespace
 }  // namespace drive

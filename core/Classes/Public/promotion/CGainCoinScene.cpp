@@ -157,26 +157,47 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
     }
 }
 
+// Both requests go to the score server off the engine thread, so that a slow or silent server never holds a frame;
+// the coins follow in the first frame after the server has accepted. One request of each kind at a time.
 void CGainCoinLayer::ModifyNameCb(const std::string& text, const std::string&) {
     ICmdManager* commands = CNetOper::GetInstance()->commandInterface();
-    if (!commands || isDone(kName) || text.empty()) return;
+    if (!commands || isDone(kName) || text.empty() || m_nameAnswer.pending()) return;
     SUserInfo info;
     info.head.gameId = CGameBaseInfo::GetGameId();
     std::snprintf(info.head.deviceId, sizeof info.head.deviceId, "%s", tovalin::common::getDevId().c_str());
     info.head.userId = CGameBaseInfo::GetGameFlag();
     std::snprintf(info.userName, sizeof info.userName, "%s", text.c_str());
-    if (commands->ModifyUserName(info) != 0) return;
-    CGameBaseInfo::SaveGameUserName(info.userName);
-    MyUserHelper::getInstance()->changeUserGold(kNameCoins);
-    markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kName)));
+    m_strPendingName = info.userName;
+    m_nameAnswer.start([commands, info]() mutable { return commands->ModifyUserName(info); });
+    schedule([this](float) { takeAnswers(); }, "ServerAnswers");
 }
 
 void CGainCoinLayer::FixReferrerCb(const std::string& text, const std::string&) {
-    if (!allDigits(text) || isDone(kReferrer)) return;
-    SFixRefereeResult result;
-    if (CNetOper::GetInstance()->FixReferee(text.c_str(), result) != 0 || result.code != 0) return;
-    MyUserHelper::getInstance()->changeUserGold(kReferrerCoins);
-    markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kReferrer)));
+    if (!allDigits(text) || isDone(kReferrer) || m_referrerAnswer.pending()) return;
+    m_referrerAnswer.start([text] {
+        SFixRefereeResult result;
+        int status = CNetOper::GetInstance()->FixReferee(text.c_str(), result);
+        return status != 0 ? status : result.code;
+    });
+    schedule([this](float) { takeAnswers(); }, "ServerAnswers");
+}
+
+bool CGainCoinLayer::waitingForServer() const {
+    return m_nameAnswer.pending() || m_referrerAnswer.pending();
+}
+
+void CGainCoinLayer::takeAnswers() {
+    if (auto status = m_nameAnswer.take(); status && *status == 0 && !isDone(kName)) {
+        CGameBaseInfo::SaveGameUserName(m_strPendingName.c_str());
+        MyUserHelper::getInstance()->changeUserGold(kNameCoins);
+        markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kName)));
+    }
+    // The accepted referrer is on record already (that is what marks it done), so only the answer is asked.
+    if (auto code = m_referrerAnswer.take(); code && *code == 0) {
+        MyUserHelper::getInstance()->changeUserGold(kReferrerCoins);
+        markDone(dynamic_cast<engine::ui::Button*>(m_pLayoutBg->getChildByTag(kReferrer)));
+    }
+    if (!waitingForServer()) unschedule("ServerAnswers");
 }
 
 }  // namespace ns_common

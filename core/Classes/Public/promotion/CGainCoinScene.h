@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "online/BackgroundAnswer.h"
 #include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
 
@@ -37,12 +38,19 @@ public:
     void ModifyNameCb(const std::string& text, const std::string& name);
     void FixReferrerCb(const std::string& text, const std::string& name);
     bool isDone(int tag) const;
+    /// A rename or a referrer is with the score server.
+    bool waitingForServer() const;
 
     CGainCoinLayer() = default;
 
 private:
     void CtrlBtn(engine::ui::Button* button);
     void markDone(engine::ui::Button* button);
+    void takeAnswers();
+
+    BackgroundAnswer<int> m_nameAnswer;
+    BackgroundAnswer<int> m_referrerAnswer;
+    std::string m_strPendingName;
 
     engine::ui::Layout* m_pLayoutBg = nullptr;
     std::string m_strBackground;

@@ -66,6 +66,14 @@ bool CMoreExcitingScene::init(int n, std::function<void()> back) {
     return true;
 }
 
+bool CMoreExcitingLayer::takeAppList() {
+    auto apps = m_appListAnswer.take();
+    if (!apps) return false;
+    for (const app_info& app : *apps) m_lstAppInfo.push_back(new app_info(app));
+    if (!m_lstAppInfo.empty()) CreateScrollView();
+    return true;
+}
+
 CMoreExcitingLayer::~CMoreExcitingLayer() {
     *m_alive = false;
     ReleaseAppList(m_lstAppInfo);
@@ -98,9 +106,19 @@ bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle
     m_style = style;
     if (!CreateRecommendAppTable()) return false;
     tovalin::common::onEvent("MoreExcitingScene");
-    GetAppInfo(m_lstAppInfo, tovalin::common::getAppPkgName(), tovalin::common::getAppChannel());
+    // The list is asked off the engine thread: the rows follow in the frame after it comes.
+    const char* packageName = tovalin::common::getAppPkgName();
+    const char* channelName = tovalin::common::getAppChannel();
+    std::string package = packageName ? packageName : "", channel = channelName ? channelName : "";
+    m_appListAnswer.start([package, channel] {
+        std::list<app_info*> found;
+        GetAppInfo(found, package.c_str(), channel.c_str());
+        std::vector<app_info> apps;
+        for (const app_info* app : found) apps.push_back(*app);
+        ReleaseAppList(found);
+        return apps;
+    });
     CreateBgLayout();
-    if (!m_lstAppInfo.empty()) CreateScrollView();
     m_pKeyListener = engine::KeyListener::create();
     m_pKeyListener->onKeyReleased = [this](int key) { onKeyReleased(key); };
     // A node's listeners hear only while it is on the screen.
@@ -347,6 +365,7 @@ void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string
 }
 
 void CMoreExcitingLayer::update(float) {
+    takeAppList();
     if (m_mapRecommendPic.empty() || !m_pScrollView) return;
     for (app_info* app : m_lstAppInfo) {
         auto found = m_mapRecommendPic.find(app->appName);

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BaseScene.h"
 #include "OnlineServices.h"
+#include "online/BackgroundAnswer.h"
 #include "scene/Layer.h"
 
 namespace engine {
@@ -64,6 +66,8 @@ public:
     static std::string iconFolder();
     static std::string safeIconName(const std::string& url);
     size_t appCount() const { return m_lstAppInfo.size(); }
+    /// Builds the rows when the app list has come; false while it is still on its way (or was taken already).
+    bool takeAppList();
 
     CMoreExcitingLayer() = default;
 
@@ -78,6 +82,7 @@ private:
     engine::ui::Layout* m_pBgLayout = nullptr;
     engine::ui::ScrollView* m_pScrollView = nullptr;
     std::list<app_info*> m_lstAppInfo;
+    ns_common::BackgroundAnswer<std::vector<app_info>> m_appListAnswer;
     std::list<CCommendApp*> m_lstCommendApp;
     engine::KeyListener* m_pKeyListener = nullptr;
     std::function<void()> m_fnBack;

@@ -151,9 +151,26 @@ void CShareLayer::CreateGainBtn() {
 }
 
 void CShareLayer::SearchFeferee(float) {
-    SSearchRefereeResult result;
-    if (CNetOper::GetInstance()->SearchReferee(result) != 0 || result.code <= 0) return;
-    m_nReferrals = result.code;
+    // Asked off the engine thread, so that a slow or silent score server never holds a frame; the count is taken
+    // from the first frame after it comes.
+    m_referralAnswer.start([] {
+        SSearchRefereeResult result;
+        int status = CNetOper::GetInstance()->SearchReferee(result);
+        return std::pair<int, int>(status, result.code);
+    });
+    schedule(
+        [this](float) {
+            auto answer = m_referralAnswer.take();
+            if (!answer) return;
+            unschedule("ReferralAnswer");
+            OnReferrals(answer->first, answer->second);
+        },
+        "ReferralAnswer");
+}
+
+void CShareLayer::OnReferrals(int status, int count) {
+    if (status != 0 || count <= 0) return;
+    m_nReferrals = count;
     int paid = engine::KeyValueStore::instance().getInt(kPaidReferralsKey, 0);
     int fresh = m_nReferrals > paid ? m_nReferrals - paid : 0;
     m_nUnclaimedCounted = MyUserHelper::getInstance()->GetUnclaimed();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "online/BackgroundAnswer.h"
 #include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
 
@@ -53,8 +56,11 @@ public:
     engine::ui::ImageView* getImgViewCoin() const { return m_pImgViewCoin; }
     void setImgViewCoin(engine::ui::ImageView* image) { m_pImgViewCoin = image; }
 
-    /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
+    /// Asks the score server for the referral count.
     void SearchFeferee(float);
+    /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
+    void OnReferrals(int status, int count);
+    bool waitingForReferrals() const { return m_referralAnswer.pending(); }
     void HanldeGrpBtn(int tag);
     /// Pays what is claimable once: the unclaimed balance is emptied and the referrals paid for are remembered.
     void HandleGain();
@@ -91,6 +97,7 @@ private:
     /// arrive later stay unclaimed for the next visit.
     int m_nUnclaimedCounted = 0;
     int m_nReferrals = 0;
+    BackgroundAnswer<std::pair<int, int>> m_referralAnswer;
 };
 
 }  // namespace ns_common

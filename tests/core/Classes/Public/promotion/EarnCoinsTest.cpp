@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Classes/StoreFixture.h"
@@ -23,10 +25,13 @@ namespace {
 class Names : public ICmdManager {
 public:
     std::vector<std::string> names, referrers;
+    int delayMs = 0;
+    bool accept = true;
     int CreateUser(SUserCreateParam&) override { return 0; }
     int ModifyUserName(SUserInfo& info) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         names.emplace_back(info.userName);
-        return 0;
+        return accept ? 0 : 3;
     }
     int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
     int SearchRankOnce(SRankParam&, SRankResult&) override { return 0; }
@@ -57,15 +62,26 @@ protected:
     }
     void TearDown() override { engine::Director::instance().reset(); }
     static int coins() { return ns_common::MyUserHelper::getInstance()->getTotalUserGold(); }
+    /// Frames until the page has the server's answers.
+    static void answered(CGainCoinLayer* page) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (page->waitingForServer() && std::chrono::steady_clock::now() < deadline)
+            engine::Director::instance().frame(0, false);
+        engine::Director::instance().frame(0, false);
+    }
 
     Names server;
 };
 
 TEST_F(EarnCoins, ANameAndAReferrerEachPayOnce) {
     CGainCoinLayer* page = CGainCoinLayer::create("ShareScene/Bg.jpg");
+    engine::Director::instance().getRunningScene()->addChild(page);
     EXPECT_FALSE(page->isDone(CGainCoinLayer::kName));
     page->ModifyNameCb("Pike", "rename");
-    page->ModifyNameCb("Again", "rename");
+    page->ModifyNameCb("Again", "rename");  // while the first is with the server
+    answered(page);
+    page->ModifyNameCb("Again", "rename");  // after it was accepted
+    answered(page);
     EXPECT_EQ(server.names, std::vector<std::string>{"Pike"});
     EXPECT_EQ(CGameBaseInfo::GetGameUserName(), "Pike");
     EXPECT_TRUE(page->isDone(CGainCoinLayer::kName));
@@ -73,7 +89,9 @@ TEST_F(EarnCoins, ANameAndAReferrerEachPayOnce) {
     for (const char* text : {"", "12a4", " 12"}) page->FixReferrerCb(text, "referee");
     EXPECT_TRUE(server.referrers.empty());
     page->FixReferrerCb("1234", "referee");
+    answered(page);
     page->FixReferrerCb("5678", "referee");
+    answered(page);
     EXPECT_EQ(server.referrers, std::vector<std::string>{"1234"});
     EXPECT_EQ(coins(), CGainCoinLayer::kNameCoins + CGainCoinLayer::kReferrerCoins);
 
@@ -95,6 +113,23 @@ TEST_F(EarnCoins, TheLuckyDrawOpensTheCoinGamesAndTheInviteButtonTheInvitePage) 
     page->HandleGroupBtn(CGainCoinLayer::kInvite);
     director.frame(0, false);
     EXPECT_NE(dynamic_cast<ns_common::CShareScene*>(director.getRunningScene()), nullptr);
+}
+
+// A slow score server holds no frame, and a rename it refuses pays nothing.
+TEST_F(EarnCoins, ASlowServerHoldsNoFrameAndARefusalPaysNothing) {
+    CGainCoinLayer* page = CGainCoinLayer::create("ShareScene/Bg.jpg");
+    engine::Director::instance().getRunningScene()->addChild(page);
+    server.delayMs = 1500;
+    server.accept = false;
+    auto start = std::chrono::steady_clock::now();
+    page->ModifyNameCb("Pike", "rename");
+    for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(page->waitingForServer());
+    answered(page);
+    EXPECT_EQ(server.names, std::vector<std::string>{"Pike"});
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(page->isDone(CGainCoinLayer::kName));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/Classes/StoreFixture.h"
 
 #include "ICmdManager.h"
@@ -20,6 +23,7 @@ class Referrals : public ICmdManager {
 public:
     int count = 0;
     int failure = 0;
+    int delayMs = 0;
     int CreateUser(SUserCreateParam&) override { return 0; }
     int ModifyUserName(SUserInfo&) override { return 0; }
     int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
@@ -32,6 +36,7 @@ public:
     int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override { return 0; }
     int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return 0; }
     int SearchReferee(const SSearchReferee&, SSearchRefereeResult& result) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         result.code = count;
         return failure;
     }
@@ -51,12 +56,14 @@ protected:
         engine::Director::instance().frame(0, false);
     }
     void TearDown() override { engine::Director::instance().reset(); }
-    /// A page on the screen after its referral query has run.
+    /// A page on the screen after its referral query has been answered.
     CShareLayer* open() {
         CShareLayer* page = CShareLayer::create("ShareScene/Bg.jpg");
         engine::Director::instance().getRunningScene()->addChild(page);
         engine::Director::instance().frame(0, false);
-        engine::Director::instance().frame(0, false);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (page->waitingForReferrals() && std::chrono::steady_clock::now() < deadline)
+            engine::Director::instance().frame(0, false);
         return page;
     }
     static MyUserHelper& player() { return *MyUserHelper::getInstance(); }
@@ -110,6 +117,37 @@ TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {
     CGameBaseInfo::SaveGameFlag(4321);
     EXPECT_NE(CShareLayer::shareText().find("4321"), std::string::npos);
     EXPECT_EQ(CShareLayer::shareText().rfind(plain, 0), 0u);
+}
+
+// A score server that takes its time holds no frame: the page draws on, and the coins follow the answer.
+TEST_F(InvitePage, ASlowScoreServerHoldsNoFrame) {
+    player().SetUnclaimed(0);
+    server.count = 2;
+    server.delayMs = 1500;
+    CShareLayer* page = CShareLayer::create("ShareScene/Bg.jpg");
+    engine::Director::instance().getRunningScene()->addChild(page);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(page->waitingForReferrals());
+    EXPECT_EQ(page->claimable(), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (page->waitingForReferrals() && std::chrono::steady_clock::now() < deadline)
+        engine::Director::instance().frame(0, false);
+    EXPECT_EQ(page->claimable(), 600);
+}
+
+// The page may be gone before the answer comes; the answer then touches nothing.
+TEST_F(InvitePage, AnAnswerAfterThePageIsGoneIsDropped) {
+    server.count = 2;
+    server.delayMs = 300;
+    CShareLayer* page = CShareLayer::create("ShareScene/Bg.jpg");
+    engine::Director::instance().getRunningScene()->addChild(page);
+    engine::Director::instance().frame(0, false);
+    page->removeFromParent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    engine::Director::instance().frame(0, false);
+    EXPECT_EQ(player().GetUnclaimed(), 0);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
     ASSERT_NE(page, nullptr);
     engine::Director::instance().getRunningScene()->addChild(page);
-    ASSERT_EQ(page->appCount(), 1u);
+    ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
     ASSERT_TRUE(frameUntil([&] { return iconOf(page)->hasTexture(); }));
     std::string name = CMoreExcitingLayer::safeIconName(pictures.url() + "/icons/..%2F..%2Fsettings.json");
     EXPECT_EQ(name, "_2F.._2Fsettings.json");
@@ -95,7 +95,8 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
 
     CMoreExcitingLayer* again = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(again);
-    EXPECT_TRUE(iconOf(again)->hasTexture());  // from the cache, at once
+    ASSERT_TRUE(frameUntil([&] { return again->appCount() == 1; }));
+    EXPECT_TRUE(iconOf(again)->hasTexture());  // from the cache, as soon as the row is there
     EXPECT_EQ(pictures.requests().size(), 1u);
     again->removeFromParent();
 
@@ -104,6 +105,7 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     apps = listing(pictures.url() + "/icons/fresh.png");
     CMoreExcitingLayer* third = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(third);
+    ASSERT_TRUE(frameUntil([&] { return third->appCount() == 1; }));
     ASSERT_TRUE(frameUntil([&] { return iconOf(third)->hasTexture(); }));
     EXPECT_EQ(pictures.requests().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "fresh.png"));
@@ -128,6 +130,7 @@ TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
     auto apps = listing(pictures.url() + "/late.png");
     CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(page);
+    ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
     page->removeFromParent();  // gone without its back action, so the download is still under way
     frameUntil([] { return false; }, 1);
     EXPECT_FALSE(std::filesystem::exists(CMoreExcitingLayer::iconFolder() + "late.png"));
@@ -138,6 +141,7 @@ TEST_F(MoreExciting, AShortListStartsUnderTheTitleAndALongDescriptionFitsItsBox)
                         "Chess puzzles for the small hours, from easy to fiendish, with a hint when you are stuck.");
     CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
     engine::Director::instance().getRunningScene()->addChild(page);
+    ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
     engine::ui::ScrollView* list = page->getScrollView();
     ASSERT_NE(list, nullptr);
     engine::Node* row = list->getChildByName("Stars");
@@ -169,6 +173,22 @@ TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {
     CMoreExcitingLayer* own = CMoreExcitingLayer::create(0, [&] { left = true; });
     own->onKeyReleased(7);
     EXPECT_TRUE(left);
+}
+
+// A silent app-list server holds no frame: the page opens at once, draws on without rows and still leaves.
+TEST_F(MoreExciting, ASilentServerHoldsNoFrame) {
+    FrameServer apps(address, 6505, 0x0BADF00D, [](const Bytes&) { return FrameReply::silent(); });
+    auto& director = engine::Director::instance();
+    auto start = std::chrono::steady_clock::now();
+    director.pushScene(CMoreExcitingScene::create(0, nullptr));
+    for (int i = 0; i < 10; ++i) director.frame(0, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    auto* page = dynamic_cast<CMoreExcitingLayer*>(director.getRunningScene()->getChildren().front());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getScrollView(), nullptr);
+    page->onKeyReleased(6);
+    director.frame(0, false);
+    EXPECT_EQ(director.sceneStackSize(), 1u);
 }
 
 }  // namespace

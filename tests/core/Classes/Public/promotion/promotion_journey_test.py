@@ -96,6 +96,7 @@ def answer_box(drive, text):
     drive.order(f"type {text}")
     drive.tap("InputBox/CFRbtok.png")
     drive.order("step 0.3")
+    drive.order("wait 0.5")  # the score server answers in real time
 
 
 def main():
@@ -121,7 +122,7 @@ def main():
                 failures.append(f"first visit: {downloads} downloads for {len(icons)} rows")
             drive.order("key back")
             drive.order("open CMoreExcitingScene")
-            drive.order("frame")
+            drive.order("wait 0.5")  # the list comes in real time; the icons then come from the cache
             cached = [n for n in drive.nodes() if n.get("name") == "Litimg" and n.get("image")]
             if servers.count("icon request") != downloads or len(cached) != 4:
                 failures.append(f"second visit: {servers.count('icon request') - downloads} downloads, "
