@@ -45,11 +45,15 @@ bool gameAvailable(int tag) {
     const auto& entries = gameEntries();
     switch (tag) {
         case CStartLayer::kFreeGame:
-        case CStartLayer::kHexGame: return entries.useBlockMode && entries.createBlockScene;
+        case CStartLayer::kHexGame:
+            return entries.useBlockMode && entries.createBlockScene;
         // The star game cannot start without its saved-game choice.
-        case CStartLayer::kStarGame: return entries.useBlockMode && entries.createBlockScene && entries.setStarContinue;
-        case CStartLayer::kBallGames: return entries.createVariantChooser != nullptr;
-        default: return true;
+        case CStartLayer::kStarGame:
+            return entries.useBlockMode && entries.createBlockScene && entries.setStarContinue;
+        case CStartLayer::kBallGames:
+            return entries.createVariantChooser != nullptr;
+        default:
+            return true;
     }
 }
 
@@ -115,7 +119,8 @@ void CStartLayer::initUI() {
     }
     // Alone, the colouring book stands in the middle of the screen.
     if (shownGames == 0) {
-        if (engine::Node* colouring = buttonOf(kColouring)) colouring->setPosition(visible.width / 2, visible.height / 2);
+        if (engine::Node* colouring = buttonOf(kColouring))
+            colouring->setPosition(visible.width / 2, visible.height / 2);
     }
 
     auto* player = ns_common::MyUserHelper::getInstance();
@@ -161,14 +166,20 @@ void CStartLayer::touchEventItem(int tag) {
     if (entries.playClick) entries.playClick();
     auto& director = engine::Director::instance();
     switch (tag) {
-        case kShare: shareApp(-1); break;
-        case kFeedback: tovalin::common::showFeedback(); break;
+        case kShare:
+            shareApp(-1);
+            break;
+        case kFeedback:
+            tovalin::common::showFeedback();
+            break;
         case kMoreApps:
             if (entries.createMoreExcitingScene) {
                 if (engine::Scene* scene = entries.createMoreExcitingScene()) director.pushScene(scene);
             }
             break;
-        case kSlide: slide(); break;
+        case kSlide:
+            slide();
+            break;
         case kSettings:
             if (entries.createSettingLayer && getParent()) {
                 if (engine::Node* settings = entries.createSettingLayer()) {
@@ -213,7 +224,8 @@ void CStartLayer::touchEventItem(int tag) {
             startBlockGame(BlockGame::Star, true, engine::Color3B::black());
             tovalin::common::onEvent("gamemode", "standard");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -222,12 +234,14 @@ void CStartLayer::slide() {
     m_nSlideMoving = 1;
     float distance = 105.0f * m_nBottomButtons + 60;
     m_nSlideState = m_nSlideState == 0 ? 1 : 0;
-    m_pSlideGroup->runAction(engine::Sequence::create(
-        engine::MoveBy::create(0.3f, {m_nSlideState == 1 ? distance : -distance, 0}),
-        engine::CallFunc::create([this] { StopMoveBtn(); })));
+    m_pSlideGroup->runAction(
+        engine::Sequence::create(engine::MoveBy::create(0.3f, {m_nSlideState == 1 ? distance : -distance, 0}),
+                                 engine::CallFunc::create([this] { StopMoveBtn(); })));
 }
 
-void CStartLayer::StopMoveBtn() { m_nSlideMoving = 0; }
+void CStartLayer::StopMoveBtn() {
+    m_nSlideMoving = 0;
+}
 
 bool CStartLayer::onTouchBegan() {
     if (m_nSlideState == 1) slide();

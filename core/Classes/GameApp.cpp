@@ -32,7 +32,9 @@ constexpr int kScorePort = 6600;
 constexpr int kGameId = 21;
 constexpr int kFirstRunCoins = 300;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
 void runEntry(void (*entry)()) {
     if (entry) entry();
@@ -65,12 +67,14 @@ GameApp::~GameApp() {
 
 std::vector<std::string> GameApp::searchPathsFor(const std::string& word) {
     const std::string colouring = "vorn_family_coloring/";
-    return {colouring + "pub",         colouring + word,      colouring + "zh",     "multiColorAA/aa/pub",
-            "multiColorAA/aa/" + word, "res-blocks/pub",      "res-blocks/" + word, "PublicRes/pub",
-            "PublicRes/" + word,       "PublicRes/zh",        "res-blocks/zh",      "multiColorAA/aa/zh"};
+    return {colouring + "pub",         colouring + word, colouring + "zh",     "multiColorAA/aa/pub",
+            "multiColorAA/aa/" + word, "res-blocks/pub", "res-blocks/" + word, "PublicRes/pub",
+            "PublicRes/" + word,       "PublicRes/zh",   "res-blocks/zh",      "multiColorAA/aa/zh"};
 }
 
-bool GameApp::keepsAspect(float width, float height) { return width / 3 == height * 0.25f; }
+bool GameApp::keepsAspect(float width, float height) {
+    return width / 3 == height * 0.25f;
+}
 
 void GameApp::initResource() {
     auto& audio = engine::Audio::instance();
@@ -96,8 +100,8 @@ bool GameApp::launched() {
     // The desktop loop makes the GL view, titled "Hollow Pike", before launch; headless checks run without one.
     if (!director.hasView()) ENGINE_LOG("no GL view: running headless");
     engine::Size frame = director.getFrameSize();
-    director.setDesignSize(720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect
-                                                                              : engine::FitRule::Stretch);
+    director.setDesignSize(
+        720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect : engine::FitRule::Stretch);
     director.setFrameInterval(1.0 / 60);
     director.runWithScene(CStartScene::create());
     runEntry(ns_common::gameEntries().cacheAnimations);
@@ -144,7 +148,9 @@ void GameApp::getParamThreadRun() {
     }
 }
 
-void GameApp::checkAndUpdatePictures() { downLoadPictures(); }
+void GameApp::checkAndUpdatePictures() {
+    downLoadPictures();
+}
 
 std::vector<_reference> getAllUpdateName() {
     std::vector<_reference> missing;

@@ -56,7 +56,7 @@ std::string ShareKit::toJson(const Dictionary& dictionary) {
 
 bool ShareKit::fromJson(const std::string& json, Dictionary& out) {
     std::unique_ptr<cJSON, decltype(&cJSON_Delete)> object(cJSON_ParseWithLength(json.data(), json.size()),
-                                                            cJSON_Delete);
+                                                           cJSON_Delete);
     if (!object || !cJSON_IsObject(object.get())) return false;
     Dictionary result;
     for (const cJSON* item = object->child; item; item = item->next) {
@@ -88,7 +88,9 @@ void ShareKit::getUserInfo(int platform, ResultCallback callback) {
     answer(callback, Fail, platform);
 }
 
-void ShareKit::cancelAuthorize(int platform) { noteAccountCall("cancelAuthorize", platform); }
+void ShareKit::cancelAuthorize(int platform) {
+    noteAccountCall("cancelAuthorize", platform);
+}
 
 Dictionary ShareKit::getAuthInfo(int platform) {
     noteAccountCall("getAuthInfo", platform);

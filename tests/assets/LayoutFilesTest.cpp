@@ -23,9 +23,19 @@ const fs::path kRes = PIKE_RES_DIR;
 
 std::vector<std::string> searchPaths(const std::string& word) {
     const std::string colouring = "vorn_family_coloring/";
-    return {colouring + "pub", colouring + word, colouring + "zh", "multiColorAA/aa/pub", "multiColorAA/aa/" + word,
-            "res-blocks/pub", "res-blocks/" + word, "PublicRes/pub", "PublicRes/" + word, "PublicRes/zh",
-            "res-blocks/zh", "multiColorAA/aa/zh", ""};
+    return {colouring + "pub",
+            colouring + word,
+            colouring + "zh",
+            "multiColorAA/aa/pub",
+            "multiColorAA/aa/" + word,
+            "res-blocks/pub",
+            "res-blocks/" + word,
+            "PublicRes/pub",
+            "PublicRes/" + word,
+            "PublicRes/zh",
+            "res-blocks/zh",
+            "multiColorAA/aa/zh",
+            ""};
 }
 
 std::optional<fs::path> find(const std::string& name, const std::string& word) {

@@ -77,7 +77,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT void JNICALL Java_org_hollowpike_engine_EngineHelper_nativeSetContext(JNIEnv* env, jclass, jobject context,
-                                                                               jobject assets) {
+                                                                                jobject assets) {
     engine::Jni::setClassLoaderFrom(context);
     android::useAssetManager(env, assets);
 }
@@ -87,7 +87,9 @@ JNIEXPORT jboolean JNICALL Java_com_tovalin_game_UserGameHelper_nativeChangeUser
     return JNI_TRUE;
 }
 
-JNIEXPORT jint JNICALL Java_com_tovalin_game_UserGameHelper_nativeGetTotalUserGold(JNIEnv*, jclass) { return 300; }
+JNIEXPORT jint JNICALL Java_com_tovalin_game_UserGameHelper_nativeGetTotalUserGold(JNIEnv*, jclass) {
+    return 300;
+}
 
 JNIEXPORT void JNICALL Java_com_tovalin_game_UserGameHelper_nativeAfterShareApp(JNIEnv*, jclass, jint platform) {
     showStatus("shared " + std::to_string(platform));

@@ -19,16 +19,19 @@ Figures& Figures::instance() {
     return figures;
 }
 
-void Figures::add(const std::string& name, Measure measure) { _figures.emplace_back(name, std::move(measure)); }
+void Figures::add(const std::string& name, Measure measure) {
+    _figures.emplace_back(name, std::move(measure));
+}
 
 const BuildPaths& buildPaths() {
-    static const BuildPaths paths{PIKE_JAVA,
-                                  PIKE_HOST_JAR,
-                                  std::getenv("PIKE_CORE_LIBRARY") ? std::getenv("PIKE_CORE_LIBRARY") : PIKE_CORE_LIBRARY,
-                                  PIKE_DRIVER_LIBRARY,
-                                  PIKE_RESOURCES,
-                                  PIKE_BARE_JAR,
-                                  PIKE_BARE_LIBRARY};
+    static const BuildPaths paths{
+        PIKE_JAVA,
+        PIKE_HOST_JAR,
+        std::getenv("PIKE_CORE_LIBRARY") ? std::getenv("PIKE_CORE_LIBRARY") : PIKE_CORE_LIBRARY,
+        PIKE_DRIVER_LIBRARY,
+        PIKE_RESOURCES,
+        PIKE_BARE_JAR,
+        PIKE_BARE_LIBRARY};
     return paths;
 }
 

@@ -78,8 +78,8 @@ FigureValues measureStart() {
                                   order);
     };
     const auto launchBare = [&] {
-        return secondsToFirstLine({paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary},
-                                  "");
+        return secondsToFirstLine(
+            {paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary}, "");
     };
 
     // The player's usual start finds the data folder of earlier ones; the very first start makes it.

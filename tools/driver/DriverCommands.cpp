@@ -37,7 +37,9 @@ std::string quote(const std::string& text) {
     return buffer.GetString();
 }
 
-std::string ok(const std::string& fields = "") { return "{\"ok\":true" + (fields.empty() ? "" : "," + fields) + "}"; }
+std::string ok(const std::string& fields = "") {
+    return "{\"ok\":true" + (fields.empty() ? "" : "," + fields) + "}";
+}
 
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -110,7 +112,9 @@ std::string open(const std::string& name) {
 
 }  // namespace
 
-std::string DriverCommands::error(const std::string& message) { return "{\"ok\":false,\"error\":" + quote(message) + "}"; }
+std::string DriverCommands::error(const std::string& message) {
+    return "{\"ok\":false,\"error\":" + quote(message) + "}";
+}
 
 std::string DriverCommands::answerOnEngineThread(const std::string& line) {
     std::vector<std::string> words;
@@ -177,7 +181,8 @@ std::string DriverCommands::answerOnEngineThread(const std::string& line) {
     if (command == "set") {
         const std::string json = restOf(line, 2);
         if (words.size() < 3 || json.empty()) return error("usage: set KEY JSON");
-        if (!engine::KeyValueStore::instance().setJson(words[1], json)) return error("not a value for the store: " + json);
+        if (!engine::KeyValueStore::instance().setJson(words[1], json))
+            return error("not a value for the store: " + json);
         return ok();
     }
     if (command == "stats") return stats();
@@ -212,7 +217,8 @@ std::string DriverCommands::answer(const std::string& line) {
             const auto now = std::chrono::steady_clock::now();
             const double due = std::chrono::duration<double>(now - start).count();
             const double dt = std::min(due, total) - done;
-            if (dt > 0 && !host::EngineLoop::instance().runAndWait([dt] { engine::AppRunner::instance().step(dt, false); })) {
+            if (dt > 0 &&
+                !host::EngineLoop::instance().runAndWait([dt] { engine::AppRunner::instance().step(dt, false); })) {
                 return error("the app has ended");
             }
             done += std::max(dt, 0.0);

@@ -20,7 +20,9 @@ void AudioPlaySound(const char* path) {
     if (path) engine::Audio::instance().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
 
-void AudioSetVolume(float volume) { engine::Audio::instance().setEffectsVolume(volume); }
+void AudioSetVolume(float volume) {
+    engine::Audio::instance().setEffectsVolume(volume);
+}
 
 void KruShowGameText(engine::Node* parent, const std::string& text, const engine::Color3B& colour) {
     if (!parent) return;

@@ -1,3 +1,5 @@
 #include "BaseScene.h"
 
-bool CBaseScene::init() { return engine::Scene::init(); }
+bool CBaseScene::init() {
+    return engine::Scene::init();
+}

@@ -4,6 +4,6 @@
 #include "EngineLoop.h"
 
 extern "C" JNIEXPORT jint JNICALL Java_org_hollowpike_engine_EngineHelper_nativeRunEngine(JNIEnv*, jclass,
-                                                                                         jboolean driven) {
+                                                                                          jboolean driven) {
     return host::EngineLoop::instance().run(driven == JNI_TRUE);
 }

@@ -19,7 +19,9 @@
 
 namespace {
 
-jstring newString(JNIEnv* env, const std::string& text) { return engine::Jni::newString(env, text); }
+jstring newString(JNIEnv* env, const std::string& text) {
+    return engine::Jni::newString(env, text);
+}
 
 std::string defaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -94,12 +96,18 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_option(JNIEnv* en
     const auto& settings = host::HostSettings::instance();
     const std::string option = engine::Jni::toString(env, name);
     std::string value;
-    if (option == "data") value = engine::Files::instance().writableFolder();
-    else if (option == "lang") value = settings.language();
-    else if (option == "seed") value = settings.seed() ? std::to_string(*settings.seed()) : "";
-    else if (option == "width") value = std::to_string(host::EngineLoop::instance().frameWidth());
-    else if (option == "height") value = std::to_string(host::EngineLoop::instance().frameHeight());
-    else if (option == "window") value = settings.showWindow() ? "on" : "";
+    if (option == "data")
+        value = engine::Files::instance().writableFolder();
+    else if (option == "lang")
+        value = settings.language();
+    else if (option == "seed")
+        value = settings.seed() ? std::to_string(*settings.seed()) : "";
+    else if (option == "width")
+        value = std::to_string(host::EngineLoop::instance().frameWidth());
+    else if (option == "height")
+        value = std::to_string(host::EngineLoop::instance().frameHeight());
+    else if (option == "window")
+        value = settings.showWindow() ? "on" : "";
     return newString(env, value);
 }
 

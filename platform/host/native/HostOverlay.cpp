@@ -139,6 +139,8 @@ void HostOverlay::askToQuit() {
     engine::runOnEngineThread([] { addQuitQuestion(); });
 }
 
-void HostOverlay::quit() { EngineLoop::instance().quit(); }
+void HostOverlay::quit() {
+    EngineLoop::instance().quit();
+}
 
 }  // namespace host

@@ -85,7 +85,8 @@ bool isUrl(const std::string& text) {
         std::string authority = rest.substr(0, rest.find_first_of("/?#"));
         if (const auto colon = authority.rfind(':'); colon != std::string::npos) {
             const std::string port = authority.substr(colon + 1);
-            if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            if (port.empty() || port.size() > 5 ||
+                !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
                 std::stoi(port) > 65535) {
                 return false;
             }
@@ -131,7 +132,9 @@ HostSettings& HostSettings::instance() {
     return settings;
 }
 
-HostSettings::HostSettings() { reset(); }
+HostSettings::HostSettings() {
+    reset();
+}
 
 void HostSettings::reset() {
     std::lock_guard lock(_mutex);
@@ -154,20 +157,22 @@ std::string HostSettings::check(const std::string& key, const std::string& value
     const KeyRule* rule = findKey(key);
     if (!rule) return "unknown key \"" + key + "\"";
     switch (rule->kind) {
-    case Kind::Host:
-        return isHostName(value) ? "" : key + " wants a host name or address without port, not \"" + value + "\"";
-    case Kind::Url:
-        return isUrl(value) ? "" : key + " wants an http or https URL, not \"" + value + "\"";
-    case Kind::Key:
-        return parseKey(value) ? "" : key + " wants 32 bits written as 0x and up to 8 hex digits, not \"" + value + "\"";
-    case Kind::Number:
-        return parseNumber(value, 0, 1000) ? "" : key + " wants a whole number, not \"" + value + "\"";
-    case Kind::Switch:
-        return value == "on" || value == "off" ? "" : key + " wants on or off, not \"" + value + "\"";
-    case Kind::Text:
-        return std::none_of(value.begin(), value.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })
-                   ? ""
-                   : key + " holds a control character";
+        case Kind::Host:
+            return isHostName(value) ? "" : key + " wants a host name or address without port, not \"" + value + "\"";
+        case Kind::Url:
+            return isUrl(value) ? "" : key + " wants an http or https URL, not \"" + value + "\"";
+        case Kind::Key:
+            return parseKey(value) ? ""
+                                   : key + " wants 32 bits written as 0x and up to 8 hex digits, not \"" + value + "\"";
+        case Kind::Number:
+            return parseNumber(value, 0, 1000) ? "" : key + " wants a whole number, not \"" + value + "\"";
+        case Kind::Switch:
+            return value == "on" || value == "off" ? "" : key + " wants on or off, not \"" + value + "\"";
+        case Kind::Text:
+            return std::none_of(value.begin(), value.end(),
+                                [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })
+                       ? ""
+                       : key + " holds a control character";
     }
     return "";
 }
@@ -265,7 +270,9 @@ int HostSettings::shareMode() const {
     return mode ? static_cast<int>(*mode) : 0;
 }
 
-bool HostSettings::videoOn() const { return get("host.video") == "on"; }
+bool HostSettings::videoOn() const {
+    return get("host.video") == "on";
+}
 
 std::optional<std::string> HostSettings::onlineParameter(const std::string& name) const {
     std::lock_guard lock(_mutex);

@@ -128,8 +128,8 @@ struct Callbacks {
 
     void note(JNIEnv* env, const std::string& call) {
         jclass threadClass = env->FindClass("java/lang/Thread");
-        jobject current =
-            env->CallStaticObjectMethod(threadClass, env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;"));
+        jobject current = env->CallStaticObjectMethod(
+            threadClass, env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;"));
         env->ExceptionCheck();
         auto name = static_cast<jstring>(
             env->CallObjectMethod(current, env->GetMethodID(threadClass, "getName", "()Ljava/lang/String;")));
@@ -151,9 +151,15 @@ struct Callbacks {
     }
 } callbacks;
 
-void JNICALL afterVideo(JNIEnv* env, jclass, jint result) { callbacks.note(env, "afterVideo " + std::to_string(result)); }
-void JNICALL afterShare(JNIEnv* env, jclass, jint platform) { callbacks.note(env, "afterShare " + std::to_string(platform)); }
-void JNICALL afterComment(JNIEnv* env, jclass) { callbacks.note(env, "afterComment"); }
+void JNICALL afterVideo(JNIEnv* env, jclass, jint result) {
+    callbacks.note(env, "afterVideo " + std::to_string(result));
+}
+void JNICALL afterShare(JNIEnv* env, jclass, jint platform) {
+    callbacks.note(env, "afterShare " + std::to_string(platform));
+}
+void JNICALL afterComment(JNIEnv* env, jclass) {
+    callbacks.note(env, "afterComment");
+}
 
 void registerCallbacks(JNIEnv* env) {
     JNINativeMethod methods[] = {
@@ -226,7 +232,8 @@ TEST(HostClasses, DefaultsAnswerAsADesktopWithoutStoreOrAdNetwork) {
     EXPECT_EQ(jvm.callString("com/tovalin/common/BaseActivityHelper", "getNetworkTypeStatic", "()Ljava/lang/String;"),
               "wifi");
     // A device id stays the same from one call (and start) to the next.
-    const std::string id = jvm.callString("com/tovalin/common/UserApp", "getDeviceId", "(Z)Ljava/lang/String;", JNI_FALSE);
+    const std::string id =
+        jvm.callString("com/tovalin/common/UserApp", "getDeviceId", "(Z)Ljava/lang/String;", JNI_FALSE);
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(jvm.callString("com/tovalin/common/UserApp", "getDeviceId", "(Z)Ljava/lang/String;", JNI_FALSE), id);
 
@@ -246,7 +253,8 @@ TEST(HostClasses, ConfiguredAnswersAndAVideoThatEndsAtOnceFromTheHostThread) {
     EXPECT_TRUE(jvm.callBoolean("com/tovalin/ad/AdsManager", "isShowVideoStatic", "()Z"));
     EXPECT_EQ(jvm.callInt("com/tovalin/game/GameActHelper", "getShareMode", "()I"), 1);
     EXPECT_EQ(jvm.callString("com/tovalin/common/UserApp", "getAppChannelStatic", "()Ljava/lang/String;"), "google");
-    EXPECT_EQ(jvm.callString("com/tovalin/common/UserApp", "getAppVerType", "()Ljava/lang/String;"), "HIDDEN_MORE_GAME");
+    EXPECT_EQ(jvm.callString("com/tovalin/common/UserApp", "getAppVerType", "()Ljava/lang/String;"),
+              "HIDDEN_MORE_GAME");
     EXPECT_EQ(jvm.callString("com/tovalin/common/BaseActivityHelper", "getOnlineConfigParams",
                              "(Ljava/lang/String;)Ljava/lang/String;", jvm.string("interadtimes")),
               "2");

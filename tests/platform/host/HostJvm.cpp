@@ -63,8 +63,8 @@ HostJvm::HostJvm(const std::vector<std::string>& arguments, bool configure) {
     }
 
     jclass natives = _env->FindClass("org/hollowpike/host/HostNatives");
-    jobjectArray args = _env->NewObjectArray(static_cast<jsize>(arguments.size()), _env->FindClass("java/lang/String"),
-                                             nullptr);
+    jobjectArray args =
+        _env->NewObjectArray(static_cast<jsize>(arguments.size()), _env->FindClass("java/lang/String"), nullptr);
     for (size_t i = 0; i < arguments.size(); ++i) {
         _env->SetObjectArrayElement(args, static_cast<jsize>(i), string(arguments[i]));
         checkNoException(_env);
@@ -99,7 +99,8 @@ int HostJvm::runMain(const std::vector<std::string>& arguments, std::string* err
     jclass bytesClass = env->FindClass("java/io/ByteArrayOutputStream");
     jobject bytes = env->NewObject(bytesClass, env->GetMethodID(bytesClass, "<init>", "()V"));
     jclass printClass = env->FindClass("java/io/PrintStream");
-    jobject print = env->NewObject(printClass, env->GetMethodID(printClass, "<init>", "(Ljava/io/OutputStream;)V"), bytes);
+    jobject print =
+        env->NewObject(printClass, env->GetMethodID(printClass, "<init>", "(Ljava/io/OutputStream;)V"), bytes);
     jclass system = env->FindClass("java/lang/System");
     env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, "setErr", "(Ljava/io/PrintStream;)V"), print);
     checkNoException(env);
@@ -111,7 +112,8 @@ int HostJvm::runMain(const std::vector<std::string>& arguments, std::string* err
         checkNoException(env);
     }
     jclass main = env->FindClass("org/hollowpike/host/Main");
-    const int status = env->CallStaticIntMethod(main, env->GetStaticMethodID(main, "run", "([Ljava/lang/String;)I"), args);
+    const int status =
+        env->CallStaticIntMethod(main, env->GetStaticMethodID(main, "run", "([Ljava/lang/String;)I"), args);
     checkNoException(env);
     auto text = static_cast<jstring>(
         env->CallObjectMethod(bytes, env->GetMethodID(bytesClass, "toString", "()Ljava/lang/String;")));
@@ -119,7 +121,9 @@ int HostJvm::runMain(const std::vector<std::string>& arguments, std::string* err
     return status;
 }
 
-jstring HostJvm::string(const std::string& text) { return engine::Jni::newString(_env, text); }
+jstring HostJvm::string(const std::string& text) {
+    return engine::Jni::newString(_env, text);
+}
 
 std::string HostJvm::callString(const char* cls, const char* method, const char* signature, ...) {
     jclass c = hostClass(cls);
@@ -171,6 +175,8 @@ void HostJvm::callVoid(const char* cls, const char* method, const char* signatur
     checkNoException(_env);
 }
 
-std::string HostJvm::takeCalls() { return callString("org/hollowpike/host/Host", "takeCalls", "()Ljava/lang/String;"); }
+std::string HostJvm::takeCalls() {
+    return callString("org/hollowpike/host/Host", "takeCalls", "()Ljava/lang/String;");
+}
 
 }  // namespace support

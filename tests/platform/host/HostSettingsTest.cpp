@@ -25,8 +25,8 @@ protected:
 
 TEST_F(HostSettingsTest, DefaultsLeaveEveryServerUnsetAndAnswerAsADesktopWithoutStore) {
     for (const char* server : {"score_server", "catalogue_server", "app_list_server", "online_param_server",
-                               "fallback_server", "dns_resolver", "config_url", "ip_lookup_url",
-                               "picture_storage_url", "list_server_url", "address_record_url", "store_url"}) {
+                               "fallback_server", "dns_resolver", "config_url", "ip_lookup_url", "picture_storage_url",
+                               "list_server_url", "address_record_url", "store_url"}) {
         EXPECT_FALSE(settings.isSet(server)) << server;
     }
     EXPECT_EQ(settings.get("host.version_type"), "HIDDEN_COMMENT0");
@@ -37,9 +37,10 @@ TEST_F(HostSettingsTest, DefaultsLeaveEveryServerUnsetAndAnswerAsADesktopWithout
 }
 
 TEST_F(HostSettingsTest, FileLinesAreTakenWithBlanksCommentsAndSpacesAroundTheEqualsSign) {
-    const auto path = write("# a test server\n\nscore_server = 127.0.4.2\n  frame_key=0xDEADBEEF  \n"
-                            "host.video = on\nhost.share_mode = 1\nhost.param.interadtimes = 3\n"
-                            "host.param.ShareUrl =\nconfig_url = http://127.0.4.2:8080/config/\n");
+    const auto path = write(
+        "# a test server\n\nscore_server = 127.0.4.2\n  frame_key=0xDEADBEEF  \n"
+        "host.video = on\nhost.share_mode = 1\nhost.param.interadtimes = 3\n"
+        "host.param.ShareUrl =\nconfig_url = http://127.0.4.2:8080/config/\n");
     ASSERT_EQ(settings.loadFile(path), "");
     EXPECT_EQ(settings.get("score_server"), "127.0.4.2");
     EXPECT_EQ(settings.frameKey(), 0xDEADBEEFu);
@@ -98,8 +99,8 @@ TEST_F(HostSettingsTest, CommandLineTakesEveryOptionAndRefusesBadOnes) {
     EXPECT_TRUE(settings.showWindow());
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--lang", "fr"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--size", "720"},
-        {"--size", "10x10"}, {"--seed"}, {"--frobnicate"}, {"--config", dir.file("absent.conf")},
+        {"--lang", "fr"},    {"--seed", "-1"}, {"--seed", "4294967296"}, {"--size", "720"},
+        {"--size", "10x10"}, {"--seed"},       {"--frobnicate"},         {"--config", dir.file("absent.conf")},
     };
     for (const auto& arguments : bad) {
         EXPECT_NE(settings.parseArguments(arguments), "") << arguments[0];

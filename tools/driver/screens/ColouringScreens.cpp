@@ -2,8 +2,8 @@
 #include "canvas/DrawPicScene.h"
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/CVuskChoiceLayers.h"
-#include "dialogs/CleanLayer.h"
 #include "dialogs/CVuskSettingLayer.h"
+#include "dialogs/CleanLayer.h"
 #include "dialogs/ExampleLayer.h"
 #include "dialogs/PellisReputationLayer.h"
 #include "dialogs/SaveNote.h"
@@ -52,10 +52,12 @@ const ScreenRegistration kRating("PellisReputationLayer", [] { return overCanvas
 
 const ScreenRegistration kUpdateChoice("CVuskUpdateChoiceLayer",
                                        [] { return overCanvas(CVuskUpdateChoiceLayer::create([](int) {})); });
-const ScreenRegistration kUploadChoice(
-    "CVuskUpLoadChoiceLayer", [] { return overCanvas(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {})); });
-const ScreenRegistration kFinishDraw(
-    "CVuskFinishDrawLayer", [] { return overCanvas(CVuskFinishDrawLayer::create([](engine::Node*, int) {})); });
+const ScreenRegistration kUploadChoice("CVuskUpLoadChoiceLayer", [] {
+    return overCanvas(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {}));
+});
+const ScreenRegistration kFinishDraw("CVuskFinishDrawLayer", [] {
+    return overCanvas(CVuskFinishDrawLayer::create([](engine::Node*, int) {}));
+});
 const ScreenRegistration kClean("CleanLayer", [] { return overCanvas(CleanLayer::create(2)); });
 
 }  // namespace

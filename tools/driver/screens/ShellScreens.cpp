@@ -60,7 +60,8 @@ const ScreenRegistration kPrompt("CPromptUI", [] {
     engine::Vec2 button{360, 640};
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
         if (engine::Node* layer = scene->getChildByName("DrawStart")) {
-            if (engine::Node* colouring = layer->getChildByTag(CStartLayer::kColouring)) button = colouring->getPosition();
+            if (engine::Node* colouring = layer->getChildByTag(CStartLayer::kColouring))
+                button = colouring->getPosition();
         }
     }
     return overRunningScene(

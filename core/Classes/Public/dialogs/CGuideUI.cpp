@@ -17,7 +17,9 @@ constexpr float kDotRadius = 10;
 constexpr engine::Color4F kDotColour{40 / 255.0f, 40 / 255.0f, 40 / 255.0f, 1};
 constexpr engine::Color4F kHighlightColour{80 / 255.0f, 80 / 255.0f, 120 / 255.0f, 1};
 
-engine::Size visibleSize() { return engine::Director::instance().getVisibleSize(); }
+engine::Size visibleSize() {
+    return engine::Director::instance().getVisibleSize();
+}
 
 }  // namespace
 
@@ -110,7 +112,9 @@ void CGuideUI::SetHighLightPageFlag() {
     addChild(m_pHighlight, 1);
 }
 
-void CGuideUI::touchEventPageview() { SetHighLightPageFlag(); }
+void CGuideUI::touchEventPageview() {
+    SetHighLightPageFlag();
+}
 
 void CGuideUI::touchEventLayout() {
     int current = m_pPageView->getCurrentPageIndex();

@@ -12,8 +12,8 @@ class DrawNode;
 namespace ui {
 class Layout;
 class PageView;
-}
-}
+}  // namespace ui
+}  // namespace engine
 
 /// The full-screen paged tutorial: one picture a page, read from a folder by number, with a row of page dots. A tap
 /// turns to the next page; a tap on the last hides the guide and runs the caller's callback.
@@ -31,8 +31,7 @@ public:
     }
     bool init(const std::string& folder, std::function<void()> onClose, const std::string& extension,
               const std::string& closePicture);
-    bool init(const std::vector<std::string>& pictures, std::function<void()> onClose,
-              const std::string& closePicture);
+    bool init(const std::vector<std::string>& pictures, std::function<void()> onClose, const std::string& closePicture);
 
     virtual engine::ui::Layout* getBackground() { return m_pBackground; }
     virtual void setBackground(engine::ui::Layout* layout) { m_pBackground = layout; }

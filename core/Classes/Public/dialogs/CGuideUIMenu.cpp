@@ -13,13 +13,11 @@ void CGuideUI::AddMenuForPage(int tag) {
     }
     if (!page) return;
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    auto* item = engine::ui::MenuItemImage::create(m_strClosePicture, m_strClosePicture, [this](engine::Ref*) {
-        MenuItemCallBack();
-    });
+    auto* item = engine::ui::MenuItemImage::create(m_strClosePicture, m_strClosePicture,
+                                                   [this](engine::Ref*) { MenuItemCallBack(); });
     if (!item) return;
     item->setPosition(visible.width / 2, visible.height / 4);
     engine::ui::Menu* menu = engine::ui::Menu::create({item});
     menu->setPosition(0, 0);
     page->addChild(menu);
 }
-

@@ -130,9 +130,9 @@ int CShowInputInfo::setInfoType(INPUT_INFO_TYPE type, const engine::Color3B& col
         const char* other;
     };
     static constexpr Texts kTexts[] = {
-        {"输入不能为空", "Content is null"},          {"输入内容过长", "Content too long"},
-        {"输入内容太短", "Content too short"},        {"只能输入数字", "Just No."},
-        {"只能输入是字母", "Just letters"},           {"只能输入数字和字母", "Just letters and numbers"},
+        {"输入不能为空", "Content is null"},   {"输入内容过长", "Content too long"},
+        {"输入内容太短", "Content too short"}, {"只能输入数字", "Just No."},
+        {"只能输入是字母", "Just letters"},    {"只能输入数字和字母", "Just letters and numbers"},
         {"操作失败", "Operation failure"},
     };
     if (type < kEmpty || type > kFailed) return -1;
@@ -143,7 +143,9 @@ int CShowInputInfo::setInfoType(INPUT_INFO_TYPE type, const engine::Color3B& col
     return 0;
 }
 
-void CShowInputInfo::setInfoString(const std::string& text, const engine::Color3B& colour) { addMessage(text, colour); }
+void CShowInputInfo::setInfoString(const std::string& text, const engine::Color3B& colour) {
+    addMessage(text, colour);
+}
 
 void CShowInputInfo::addMessage(const std::string& text, const engine::Color3B& colour) {
     if (!m_pBackground) return;

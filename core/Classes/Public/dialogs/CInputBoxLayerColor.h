@@ -11,7 +11,7 @@ class Touch;
 namespace ui {
 class Layout;
 }
-}
+}  // namespace engine
 
 namespace ns_common {
 

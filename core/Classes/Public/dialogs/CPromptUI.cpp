@@ -72,9 +72,13 @@ bool CPromptUI::insideHole(engine::Touch* touch) const {
     return local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height;
 }
 
-bool CPromptUI::onTouchBeganHyline(engine::Touch* touch) { return !insideHole(touch); }
+bool CPromptUI::onTouchBeganHyline(engine::Touch* touch) {
+    return !insideHole(touch);
+}
 
-bool CPromptUI::onTouchBeganBox(engine::Touch* touch) { return insideHole(touch); }
+bool CPromptUI::onTouchBeganBox(engine::Touch* touch) {
+    return insideHole(touch);
+}
 
 void CPromptUI::CreateTip(engine::Vec2 position, const char* picture) {
     if (!picture) return;

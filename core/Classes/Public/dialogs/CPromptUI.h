@@ -9,7 +9,7 @@ namespace engine {
 class ClipNode;
 class Sprite;
 class Touch;
-}
+}  // namespace engine
 
 /// A shade over the whole screen with a clear rectangular hole: touches outside the hole are swallowed, touches inside
 /// reach what lies below. A tip picture or a small frame animation goes with it.

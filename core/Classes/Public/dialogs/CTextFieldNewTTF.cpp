@@ -19,7 +19,8 @@ void initAppPubLangDict() {
         {"Username is too long，please re-enter", "Username can not be empt", "Loading..."},
         {"输入的数值过大，请重新输入", "名字不能为空", "加载中，请稍候..."},
         {"輸入的數值過大，請重新輸入", "名字不能為空", "加載中，請稍候..."},
-        {"入力の数値が大きすぎるため、再入力してください。", "名前は空にしないでください", "ローディーング中、少々お待ちください"},
+        {"入力の数値が大きすぎるため、再入力してください。", "名前は空にしないでください",
+         "ローディーング中、少々お待ちください"},
     };
     int code = ns_common::languageCode();
     const Texts& texts = kByLanguage[code >= 1 && code <= 3 ? code : 0];
@@ -75,10 +76,14 @@ void CTextFieldNewTTF::setMaxStringLength(int n) {
 
 std::string CTextFieldNewTTF::tooLongText() const {
     switch (tovalin::common::getSystemLanguage()) {
-        case 1: return "新名字过长，请重新出入";
-        case 2: return "新名字過長，請重新出入";
-        case 10: return "新しい名前が名が長すぎるので、再入力してください";
-        default: return "Username is too long，please re-enter";
+        case 1:
+            return "新名字过长，请重新出入";
+        case 2:
+            return "新名字過長，請重新出入";
+        case 10:
+            return "新しい名前が名が長すぎるので、再入力してください";
+        default:
+            return "Username is too long，please re-enter";
     }
 }
 
@@ -98,9 +103,11 @@ TextFieldTTFWithCursor::TextFieldTTFWithCursor() {
     initAppPubLangDict();
 }
 
-TextFieldTTFWithCursor* TextFieldTTFWithCursor::createTestFieldTTFWithCursor(
-    const std::string& placeholder, const std::string& fontName, float fontSize, engine::Node* parent,
-    const char* cursorPicture, const engine::Color3B& cursorColour) {
+TextFieldTTFWithCursor* TextFieldTTFWithCursor::createTestFieldTTFWithCursor(const std::string& placeholder,
+                                                                             const std::string& fontName,
+                                                                             float fontSize, engine::Node* parent,
+                                                                             const char* cursorPicture,
+                                                                             const engine::Color3B& cursorColour) {
     auto* field = new TextFieldTTFWithCursor();
     if (!field->initField(placeholder, fontName, fontSize, parent, cursorPicture ? cursorPicture : "", cursorColour)) {
         field->release();
@@ -114,6 +121,10 @@ void TextFieldTTFWithCursor::setFlipCursor(bool visible) {
     if (m_pCursor) m_pCursor->setVisible(visible);
 }
 
-bool TextFieldTTFWithCursor::getFlipCursor() const { return m_pCursor && m_pCursor->isVisible(); }
+bool TextFieldTTFWithCursor::getFlipCursor() const {
+    return m_pCursor && m_pCursor->isVisible();
+}
 
-std::string TextFieldTTFWithCursor::tooLongText() const { return Ln_Rank_MaxNewName; }
+std::string TextFieldTTFWithCursor::tooLongText() const {
+    return Ln_Rank_MaxNewName;
+}

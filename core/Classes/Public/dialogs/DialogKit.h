@@ -9,7 +9,7 @@
 namespace engine {
 class ColorLayer;
 class Node;
-}
+}  // namespace engine
 
 namespace ns_common {
 

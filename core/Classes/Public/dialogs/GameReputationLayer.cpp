@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kDaySeconds = 86400;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
 void loadCounters() {
     if (GameReputationLayer::m_ReputationReqTimes < 0) {
@@ -34,7 +36,9 @@ void loadCounters() {
     }
 }
 
-bool exists(const std::string& path) { return engine::Files::instance().exists(path); }
+bool exists(const std::string& path) {
+    return engine::Files::instance().exists(path);
+}
 
 }  // namespace
 
@@ -83,7 +87,9 @@ void GameReputationLayer::confirmCallback(engine::Ref*, engine::ui::TouchEventTy
     removeFromParent(true);
 }
 
-void GameReputationLayer::cancelCallback(engine::Ref*, engine::ui::TouchEventType) { removeFromParent(true); }
+void GameReputationLayer::cancelCallback(engine::Ref*, engine::ui::TouchEventType) {
+    removeFromParent(true);
+}
 
 void GameReputationLayer::addButtons(engine::Node* picture, const std::string& yes, const std::string& no) {
     auto handler = [this](int tag) {
@@ -100,8 +106,7 @@ void GameReputationLayer::addButtons(engine::Node* picture, const std::string& y
 
 void GameReputationLayer::initOverComment(bool second) {
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    engine::Sprite* picture =
-        engine::Sprite::create(second ? "gameover_comment/bg2.png" : "gameover_comment/bg.png");
+    engine::Sprite* picture = engine::Sprite::create(second ? "gameover_comment/bg2.png" : "gameover_comment/bg.png");
     if (picture) {
         picture->setPosition(visible.width / 2, visible.height / 2 + 48);
         addChild(picture, 1);
@@ -119,8 +124,8 @@ void GameReputationLayer::initUIView(bool second) {
     if (language == 3) languages = {"ja/", "en/"};
     engine::Files::instance().addSearchPath(folder);
     for (const std::string& word : languages) engine::Files::instance().addSearchPath(folder + word);
-    engine::ui::Widget* layout = engine::ui::LayoutReader::load(
-        second ? "reputation/GameReputationLayer_No.json" : "reputation/GameReputationLayer.json");
+    engine::ui::Widget* layout = engine::ui::LayoutReader::load(second ? "reputation/GameReputationLayer_No.json"
+                                                                       : "reputation/GameReputationLayer.json");
     if (!layout) return;
     layout->setFullScreenDrawing(true);
     layout->setPosition(0, 0);
@@ -150,8 +155,8 @@ void GameReputationLayer::initNewView(bool second) {
     if (language == 3) folder = exists("reputation/ja/pass_barrier_reputation_bg.png") ? "ja" : "en";
     std::string base = "reputation/" + folder + "/";
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    engine::Sprite* picture = engine::Sprite::create(
-        base + (second ? "pass_barrier_reputation_bg2.png" : "pass_barrier_reputation_bg.png"));
+    engine::Sprite* picture =
+        engine::Sprite::create(base + (second ? "pass_barrier_reputation_bg2.png" : "pass_barrier_reputation_bg.png"));
     if (picture) {
         picture->setPosition(visible.width / 2, visible.height / 2);
         addChild(picture, 1);
@@ -169,18 +174,17 @@ void GameReputationLayer::initView(bool second) {
     addChild(engine::ColorLayer::create(engine::Color4B{10, 10, 10, 160}), -1);
     engine::Size visible = engine::Director::instance().getVisibleSize();
     engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
-    if (engine::Sprite* background = engine::Sprite::create("reputation/pass_barrier_reputation_bg" + suffix + ".png")) {
+    if (engine::Sprite* background =
+            engine::Sprite::create("reputation/pass_barrier_reputation_bg" + suffix + ".png")) {
         background->setPosition(visible.width / 2, visible.height / 2);
         addChild(background);
     }
     std::string yes = std::string("reputation/pass_barrier_reputation_yes") + (second ? "2" : "") + suffix + ".png";
     std::string no = "reputation/pass_barrier_reputation_no" + suffix + ".png";
-    auto* noItem = engine::ui::MenuItemImage::create(no, no, [this](engine::Ref*) {
-        cancelCallback(this, engine::ui::TouchEventType::Ended);
-    });
-    auto* yesItem = engine::ui::MenuItemImage::create(yes, yes, [this](engine::Ref*) {
-        confirmCallback(this, engine::ui::TouchEventType::Ended);
-    });
+    auto* noItem = engine::ui::MenuItemImage::create(
+        no, no, [this](engine::Ref*) { cancelCallback(this, engine::ui::TouchEventType::Ended); });
+    auto* yesItem = engine::ui::MenuItemImage::create(
+        yes, yes, [this](engine::Ref*) { confirmCallback(this, engine::ui::TouchEventType::Ended); });
     std::vector<engine::ui::MenuItem*> items;
     if (noItem) {
         noItem->setPosition(visible.width / 2, visible.height / 2 + origin.y - 36);

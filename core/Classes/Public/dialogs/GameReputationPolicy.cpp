@@ -26,9 +26,13 @@ ns_common::WorkerThread& lookupThread() {
     return thread;
 }
 
-std::string text(const char* value) { return value ? value : ""; }
+std::string text(const char* value) {
+    return value ? value : "";
+}
 
-bool strictInt(const std::string& value, int& out) { return PUB_atoi(value.c_str(), &out) == 0; }
+bool strictInt(const std::string& value, int& out) {
+    return PUB_atoi(value.c_str(), &out) == 0;
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ void lookupAreaAndPolicy(bool google) {
     }
     if (!google) {
         std::string set = text(tovalin::common::getOnlineConfigParams("AdrCommentSet2"));
-        if (!set.empty()) s_ReputationConfig = ns_common::policyFromChannelSet(set, channel, version, s_ReputationConfig);
+        if (!set.empty())
+            s_ReputationConfig = ns_common::policyFromChannelSet(set, channel, version, s_ReputationConfig);
     } else {
         std::string set = text(tovalin::common::getOnlineConfigParams("GooCommentSet"));
         if (!set.empty()) {
@@ -129,9 +134,13 @@ void KRU_SynReputationOnlineConfig() {
     lookupThread().start([google = g_IsGoogleApp](ns_common::WorkerThread&) { lookupAreaAndPolicy(google); });
 }
 
-int KRU_GetReputationConfig() { return s_ReputationConfig; }
+int KRU_GetReputationConfig() {
+    return s_ReputationConfig;
+}
 
-void stopReputationLookup() { lookupThread().stop(); }
+void stopReputationLookup() {
+    lookupThread().stop();
+}
 
 void checkReputationConfig() {}
 

@@ -16,7 +16,9 @@ bool find(engine::JniMethodInfo& info, const char* className, const char* method
 }
 
 // Classes stay cached by the engine's helper; only a pending exception is ours to clear.
-void done(engine::JniMethodInfo& info) { engine::Jni::clearException(info.env); }
+void done(engine::JniMethodInfo& info) {
+    engine::Jni::clearException(info.env);
+}
 
 }  // namespace
 

@@ -26,15 +26,21 @@ bool shownUnlessHiddenToday(const char* flag) {
 
 }  // namespace
 
-bool PUB_ShowMoreHiddenGame() { return shownUnlessHiddenToday("HIDDEN_MORE_GAME"); }
-bool PUB_ShowAdsBtn() { return shownUnlessHiddenToday("HIDDEN_ADS_BTN"); }
+bool PUB_ShowMoreHiddenGame() {
+    return shownUnlessHiddenToday("HIDDEN_MORE_GAME");
+}
+bool PUB_ShowAdsBtn() {
+    return shownUnlessHiddenToday("HIDDEN_ADS_BTN");
+}
 
 bool PUB_ShowLoginBtn() {
     std::string type = tovalin::common::getAppVerType();
     return type.empty() || type.find("HIDDEN_LOGIN_BTN") == std::string::npos;
 }
 
-bool PUB_IsShowShare() { return host::callBool(host::kGameActHelper, "isShowShare", "isShowShare()").value_or(true); }
+bool PUB_IsShowShare() {
+    return host::callBool(host::kGameActHelper, "isShowShare", "isShowShare()").value_or(true);
+}
 
 bool PUB_IsShowFeedBack() {
     return host::callBool(host::kGameActHelper, "isShowFeedback", "isShowFeedback()").value_or(true);
@@ -45,24 +51,36 @@ bool PUB_IsShowRealNameRegistration() {
         .value_or(true);
 }
 
-bool PUB_IsShowMoreApp() { return false; }
+bool PUB_IsShowMoreApp() {
+    return false;
+}
 void PUB_IsShowAds(bool) {}
 
-int PUB_UseShareMode() { return host::callInt(host::kGameActHelper, "getShareMode", "getShareMode").value_or(0); }
+int PUB_UseShareMode() {
+    return host::callInt(host::kGameActHelper, "getShareMode", "getShareMode").value_or(0);
+}
 
 std::string PUB_GetSysLanguageStr() {
     static constexpr std::array<const char*, 20> kCodes = {"en", "zh", "zh-TW", "fr", "it", "de", "es",
-                                                           "nl", "ru", "ko", "ja", "hu",    "pt", "ar",
-                                                           "nb", "pl", "tr", "uk", "ro", "bg"};
+                                                           "nl", "ru", "ko",    "ja", "hu", "pt", "ar",
+                                                           "nb", "pl", "tr",    "uk", "ro", "bg"};
     int value = tovalin::common::getSystemLanguage();
     return value >= 0 && value < static_cast<int>(kCodes.size()) ? kCodes[value] : "en";
 }
 
-std::string PUB_KruShareContent(int n) { return MyUserHelper::getInstance()->getShareContent(n); }
-std::string PUB_KruShareUrl(int n) { return MyUserHelper::getInstance()->getShareUrl(n); }
-void PUB_KruShareApp(const char* text) { host::callWithText(host::kGameActHelper, "shareApp", text); }
+std::string PUB_KruShareContent(int n) {
+    return MyUserHelper::getInstance()->getShareContent(n);
+}
+std::string PUB_KruShareUrl(int n) {
+    return MyUserHelper::getInstance()->getShareUrl(n);
+}
+void PUB_KruShareApp(const char* text) {
+    host::callWithText(host::kGameActHelper, "shareApp", text);
+}
 
-std::string PUB_GetPrivacyPolicyUrl() { return host::stringField(host::kAdsConstant, "PrivacyPolicyUrl"); }
+std::string PUB_GetPrivacyPolicyUrl() {
+    return host::stringField(host::kAdsConstant, "PrivacyPolicyUrl");
+}
 
 std::string PUB_GetGlobelIntent() {
     return host::callString(host::kGameActHelper, "getGlobeIntent", "getGlobeIntent()").value_or("");
@@ -72,7 +90,9 @@ void PUB_SetGlobelIntent(const std::string& text) {
     host::callWithText(host::kGameActHelper, "setGlobeIntent", text.c_str());
 }
 
-void PUB_OpenApp(int appId) { host::callWithInt(host::kGameActHelper, "openApp", "(I)V", appId); }
+void PUB_OpenApp(int appId) {
+    host::callWithInt(host::kGameActHelper, "openApp", "(I)V", appId);
+}
 
 bool PUB_IsInstallApp(int appId) {
     engine::JniMethodInfo info;
@@ -82,27 +102,43 @@ bool PUB_IsInstallApp(int appId) {
     return installed;
 }
 
-void PUB_BackApp() { host::callVoid(host::kGameAct, "exitGameView", "exitGameView()"); }
+void PUB_BackApp() {
+    host::callVoid(host::kGameAct, "exitGameView", "exitGameView()");
+}
 
-void copyMsgToClipboard(const char* text) { host::callWithText(host::kBaseActivityHelper, "copyMsgToClipboard", text); }
+void copyMsgToClipboard(const char* text) {
+    host::callWithText(host::kBaseActivityHelper, "copyMsgToClipboard", text);
+}
 
-std::string getClipboardMsg() { return host::callString(host::kGameActHelper, "getClipboardMsg").value_or(""); }
+std::string getClipboardMsg() {
+    return host::callString(host::kGameActHelper, "getClipboardMsg").value_or("");
+}
 
-void copy2SystemDCIM(const char* path) { host::callWithText(host::kGameActHelper, "copy2SystemDCIM", path); }
+void copy2SystemDCIM(const char* path) {
+    host::callWithText(host::kGameActHelper, "copy2SystemDCIM", path);
+}
 
-void gotoAppStore(const char* package, const char*) { host::callWithText(host::kGameActHelper, "gotoAppStore", package); }
+void gotoAppStore(const char* package, const char*) {
+    host::callWithText(host::kGameActHelper, "gotoAppStore", package);
+}
 
 std::string pub_GetNetworkTypeStatic() {
     return host::callString(host::kBaseActivityHelper, "getNetworkTypeStatic", "getNetworkTypeStatic()").value_or("");
 }
 
-std::string pub_GetDownloadPath() { return engine::Files::instance().writableFolder(); }
+std::string pub_GetDownloadPath() {
+    return engine::Files::instance().writableFolder();
+}
 
-bool pub_SetDocumentDoNotBackup() { return true; }
+bool pub_SetDocumentDoNotBackup() {
+    return true;
+}
 
 namespace ns_common {
 
-int languageCode() { return static_cast<int>(engine::languageCode()); }
+int languageCode() {
+    return static_cast<int>(engine::languageCode());
+}
 
 const char* folderWord(int code) {
     if (code == 1) return "zh";

@@ -13,9 +13,15 @@ int s_playStart = 0;  // tick count of the first unmatched start; 0 = none
 
 }  // namespace
 
-void Stat_GameStartTimes(const char* name) { tovalin::common::onEvent("starttimes", name); }
-void Stat_GameOverTimes(const char* name) { tovalin::common::onEvent("overtimes", name); }
-void Stat_GameItemUseTimes(const char* name) { tovalin::common::onEvent("buy_gameitem", name); }
+void Stat_GameStartTimes(const char* name) {
+    tovalin::common::onEvent("starttimes", name);
+}
+void Stat_GameOverTimes(const char* name) {
+    tovalin::common::onEvent("overtimes", name);
+}
+void Stat_GameItemUseTimes(const char* name) {
+    tovalin::common::onEvent("buy_gameitem", name);
+}
 
 void Stat_GameCustom(const char* id, const char* value) {
     if (id && value) tovalin::common::onEvent(id, value);
@@ -35,7 +41,9 @@ void Stat_GameStopTime(const char* name) {
     s_playStart = 0;
 }
 
-void Stat_resetAll() { s_playNesting = 0; }
+void Stat_resetAll() {
+    s_playNesting = 0;
+}
 
 namespace ns_common {
 

@@ -4,11 +4,15 @@
 
 namespace {
 
-bool isPlain(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '*' || c == '_'; }
+bool isPlain(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '*' || c == '_';
+}
 
 }  // namespace
 
-unsigned char toHex(unsigned char x) { return x > 9 ? x + 55 : x + '0'; }
+unsigned char toHex(unsigned char x) {
+    return x > 9 ? x + 55 : x + '0';
+}
 
 unsigned char fromHex(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c - 55;
@@ -31,7 +35,9 @@ void encodeUrl(const std::string& in, std::string& out) {
     }
 }
 
-void encodeUrl(const char* in, std::string& out) { encodeUrl(std::string(in ? in : ""), out); }
+void encodeUrl(const char* in, std::string& out) {
+    encodeUrl(std::string(in ? in : ""), out);
+}
 
 void decodeUrl(const std::string& in, std::string& out) {
     out.clear();
@@ -49,4 +55,6 @@ void decodeUrl(const std::string& in, std::string& out) {
     }
 }
 
-void decodeUrl(const char* in, std::string& out) { decodeUrl(std::string(in ? in : ""), out); }
+void decodeUrl(const char* in, std::string& out) {
+    decodeUrl(std::string(in ? in : ""), out);
+}

@@ -101,7 +101,8 @@ std::vector<BestValueCache::Entry> BestValueCache::select(const std::vector<Entr
         char storedProp = propText ? static_cast<char>(propText[0]) : '\0';
         int storedValue = sqlite3_column_int(query.get(), 1);
         // The stored direction decides, not the entry's.
-        bool better = (storedProp == '1' && storedValue < entry.value) || (storedProp == '0' && storedValue > entry.value);
+        bool better =
+            (storedProp == '1' && storedValue < entry.value) || (storedProp == '0' && storedValue > entry.value);
         if (better) {
             chosen.push_back(entry);
             _pending.push_back({false, hurdle, storedProp, entry.value});
@@ -120,7 +121,8 @@ void BestValueCache::commit() {
         if (!statement.ok() ||
             sqlite3_bind_text(statement.get(), 1, pending.key.c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK ||
             sqlite3_bind_text(statement.get(), 2, prop, 1, SQLITE_TRANSIENT) != SQLITE_OK ||
-            sqlite3_bind_int(statement.get(), 3, pending.value) != SQLITE_OK || sqlite3_step(statement.get()) != SQLITE_DONE) {
+            sqlite3_bind_int(statement.get(), 3, pending.value) != SQLITE_OK ||
+            sqlite3_step(statement.get()) != SQLITE_DONE) {
             ENGINE_ERROR("sqlite3_exec err %s, %d", sqlite3_errmsg(_db), __LINE__);
         }
     }

@@ -23,7 +23,9 @@ constexpr const char* kVersionFileName = "game_levels_update.txt";
 
 bool s_withoutWorker = false;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
 // The "version" line of a version file, read by the same rules as the stored file is read later.
 std::string versionOf(const std::string& body) {
@@ -41,9 +43,15 @@ std::string versionOf(const std::string& body) {
     return "";
 }
 
-std::string flagKey(const std::string& game) { return game + "_updateflag"; }
-std::string dayKey(const std::string& game) { return game + "updatetime"; }
-std::string unpackedKey(const std::string& game) { return game + "_updateGetData"; }
+std::string flagKey(const std::string& game) {
+    return game + "_updateflag";
+}
+std::string dayKey(const std::string& game) {
+    return game + "updatetime";
+}
+std::string unpackedKey(const std::string& game) {
+    return game + "_updateGetData";
+}
 
 }  // namespace
 
@@ -66,9 +74,13 @@ CCheckUpdateLevels::CCheckUpdateLevels() {
     if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { UpdateLevelsThreadRun(); });
 }
 
-CCheckUpdateLevels::~CCheckUpdateLevels() { m_hThread.stop(); }
+CCheckUpdateLevels::~CCheckUpdateLevels() {
+    m_hThread.stop();
+}
 
-void CCheckUpdateLevels::withoutWorker() { s_withoutWorker = true; }
+void CCheckUpdateLevels::withoutWorker() {
+    s_withoutWorker = true;
+}
 
 std::string CCheckUpdateLevels::gameFolder(const std::string& game) {
     return engine::Files::instance().writableFolder() + game + "/";
@@ -124,7 +136,9 @@ int CCheckUpdateLevels::DownloadLevels(std::string game) {
     return 0;
 }
 
-int CCheckUpdateLevels::HasDownLoadlevels(std::string game) { return store().getInt(unpackedKey(game), 0); }
+int CCheckUpdateLevels::HasDownLoadlevels(std::string game) {
+    return store().getInt(unpackedKey(game), 0);
+}
 
 bool CCheckUpdateLevels::RunOnce() {
     std::optional<QueuedJob> job;

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
+bool isTrimmed(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';';
+}
 
 char* trim(char* text) {
     while (*text && isTrimmed(*text)) ++text;

@@ -51,7 +51,9 @@ std::string CGameBaseInfo::GetGameUserName() {
     return engine::KeyValueStore::instance().getString(kUserNameKey, currentName());
 }
 
-std::string CGameBaseInfo::GetRefereeName() { return engine::KeyValueStore::instance().getString(kRefereeKey, ""); }
+std::string CGameBaseInfo::GetRefereeName() {
+    return engine::KeyValueStore::instance().getString(kRefereeKey, "");
+}
 
 void CGameBaseInfo::SaveGameFlag(int id) {
     m_stGameBaseInfo.user_id = id;

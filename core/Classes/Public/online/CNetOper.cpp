@@ -13,7 +13,9 @@ CNetOper* CNetOper::GetInstance() {
     return &instance;
 }
 
-CNetOper::~CNetOper() { Stop(); }
+CNetOper::~CNetOper() {
+    Stop();
+}
 
 int CNetOper::Start(const char* host, unsigned short port) {
     if (!host || !*host) return StartWith(nullptr, false);
@@ -109,14 +111,32 @@ void CNetOper::NetOperRun() {
 
 void CNetOper::Execute(_net_oper_cmd& cmd) {
     switch (cmd.kind) {
-        case NetCmdKind::GameId: GetGameID(cmd); break;
-        case NetCmdKind::ModifyName: ModifyUserName(cmd); break;
-        case NetCmdKind::SetBestValue: SetBestValue(cmd); break;
-        case NetCmdKind::GetBestValue: GetBestValue(cmd); break;
-        case NetCmdKind::GetMyRank: GetMyRank(cmd); break;
-        case NetCmdKind::GetTotalRank: GetTotalRank(cmd); break;
-        case NetCmdKind::GetScoreRank: GetScoreRank(cmd); break;
-        case NetCmdKind::GetMyPosition: GetMyPostion(cmd); break;
-        case NetCmdKind::SetDareValue: SetDareValue(cmd); break;
+        case NetCmdKind::GameId:
+            GetGameID(cmd);
+            break;
+        case NetCmdKind::ModifyName:
+            ModifyUserName(cmd);
+            break;
+        case NetCmdKind::SetBestValue:
+            SetBestValue(cmd);
+            break;
+        case NetCmdKind::GetBestValue:
+            GetBestValue(cmd);
+            break;
+        case NetCmdKind::GetMyRank:
+            GetMyRank(cmd);
+            break;
+        case NetCmdKind::GetTotalRank:
+            GetTotalRank(cmd);
+            break;
+        case NetCmdKind::GetScoreRank:
+            GetScoreRank(cmd);
+            break;
+        case NetCmdKind::GetMyPosition:
+            GetMyPostion(cmd);
+            break;
+        case NetCmdKind::SetDareValue:
+            SetDareValue(cmd);
+            break;
     }
 }

@@ -34,7 +34,8 @@ void valueKey(char (&key)[N], int mode, int level, const char* tab) {
     std::memcpy(key, text.data(), std::min(text.size(), N - 1));
 }
 
-SPointSetParam pointsOf(const _cmd_set_bestvalue& record, const std::vector<ns_common::BestValueCache::Entry>& entries) {
+SPointSetParam pointsOf(const _cmd_set_bestvalue& record,
+                        const std::vector<ns_common::BestValueCache::Entry>& entries) {
     SPointSetParam param;
     param.head = headOf(record.head);
     for (const auto& entry : entries) {

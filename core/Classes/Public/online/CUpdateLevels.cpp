@@ -99,7 +99,8 @@ void CUpdateLevels::update(float) {
     if (m_pSpinner) m_pSpinner->removeFromParent();
     m_pSpinner = nullptr;
     if (m_pBg) {
-        m_pResult = engine::Sprite::create(state == kLevelsDone ? "update_levels/success.png" : "update_levels/fail.png");
+        m_pResult =
+            engine::Sprite::create(state == kLevelsDone ? "update_levels/success.png" : "update_levels/fail.png");
         if (m_pResult) {
             engine::Size size = m_pBg->getContentSize();
             m_pResult->setPosition(size.width / 2, size.height / 2);

@@ -26,13 +26,21 @@ constexpr const char* kDefaultWeixinName = "marrowfen";
 KruCommonParamGet* s_instance = nullptr;
 bool s_withoutWorker = false;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
-std::string slotKey(const char* format, int n) { return PUB_strformat(format, n); }
+std::string slotKey(const char* format, int n) {
+    return PUB_strformat(format, n);
+}
 
-std::string cut(const std::string& text, size_t most) { return text.size() > most ? text.substr(0, most) : text; }
+std::string cut(const std::string& text, size_t most) {
+    return text.size() > most ? text.substr(0, most) : text;
+}
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 std::string encoded(const char* value) {
     std::string out;
@@ -40,7 +48,9 @@ std::string encoded(const char* value) {
     return out;
 }
 
-std::string writable(const std::string& name) { return engine::Files::instance().writableFolder() + name; }
+std::string writable(const std::string& name) {
+    return engine::Files::instance().writableFolder() + name;
+}
 
 }  // namespace
 
@@ -87,14 +97,18 @@ void KruCommonParamGet::destroy() {
     if (s_instance) s_instance->m_hThread.stop();
 }
 
-void KruCommonParamGet::withoutWorker() { s_withoutWorker = true; }
+void KruCommonParamGet::withoutWorker() {
+    s_withoutWorker = true;
+}
 
 KruCommonParamGet::KruCommonParamGet() {
     keepServicesBeyondWorkers();
     MyUserHelper::getInstance();
 }
 
-KruCommonParamGet::~KruCommonParamGet() { m_hThread.stop(); }
+KruCommonParamGet::~KruCommonParamGet() {
+    m_hThread.stop();
+}
 
 int KruCommonParamGet::init() {
     checkResetAdsConfig();
@@ -200,14 +214,14 @@ void KruCommonParamGet::checkMoreAds() {
     std::string channel = channelText ? channelText : "";
     for (int n = 1; n <= kSlots; ++n) {
         if (n == 1) {
-            fetch("adsconfig/1/gameverinfo", base + "/kru/adsinfo1.txt?key=" +
-                                                  encoded(tovalin::common::getAppPkgName()) + "&platform=android");
+            fetch("adsconfig/1/gameverinfo",
+                  base + "/kru/adsinfo1.txt?key=" + encoded(tovalin::common::getAppPkgName()) + "&platform=android");
             continue;
         }
-        std::string tag = channel == "google" || channel == "apple"
-                              ? PUB_strformat("adsconfig-%s/%d/adsinfo-%s", channel.c_str(), n,
-                                              PUB_GetSysLanguageStr().c_str())
-                              : PUB_strformat("adsconfig-%s/%d/adsinfo-%s", "android", n, channel.c_str());
+        std::string tag =
+            channel == "google" || channel == "apple"
+                ? PUB_strformat("adsconfig-%s/%d/adsinfo-%s", channel.c_str(), n, PUB_GetSysLanguageStr().c_str())
+                : PUB_strformat("adsconfig-%s/%d/adsinfo-%s", "android", n, channel.c_str());
         fetch(tag, base + "/kru/" + tag + ".txt");
     }
 }

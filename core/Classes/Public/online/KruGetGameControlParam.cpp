@@ -42,11 +42,17 @@ void KruGetGameControlParam::destroy() {
     holder().reset();
 }
 
-void KruGetGameControlParam::withoutWorker() { s_withoutWorker = true; }
+void KruGetGameControlParam::withoutWorker() {
+    s_withoutWorker = true;
+}
 
-void KruGetGameControlParam::setFetch(Fetch fetch) { s_fetch = fetch ? fetch : GetOnlineParamValue; }
+void KruGetGameControlParam::setFetch(Fetch fetch) {
+    s_fetch = fetch ? fetch : GetOnlineParamValue;
+}
 
-KruGetGameControlParam::~KruGetGameControlParam() { m_hThread.stop(); }
+KruGetGameControlParam::~KruGetGameControlParam() {
+    m_hThread.stop();
+}
 
 int KruGetGameControlParam::init(const char* name) {
     if (m_bStarted) return 1;

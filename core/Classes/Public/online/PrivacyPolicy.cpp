@@ -21,8 +21,8 @@ bool InnerWebScene::init() {
         close->setPosition(visible.width - size.width / 2 - 10, visible.height - size.height / 2 - 10);
         closeHeight = size.height;
     }
-    engine::ColorLayer* web =
-        engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, visible.width, visible.height - closeHeight - 10);
+    engine::ColorLayer* web = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, visible.width,
+                                                         visible.height - closeHeight - 10);
     web->setAnchorPoint({0, 0});
     web->setPosition(0, 0);
     web->setName(kWebLayerName);
@@ -37,12 +37,15 @@ void InnerWebScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) engine::Director::instance().popScene();
 }
 
-void InnerWebScene::BtnCallBack() { engine::Director::instance().popScene(); }
+void InnerWebScene::BtnCallBack() {
+    engine::Director::instance().popScene();
+}
 
 engine::ui::Button* ComCreatePrivacyPolicy(engine::Node* parent, const char* picture, engine::Vec2 position,
                                            int zOrder) {
     if (!parent || PUB_GetPrivacyPolicyUrl().empty()) return nullptr;
-    std::string path = picture && *picture && engine::Files::instance().exists(picture) ? picture : "privacy_policy.png";
+    std::string path =
+        picture && *picture && engine::Files::instance().exists(picture) ? picture : "privacy_policy.png";
     return addButton(parent, path, position, 0, zOrder, [](int) { PrivacyPolicyCallBack(); });
 }
 

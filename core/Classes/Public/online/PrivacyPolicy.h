@@ -24,7 +24,8 @@ public:
 };
 
 /// The privacy-policy button, only when the host gives the policy's address.
-engine::ui::Button* ComCreatePrivacyPolicy(engine::Node* parent, const char* picture, engine::Vec2 position, int zOrder);
+engine::ui::Button* ComCreatePrivacyPolicy(engine::Node* parent, const char* picture, engine::Vec2 position,
+                                           int zOrder);
 /// Opens the policy page over the running scene.
 void PrivacyPolicyCallBack();
 /// Pushes an in-app web page showing `url`.

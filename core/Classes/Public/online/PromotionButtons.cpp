@@ -73,7 +73,9 @@ void ComShosAdsBtnCallBack(engine::ui::Button* sender) {
     }
 }
 
-engine::ui::Button* ComMoreGameBtnCreate(engine::Node*, engine::Vec2, int) { return nullptr; }
+engine::ui::Button* ComMoreGameBtnCreate(engine::Node*, engine::Vec2, int) {
+    return nullptr;
+}
 
 void ComMoreGameBtnCallBack(engine::ui::Button* sender) {
     std::string package, link;
@@ -97,8 +99,8 @@ bool CMoreGameLayer::init(int zOrder, engine::ui::Button* smallBtn) {
     setFullScreenDrawing(true);
     m_pSmallBtn = smallBtn;
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    m_pLargeBtn = addButton(this, large, {visible.width / 2, visible.height / 2}, 0, 1,
-                            [this](int) { touchEventItem(true); });
+    m_pLargeBtn =
+        addButton(this, large, {visible.width / 2, visible.height / 2}, 0, 1, [this](int) { touchEventItem(true); });
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

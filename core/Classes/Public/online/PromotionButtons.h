@@ -6,7 +6,6 @@
 #include "scene/ColorLayer.h"
 #include "ui/Button.h"
 
-
 namespace ns_common {
 
 /// The rotating ad-slot button, built only for slot kind 1 and only while that slot is ready.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "KruHttpClient.h"
 #include "HostSettings.h"
+#include "KruHttpClient.h"
 
 namespace ns_common {
 
@@ -35,7 +35,9 @@ RemoteAnswer remoteGet(const std::string& url) {
     return hostGet(url);
 }
 
-void setRemoteGetter(RemoteGetter replacement) { getter() = std::move(replacement); }
+void setRemoteGetter(RemoteGetter replacement) {
+    getter() = std::move(replacement);
+}
 
 std::string serverBase(const std::string& key) {
     std::string base = host::HostSettings::instance().get(key);

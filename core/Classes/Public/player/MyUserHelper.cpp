@@ -6,8 +6,8 @@
 
 #include "CFileRD.h"
 #include "PubTime.h"
-#include "glue/PubGlue.h"
 #include "dialogs/GameReputationLayer.h"
+#include "glue/PubGlue.h"
 #include "storage/KeyValueStore.h"
 
 namespace ns_common {
@@ -21,7 +21,9 @@ namespace {
 constexpr const char* kShareConfigFile = "kru-shareconfig.data";
 bool s_loaded = false;
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+engine::KeyValueStore& store() {
+    return engine::KeyValueStore::instance();
+}
 
 bool isJsonObject(const char* json, size_t length) {
     rapidjson::Document document;
@@ -40,7 +42,9 @@ MyUserHelper* MyUserHelper::getInstance() {
     return instance;
 }
 
-MyUserHelper::MyUserHelper() { store(); }
+MyUserHelper::MyUserHelper() {
+    store();
+}
 
 MyUserHelper::~MyUserHelper() = default;
 
@@ -105,14 +109,18 @@ bool MyUserHelper::changeUserGold(int delta) {
     return true;
 }
 
-int MyUserHelper::getTotalUserGold() { return storedTotal(); }
+int MyUserHelper::getTotalUserGold() {
+    return storedTotal();
+}
 
 void MyUserHelper::setTotalUserGold(int total) {
     m_nTotal = total + (m_bEncrypt ? kCoinOffset : 0);
     UserHelper::setTotalUserGold(m_nTotal);
 }
 
-int MyUserHelper::getParamUpdateDay() { return m_nParamUpdateDay; }
+int MyUserHelper::getParamUpdateDay() {
+    return m_nParamUpdateDay;
+}
 
 void MyUserHelper::SetMusicSwitch(int on) {
     store().setInt("TagMusic", on);
@@ -134,7 +142,9 @@ void MyUserHelper::SetUnclaimed(int count) {
     m_nUnclaimed = count;
 }
 
-void MyUserHelper::ChangeUnclaimed(int delta) { SetUnclaimed(m_nUnclaimed + delta); }
+void MyUserHelper::ChangeUnclaimed(int delta) {
+    SetUnclaimed(m_nUnclaimed + delta);
+}
 
 void MyUserHelper::SetFirstLoginTime(int seconds) {
     store().setInt("TagFirstLoginTime", seconds);
@@ -197,18 +207,38 @@ void MyUserHelper::setParamUpdateDay(int day) {
     store().flush();
 }
 
-void MyUserHelper::setWeixinName(const std::string& name) { store().setString("TagWeixinName", name); }
-void MyUserHelper::getWeixinName(std::string& name) { name = store().getString("TagWeixinName", ""); }
-void MyUserHelper::setGameCenterVersion(const std::string& version) { store().setString("TagGameVersion", version); }
-void MyUserHelper::getGameCenterVersion(std::string& version) { version = store().getString("TagGameVersion", ""); }
-void MyUserHelper::setGameCenterOrder(const std::string& order) { store().setString("TagGameOrder", order); }
-void MyUserHelper::getGameCenterOrder(std::string& order) { order = store().getString("TagGameOrder", ""); }
-void MyUserHelper::setGamePackage(const std::string& package) { store().setString("TagPackageName", package); }
-void MyUserHelper::getGamePackage(std::string& package) { package = store().getString("TagPackageName", ""); }
+void MyUserHelper::setWeixinName(const std::string& name) {
+    store().setString("TagWeixinName", name);
+}
+void MyUserHelper::getWeixinName(std::string& name) {
+    name = store().getString("TagWeixinName", "");
+}
+void MyUserHelper::setGameCenterVersion(const std::string& version) {
+    store().setString("TagGameVersion", version);
+}
+void MyUserHelper::getGameCenterVersion(std::string& version) {
+    version = store().getString("TagGameVersion", "");
+}
+void MyUserHelper::setGameCenterOrder(const std::string& order) {
+    store().setString("TagGameOrder", order);
+}
+void MyUserHelper::getGameCenterOrder(std::string& order) {
+    order = store().getString("TagGameOrder", "");
+}
+void MyUserHelper::setGamePackage(const std::string& package) {
+    store().setString("TagPackageName", package);
+}
+void MyUserHelper::getGamePackage(std::string& package) {
+    package = store().getString("TagPackageName", "");
+}
 
-bool MyUserHelper::needShowReputation() { return GameReputationLayer::needReputation(); }
+bool MyUserHelper::needShowReputation() {
+    return GameReputationLayer::needReputation();
+}
 
-bool MyUserHelper::isLimitReputation() { return !GameReputationLayer::needReputation(); }
+bool MyUserHelper::isLimitReputation() {
+    return !GameReputationLayer::needReputation();
+}
 
 void MyUserHelper::setCheckShareConfigTime(int day) {
     m_nShareConfigDay = day;
@@ -216,7 +246,9 @@ void MyUserHelper::setCheckShareConfigTime(int day) {
     store().flush();
 }
 
-int MyUserHelper::getCheckShareConfigTime() { return m_nShareConfigDay; }
+int MyUserHelper::getCheckShareConfigTime() {
+    return m_nShareConfigDay;
+}
 
 void MyUserHelper::setCheckShareConfig(const char* json, int length) {
     if (!json || length <= 0 || !isJsonObject(json, length)) return;
@@ -244,7 +276,11 @@ std::string MyUserHelper::shareMember(const char* prefix, int n) {
     return member->value.GetString();
 }
 
-std::string MyUserHelper::getShareContent(int n) { return shareMember(KEY_SHARECONTENT, n); }
-std::string MyUserHelper::getShareUrl(int n) { return shareMember(KEY_SHAREURL, n); }
+std::string MyUserHelper::getShareContent(int n) {
+    return shareMember(KEY_SHARECONTENT, n);
+}
+std::string MyUserHelper::getShareUrl(int n) {
+    return shareMember(KEY_SHAREURL, n);
+}
 
 }  // namespace ns_common

@@ -1,8 +1,8 @@
 #include "rewards/ShareRewards.h"
 
 #include "BaseHelper.h"
-#include "PubText.h"
 #include "HostSettings.h"
+#include "PubText.h"
 #include "base/Log.h"
 #include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
@@ -77,9 +77,14 @@ void shareResultHandler(int, sharekit::ResponseState state, int, const sharekit:
             g_stShareData = 1;
             tovalin::common::checkShare(shareReward, 86400);
             break;
-        case sharekit::Fail: ENGINE_LOG("Share Failed"); break;
-        case sharekit::Cancel: ENGINE_LOG("Share Cancel"); break;
-        default: break;
+        case sharekit::Fail:
+            ENGINE_LOG("Share Failed");
+            break;
+        case sharekit::Cancel:
+            ENGINE_LOG("Share Cancel");
+            break;
+        default:
+            break;
     }
 }
 

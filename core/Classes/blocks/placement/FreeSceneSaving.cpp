@@ -120,14 +120,13 @@ void FreeScene::showGuideHand() {
     guideHand->stopAllActions();
     guideHand->setVisible(true);
     guideHand->setPosition(guideHandFrom);
-    guideHand->runAction(engine::Sequence::create(
-        engine::FadeIn::create(0.4f),
-        engine::CallFunc::create([this] {
-            guideHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::Delay::create(0.2f), engine::MoveTo::create(0.8f, guideHandTo), engine::Delay::create(0.8f),
-                engine::FadeOut::create(0.4f), engine::MoveTo::create(0, guideHandFrom),
-                engine::FadeIn::create(0.4f))));
-        })));
+    guideHand->runAction(
+        engine::Sequence::create(engine::FadeIn::create(0.4f), engine::CallFunc::create([this] {
+                                     guideHand->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                                         engine::Delay::create(0.2f), engine::MoveTo::create(0.8f, guideHandTo),
+                                         engine::Delay::create(0.8f), engine::FadeOut::create(0.4f),
+                                         engine::MoveTo::create(0, guideHandFrom), engine::FadeIn::create(0.4f))));
+                                 })));
 }
 
 void FreeScene::endGuideStep() {

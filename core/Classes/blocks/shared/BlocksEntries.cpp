@@ -12,9 +12,15 @@ namespace {
 
 void useBlockMode(ns_common::BlockGame game) {
     switch (game) {
-        case ns_common::BlockGame::Free: CurGameSet = GAME_SET_MODE_FREE; break;
-        case ns_common::BlockGame::Hexagon: CurGameSet = GAME_SET_MODE_HEX; break;
-        case ns_common::BlockGame::Star: CurGameSet = GAME_SET_MODE_CLEAN; break;
+        case ns_common::BlockGame::Free:
+            CurGameSet = GAME_SET_MODE_FREE;
+            break;
+        case ns_common::BlockGame::Hexagon:
+            CurGameSet = GAME_SET_MODE_HEX;
+            break;
+        case ns_common::BlockGame::Star:
+            CurGameSet = GAME_SET_MODE_CLEAN;
+            break;
     }
 }
 
@@ -26,8 +32,10 @@ void setStarContinue(bool resume) {
 
 engine::Scene* createBlockScene(ns_common::BlockGame game) {
     switch (game) {
-        case ns_common::BlockGame::Free: return FreeScene::createScene();
-        case ns_common::BlockGame::Hexagon: return CHexagonScene::create();
+        case ns_common::BlockGame::Free:
+            return FreeScene::createScene();
+        case ns_common::BlockGame::Hexagon:
+            return CHexagonScene::create();
         case ns_common::BlockGame::Star:
             PlayScene::clearCache();
             return PlayScene::createScene();

@@ -6,21 +6,23 @@
 // NUL-terminated copy made once at launch; a text the table lacks, or every text when the table cannot be read, is
 // empty and never null.
 
-#define BLOCK_TEXTS(X)                                                                                                 \
-    X(Ln_GetScore_Hint)                                                                                                \
-    X(Ln_GameOver_Hint) X(Ln_StageStr) X(Ln_BestScoreStr) X(Ln_TargetScoreStr) X(Ln_CurrentScoreStr) X(Ln_ScoreTipStr) \
-        X(Ln_SuccessStr) X(Ln_Surplus) X(Ln_GameOverStr) X(Ln_GameOverStr2) X(Ln_Reward) X(Ln_NoRecord) X(Ln_ItemFree) \
-            X(Ln_ItemPrice) X(Ln_RewardGold) X(Ln_NoRewardGold) X(Ln_NoGold) X(Ln_ChangeColor) X(Ln_StartUse)          \
-                X(Ln_CantUseOnStart) X(Ln_CantUseRepeat) X(Ln_UseLucky) X(Ln_CantUseLucky) X(Ln_BeyondTimes)           \
-                    X(Ln_NoDestroy) X(Ln_MaxNewName) X(Ln_Loading) X(Ln_EmptyNewName) X(Ln_WriteRecordFild)
+#define BLOCK_TEXTS(X)                                                                                                \
+    X(Ln_GetScore_Hint)                                                                                               \
+    X(Ln_GameOver_Hint)                                                                                               \
+    X(Ln_StageStr) X(Ln_BestScoreStr) X(Ln_TargetScoreStr) X(Ln_CurrentScoreStr) X(Ln_ScoreTipStr) X(Ln_SuccessStr)   \
+        X(Ln_Surplus) X(Ln_GameOverStr) X(Ln_GameOverStr2) X(Ln_Reward) X(Ln_NoRecord) X(Ln_ItemFree) X(Ln_ItemPrice) \
+            X(Ln_RewardGold) X(Ln_NoRewardGold) X(Ln_NoGold) X(Ln_ChangeColor) X(Ln_StartUse) X(Ln_CantUseOnStart)    \
+                X(Ln_CantUseRepeat) X(Ln_UseLucky) X(Ln_CantUseLucky) X(Ln_BeyondTimes) X(Ln_NoDestroy)               \
+                    X(Ln_MaxNewName) X(Ln_Loading) X(Ln_EmptyNewName) X(Ln_WriteRecordFild)
 
-#define ITEM_TEXTS(X)                                                                                                  \
-    X(Ln_MagicClolrName)                                                                                               \
-    X(Ln_MagicClolrInfo) X(Ln_LuckyName) X(Ln_LuckyInfo) X(Ln_ResetName) X(Ln_ResetInfo) X(Ln_UndoName) X(Ln_UndoInfo) \
-        X(Ln_HammerName) X(Ln_HammerInfo) X(Ln_RetryName) X(Ln_RetryInfo) X(Ln_RefreshBlockName)                       \
-            X(Ln_RefreshBlockInfo) X(Ln_AddBlockName) X(Ln_AddBlockInfo) X(Ln_HexAddBlockInfo) X(Ln_DeleteBlockName)   \
-                X(Ln_DeleteBlockInfo) X(Ln_HexDeleteBlockInfo) X(Ln_BlockAliveName) X(Ln_BlockAliveInfo)               \
-                    X(Ln_PopAliveName) X(Ln_PopALiveInfo) X(Ln_GameItemMemo)
+#define ITEM_TEXTS(X)                                                                                               \
+    X(Ln_MagicClolrName)                                                                                            \
+    X(Ln_MagicClolrInfo)                                                                                            \
+    X(Ln_LuckyName) X(Ln_LuckyInfo) X(Ln_ResetName) X(Ln_ResetInfo) X(Ln_UndoName) X(Ln_UndoInfo) X(Ln_HammerName)  \
+        X(Ln_HammerInfo) X(Ln_RetryName) X(Ln_RetryInfo) X(Ln_RefreshBlockName) X(Ln_RefreshBlockInfo)              \
+            X(Ln_AddBlockName) X(Ln_AddBlockInfo) X(Ln_HexAddBlockInfo) X(Ln_DeleteBlockName) X(Ln_DeleteBlockInfo) \
+                X(Ln_HexDeleteBlockInfo) X(Ln_BlockAliveName) X(Ln_BlockAliveInfo) X(Ln_PopAliveName)               \
+                    X(Ln_PopALiveInfo) X(Ln_GameItemMemo)
 
 #define DECLARE_BLOCK_TEXT(name) extern char* name;
 BLOCK_TEXTS(DECLARE_BLOCK_TEXT)

@@ -105,7 +105,9 @@ void GameItemUI::okCallBack() {
     if (confirm) confirm();
 }
 
-void GameItemUI::cancelCallback() { hiddenUI(); }
+void GameItemUI::cancelCallback() {
+    hiddenUI();
+}
 
 void GameItemUI::goldCallback() {
     UserHelper::showGoldGet();

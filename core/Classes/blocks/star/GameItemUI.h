@@ -11,7 +11,7 @@ class Button;
 class ImageView;
 class Text;
 class Widget;
-}
+}  // namespace engine::ui
 
 extern const char* gp_item_shiyong;
 extern const char* gp_item_quxiao;

@@ -10,8 +10,8 @@
 #include "PubTime.h"
 #include "base/Log.h"
 #include "shared/GameSetMode.h"
-#include "storage/Files.h"
 #include "star/JsonMembers.h"
+#include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
 namespace {
@@ -21,11 +21,15 @@ const StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRef
 const StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
                                    kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
 
-const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+const char* key(StandardKey k) {
+    return GAME_SET_MODE_STANDARD.keys[k];
+}
 
 }  // namespace
 
-GameRecord* GameRecord::createRecord(const char* name, PROGRESS_TYPES type) { return new GameRecord(name, type); }
+GameRecord* GameRecord::createRecord(const char* name, PROGRESS_TYPES type) {
+    return new GameRecord(name, type);
+}
 
 GameRecord::GameRecord(const char* name, PROGRESS_TYPES kind)
     : fileName(name ? name : ""), type(kind), file(std::make_unique<CFileRD>(fileName.c_str())) {}

@@ -86,8 +86,12 @@ PlayScene::PlayScene() : gridLeft(kMapMarginLeft), gridBottom(TovalinAd::getAdBa
 // The stars belong to the board layer; `cells` only points at them.
 PlayScene::~PlayScene() = default;
 
-float PlayScene::getCellSize() { return (kDesignWidth - 2 * kMapMarginLeft) / 10; }
-float PlayScene::getStarSize() { return getCellSize() - 4; }
+float PlayScene::getCellSize() {
+    return (kDesignWidth - 2 * kMapMarginLeft) / 10;
+}
+float PlayScene::getStarSize() {
+    return getCellSize() - 4;
+}
 
 engine::Vec2 PlayScene::getCellPosition(int col, int row) {
     const float cell = getCellSize();
@@ -124,7 +128,9 @@ bool PlayScene::init() {
     return true;
 }
 
-void PlayScene::initUI() { initZovAvudUI(); }
+void PlayScene::initUI() {
+    initZovAvudUI();
+}
 
 void PlayScene::bindTouchEnded(engine::ui::Widget* widget, std::function<void()> action) {
     if (!widget) return;
@@ -346,7 +352,9 @@ void PlayScene::onExit() {
     Layer::onExit();
 }
 
-void PlayScene::update(float) { refreshGold(); }
+void PlayScene::update(float) {
+    refreshGold();
+}
 
 void PlayScene::refreshGold() {
     if (!goldLabel) return;
@@ -356,13 +364,17 @@ void PlayScene::refreshGold() {
     goldLabel->setString(std::to_string(gold));
 }
 
-engine::Node* PlayScene::getScoreLabel() const { return scoreLabel; }
+engine::Node* PlayScene::getScoreLabel() const {
+    return scoreLabel;
+}
 
 void PlayScene::playEffect(const char* file) const {
     if (Is_OpenSound) AudioPlaySound(file);
 }
 
-void PlayScene::stop_music() { AudioStopBgMusic(); }
+void PlayScene::stop_music() {
+    AudioStopBgMusic();
+}
 
 void PlayScene::pauseGame() {
     // A pause in the middle of a move or an item would let a replay free stars still at work.
@@ -373,7 +385,9 @@ void PlayScene::pauseGame() {
     addChild(pause, 100);
 }
 
-void PlayScene::clearCache() { setCachedScene(nullptr); }
+void PlayScene::clearCache() {
+    setCachedScene(nullptr);
+}
 
 void PlayScene::goHome() {
     engine::Handle<engine::Ref> keep(this);
@@ -391,7 +405,8 @@ void PlayScene::setSoundCallback() {
 void PlayScene::showGuide() {
     if (guide) return;
     TovalinAd::hideBanner();
-    auto* page = CGuideUI::create("guide_clean", [this] { guideCallBack(); }, "jpg", "");
+    auto* page = CGuideUI::create(
+        "guide_clean", [this] { guideCallBack(); }, "jpg", "");
     if (!page) return;
     guide = page;
     addChild(page, 9999);

@@ -47,7 +47,7 @@ class KeyValueStore;
 class Scene;
 class Sprite;
 class Touch;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -55,7 +55,7 @@ class Layout;
 class Text;
 class TextAtlas;
 class Widget;
-}
+}  // namespace engine::ui
 
 /// The star game: a 10 by 10 board of stars in five colours. A tap on a star with a same-coloured neighbour takes its
 /// whole group, the stars above fall, empty columns close to the left; when no two same-coloured stars touch the level

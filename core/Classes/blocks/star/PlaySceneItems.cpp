@@ -1,9 +1,9 @@
 // The star game's five items: buying them, and their work on the board.
 #include "BaseHelper.h"
-#include "base/Log.h"
 #include "PubRandom.h"
 #include "UserHelper.h"
 #include "actions/Actions.h"
+#include "base/Log.h"
 #include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
 #include "scene/ClipNode.h"
@@ -23,23 +23,31 @@ namespace {
 constexpr int kItemLimit = 3;
 constexpr int kPulseTag = 77;
 
-const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+const char* key(StandardKey k) {
+    return GAME_SET_MODE_STANDARD.keys[k];
+}
 
 constexpr StandardKey kGameKeys[5] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh, kBuyItemUndo, kBuyItemBreak};
 constexpr StandardKey kLevelKeys[5] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
                                        kBuyItemUndoLevel, kBuyItemBreakLevel};
 
-int drawBetween(int lo, int hi) { return static_cast<int>(PUB_GetRandWithRange(lo, hi)); }
+int drawBetween(int lo, int hi) {
+    return static_cast<int>(PUB_GetRandWithRange(lo, hi));
+}
 
 const char* luckyColourName(int colour) {
     static const char* const kChinese[5] = {"蓝色方块", "绿色方块", "紫色方块", "红色方块", "黄色方块"};
-    static const char* const kJapanese[5] = {"ブルーボックス", "グリーン広場", "紫色のボックス", "赤の広場", "黄色の四角形"};
+    static const char* const kJapanese[5] = {"ブルーボックス", "グリーン広場", "紫色のボックス", "赤の広場",
+                                             "黄色の四角形"};
     static const char* const kEnglish[5] = {"BlueBlock", "GreenBlock", "PurpleBlock", "RedBlock", "YellowBlock"};
     if (colour < 0 || colour > 4) colour = 0;
     switch (ns_common::languageCode()) {
-        case 1: return kChinese[colour];
-        case 3: return kJapanese[colour];
-        default: return kEnglish[colour];
+        case 1:
+            return kChinese[colour];
+        case 3:
+            return kJapanese[colour];
+        default:
+            return kEnglish[colour];
     }
 }
 
@@ -71,12 +79,18 @@ void doBreakEvent() {
 
 const GAME_ITEM& PlayScene::itemRecord(int item) {
     switch (item) {
-        case kMagicColor: return GAME_ITEM_MAGICCOLOR;
-        case kLucky: return GAME_ITEM_LUCKY;
-        case kRefresh: return GAME_ITEM_REFRESH;
-        case kUndo: return GAME_ITEM_UNDO;
-        case kBreak: return GAME_ITEM_BREAK;
-        default: return GAME_ITEM_RETRY;
+        case kMagicColor:
+            return GAME_ITEM_MAGICCOLOR;
+        case kLucky:
+            return GAME_ITEM_LUCKY;
+        case kRefresh:
+            return GAME_ITEM_REFRESH;
+        case kUndo:
+            return GAME_ITEM_UNDO;
+        case kBreak:
+            return GAME_ITEM_BREAK;
+        default:
+            return GAME_ITEM_RETRY;
     }
 }
 
@@ -125,7 +139,9 @@ void PlayScene::checkGameItemEnable() {
     }
 }
 
-bool PlayScene::readyForItem() const { return getGameState() == kStateWaiting && canTouch && !itemWaiting; }
+bool PlayScene::readyForItem() const {
+    return getGameState() == kStateWaiting && canTouch && !itemWaiting;
+}
 
 void PlayScene::doMagicColor() {
     if (!readyForItem() || !buyItem(kMagicColor)) return;

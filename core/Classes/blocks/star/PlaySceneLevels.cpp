@@ -26,7 +26,9 @@ namespace {
 const engine::Vec2 kStampStart{360, 800};
 const engine::Vec2 kStampEnd{600, 1000};
 
-const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+const char* key(StandardKey k) {
+    return GAME_SET_MODE_STANDARD.keys[k];
+}
 
 /// Lays the pictures and numbers of a line left to right from `x`.
 void layLine(engine::Node* line, const std::vector<engine::Node*>& parts, float x) {
@@ -42,13 +44,19 @@ void layLine(engine::Node* line, const std::vector<engine::Node*>& parts, float 
 }  // namespace
 
 /// The leftover bonus for the stars a level ends with: 100 for each star fewer than 10.
-int leftoverBonus(int left) { return left < 10 ? (10 - left) * 100 : 0; }
+int leftoverBonus(int left) {
+    return left < 10 ? (10 - left) * 100 : 0;
+}
 
 /// When a level's sweep takes the star at (col, row): a wave from the lower right to the upper left.
-float sweepDelay(int col, int row) { return 2.0f + 0.1f * static_cast<float>(row - col); }
+float sweepDelay(int col, int row) {
+    return 2.0f + 0.1f * static_cast<float>(row - col);
+}
 
 /// Whether level set-up shows an interstitial: at level 5 and every third level after it.
-bool interstitialAt(int level) { return level >= 5 && (level - 5) % 3 == 0; }
+bool interstitialAt(int level) {
+    return level >= 5 && (level - 5) % 3 == 0;
+}
 
 void PlayScene::checkPassLevel() {
     if (GAME_SET_MODE_STANDARD.ruleId != 1) return;
@@ -245,9 +253,9 @@ void PlayScene::startFreshLevel() {
         levelBanner->stopAllActions();
         levelBanner->setPosition(-720, 0);
         levelBanner->setVisible(true);
-        levelBanner->runAction(engine::Sequence::create(
-            engine::MoveTo::create(0.5f, {0, 0}), engine::Delay::create(1), engine::MoveTo::create(0.5f, {1280, 0}),
-            engine::CallFunc::create(afterBanner)));
+        levelBanner->runAction(engine::Sequence::create(engine::MoveTo::create(0.5f, {0, 0}), engine::Delay::create(1),
+                                                        engine::MoveTo::create(0.5f, {1280, 0}),
+                                                        engine::CallFunc::create(afterBanner)));
     } else {
         afterBanner();
     }
@@ -261,10 +269,10 @@ void PlayScene::finishSetUp() {
         targetLabel->setString(std::to_string(getTargetScore()));
         targetLabel->stopAllActions();
         targetLabel->setOpacity(255);
-        targetLabel->runAction(engine::Repeat::create(
-            engine::Sequence::create(engine::Delay::create(0.1f), engine::FadeOut::create(0.1f),
-                                     engine::Delay::create(0.1f), engine::FadeIn::create(0.1f)),
-            4));
+        targetLabel->runAction(
+            engine::Repeat::create(engine::Sequence::create(engine::Delay::create(0.1f), engine::FadeOut::create(0.1f),
+                                                            engine::Delay::create(0.1f), engine::FadeIn::create(0.1f)),
+                                   4));
     }
     if (bannerLevelLabel) bannerLevelLabel->setString(std::to_string(Cur_Level));
     if (bannerTargetLabel) bannerTargetLabel->setString(std::to_string(getTargetScore()));

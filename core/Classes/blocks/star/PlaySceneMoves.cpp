@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "PubRandom.h"
-#include "base/Log.h"
 #include "PubText.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
+#include "base/Log.h"
 #include "input/Touch.h"
 #include "scene/AtlasLabel.h"
 #include "scene/ColorLayer.h"
@@ -36,7 +36,9 @@ constexpr PraiseStep kPraise[] = {
     {12, "str/ico_cool_strl.png"},    {10, "str/ico_praise_str.png"},  {8, "str/ico_good_str.png"},
 };
 
-float visibleWidth() { return engine::Director::instance().getVisibleSize().width; }
+float visibleWidth() {
+    return engine::Director::instance().getVisibleSize().width;
+}
 
 }  // namespace
 
@@ -127,11 +129,11 @@ void PlayScene::removeSameColorStars() {
     for (int k = 0; k < n; ++k) {
         // The board layer keeps the star until its turn comes.
         StarSprite* star = sameStars[k];
-        mainLayout->runAction(engine::Sequence::create(
-            engine::Delay::create(k * 0.1f), engine::CallFunc::create([this, star, k, n] {
-                removeStar(star, StarBoard::starPoints(k), k == 0, k == n - 1, false);
-                playEffect(SOUND_BROKEN);
-            })));
+        mainLayout->runAction(
+            engine::Sequence::create(engine::Delay::create(k * 0.1f), engine::CallFunc::create([this, star, k, n] {
+                                         removeStar(star, StarBoard::starPoints(k), k == 0, k == n - 1, false);
+                                         playEffect(SOUND_BROKEN);
+                                     })));
     }
     sameStars.clear();
 }
@@ -149,7 +151,8 @@ void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, b
     const engine::Vec2 p = getCellPosition(col, row);
     if (!broken) {
         const int id = star->getMyID();
-        if (auto* spark = engine::ui::ParticleEmitter::create(id >= 0 && id < 5 ? kSparks[id] : "particles/spark.plist")) {
+        if (auto* spark =
+                engine::ui::ParticleEmitter::create(id >= 0 && id < 5 ? kSparks[id] : "particles/spark.plist")) {
             spark->setPosition(p);
             boardLayer->addChild(spark, 100);
             spark->runAction(engine::Sequence::create(engine::Delay::create(0.3f), engine::RemoveSelf::create()));
@@ -209,8 +212,9 @@ void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Actio
 
 void PlayScene::fallStar() {
     for (const StarShift& s : board.fall()) {
-        moveStar(s, {engine::FadeIn::create(0), engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
-                     engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
+        moveStar(s,
+                 {engine::FadeIn::create(0), engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
+                  engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
     }
     mainLayout->runAction(
         engine::Sequence::create(engine::Delay::create(0.08f), engine::CallFunc::create([this] { combineStar(); })));

@@ -3,11 +3,11 @@
 
 #include "BaseHelper.h"
 #include "ConvertToString.h"
-#include "glue/PubGlue.h"
 #include "PubText.h"
 #include "PubTime.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
+#include "glue/PubGlue.h"
 #include "online/CGameBaseInfo.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
@@ -22,12 +22,18 @@ enum ShareResult { kShareOk = 1, kShareFailed = 2, kShareCancel = 3 };
 
 int platformFor(int n) {
     switch (n) {
-        case 0: return 22;
-        case 1: return 23;
-        case 2: return 1;
-        case 3: return 24;
-        case 4: return 6;
-        default: return -1;
+        case 0:
+            return 22;
+        case 1:
+            return 23;
+        case 2:
+            return 1;
+        case 3:
+            return 24;
+        case 4:
+            return 6;
+        default:
+            return -1;
     }
 }
 
@@ -93,25 +99,28 @@ void PlayScene::sharePlatForm(int n) {
         text += chinese ? "\r\n我的ID是:" : "\r\nMy ID is :";
         text += ns_common::ConvertToString(id);
     }
-    tovalin::common::shareAppByPlat(
-        text.c_str(), text.c_str(), platform, [](int, sharekit::ResponseState state, int, const sharekit::Dictionary*) {
-            PlayScene* game = PlayScene::getInstance();
-            switch (static_cast<int>(state)) {
-                case kShareOk:
-                    ENGINE_LOG("Share Ok");
-                    if (game) {
-                        game->saveRecord();
-                        game->gotoRecordList();
-                    }
-                    break;
-                case kShareFailed:
-                    ENGINE_LOG("Share Failed");
-                    tovalin::common::showToast(Ln_WriteRecordFild);
-                    break;
-                case kShareCancel: ENGINE_LOG("Share Cancel"); break;
-                default: break;
-            }
-        });
+    tovalin::common::shareAppByPlat(text.c_str(), text.c_str(), platform,
+                                    [](int, sharekit::ResponseState state, int, const sharekit::Dictionary*) {
+                                        PlayScene* game = PlayScene::getInstance();
+                                        switch (static_cast<int>(state)) {
+                                            case kShareOk:
+                                                ENGINE_LOG("Share Ok");
+                                                if (game) {
+                                                    game->saveRecord();
+                                                    game->gotoRecordList();
+                                                }
+                                                break;
+                                            case kShareFailed:
+                                                ENGINE_LOG("Share Failed");
+                                                tovalin::common::showToast(Ln_WriteRecordFild);
+                                                break;
+                                            case kShareCancel:
+                                                ENGINE_LOG("Share Cancel");
+                                                break;
+                                            default:
+                                                break;
+                                        }
+                                    });
 }
 
 void PlayScene::saveRecord() {

@@ -17,15 +17,17 @@
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
 #include "star/CPopAlive.h"
+#include "star/JsonMembers.h"
 #include "star/PlayScene.h"
 #include "star/StarSprite.h"
-#include "star/JsonMembers.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Layout.h"
 
 namespace {
 
-const char* key(StandardKey k) { return GAME_SET_MODE_STANDARD.keys[k]; }
+const char* key(StandardKey k) {
+    return GAME_SET_MODE_STANDARD.keys[k];
+}
 
 constexpr StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
                                       kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
@@ -140,7 +142,9 @@ engine::Node* PlayScene::makeReviveOffer() {
 void PlayScene::playGameCallBack(engine::Node*, void* data) {
     const int code = data ? *static_cast<int*>(data) : -1;
     switch (code) {
-        case kDialogContinue: setGameState(kStateWaiting); break;
+        case kDialogContinue:
+            setGameState(kStateWaiting);
+            break;
         case kDialogReplay:
             setGameState(kStateWaiting);
             resetGame();
@@ -149,9 +153,14 @@ void PlayScene::playGameCallBack(engine::Node*, void* data) {
             doRetryLevel();
             Stat_GameItemUseTimes("PopLiveAgain");
             break;
-        case CPopAlive::kDeclineRevive: gameOver(); break;
-        case CPopAlive::kFreeRevive: FreeRetry(); break;
-        default: break;
+        case CPopAlive::kDeclineRevive:
+            gameOver();
+            break;
+        case CPopAlive::kFreeRevive:
+            FreeRetry();
+            break;
+        default:
+            break;
     }
 }
 

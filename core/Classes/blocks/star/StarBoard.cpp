@@ -5,13 +5,17 @@
 
 StarBoard::StarBoard(int cols, int rows) : _cols(cols), _rows(rows), _cells(static_cast<size_t>(cols * rows), kEmpty) {}
 
-void StarBoard::clear() { std::fill(_cells.begin(), _cells.end(), kEmpty); }
+void StarBoard::clear() {
+    std::fill(_cells.begin(), _cells.end(), kEmpty);
+}
 
 int StarBoard::count() const {
     return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [](int c) { return c != kEmpty; }));
 }
 
-int StarBoard::countOf(int colour) const { return static_cast<int>(std::count(_cells.begin(), _cells.end(), colour)); }
+int StarBoard::countOf(int colour) const {
+    return static_cast<int>(std::count(_cells.begin(), _cells.end(), colour));
+}
 
 std::vector<StarCell> StarBoard::neighbours(StarCell c) const {
     std::vector<StarCell> out;

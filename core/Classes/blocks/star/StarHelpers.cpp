@@ -37,8 +37,12 @@ constexpr unsigned kScrambleKey = 0x5A3C96E1u;
 
 }  // namespace
 
-void setGameState(GameStates state) { g_gameState = state; }
-GameStates getGameState() { return static_cast<GameStates>(g_gameState); }
+void setGameState(GameStates state) {
+    g_gameState = state;
+}
+GameStates getGameState() {
+    return static_cast<GameStates>(g_gameState);
+}
 
 int getLevelScore(int level) {
     if (level <= 0) return 2500;
@@ -66,7 +70,9 @@ int getLevelId(int score) {
     return 1;
 }
 
-int calRewardGold(int score) { return score / 1000; }
+int calRewardGold(int score) {
+    return score / 1000;
+}
 
 int getReadProgressCostGlod(int, int score, int count, int& cost) {
     cost = count * (score / 100);
@@ -91,8 +97,8 @@ std::string getCurrentTime(const char* sep) {
     std::tm local{};
     localtime_r(&now, &local);
     char out[56];
-    std::snprintf(out, sizeof out, "%d%s%d%s%d %d:%d", local.tm_year + 1900, sep, local.tm_mon + 1, sep,
-                  local.tm_mday, local.tm_hour, local.tm_min);
+    std::snprintf(out, sizeof out, "%d%s%d%s%d %d:%d", local.tm_year + 1900, sep, local.tm_mon + 1, sep, local.tm_mday,
+                  local.tm_hour, local.tm_min);
     return out;
 }
 

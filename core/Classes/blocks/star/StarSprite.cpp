@@ -10,18 +10,26 @@ namespace {
 const char* const kPictures[5] = {"star_b.png", "star_g.png", "star_p.png", "star_r.png", "star_y.png"};
 const char* const kNames[5] = {"blue", "green", "purple", "red", "yellow"};
 
-int clampColour(int colour) { return colour < 0 || colour > 4 ? 0 : colour; }
+int clampColour(int colour) {
+    return colour < 0 || colour > 4 ? 0 : colour;
+}
 
 }  // namespace
 
-const char* StarSprite::picture(int colour) { return kPictures[clampColour(colour)]; }
-const char* StarSprite::colourName(int colour) { return kNames[clampColour(colour)]; }
+const char* StarSprite::picture(int colour) {
+    return kPictures[clampColour(colour)];
+}
+const char* StarSprite::colourName(int colour) {
+    return kNames[clampColour(colour)];
+}
 engine::Color3B StarSprite::colourValues(int colour) {
     const BlockColour& c = BLOCK_COLORS[clampColour(colour)];
     return {c.r, c.g, c.b};
 }
 
-StarSprite* StarSprite::create(int col, int row, int colour) { return engine::make<StarSprite>(col, row, colour); }
+StarSprite* StarSprite::create(int col, int row, int colour) {
+    return engine::make<StarSprite>(col, row, colour);
+}
 
 bool StarSprite::init(int col, int row, int colour) {
     myID = clampColour(colour);

@@ -1,5 +1,5 @@
-#include "ColouringSupport.h"
 #include "canvas/CDrawGuideLayer.h"
+#include "ColouringSupport.h"
 
 #include "actions/Actions.h"
 #include "actions/Animate.h"

@@ -23,10 +23,10 @@ bool CanvasWork::loadPicture(int type, int id, int variant) {
     _id = id;
     _variant = variant;
     // Last of all the line art that the themed chooser downloaded.
-    const std::string candidates[] = {GetWritablePicPath(type, id, variant), GetWritablePicPath(type, id, 1),
-                                      GetLocalOriginalPicPath(type, id), GetRemoteOriginalPicPath(type, id),
-                                      engine::Files::instance().writableFolder() + "ServPicSaveDir/" +
-                                          GetOriginalPicName(type, id)};
+    const std::string candidates[] = {
+        GetWritablePicPath(type, id, variant), GetWritablePicPath(type, id, 1), GetLocalOriginalPicPath(type, id),
+        GetRemoteOriginalPicPath(type, id),
+        engine::Files::instance().writableFolder() + "ServPicSaveDir/" + GetOriginalPicName(type, id)};
     for (const auto& path : candidates) {
         bool exists = path.front() == '/' ? engine::Files::isFile(path) : PackagedExists(path);
         if (!exists) continue;

@@ -9,8 +9,8 @@
 namespace {
 
 // The frame in the middle of the screen with its description, and two buttons along its foot.
-engine::Sprite* choiceFrame(engine::ColorLayer* layer, const char* frame, const char* description,
-                            const char* yes, const char* no, std::function<void(int)> press) {
+engine::Sprite* choiceFrame(engine::ColorLayer* layer, const char* frame, const char* description, const char* yes,
+                            const char* no, std::function<void(int)> press) {
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::Sprite* box = engine::Sprite::create(frame);
     if (!box) return nullptr;

@@ -862,6 +862,7 @@ void CCategoryLayer::TouchEventBtnMywork(CLayoutWithData* cell, bool remove) {
     entry.remote = cell->slot;
     auto* box = CTipMsgboxLayer::create(
         "Tip/bg.png", "Tip/title.png", "Tip/remove_mywork/content.png", "Tip/remove_mywork/ok.png",
-        "Tip/remove_mywork/cancel.png", {entry}, engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) { RemoveMyworkCb(list); }));
+        "Tip/remove_mywork/cancel.png", {entry},
+        engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) { RemoveMyworkCb(list); }));
     if (box && getParent()) getParent()->addChild(box, 3);
 }

@@ -9,10 +9,18 @@ namespace {
 TEST(Application, SearchPathsByLanguage) {
     auto paths = GameApp::searchPathsFor("en");
     ASSERT_EQ(paths.size(), 12u);
-    const std::vector<std::string> expected = {
-        "vorn_family_coloring/pub", "vorn_family_coloring/en", "vorn_family_coloring/zh", "multiColorAA/aa/pub",
-        "multiColorAA/aa/en",       "res-blocks/pub",          "res-blocks/en",           "PublicRes/pub",
-        "PublicRes/en",             "PublicRes/zh",            "res-blocks/zh",           "multiColorAA/aa/zh"};
+    const std::vector<std::string> expected = {"vorn_family_coloring/pub",
+                                               "vorn_family_coloring/en",
+                                               "vorn_family_coloring/zh",
+                                               "multiColorAA/aa/pub",
+                                               "multiColorAA/aa/en",
+                                               "res-blocks/pub",
+                                               "res-blocks/en",
+                                               "PublicRes/pub",
+                                               "PublicRes/en",
+                                               "PublicRes/zh",
+                                               "res-blocks/zh",
+                                               "multiColorAA/aa/zh"};
     EXPECT_EQ(paths, expected);
     // Traditional Chinese and both Spanish codes use the English folders.
     for (int code : {0, 2, 4, 5}) EXPECT_STREQ(ns_common::folderWord(code), "en") << code;

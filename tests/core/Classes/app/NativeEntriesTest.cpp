@@ -49,7 +49,8 @@ protected:
 TEST_F(HostCallbacks, CoinChangesWaitForTheEngineThread) {
     engine::KeyValueStore::instance().setInt("User_Gold", 30);
     jboolean accepted = JNI_TRUE;
-    fromHostThread([&] { accepted = Java_com_tovalin_game_UserGameHelper_nativeChangeUserGold(nullptr, nullptr, -50); });
+    fromHostThread(
+        [&] { accepted = Java_com_tovalin_game_UserGameHelper_nativeChangeUserGold(nullptr, nullptr, -50); });
     EXPECT_EQ(accepted, JNI_FALSE);
     fromHostThread([] { Java_com_tovalin_game_UserGameHelper_nativeChangeUserGold(nullptr, nullptr, 20); });
     EXPECT_EQ(Java_com_tovalin_game_UserGameHelper_nativeGetTotalUserGold(nullptr, nullptr), 30);

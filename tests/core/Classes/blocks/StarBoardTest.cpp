@@ -157,8 +157,10 @@ TEST(StarBoard, TextRoundTripsAndDamageIsTold) {
     struct Case {
         std::string text;
         StarBoard::Parse expected;
-    } cases[] = {{"", StarBoard::Parse::Empty}, {five, StarBoard::Parse::Damaged},
-                 {shortText, StarBoard::Parse::Damaged}, {b.text() + ",1", StarBoard::Parse::Damaged},
+    } cases[] = {{"", StarBoard::Parse::Empty},
+                 {five, StarBoard::Parse::Damaged},
+                 {shortText, StarBoard::Parse::Damaged},
+                 {b.text() + ",1", StarBoard::Parse::Damaged},
                  {garbled, StarBoard::Parse::Ok}};
     for (const Case& c : cases) {
         EXPECT_EQ(back.parse(c.text), c.expected) << c.text.substr(0, 20);

@@ -264,7 +264,8 @@ public:
         auto* scene = Scene::create();
         // Unmarked, but over the whole design: a backdrop, so it covers the borders too.
         scene->addChild(ColorLayer::create({200, 40, 40, 255}));
-        auto* background = Sprite::createWithTexture(Texture::create(Image{720, 1280, std::vector<uint8_t>(720 * 1280 * 4, 255)}));
+        auto* background =
+            Sprite::createWithTexture(Texture::create(Image{720, 1280, std::vector<uint8_t>(720 * 1280 * 4, 255)}));
         background->setAnchorPoint({0, 0});
         background->setColor({200, 40, 40});
         background->setFullScreenDrawing(true);

@@ -58,7 +58,8 @@ TEST(ParticleEmitter, TakesTheImageItsFileCarries) {
         <key>maxParticles</key><real>5</real><key>particleLifespan</key><real>1</real>
         <key>startParticleSize</key><real>8</real>
         <key>textureFileName</key><string>not_shipped.png</string>
-        <key>textureImageData</key><string>)" + base64(encodePng(dot)) + "</string></dict></plist>";
+        <key>textureImageData</key><string>)" +
+                        base64(encodePng(dot)) + "</string></dict></plist>";
     int before = missingAssetCount();
     auto* emitter = ParticleEmitter::create(stage.file("carried.plist", plist));
     EXPECT_TRUE(emitter->isLoaded());

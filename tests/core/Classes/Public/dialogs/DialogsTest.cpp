@@ -93,7 +93,8 @@ TEST_F(Dialogs, TheCurrentPageDotIsOpaqueAndStandsOutFromTheOthers) {
 TEST_F(Dialogs, ATapOnTheLastPageHidesTheGuideAndRunsTheCallbackOnce) {
     picture("one/1.png");
     int closed = 0;
-    CGuideUI* guide = CGuideUI::create("one", [&] { ++closed; }, "png", "");
+    CGuideUI* guide = CGuideUI::create(
+        "one", [&] { ++closed; }, "png", "");
     guide->touchEventLayout();
     EXPECT_FALSE(guide->isVisible());
     EXPECT_EQ(closed, 1);

@@ -35,14 +35,10 @@ public:
     }
     int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
     int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
-    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override {
-        return 0;
-    }
+    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
     int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
     int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
-    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override {
-        return 0;
-    }
+    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override { return 0; }
     int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return 0; }
     int SearchReferee(const SSearchReferee&, SSearchRefereeResult&) override { return 0; }
     int setCustomData(const char*, int, int) override { return 0; }
@@ -59,7 +55,8 @@ TEST(BusyWorkers, TheEngineThreadAndEveryWorkerShareCleanlyAndExitMidWork) {
     host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
     ns_common::setRemoteGetter([](const std::string& url) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        if (url.find("ShareServer") != std::string::npos) return ns_common::RemoteAnswer{true, 200, R"({"kru_sharecontent1":"hi"})"};
+        if (url.find("ShareServer") != std::string::npos)
+            return ns_common::RemoteAnswer{true, 200, R"({"kru_sharecontent1":"hi"})"};
         return ns_common::RemoteAnswer{true, 404, ""};
     });
 

@@ -90,7 +90,9 @@ TEST_F(Dialogs, OnlyBackdropsDrawOverTheBordersNeverTheButtons) {
         {"message box", CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "c.png", "ok.png", "cancel.png", {},
                                                 [](std::vector<_vusk_pic_info>) {})},
     };
-    for (const auto& [what, layer] : layers) {
+    for (const auto& entry : layers) {
+        const auto& what = entry.first;
+        auto* const layer = entry.second;
         ASSERT_NE(layer, nullptr) << what;
         int drawn = 0, backdrops = 0;
         std::function<void(engine::Node*, bool)> walk = [&](engine::Node* node, bool stretched) {
