@@ -21,7 +21,7 @@ inline const std::string& folder() {
 
 /// Puts the input in the writable folder under `name`, as a download or an old save would have left it.
 inline std::string place(const std::string& name, const uint8_t* data, size_t size) {
-    const std::string path = folder() + name;
+    std::string path = folder() + name;
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         if (size) std::fwrite(data, 1, size, file);
         std::fclose(file);
