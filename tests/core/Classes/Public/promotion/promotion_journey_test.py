@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 ADDRESS = "127.0.10.31"
 HTTP_PORT = 8742
@@ -117,7 +118,12 @@ def main():
                 icons = [n for n in drive.nodes() if n.get("name") == "Litimg" and n.get("image")]
                 if len(icons) == 4:
                     break
-            downloads = servers.count("icon request")
+            # The server logs a request once it has answered it, so its last line may come after the icon shows.
+            for _ in range(40):
+                downloads = servers.count("icon request")
+                if downloads >= 4:
+                    break
+                time.sleep(0.05)
             if downloads != 4 or len(icons) != 4:
                 failures.append(f"first visit: {downloads} downloads for {len(icons)} rows")
             drive.order("key back")
