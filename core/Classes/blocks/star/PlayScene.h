@@ -38,10 +38,14 @@ float sweepDelay(int col, int row);
 bool interstitialAt(int level);
 class GameItemUI;
 class StarSprite;
+
+/// Logs a star's column, row and position after `tag`.
+void starprint(StarSprite* star, const char* tag);
 struct GAME_ITEM;
 namespace engine {
 class Action;
 class ClipNode;
+class Ref;
 class ColorLayer;
 class KeyValueStore;
 class Scene;
@@ -55,6 +59,7 @@ class Layout;
 class Text;
 class TextAtlas;
 class Widget;
+enum class TouchEventType;
 }  // namespace engine::ui
 
 /// The star game: a 10 by 10 board of stars in five colours. A tap on a star with a same-coloured neighbour takes its
@@ -217,6 +222,29 @@ public:
     void refreshStar(int colour, int n);
     /// A random colour whose count is at least 1, or -1 when there is none.
     static int randomStarColor(const int* counts);
+
+    // Not bound to any widget of this screen and called by nothing in the game (PlaySceneUnbound.cpp): kept so that
+    // a layout that binds them, or a later screen, finds them working.
+    void helpCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    void aboutCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void startCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    void continueCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    void shareCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    void rankingCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Starts no music: it only asks whether background music plays.
+    bool play_music() const;
+    /// A white "Arial" label of `text` anchored at its right middle, at `pos`, z 10000, on `parent`.
+    static engine::Node* createScoreLabel(engine::Node* parent, engine::Vec2 pos, const char* text);
+    /// Empties the score server's near-rank results under their lock.
+    void customUpdate(float dt);
+    /// Draws four random numbers and uses none.
+    void overAction(float dt);
+    void checkWinStar_Schedule(float dt);
+    void updateHPShow(bool shown);
+    void initProgress();
+    void updataProgress();
+    void pauseUpdataProgress();
+    void resumeUpdataProgress();
 
 private:
     void readRecordInto();

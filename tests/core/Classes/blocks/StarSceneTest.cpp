@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "CFileRD.h"
 #include "input/EventDispatcher.h"
+#include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -17,6 +19,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -437,6 +440,47 @@ TEST_F(StarGame, LeavingInTheMiddleOfAMoveKeepsTheBoardAndTotalFromBeforeTheTap)
     ASSERT_TRUE(leaveAndReadSave(save));
     EXPECT_EQ(save.position, before);
     EXPECT_EQ(save.score, total);
+}
+
+}  // namespace
+
+namespace {
+
+// What no widget binds: each still does its one job when a layout or a later screen reaches it.
+TEST_F(StarGame, TheUnboundOperationsStillDoTheirJobs) {
+    PlayScene* game = start();
+    ASSERT_NE(game, nullptr);
+    tap(movable(game->getBoard()));
+    frames(2.0f);
+    ASSERT_GT(game->getTotalScore(), 0);
+
+    game->continueCallback(nullptr, engine::ui::TouchEventType::Began);
+    game->startCallback(nullptr, engine::ui::TouchEventType::Ended);
+    frames(4.0f);
+    EXPECT_EQ(game->getTotalScore(), 0) << "start begins a new game";
+
+    auto* parent = engine::Node::create();
+    engine::Node* label = PlayScene::createScoreLabel(parent, {300, 400}, "120");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), parent);
+    EXPECT_EQ(label->getLocalZOrder(), 10000);
+    EXPECT_FLOAT_EQ(label->getAnchorPoint().x, 1.0f);
+
+    CNetOper* net = CNetOper::GetInstance();
+    {
+        std::lock_guard<std::mutex> lock(net->m_mtxResult);
+        net->m_lstNearRank.push_back({});
+    }
+    game->customUpdate(0.1f);
+    {
+        std::lock_guard<std::mutex> lock(net->m_mtxResult);
+        EXPECT_TRUE(net->m_lstNearRank.empty());
+    }
+
+    const size_t before = engine::Director::instance().sceneStackSize();
+    game->rankingCallback(nullptr, engine::ui::TouchEventType::Ended);
+    frames(0.1f);
+    EXPECT_EQ(engine::Director::instance().sceneStackSize(), before + 1) << "the ranking is pushed over the game";
 }
 
 }  // namespace
