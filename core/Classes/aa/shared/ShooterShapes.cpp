@@ -93,6 +93,16 @@ void CAACircle::ChangeAALocalZOrder() {
     for (engine::Node* child : getChildren()) child->setLocalZOrder(999);
 }
 
+void CAACircle::ChangeAARotationDelta(float delta) {
+    for (engine::Node* child : getChildren()) {
+        if (child->getName() != "BallNeedle") continue;
+        float rotation = child->getRotation() + delta;
+        rotation -= 360.0f * static_cast<float>(static_cast<int>(rotation) / 360);
+        if (rotation < 0) rotation += 360;
+        child->setRotation(rotation);
+    }
+}
+
 void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegrees, float inner, float outer,
                      int segments, const engine::Color4F& colour) {
     // Angles run clockwise from +y, so that a positive sweep turns clockwise on the screen.

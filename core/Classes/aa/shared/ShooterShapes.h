@@ -66,6 +66,9 @@ public:
     void ChangeNumber(int number);
     /// Every child at draw order 999, in front of the shadows.
     void ChangeAALocalZOrder();
+    /// Turns every needle child by `delta` degrees, kept in [0, 360); the centre picture, the count and the shadows
+    /// stay. The AA layer sets each needle from its rules instead, which comes to the same turn.
+    void ChangeAARotationDelta(float delta);
 
 private:
     int m_number = 0;

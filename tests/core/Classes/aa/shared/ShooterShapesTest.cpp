@@ -76,3 +76,29 @@ TEST_F(ShooterShapes, BBRingsStandOutwardFromTheGreyCentreAndTurnOnTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterShapes, TheAADiscTurnsOnlyItsNeedlesAndKeepsThemWithinOneTurn) {
+    CAACircle* disc = CAACircle::create(5, {});
+    ASSERT_NE(disc, nullptr);
+    auto* first = CBallNeedle::create(20, 280, 350, 1, 0);
+    auto* second = CBallNeedle::create(20, 280, 10, 2, 1);
+    disc->addChild(first, -1);
+    disc->addChild(second, -1);
+    auto* picture = engine::Node::create();
+    picture->setRotation(15);
+    disc->addChild(picture);
+    const float before[2] = {first->getRotation(), second->getRotation()};
+    disc->ChangeAARotationDelta(20);
+    EXPECT_NEAR(first->getRotation(), std::fmod(before[0] + 20, 360.0f), 1e-3);
+    EXPECT_NEAR(second->getRotation(), std::fmod(before[1] + 20, 360.0f), 1e-3);
+    disc->ChangeAARotationDelta(-400);
+    for (const engine::Node* needle : {static_cast<engine::Node*>(first), static_cast<engine::Node*>(second)}) {
+        EXPECT_GE(needle->getRotation(), 0);
+        EXPECT_LT(needle->getRotation(), 360);
+    }
+    EXPECT_FLOAT_EQ(picture->getRotation(), 15) << "only the needles turn";
+}
+
+}  // namespace
