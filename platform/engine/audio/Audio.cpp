@@ -189,6 +189,10 @@ void Audio::stopEffect(unsigned id) {
     }
 }
 
+void Audio::stopAllEffects() {
+    if (_state->device) Mix_HaltChannel(-1);
+}
+
 void Audio::preloadEffect(const std::string& path) {
     Mix_Chunk* chunk = nullptr;
     _state->loadEffect(path, chunk);

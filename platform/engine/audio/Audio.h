@@ -18,6 +18,8 @@ public:
     /// Plays an effect once or looped; returns its id, 0 when it could not be loaded.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
     void stopEffect(unsigned id);
+    /// Stops every effect that is playing, looped ones too.
+    void stopAllEffects();
     void preloadEffect(const std::string& path);
     void setEffectsVolume(float volume);
     float effectsVolume() const;

@@ -186,5 +186,6 @@ void FreeScene::onExit() {
     unschedule("coins");
     TovalinAd::hideBanner();
     AudioStopBgMusic();
+    engine::Audio::instance().stopAllEffects();
     Layer::onExit();
 }
