@@ -187,8 +187,8 @@ class Tour:
                          % (screen, statistics.median(times) * 1000, statistics.median(times) / typical,
                             typical * 1000))
         if max(times) > LIMIT * slowest:
-            found.append("%s: a frame of %.1f ms, over twice ThreeLayersScene's slowest (%.1f ms)"
-                         % (screen, max(times) * 1000, slowest * 1000))
+            found.append("%s: a frame of %.1f ms, over %g times ThreeLayersScene's slowest (%.1f ms)"
+                         % (screen, max(times) * 1000, LIMIT, slowest * 1000))
         return found
 
     def measure(self, screen, how, before=lambda: None):
@@ -312,6 +312,7 @@ def report(label, tour):
 
 
 def main():
+    global LIMIT
     parser = argparse.ArgumentParser()
     parser.add_argument("drive")
     parser.add_argument("--round", choices=("short", "full"), default="short")
@@ -320,7 +321,10 @@ def main():
     parser.add_argument("--window", type=float, help="seconds of frames on each screen")
     parser.add_argument("--behaviour", choices=bad_server.BEHAVIOURS, help="the full round for this one alone")
     parser.add_argument("--ratios", action="store_true", help="print every screen's worst frame ratio")
+    parser.add_argument("--limit", type=float, default=LIMIT,
+                        help="how many yardstick frames a frame may take (a sanitizer build slows our code alone)")
     args = parser.parse_args()
+    LIMIT = args.limit
     chance = random.Random(args.seed)
     runs = []
     if args.round == "short":
