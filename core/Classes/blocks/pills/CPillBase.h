@@ -43,6 +43,7 @@ public:
         _col = col;
     }
     int orientation() const { return _orientation; }
+    void setOrientation(int orientation) { _orientation = orientation & 3; }
 
 protected:
     bool inside(int i, int j) const { return i >= 0 && i < _rows && j >= 0 && j < _cols; }
