@@ -16,7 +16,10 @@
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
+#include "pills/CBroadRes.h"
+#include "pills/CDrugRes.h"
 #include "pills/CPillRes.h"
+#include "pills/CVirusRes.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -114,19 +117,25 @@ bool CPillLayer::init() {
     if (!Layer::init()) return false;
     setName(kLayerName);
     const engine::Size size = visible();
-    _boardNode = engine::Node::create();
-    _boardNode->setPosition((size.width - (42 * 10 + 20)) / 2, 200);
-    addChild(_boardNode, 3);
+    _broad = CBroadRes::create(0, 0);
+    _broad->setAnchorPoint({0, 0});
+    _broad->setPosition((size.width - (42 * 10 + 20)) / 2, 200);
+    addChild(_broad, 3);
     auto* grid = engine::Sprite::create("PillGame/Grid.png");
     grid->setAnchorPoint({0, 0});
-    grid->setPosition(_boardNode->getPosition().x - 5, _boardNode->getPosition().y - 5);
+    grid->setPosition(_broad->getPosition().x - 5, _broad->getPosition().y - 5);
     addChild(grid, 1);
-    _pillNode = engine::Node::create();
-    _shadeNode = engine::Node::create();
-    _nextNode = engine::Node::create();
-    _boardNode->addChild(_shadeNode, 3);
-    _boardNode->addChild(_pillNode, 5);
-    _boardNode->addChild(_nextNode, 2);
+    // The falling pill, its shade and the next pill are drawn apart from the pieces lying on the board.
+    _pillNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    _pillNode->setName("PillFalling");
+    _shadeNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    _shadeNode->setName("PillShade");
+    _nextNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    _nextNode->setName("PillNext");
+    for (CDrugRes* node : {_pillNode, _shadeNode, _nextNode}) node->setAnchorPoint({0, 0});
+    _broad->addChild(_shadeNode, 3);
+    _broad->addChild(_pillNode, 5);
+    _broad->addChild(_nextNode, 2);
 
     std::optional<PillBoard::Saved> saved = ReadData();
     if (saved && saved->flag != 0) {
@@ -280,34 +289,53 @@ void CPillLayer::refreshLabels() {
     _pillsLabel->setString(std::to_string(g_gameData));
 }
 
-engine::Node* CPillLayer::pieceNode(int id) const {
+CPillBase* CPillLayer::pieceNode(int id) const {
     auto it = _pieceNodes.find(id);
     return it == _pieceNodes.end() ? nullptr : it->second;
 }
 
-void CPillLayer::fillPieceNode(engine::Node* node, const PillPiece& piece) {
+void CPillLayer::fillPieceNode(CPillBase* node, const PillPiece& piece) {
     node->removeAllChildren();
+    node->InitMatrix(node->rows(), node->cols());
+    node->setBoardCell(piece.row, piece.col);
+    node->setOrientation(piece.orientation);
     for (int k = 0; k < 4; ++k) {
         const auto& cell = piece.cells[k];
         if (!cell) continue;
         auto* sprite = CPillRes::create(cell->kind, cell->colour, cell->part);
         if (!sprite) continue;
         sprite->setCell(cell->row, cell->col);
-        // Inside its box: cell (i, j) stands 23 + 44 j across and 23 + 44 i up.
-        sprite->setPosition(23 + kPitch * (k % 2), 23 + kPitch * (k / 2));
+        sprite->setPosition(node->CalcPosBy(k / 2, k % 2));
         if (!piece.virus) sprite->setRotation(turnOf(piece.orientation));
         sprite->setTag(k);
         node->addChild(sprite);
+        node->setCellAt(k / 2, k % 2, sprite);
     }
-    node->setPosition(kPitch * piece.col, kPitch * piece.row);
+    node->setPosition(_broad->CalcPos2(piece.row, piece.col));
 }
 
-engine::Node* CPillLayer::makePieceNode(const PillPiece& piece, int z) {
-    auto* node = engine::Node::create();
-    node->setName(piece.virus ? "PillVirusName" : "PillDrugName");
+CPillBase* CPillLayer::makePieceNode(const PillPiece& piece, int z) {
+    CPillBase* node = nullptr;
+    if (piece.virus) {
+        node = CVirusRes::create(piece.row, piece.col, piece.cells[0] ? piece.cells[0]->colour : 0);
+    } else {
+        node = CDrugRes::create(piece.row, piece.col, piece.orientation);
+    }
+    node->setAnchorPoint({0, 0});
     fillPieceNode(node, piece);
-    _boardNode->addChild(node, z);
+    _broad->addChild(node, z);
     return node;
+}
+
+void CPillLayer::syncBroad() {
+    _broad->InitMatrix(CBroadRes::kRows, CBroadRes::kCols);
+    for (const auto& [id, node] : _pieceNodes) {
+        for (const auto& line : node->matrix()) {
+            for (CPillRes* cell : line) {
+                if (cell) _broad->setCellAt(cell->row(), cell->col(), cell);
+            }
+        }
+    }
 }
 
 void CPillLayer::clearBoard() {
@@ -316,6 +344,7 @@ void CPillLayer::clearBoard() {
     _removing.clear();
     for (auto& [id, node] : _pieceNodes) node->removeFromParent();
     _pieceNodes.clear();
+    syncBroad();
     _pending = -1;
     _board.clear();
     _current.reset();
@@ -339,7 +368,7 @@ void CPillLayer::showCurrent() {
 
 void CPillLayer::showShade() {
     if (!_current) return;
-    _shadeNode->setPosition(kPitch * _current->col, kPitch * _board.shadeRow(*_current));
+    _shadeNode->setPosition(_broad->CalcPos2(_board.shadeRow(*_current), _current->col));
     _shadeNode->setVisible(true);
 }
 
@@ -353,6 +382,7 @@ void CPillLayer::NewStart() {
     clearBoard();
     _board.fillViruses(level);
     for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 5);
+    syncBroad();
     auto draw = [] { return static_cast<int>(PUB_GetRandWithRange(0, 2)); };
     const int first = draw();
     _current = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first, draw());
@@ -374,6 +404,7 @@ void CPillLayer::ContinueGame(const PillBoard::Saved& saved) {
     clearBoard();
     _board.restore(saved);
     for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 3);
+    syncBroad();
     _current = saved.current;
     _next = saved.next;
     fillPieceNode(_nextNode, _next);
@@ -506,6 +537,7 @@ void CPillLayer::land() {
 void CPillLayer::AttachToBroad() {
     const int id = _board.add(*_current);
     _pieceNodes[id] = makePieceNode(_board.pieces().at(id), 3);
+    syncBroad();
     _current.reset();
     _pillNode->setVisible(false);
     _shadeNode->setVisible(false);
@@ -517,17 +549,20 @@ bool CPillLayer::TravalBroad() {
     _removal = _board.removeMarked();
     for (size_t k = 0; k < _removal.cells.size(); ++k) {
         const auto [id, index] = _removal.where[k];
-        engine::Node* container = pieceNode(id);
-        engine::Node* cell = container ? container->getChildByTag(index) : nullptr;
+        CPillBase* container = pieceNode(id);
+        CPillRes* cell = container ? container->cellAt(index / 2, index % 2) : nullptr;
         if (cell) {
+            // The shrinking cell is no longer part of its piece, nor of the board.
+            container->setCellAt(index / 2, index % 2, nullptr);
             cell->runAction(engine::ScaleTo::create(0.25f, 0.3f));
             _removing.push_back(cell);
         }
         auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
-        star->setPosition(_boardNode->getPosition() + cellCentre(_removal.cells[k].row, _removal.cells[k].col));
+        star->setPosition(_broad->getPosition() + cellCentre(_removal.cells[k].row, _removal.cells[k].col));
         addChild(star, 6);
         star->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
     }
+    syncBroad();
     return true;
 }
 
@@ -561,6 +596,7 @@ void CPillLayer::RemoveNodeVct() {
         }
         ++it;
     }
+    syncBroad();
     g_gameData += _removal.viruses;
     const engine::Size size = visible();
     AddScore(_removal.points, {size.width / 2, size.height / 2});
@@ -571,18 +607,20 @@ void CPillLayer::RemoveNodeVct() {
 void CPillLayer::MoveAll() {
     for (const auto& [id, piece] : _board.pieces()) {
         if (piece.virus) continue;
-        engine::Node* node = pieceNode(id);
+        CPillBase* node = pieceNode(id);
         if (node) {
+            node->setBoardCell(piece.row, piece.col);
             for (engine::Node* child : node->getChildren()) {
                 auto* cell = dynamic_cast<CPillRes*>(child);
                 const int k = child->getTag();
                 if (cell && k >= 0 && k < 4 && piece.cells[k]) cell->setCell(piece.cells[k]->row, piece.cells[k]->col);
             }
         }
-        const engine::Vec2 to{kPitch * piece.col, kPitch * piece.row};
+        const engine::Vec2 to = _broad->CalcPos2(piece.row, piece.col);
         if (!node || node->getNumberOfRunningActions() > 0 || node->getPosition() == to) continue;
         node->runAction(engine::MoveTo::create(0.25f, to));
     }
+    syncBroad();
 }
 
 void CPillLayer::step() {

@@ -10,7 +10,10 @@
 #include "pills/PillBoard.h"
 #include "scene/Layer.h"
 
+class CBroadRes;
+class CDrugRes;
 class CFileRD;
+class CPillBase;
 namespace engine {
 class AtlasLabel;
 class Sprite;
@@ -57,7 +60,9 @@ public:
     const PillBoard& board() const { return _board; }
     const std::optional<PillPiece>& current() const { return _current; }
     /// The node drawn for a piece lying on the board, or null.
-    engine::Node* pieceNode(int id) const;
+    CPillBase* pieceNode(int id) const;
+    /// The board as drawn: its matrix points at the cells of the pieces lying on it.
+    const CBroadRes* broad() const { return _broad; }
     /// A level is in play: a pill falls or the board is still settling after one landed.
     bool inPlay() const { return _current.has_value() || _pending >= 0; }
 
@@ -67,8 +72,10 @@ private:
     void NewStart();
     void ContinueGame(const PillBoard::Saved& saved);
     /// A pill's or virus's own node on the board, its cells laid out in their box.
-    engine::Node* makePieceNode(const PillPiece& piece, int z);
-    void fillPieceNode(engine::Node* node, const PillPiece& piece);
+    CPillBase* makePieceNode(const PillPiece& piece, int z);
+    void fillPieceNode(CPillBase* node, const PillPiece& piece);
+    /// Points the board's matrix at the cells of the pieces lying on it.
+    void syncBroad();
     void clearBoard();
     void showCurrent();
     void showShade();
@@ -99,12 +106,12 @@ private:
     PillBoard _board;
     std::optional<PillPiece> _current;
     PillPiece _next;
-    engine::Node* _boardNode = nullptr;
-    engine::Node* _pillNode = nullptr;
-    engine::Node* _shadeNode = nullptr;
-    engine::Node* _nextNode = nullptr;
+    CBroadRes* _broad = nullptr;
+    CDrugRes* _pillNode = nullptr;
+    CDrugRes* _shadeNode = nullptr;
+    CDrugRes* _nextNode = nullptr;
     /// The nodes of the pieces lying on the board, by the board's piece id.
-    std::map<int, engine::Node*> _pieceNodes;
+    std::map<int, CPillBase*> _pieceNodes;
     /// Cells found in lines, shrinking until the next step takes them away.
     std::vector<engine::Node*> _removing;
     PillBoard::Removal _removal;

@@ -4,6 +4,7 @@
 #include "PubRandom.h"
 #include "actions/AnimationCache.h"
 #include "input/EventDispatcher.h"
+#include "pills/CBroadRes.h"
 #include "pills/CPillLayer.h"
 #include "pills/CPillRes.h"
 #include "player/MyUserHelper.h"
@@ -225,6 +226,19 @@ void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
         drawn += child->getName() == "PillDrugName" || child->getName() == "PillVirusName";
     }
     ASSERT_EQ(drawn, game->board().pieces().size());
+    // The drawn board points at exactly the cells lying on it.
+    const CBroadRes* broad = game->broad();
+    ASSERT_EQ(broad, boardNode);
+    for (int row = 0; row < PillBoard::kRows; ++row) {
+        for (int col = 0; col < PillBoard::kCols; ++col) {
+            const CPillRes* cell = broad->cellAt(row, col);
+            ASSERT_EQ(cell != nullptr, game->board().occupied(row, col)) << row << "," << col;
+            if (!cell) continue;
+            EXPECT_EQ(cell->row(), row);
+            EXPECT_EQ(cell->col(), col);
+            EXPECT_EQ(cell->colour(), game->board().cellAt(row, col)->colour);
+        }
+    }
     for (const auto& [id, piece] : game->board().pieces()) {
         engine::Node* node = game->pieceNode(id);
         ASSERT_TRUE(node);
