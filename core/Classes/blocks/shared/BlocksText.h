@@ -6,6 +6,8 @@
 // NUL-terminated copy made once at launch; a text the table lacks, or every text when the table cannot be read, is
 // empty and never null.
 
+// The layout of these lists does not settle from one run of the formatter to the next.
+// clang-format off
 #define BLOCK_TEXTS(X)                                                                                                \
     X(Ln_GetScore_Hint)                                                                                               \
     X(Ln_GameOver_Hint)                                                                                               \
@@ -23,6 +25,7 @@
             X(Ln_AddBlockName) X(Ln_AddBlockInfo) X(Ln_HexAddBlockInfo) X(Ln_DeleteBlockName) X(Ln_DeleteBlockInfo) \
                 X(Ln_HexDeleteBlockInfo) X(Ln_BlockAliveName) X(Ln_BlockAliveInfo) X(Ln_PopAliveName)               \
                     X(Ln_PopALiveInfo) X(Ln_GameItemMemo)
+// clang-format on
 
 #define DECLARE_BLOCK_TEXT(name) extern char* name;
 BLOCK_TEXTS(DECLARE_BLOCK_TEXT)
