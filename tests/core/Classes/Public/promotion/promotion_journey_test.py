@@ -11,7 +11,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 ADDRESS = "127.0.10.31"
 HTTP_PORT = 8742
@@ -112,18 +111,14 @@ def main():
             drive = Drive(drive_tool, os.path.join(data, "app"), config)
 
             drive.order("open CMoreExcitingScene")
-            # Downloads answer in real time; a slow machine gets up to ten seconds.
-            for _ in range(20):
+            # Downloads answer in real time; a slow machine gets up to twenty seconds for all four icons to be asked
+            # for and shown.
+            for _ in range(40):
                 drive.order("wait 0.5")
                 icons = [n for n in drive.nodes() if n.get("name") == "Litimg" and n.get("image")]
-                if len(icons) == 4:
-                    break
-            # The server logs a request once it has answered it, so its last line may come after the icon shows.
-            for _ in range(40):
                 downloads = servers.count("icon request")
-                if downloads >= 4:
+                if len(icons) == 4 and downloads >= 4:
                     break
-                time.sleep(0.05)
             if downloads != 4 or len(icons) != 4:
                 failures.append(f"first visit: {downloads} downloads for {len(icons)} rows")
             drive.order("key back")
