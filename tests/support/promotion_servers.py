@@ -46,8 +46,16 @@ def text_at(data: bytes, offset: int, size: int) -> str:
     return data[offset:offset + size].split(b"\0", 1)[0].decode(errors="replace")
 
 
+LOG_LOCK = threading.Lock()
+
+
 def log(*words):
-    print(*words, file=sys.stderr, flush=True)
+    # One write per line: the file server answers on several threads, and print() writes each word apart, which
+    # let two requests' words mingle on one line.
+    line = " ".join(str(word) for word in words) + "\n"
+    with LOG_LOCK:
+        sys.stderr.write(line)
+        sys.stderr.flush()
 
 
 class AppList:
