@@ -5,17 +5,30 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include <sqlite3.h>
 
 #include "CFileRD.h"
+#include "HostSettings.h"
 #include "aa/shared/LevelDatabase.h"
+#include "base/Clock.h"
 #include "canvas/CanvasWork.h"
 #include "canvas/PictureCodec.h"
+#include "cards/MakePic.h"
+#include "core/Classes/Public/online/ZipFixture.h"
+#include "hub/PictureDownloads.h"
+#include "online/CCheckUpdateLevels.h"
+#include "online/RemoteFetch.h"
 #include "pictures/PictureFiles.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "shared/GameSetMode.h"
+#include "star/GameRecord.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -196,6 +209,163 @@ TEST_F(FailingDisk, ALevelPackKeepsTheOldLevels) {
             EXPECT_EQ(contents(copy), old);
             EXPECT_EQ(levels.count(), 1) << "the levels in play stay the old ones";
         });
+}
+
+TEST_F(FailingDisk, AStarRecordIsListedOnlyOnceWritten) {
+    const std::string listKey = GAME_SET_MODE_STANDARD.keys[kSaveProgressFiles];
+    auto& store = engine::KeyValueStore::instance();
+    sweep(
+        [&] {
+            engine::Files::removeFile(dir.file("standard_2.data"));
+            store.setString(listKey, "standard_1.data");
+        },
+        [] {
+            GameRecord record("standard_2.data", kProgressStarLevel);
+            _save_data_ data;
+            data.level = 4;
+            return record.writeRecord(data, false) == 1;
+        },
+        [&] {
+            EXPECT_EQ(store.getString(listKey, ""), "standard_1.data") << "a record that is not on disk is listed";
+        });
+}
+
+class FailingDiskPictures : public FailingDisk {
+protected:
+    void SetUp() override {
+        FailingDisk::SetUp();
+        g_vctVuskPicAttachInfo.clear();
+        g_downStatus = 0;
+    }
+    // The state file and the records in memory hold `records`.
+    void keep(std::vector<_vusk_pic_attach> records) {
+        g_vctVuskPicAttachInfo = std::move(records);
+        ASSERT_TRUE(WritePicAttach(g_vctVuskPicAttachInfo));
+        oldStates = contents(dir.file("VuskPicAttach.dat"));
+    }
+    void statesSurvive(size_t count) {
+        EXPECT_EQ(contents(dir.file("VuskPicAttach.dat")), oldStates);
+        EXPECT_EQ(g_vctVuskPicAttachInfo.size(), count) << "the records in memory are not those on disk";
+    }
+    std::string oldStates;
+};
+
+// Deleting a picture writes its records first: a refused write keeps the picture, its work and its record.
+TEST_F(FailingDiskPictures, ADeletedPictureStaysWholeUntilItsRecordsAreWritten) {
+    const std::string work = GetWritablePicPath(4, 39, 1);
+    sweep(
+        [&] {
+            keep({{39, 4, 0, 0, 1, 1, 0}});
+            ASSERT_TRUE(engine::Files::replaceFile(work, "work"));
+        },
+        [] {
+            if (!RemovePicBy({39, 4, 0, 0})) return false;
+            return g_vctVuskPicAttachInfo[0].removed == 1;
+        },
+        [&] {
+            statesSurvive(1);
+            EXPECT_EQ(g_vctVuskPicAttachInfo[0].removed, 0);
+            EXPECT_EQ(contents(work), "work") << "the player's work went with a deletion that did not happen";
+        });
+}
+
+// A downloaded line art counts only with its record on disk; otherwise the hub says the download failed.
+TEST_F(FailingDiskPictures, ADownloadedPictureIsOfferedOnlyWithItsRecord) {
+    const IMAGES_INFO record{5, 201, 1, 0, 2, "http://t", "http://p"};
+    const std::string lineArt = GetRemoteOriginalPicPath(1, 201);
+    sweep(
+        [&] {
+            keep({{39, 4, 0, 0, 1, 1, 0}});
+            engine::Files::removeFile(lineArt);
+            g_downStatus = 0;
+        },
+        [&] {
+            PictureDownloads::onLineArt(record, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "body");
+            return g_downStatus == 0;
+        },
+        [&] {
+            statesSurvive(1);
+            EXPECT_FALSE(engine::Files::isFile(lineArt)) << "a picture without a record is left behind";
+        });
+}
+
+// A level pack found and fetched over two checks: neither the version file nor the pack's files, once refused,
+// count as unpacked, and the levels unpacked before stay whole.
+TEST_F(FailingDisk, ALevelPackDownloadKeepsTheOldPack) {
+    using ns_common::CCheckUpdateLevels;
+    const std::string base = "http://127.0.0.1:9/kru/aa_update/";
+    std::map<std::string, ns_common::RemoteAnswer> answers{
+        {base + "game_levels_update.txt", {true, 200, "version=1.1;\nfilename=levels11.zip;\n"}},
+        {base + "levels11.zip", {true, 200, support::storedZip({{"db/Hurdle.db", "new levels"}})}}};
+    host::HostSettings::instance().set("config_url", "http://127.0.0.1:9/");
+    ns_common::setRemoteGetter([&](const std::string& url) {
+        auto found = answers.find(url);
+        return found == answers.end() ? ns_common::RemoteAnswer{false, -1, ""} : found->second;
+    });
+    CCheckUpdateLevels::withoutWorker();
+    CCheckUpdateLevels* levels = CCheckUpdateLevels::Instance();
+    auto check = [&] {
+        levels->CheckHasNewLevels("aa_update", "1.0");
+        while (levels->RunOnce()) {
+        }
+    };
+    const std::string pack = dir.file("aa_update/db/Hurdle.db");
+    sweep(
+        [&] {
+            for (const char* key : {"aa_update_updateflag", "aa_updateupdatetime", "aa_update_updateGetData"}) {
+                engine::KeyValueStore::instance().remove(key);
+            }
+            ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
+            ASSERT_TRUE(engine::Files::makeFolders(dir.file("aa_update/db/")));
+            ASSERT_TRUE(engine::Files::replaceFile(pack, "old levels"));
+        },
+        [&] {
+            check();
+            check();
+            return ns_common::s_LevelDownloadState == ns_common::kLevelsDone;
+        },
+        [&] {
+            EXPECT_EQ(contents(pack), "old levels");
+            EXPECT_EQ(levels->HasDownLoadlevels("aa_update"), 0);
+        });
+    ns_common::setRemoteGetter({});
+}
+
+// The share card is shared and kept in the gallery from its file: one that was not written is neither, and the
+// player is told.
+TEST_F(FailingDisk, AShareCardThatIsNotWrittenIsNotShared) {
+    engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
+    engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
+    engine::Clock::setDriven(true);
+    engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+    engine::setLocale("en");
+    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(720, 720, std::vector<uint8_t>(size_t(720) * 720 * 3, 200)),
+                                          dir.file("4_39_1.png")));
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    const std::string card = dir.file("make_4_39.jpg");
+    std::string toasts;
+    sweep(
+        [&] {
+            scene->removeAllChildren();
+            ASSERT_TRUE(engine::Files::replaceFile(card, "old card"));
+        },
+        [&] {
+            MakePic* maker = MakePic::create(4, 39);
+            scene->addChild(maker);
+            testing::internal::CaptureStderr();
+            maker->touchEventItem(MakePic::kSaveShare);
+            for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0.016f, false);
+            toasts = testing::internal::GetCapturedStderr();
+            return scene->getChildByName("makeShare") != nullptr;
+        },
+        [&] {
+            EXPECT_EQ(contents(card), "old card");
+            EXPECT_NE(toasts.find("The card could not be saved"), std::string::npos) << toasts;
+        });
+    engine::Director::instance().reset();
+    engine::Files::instance().setSearchPaths({});
+    engine::setLocale("");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PubText.h"
 #include "PubTime.h"
 #include "canvas/DrawPicScene.h"
+#include "cards/CardGallery.h"
 #include "cards/MakeShare.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
@@ -343,14 +344,15 @@ void MakePic::touchEventItem(int tag) {
         if (m_descField) m_descField->detachWithIME();
         m_editing = false;
     }
-    ScreenShotSave();
+    // Sharing offers the card file: one that could not be written would share an older card or none.
+    if (!ScreenShotSave()) return;
     if (MakeShare* share = MakeShare::create(getLocalZOrder() + 1, m_type, m_number)) {
         share->setName("makeShare");
         if (getParent()) getParent()->addChild(share);
     }
 }
 
-void MakePic::ScreenShotSave() {
+bool MakePic::ScreenShotSave() {
     std::string text = m_authorField ? m_authorField->getString() : "";
     if (!text.empty()) engine::KeyValueStore::instance().setString("TagAuthorName", text);
     if (m_authorField) {
@@ -366,7 +368,7 @@ void MakePic::ScreenShotSave() {
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
     makeName = "make_" + m_name + ".jpg";
-    if (!target) return;
+    if (!target) return false;
     // The card is drawn without its two buttons, from where it rests whatever the keyboard did to it, and low enough
     // that the picture's top edge is on it: the card is shorter than the screen.
     engine::Vec2 at = m_bg->getPosition();
@@ -384,12 +386,13 @@ void MakePic::ScreenShotSave() {
     }
     m_bg->setPosition(at);
     std::string path = engine::Files::instance().writableFolder() + makeName;
-    target->saveToFile(path, false,
-                       [keep = engine::Handle<MakePic>(this)](bool, const std::string&) { keep->savePictureDone(); });
+    return target->saveToFile(path, false, [keep = engine::Handle<MakePic>(this)](bool saved, const std::string& at) {
+        keep->savePictureDone(saved, at);
+    });
 }
 
-void MakePic::savePictureDone() {
+void MakePic::savePictureDone(bool saved, const std::string& path) {
     if (m_authorField) m_authorField->setFlipCursor(true);
     if (m_descField) m_descField->setFlipCursor(true);
-    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+    cards::keepInGallery(saved, path);
 }

@@ -64,8 +64,9 @@ public:
     virtual bool onTouchBegan(engine::Touch* touch);
     virtual void onKeyReleased(int key);
     void touchEventItem(int tag);
-    void ScreenShotSave();
-    void savePictureDone();
+    /// Writes the card file; false when it could not be written.
+    bool ScreenShotSave();
+    void savePictureDone(bool saved, const std::string& path);
 
     // Read by tests and the driver.
     MyTextFieldTTFWithCursor* authorField() const { return m_authorField; }

@@ -11,6 +11,7 @@
 #include "canvas/DrawPicGlobals.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
+#include "cards/CardGallery.h"
 #include "cards/MakePic.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
@@ -247,11 +248,13 @@ void MakePic2::AddTextAndSave(const std::string& text, const std::string& file) 
     std::string path = engine::Files::instance().writableFolder() + file;
     target->saveToFile(path, true,
                        [keep = engine::Handle<MakePic2>(this), hold = engine::Handle<engine::RenderTexture>(target)](
-                           bool, const std::string& saved) { keep->SaveCallBack(saved); });
+                           bool saved, const std::string& at) { keep->SaveCallBack(saved, at); });
 }
 
-void MakePic2::SaveCallBack(const std::string& path) {
+void MakePic2::SaveCallBack(bool written, const std::string& path) {
     m_saved = false;
+    // A card that is not on disk has nothing to send: the toast says it failed.
+    m_failed = !written;
     std::string writable = engine::Files::instance().writableFolder();
     for (int slot = 2; slot <= 3 && m_picImage; ++slot) {
         std::string work = writable + PUB_strformat("%d_%d_%d.png", m_type, m_number, slot);
@@ -283,12 +286,14 @@ void MakePic2::ScreenShotSave() {
     target->drawNode(m_bg);
     target->end();
     target->saveToFile(engine::Files::instance().writableFolder() + makeName, false,
-                       [keep = engine::Handle<MakePic2>(this)](bool, const std::string&) { keep->savePictureDone(); });
+                       [keep = engine::Handle<MakePic2>(this)](bool saved, const std::string& at) {
+                           keep->savePictureDone(saved, at);
+                       });
 }
 
-void MakePic2::savePictureDone() {
+void MakePic2::savePictureDone(bool saved, const std::string& path) {
     if (m_nameField) m_nameField->setFlipCursor(true);
-    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+    cards::keepInGallery(saved, path);
 }
 
 void MakePic2::UploadThrd(std::string /*path*/) {

@@ -48,11 +48,11 @@ public:
     virtual void onKeyReleased(int key);
     void touchEventItem(int tag);
     void AddTextAndSave(const std::string& text, const std::string& file);
-    void SaveCallBack(const std::string& path);
+    void SaveCallBack(bool written, const std::string& path);
     static void UploadThrd(std::string path);
     /// Draws the card into make_<type>_<number>.jpg in the writable folder and copies it into the gallery.
     void ScreenShotSave();
-    void savePictureDone();
+    void savePictureDone(bool saved, const std::string& path);
     engine::Sprite* getProcessSprite() const { return m_spinner; }
     void setProcessSprite(engine::Sprite* sprite) { m_spinner = sprite; }
 

@@ -1,11 +1,11 @@
 package org.hollowpike.host;
 
 import java.io.IOException;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
-import java.nio.charset.StandardCharsets;
 import java.text.SimpleDateFormat;
 import java.util.Date;
 import java.util.Random;
@@ -33,7 +33,8 @@ public final class Desktop {
     public static synchronized String deviceId() {
         Path file = Paths.get(Host.dataFolder(), "host", "device-id");
         try {
-            if (Files.isRegularFile(file)) return Files.readString(file, StandardCharsets.UTF_8).trim();
+            if (Files.isRegularFile(file))
+                return Files.readString(file, StandardCharsets.UTF_8).trim();
             String id = new UUID(random().nextLong(), random().nextLong()).toString();
             Files.createDirectories(file.getParent());
             Files.writeString(file, id, StandardCharsets.UTF_8);
@@ -43,25 +44,35 @@ public final class Desktop {
         }
     }
 
-    public static String galleryFolder() {
-        return Host.dataFolder() + "gallery/";
-    }
+    public static String galleryFolder() { return Host.dataFolder() + "gallery/"; }
 
-    public static String outboxFolder() {
-        return Host.dataFolder() + "outbox/";
-    }
+    public static String outboxFolder() { return Host.dataFolder() + "outbox/"; }
 
     /** Copies a picture into the gallery folder and says where it went. */
     public static void copyToGallery(String path) {
-        if (path == null || path.isEmpty()) return;
+        if (path == null || path.isEmpty())
+            return;
         Path source = Paths.get(path);
         Path target = Paths.get(galleryFolder(), source.getFileName().toString());
+        Path part = null;
         try {
             Files.createDirectories(target.getParent());
-            Files.copy(source, target, StandardCopyOption.REPLACE_EXISTING);
+            // Written beside the old copy and moved over it, so that a full disk leaves the old copy whole.
+            part = Files.createTempFile(target.getParent(), "." + target.getFileName(), ".part");
+            Files.copy(source, part, StandardCopyOption.REPLACE_EXISTING);
+            Files.move(part, target, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            part = null;
             Host.toast(HostTexts.get(HostTexts.Text.SAVED_TO_GALLERY) + "\n" + target);
         } catch (IOException | RuntimeException e) {
             Host.toast(HostTexts.get(HostTexts.Text.NOT_SAVED) + " " + e.getMessage());
+        } finally {
+            if (part != null) {
+                try {
+                    Files.deleteIfExists(part);
+                } catch (IOException e) {
+                    // Nothing reads a leftover part; the next copy makes a new one.
+                }
+            }
         }
     }
 
@@ -92,18 +103,20 @@ public final class Desktop {
         }
     }
 
-    public static void shareText(String text) {
-        share(text, null);
-    }
+    public static void shareText(String text) { share(text, null); }
 
     /** Hands an http or https link to the system's browser when there is a screen; the toast says it either way. */
     public static void openUrl(String url) {
-        if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
+        if (url == null || !(url.startsWith("http://") || url.startsWith("https://")))
+            return;
         Host.toast(HostTexts.get(HostTexts.Text.OPENING_LINK) + " " + url);
-        if (Main.driven() || System.getenv("DISPLAY") == null) return;
+        if (Main.driven() || System.getenv("DISPLAY") == null)
+            return;
         try {
-            new ProcessBuilder("xdg-open", url).redirectErrorStream(true).redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                    .start();
+            new ProcessBuilder("xdg-open", url)
+                .redirectErrorStream(true)
+                .redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                .start();
         } catch (IOException e) {
             // No browser: the toast has shown the address.
         }
@@ -119,19 +132,11 @@ public final class Desktop {
         }
     }
 
-    public static String clipboard() {
-        return clipboard;
-    }
+    public static String clipboard() { return clipboard; }
 
-    public static void setClipboard(String text) {
-        clipboard = text == null ? "" : text;
-    }
+    public static void setClipboard(String text) { clipboard = text == null ? "" : text; }
 
-    public static int windowWidth() {
-        return Integer.parseInt(HostNatives.option("width"));
-    }
+    public static int windowWidth() { return Integer.parseInt(HostNatives.option("width")); }
 
-    public static int windowHeight() {
-        return Integer.parseInt(HostNatives.option("height"));
-    }
+    public static int windowHeight() { return Integer.parseInt(HostNatives.option("height")); }
 }
