@@ -1,11 +1,11 @@
 package org.hollowpike.host;
 
 import java.io.IOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
+import java.nio.charset.StandardCharsets;
 import java.text.SimpleDateFormat;
 import java.util.Date;
 import java.util.Random;
@@ -33,8 +33,7 @@ public final class Desktop {
     public static synchronized String deviceId() {
         Path file = Paths.get(Host.dataFolder(), "host", "device-id");
         try {
-            if (Files.isRegularFile(file))
-                return Files.readString(file, StandardCharsets.UTF_8).trim();
+            if (Files.isRegularFile(file)) return Files.readString(file, StandardCharsets.UTF_8).trim();
             String id = new UUID(random().nextLong(), random().nextLong()).toString();
             Files.createDirectories(file.getParent());
             Files.writeString(file, id, StandardCharsets.UTF_8);
@@ -44,14 +43,17 @@ public final class Desktop {
         }
     }
 
-    public static String galleryFolder() { return Host.dataFolder() + "gallery/"; }
+    public static String galleryFolder() {
+        return Host.dataFolder() + "gallery/";
+    }
 
-    public static String outboxFolder() { return Host.dataFolder() + "outbox/"; }
+    public static String outboxFolder() {
+        return Host.dataFolder() + "outbox/";
+    }
 
     /** Copies a picture into the gallery folder and says where it went. */
     public static void copyToGallery(String path) {
-        if (path == null || path.isEmpty())
-            return;
+        if (path == null || path.isEmpty()) return;
         Path source = Paths.get(path);
         Path target = Paths.get(galleryFolder(), source.getFileName().toString());
         Path part = null;
@@ -103,20 +105,18 @@ public final class Desktop {
         }
     }
 
-    public static void shareText(String text) { share(text, null); }
+    public static void shareText(String text) {
+        share(text, null);
+    }
 
     /** Hands an http or https link to the system's browser when there is a screen; the toast says it either way. */
     public static void openUrl(String url) {
-        if (url == null || !(url.startsWith("http://") || url.startsWith("https://")))
-            return;
+        if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
         Host.toast(HostTexts.get(HostTexts.Text.OPENING_LINK) + " " + url);
-        if (Main.driven() || System.getenv("DISPLAY") == null)
-            return;
+        if (Main.driven() || System.getenv("DISPLAY") == null) return;
         try {
-            new ProcessBuilder("xdg-open", url)
-                .redirectErrorStream(true)
-                .redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                .start();
+            new ProcessBuilder("xdg-open", url).redirectErrorStream(true).redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                    .start();
         } catch (IOException e) {
             // No browser: the toast has shown the address.
         }
@@ -132,11 +132,19 @@ public final class Desktop {
         }
     }
 
-    public static String clipboard() { return clipboard; }
+    public static String clipboard() {
+        return clipboard;
+    }
 
-    public static void setClipboard(String text) { clipboard = text == null ? "" : text; }
+    public static void setClipboard(String text) {
+        clipboard = text == null ? "" : text;
+    }
 
-    public static int windowWidth() { return Integer.parseInt(HostNatives.option("width")); }
+    public static int windowWidth() {
+        return Integer.parseInt(HostNatives.option("width"));
+    }
 
-    public static int windowHeight() { return Integer.parseInt(HostNatives.option("height")); }
+    public static int windowHeight() {
+        return Integer.parseInt(HostNatives.option("height"));
+    }
 }
