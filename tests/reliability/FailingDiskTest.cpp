@@ -13,9 +13,11 @@
 #include "HostSettings.h"
 #include "aa/shared/LevelDatabase.h"
 #include "base/Clock.h"
+#include "base/EngineThread.h"
 #include "canvas/CanvasWork.h"
 #include "canvas/PictureCodec.h"
 #include "cards/MakePic.h"
+#include "catalogue/CNetCmdHandle.h"
 #include "core/Classes/Public/online/ZipFixture.h"
 #include "hub/PictureDownloads.h"
 #include "online/CCheckUpdateLevels.h"
@@ -287,6 +289,37 @@ TEST_F(FailingDiskPictures, ADownloadedPictureIsOfferedOnlyWithItsRecord) {
             statesSurvive(1);
             EXPECT_FALSE(engine::Files::isFile(lineArt)) << "a picture without a record is left behind";
         });
+}
+
+// A catalogue thumbnail counts only once the catalogue's cache holds its record; otherwise the hub hears that it
+// failed, and the next refresh asks for it again.
+TEST_F(FailingDiskPictures, ACatalogueThumbnailIsReportedOnlyWithItsCachedRecord) {
+    CNetCmdHandle* catalogue = CNetCmdHandle::getInstance();
+    std::vector<int> statuses;
+    catalogue->SetRecvCallBack([&](const IMAGES_INFO&, int status) { statuses.push_back(status); });
+    const IMAGES_INFO known{11, 39, 2, 1, 0, "http://t", "http://p"}, fresh{12, 40, 2, 2, 0, "http://t", "http://p"};
+    const std::string cache = dir.file("VuskRemotePicCfgPath.dat");
+    std::string old;
+    sweep(
+        [&] {
+            std::lock_guard lock(catalogue->mutex());
+            catalogue->known() = {known};
+            ASSERT_TRUE(catalogue->WriteDownData());
+            old = contents(cache);
+            statuses.clear();
+        },
+        [&] {
+            catalogue->onThumb(fresh, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "thumb", "");
+            engine::drainEngineThread();
+            return statuses == std::vector<int>{CNetCmdHandle::ThumbSaved};
+        },
+        [&] {
+            EXPECT_EQ(contents(cache), old);
+            std::lock_guard lock(catalogue->mutex());
+            EXPECT_EQ(catalogue->known().size(), 1u) << "a record the cache does not hold is known";
+            EXPECT_EQ(statuses, std::vector<int>{CNetCmdHandle::ThumbFailed});
+        });
+    catalogue->SetRecvCallBack({});
 }
 
 // A level pack found and fetched over two checks: neither the version file nor the pack's files, once refused,
