@@ -45,9 +45,14 @@ class FailingDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Files::instance().setWritableFolder(dir.path().string() + "/");
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        // The settings are written behind on a thread of their own: kept apart, they take no step of a save.
+        engine::KeyValueStore::instance().open(settingsDir.file("settings.json"));
+        engine::Files::countStepsUnder(dir.path().string() + "/");
     }
-    void TearDown() override { engine::Files::failNthStep(Step::Write, 0); }
+    void TearDown() override {
+        engine::Files::failNthStep(Step::Write, 0);
+        engine::Files::countStepsUnder("");
+    }
 
     // `prepare` lays down the old data, `save` tries the new and says whether it succeeded, `oldSurvives` checks the
     // files. One clean run counts the steps of each kind; then each of them fails in turn.
@@ -74,7 +79,7 @@ protected:
         EXPECT_GE(cases, 3);
     }
 
-    support::TempDir dir;
+    support::TempDir dir, settingsDir;
     int cases = 0;
 };
 
