@@ -19,6 +19,7 @@
 #include "cards/MakePic.h"
 #include "catalogue/CNetCmdHandle.h"
 #include "core/Classes/Public/online/ZipFixture.h"
+#include "dialogs/SaveNote.h"
 #include "hub/PictureDownloads.h"
 #include "online/CCheckUpdateLevels.h"
 #include "online/RemoteFetch.h"
@@ -369,18 +370,38 @@ TEST_F(FailingDisk, ALevelPackDownloadKeepsTheOldPack) {
     ns_common::setRemoteGetter({});
 }
 
+// Screens that save, on their packaged pictures.
+class FailingDiskScreens : public FailingDisk {
+protected:
+    void SetUp() override {
+        FailingDisk::SetUp();
+        engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
+        engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
+        engine::Clock::setDriven(true);
+        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        engine::setLocale("en");
+        ASSERT_TRUE(picture_codec::saveRgbPng(picture(200), dir.file("4_39_1.png")));
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::Files::instance().setSearchPaths({});
+        engine::setLocale("");
+        FailingDisk::TearDown();
+    }
+    static CanvasPicture picture(uint8_t grey) {
+        return CanvasPicture(720, 720, std::vector<uint8_t>(size_t(720) * 720 * 3, grey));
+    }
+    void frames() {
+        for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0.016f, false);
+    }
+    engine::Scene* scene = nullptr;
+};
+
 // The share card is shared and kept in the gallery from its file: one that was not written is neither, and the
 // player is told.
-TEST_F(FailingDisk, AShareCardThatIsNotWrittenIsNotShared) {
-    engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
-    engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
-    engine::Clock::setDriven(true);
-    engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-    engine::setLocale("en");
-    ASSERT_TRUE(picture_codec::saveRgbPng(CanvasPicture(720, 720, std::vector<uint8_t>(size_t(720) * 720 * 3, 200)),
-                                          dir.file("4_39_1.png")));
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
+TEST_F(FailingDiskScreens, AShareCardThatIsNotWrittenIsNotShared) {
     const std::string card = dir.file("make_4_39.jpg");
     std::string toasts;
     sweep(
@@ -393,7 +414,7 @@ TEST_F(FailingDisk, AShareCardThatIsNotWrittenIsNotShared) {
             scene->addChild(maker);
             testing::internal::CaptureStderr();
             maker->touchEventItem(MakePic::kSaveShare);
-            for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0.016f, false);
+            frames();
             toasts = testing::internal::GetCapturedStderr();
             return scene->getChildByName("makeShare") != nullptr;
         },
@@ -401,9 +422,30 @@ TEST_F(FailingDisk, AShareCardThatIsNotWrittenIsNotShared) {
             EXPECT_EQ(contents(card), "old card");
             EXPECT_NE(toasts.find("The card could not be saved"), std::string::npos) << toasts;
         });
-    engine::Director::instance().reset();
-    engine::Files::instance().setSearchPaths({});
-    engine::setLocale("");
+}
+
+// Both works slots taken: the one chosen for the new work keeps its old picture and date when it cannot be written.
+TEST_F(FailingDiskScreens, AnOverwrittenWorksSlotKeepsItsOldPicture) {
+    const std::string slot = GetWritablePicPath(4, 39, 2);
+    const std::string dated = GetMyworkTag(4, 39, 2);
+    auto& store = engine::KeyValueStore::instance();
+    std::string old;
+    SaveNote* note = nullptr;
+    sweep(
+        [&] {
+            scene->removeAllChildren();
+            ASSERT_TRUE(picture_codec::saveRgbPng(picture(60), slot));
+            old = contents(slot);
+            store.setString(dated, "2026-01-01 10:00:00");
+            note = SaveNote::create(10, "4_39", 4, 1);
+            scene->addChild(note);
+            note->chooseSlot(1);
+        },
+        [&] { return note->coverPicture(); },
+        [&] {
+            EXPECT_EQ(contents(slot), old);
+            EXPECT_EQ(store.getString(dated), "2026-01-01 10:00:00");
+        });
 }
 
 }  // namespace
