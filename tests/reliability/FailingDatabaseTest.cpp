@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FailingSqlite.h"
+#include "StepSweep.h"
 #include "aa/shared/LevelDatabase.h"
 #include "coin_games/CCoinGiftDBManager.h"
 #include "online/BestValueCache.h"
@@ -45,29 +46,14 @@ protected:
         support::FailingSqlite::failNth(Step::Sync, 0);
     }
 
-    // As the file sweep does: one sound run counts the steps, then each fails in turn.
+    // As the file sweep does, and the database must read whole after each failure.
     void sweep(const std::string& path, const std::function<void()>& prepare, const std::function<bool()>& change,
                const std::function<void()>& oldSurvives) {
-        int cases = 0;
-        for (Step step : {Step::Write, Step::Sync}) {
-            support::FailingSqlite::failNth(step, 0);
-            prepare();
-            support::FailingSqlite::failNth(step, 0);
-            ASSERT_TRUE(change()) << "the change fails on a sound disk";
-            const int steps = support::FailingSqlite::taken(step);
-            ASSERT_GT(steps, 0);
-            for (int n = 1; n <= steps; ++n) {
-                SCOPED_TRACE(testing::Message() << (step == Step::Write ? "write " : "sync ") << n);
-                support::FailingSqlite::failNth(step, 0);
-                prepare();
-                support::FailingSqlite::failNth(step, n);
-                EXPECT_FALSE(change()) << "a failed change reported success";
-                support::FailingSqlite::failNth(step, 0);
-                EXPECT_TRUE(readsWhole(path));
-                oldSurvives();
-                cases++;
-            }
-        }
+        const int cases = support::sweepSteps<Step>({Step::Write, Step::Sync}, support::FailingSqlite::failNth,
+                                                    support::FailingSqlite::taken, prepare, change, [&] {
+                                                        EXPECT_TRUE(readsWhole(path));
+                                                        oldSurvives();
+                                                    });
         EXPECT_GE(cases, 2);
     }
 

@@ -11,6 +11,7 @@
 
 #include "CFileRD.h"
 #include "HostSettings.h"
+#include "StepSweep.h"
 #include "aa/shared/LevelDatabase.h"
 #include "base/Clock.h"
 #include "base/EngineThread.h"
@@ -55,33 +56,14 @@ protected:
         engine::Files::countStepsUnder("");
     }
 
-    // `prepare` lays down the old data, `save` tries the new and says whether it succeeded, `oldSurvives` checks the
-    // files. One clean run counts the steps of each kind; then each of them fails in turn.
     void sweep(const std::function<void()>& prepare, const std::function<bool()>& save,
                const std::function<void()>& oldSurvives) {
-        for (Step step : {Step::Write, Step::Sync, Step::Rename}) {
-            engine::Files::failNthStep(step, 0);
-            prepare();
-            engine::Files::failNthStep(step, 0);
-            ASSERT_TRUE(save()) << "the save fails on a sound disk";
-            const int steps = engine::Files::stepsTaken(step);
-            ASSERT_GT(steps, 0);
-            for (int n = 1; n <= steps; ++n) {
-                engine::Files::failNthStep(step, 0);
-                prepare();
-                engine::Files::failNthStep(step, n);
-                SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << " number " << n);
-                EXPECT_FALSE(save()) << "a failed save reported success";
-                engine::Files::failNthStep(step, 0);
-                oldSurvives();
-                cases++;
-            }
-        }
+        const int cases = support::sweepSteps<Step>({Step::Write, Step::Sync, Step::Rename}, engine::Files::failNthStep,
+                                                    engine::Files::stepsTaken, prepare, save, oldSurvives);
         EXPECT_GE(cases, 3);
     }
 
     support::TempDir dir, settingsDir;
-    int cases = 0;
 };
 
 TEST_F(FailingDisk, RecordFilesKeepTheirOldRecord) {
