@@ -248,13 +248,11 @@ void MakePic2::AddTextAndSave(const std::string& text, const std::string& file) 
     std::string path = engine::Files::instance().writableFolder() + file;
     target->saveToFile(path, true,
                        [keep = engine::Handle<MakePic2>(this), hold = engine::Handle<engine::RenderTexture>(target)](
-                           bool saved, const std::string& at) { keep->SaveCallBack(saved, at); });
+                           bool, const std::string& saved) { keep->SaveCallBack(saved); });
 }
 
-void MakePic2::SaveCallBack(bool written, const std::string& path) {
+void MakePic2::SaveCallBack(const std::string& path) {
     m_saved = false;
-    // A card that is not on disk has nothing to send: the toast says it failed.
-    m_failed = !written;
     std::string writable = engine::Files::instance().writableFolder();
     for (int slot = 2; slot <= 3 && m_picImage; ++slot) {
         std::string work = writable + PUB_strformat("%d_%d_%d.png", m_type, m_number, slot);

@@ -48,7 +48,7 @@ public:
     virtual void onKeyReleased(int key);
     void touchEventItem(int tag);
     void AddTextAndSave(const std::string& text, const std::string& file);
-    void SaveCallBack(bool written, const std::string& path);
+    void SaveCallBack(const std::string& path);
     static void UploadThrd(std::string path);
     /// Draws the card into make_<type>_<number>.jpg in the writable folder and copies it into the gallery.
     void ScreenShotSave();
