@@ -1,12 +1,12 @@
 #include "KRUClientLib/SWL_Gethostbyname.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "HostSettings.h"
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_StopSignal.h"
 #include "KruHttpClient.h"
 
 namespace swl {
@@ -165,10 +166,22 @@ int SWL_Gethostbyname3(const char* name, char* out) {
 
 namespace {
 
-// What the address-record fetch and its caller share; whoever is last drops it.
+// What the address-record fetch and its caller share; whoever is last drops it. The fetch writes a byte to `wake`
+// when it ends, so that the caller can wait for it beside its thread's stop signal.
 struct RecordFetch {
+    RecordFetch() {
+        if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
+    }
+    ~RecordFetch() {
+        for (int fd : wake) {
+            if (fd >= 0) close(fd);
+        }
+    }
+    RecordFetch(const RecordFetch&) = delete;
+    RecordFetch& operator=(const RecordFetch&) = delete;
+
     std::mutex lock;
-    std::condition_variable done;
+    int wake[2] = {-1, -1};
     bool running = true;
     unsigned address = 0;
     std::string host;
@@ -189,7 +202,10 @@ void GetFromAli(std::shared_ptr<RecordFetch> fetch, std::string url) {
     std::lock_guard hold(fetch->lock);
     fetch->address = address;
     fetch->running = false;
-    fetch->done.notify_all();
+    if (fetch->wake[1] >= 0) {
+        char byte = 1;
+        [[maybe_unused]] ssize_t written = write(fetch->wake[1], &byte, 1);
+    }
 }
 
 // The first IPv4 address of the system resolver, through the alias table for our own aliases.
@@ -214,9 +230,10 @@ unsigned resolveWithAlias(const char* name) {
 
 unsigned SWL_Gethostbyname4(const char* name) {
     if (!name || !*name) return 0;
-    // An address needs no lookup and no record.
+    // An address needs no lookup and no record; a stopping thread starts none.
     unsigned direct = 0;
     if (SWL_inet_aton(name, &direct) == 0) return direct;
+    if (SWL_Stopped()) return 0;
     unsigned start = KRU_CLIENT_LIB::GetTickCount();
     auto fetch = std::make_shared<RecordFetch>();
     std::string store = host::HostSettings::instance().get("address_record_url");
@@ -233,8 +250,16 @@ unsigned SWL_Gethostbyname4(const char* name) {
     unsigned resolved = resolveWithAlias(name);
     if (!fetching) return resolved;
     std::unique_lock hold(fetch->lock);
-    if (fetch->running && KRU_CLIENT_LIB::GetTickCount() - start < 2500)
-        fetch->done.wait_for(hold, std::chrono::milliseconds(1000), [&] { return !fetch->running; });
+    if (fetch->running && KRU_CLIENT_LIB::GetTickCount() - start < 2500) {
+        hold.unlock();
+        // One more second for the record, cut short when it comes or when the thread is stopping.
+        if (fetch->wake[0] >= 0) {
+            SWL_WaitFor(fetch->wake[0], POLLIN, 1000);
+        } else {
+            SWL_WaitFor(-1, 0, 1000);
+        }
+        hold.lock();
+    }
     if (fetch->running) return resolved;  // the fetch drops its share when it ends
     return fetch->address ? fetch->address : resolved;
 }
@@ -267,8 +292,9 @@ hostent* SWL_Gethostbyname(const char* name) {
         if (sock < 0) return nullptr;
         for (int attempt = 0; attempt < 3 && count == 0; ++attempt) {
             SWL_UDP_Sendto(sock, query.data(), static_cast<int>(query.size()), server, 53);
-            pollfd entry{sock, POLLIN, 0};
-            if (poll(&entry, 1, 2000) <= 0) continue;
+            int ready = SWL_WaitFor(sock, POLLIN, 2000);
+            if (ready == -2) break;
+            if (ready <= 0) continue;
             unsigned char reply[1500];
             unsigned from = 0;
             unsigned short fromPort = 0;
