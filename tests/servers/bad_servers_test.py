@@ -13,7 +13,9 @@ left with the back key (a dialog opened alone need not be: the back key is its s
 and nothing that a peer's answer could pay for may change.
 
 The short round (for CI) runs once, with each server given one of the four behaviours, chosen from the seed, and the
-screens' hosts named so that the resolver and the fallback server are asked too. The full round runs every behaviour
+screens' hosts named so that the resolver and the fallback server are asked too (all but the online-parameter server,
+which the rating policy asks at every start). Closing the app must take at most two seconds, whatever the workers
+wait on. The full round runs every behaviour
 on every server, with the hosts given as addresses and then as names, and waits longer on each screen.
 """
 import argparse
@@ -39,6 +41,8 @@ ANSWER_SECONDS = 20
 # Opening or leaving a screen loads its pictures on the engine thread; that frame is judged apart, against a bound
 # that no local load comes near but any wait on a peer (its time-outs are seconds) passes.
 CHANGE_SECONDS = 1.5
+# Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit.
+QUIT_SECONDS = 2.0
 HOST_KEYS = ("score_server", "catalogue_server", "app_list_server", "online_param_server", "fallback_server")
 URL_KEYS = ("config_url", "share_url", "ip_lookup_url", "picture_storage_url", "list_server_url",
             "address_record_url", "store_url")
@@ -58,8 +62,11 @@ GUARDED_KEYS = ("User_Gold", "TagGetGoldCount", "aa_update_updateflag", "aa_upda
 def config_text(address, named):
     lines = ["frame_key = 0x%08X" % KEY, "dns_resolver = %s" % address]
     for key in HOST_KEYS:
-        # A name sends the lookup to the resolver; when it fails the score client turns to the fallback server.
-        host = address if not named or key == "fallback_server" else key.split("_")[0] + ".pike.test"
+        # A name sends the lookup to the resolver; when it fails the score client turns to the fallback server. The
+        # online-parameter server's name is raced against its address record, which no misbehaving peer gives, so
+        # the short round gives that one as an address, to meet the service itself; the full round ("all") names it.
+        by_name = named == "all" or (named and key not in ("fallback_server", "online_param_server"))
+        host = key.split("_")[0] + ".pike.test" if by_name and key != "fallback_server" else address
         lines.append("%s = %s" % (key, host))
     for key in URL_KEYS:
         lines.append("%s = http://%s:%d/%s" % (key, address, HTTP_PORT, key.split("_")[0]))
@@ -288,6 +295,12 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
             failures.append("the app ended with %s" % status)
     if not peer.seen and behaviours != "absent":
         failures.append("no server was contacted")
+    # The rating policy asks the online-parameter service at every start.
+    params = behaviours if isinstance(behaviours, str) else behaviours.get(PORTS["online_param_server"], "absent")
+    if params != "absent" and named != "all" and not peer.seen.get(PORTS["online_param_server"]):
+        failures.append("the online-parameter service was never asked")
+    if tour and getattr(tour, "quit_seconds", 0) > QUIT_SECONDS:
+        failures.append("closing took %.2f s" % tour.quit_seconds)
     return ["[%s] %s" % (label, f) for f in failures], tour
 
 
@@ -339,7 +352,7 @@ def main():
         window = args.window or 0.3
     else:
         for behaviour in [args.behaviour] if args.behaviour else bad_server.BEHAVIOURS:
-            for named in (False, True):
+            for named in (False, "all"):
                 runs.append(("%s, hosts as %s" % (behaviour, "names" if named else "addresses"), behaviour, named,
                              None))
         window = args.window or 1.5
