@@ -15,7 +15,7 @@ and nothing that a peer's answer could pay for may change.
 The short round (for CI) runs once, with each server given one of the four behaviours, chosen from the seed, and the
 screens' hosts named so that the resolver and the fallback server are asked too (all but the online-parameter server,
 which the rating policy asks at every start). Closing the app must take at most two seconds, whatever the workers
-wait on. The full round runs every behaviour
+wait on, and at most one when it closes right after its start while every server holds its requests unanswered. The full round runs every behaviour
 on every server, with the hosts given as addresses and then as names, and waits longer on each screen.
 """
 import argparse
@@ -43,6 +43,7 @@ ANSWER_SECONDS = 20
 CHANGE_SECONDS = 1.5
 # Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit.
 QUIT_SECONDS = 2.0
+HELD_QUIT_SECONDS = 1.0
 HOST_KEYS = ("score_server", "catalogue_server", "app_list_server", "online_param_server", "fallback_server")
 URL_KEYS = ("config_url", "share_url", "ip_lookup_url", "picture_storage_url", "list_server_url",
             "address_record_url", "store_url")
@@ -304,6 +305,35 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
     return ["[%s] %s" % (label, f) for f in failures], tour
 
 
+def close_while_held(tool, address, seed):
+    """Closes the app while its start-up requests wait on peers that never answer; a failure, or None."""
+    peer = bad_server.BadServer(address, "silent", HTTP_PORT, seed, delay=4.0, key=KEY)
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            config = os.path.join(folder, "servers.conf")
+            Path(config).write_text(config_text(address, False))
+            drive = Drive(tool, os.path.join(folder, "data"), config, seed)
+            drive.order("step 1")
+            deadline = time.monotonic() + ANSWER_SECONDS
+            while len(peer.seen) < 2 and time.monotonic() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.5)
+            held = dict(peer.seen)
+            start = time.monotonic()
+            status = drive.end()
+            took = time.monotonic() - start
+    finally:
+        peer.stop()
+    print("closing with requests held by silent servers (%s): %.2f s" % (held, took))
+    if status != 0:
+        return "[closing] the app ended with %s" % status
+    if len(held) < 2:
+        return "[closing] the start asked fewer than two servers: %s" % held
+    if took > HELD_QUIT_SECONDS:
+        return "[closing] closing with requests held took %.2f s" % took
+    return None
+
+
 def ratios(tour):
     """Each screen's median and slowest frame against those of the yardstick taken right after it."""
     found = {}
@@ -364,6 +394,9 @@ def main():
         if args.ratios and tour and getattr(tour, "measured", False):
             for screen, (median, slowest) in sorted(ratios(tour).items()):
                 print("  %-48s %.2f  %.2f  %.2f s" % (screen, median, slowest, tour.changes[screen]))
+    held = close_while_held(args.drive, args.address, args.seed)
+    if held:
+        failures.append(held)
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0

@@ -1,6 +1,6 @@
 #include "online/WorkerThread.h"
 
-#include "KRUClientLib/SWL_StopSignal.h"
+#include "KRUClientLib/SWL_Signal.h"
 #include "base/Log.h"
 
 namespace ns_common {
@@ -9,7 +9,7 @@ void WorkerThread::start(std::function<void(WorkerThread&)> body) {
     if (_thread.joinable()) return;
     _running = true;
     _shared = std::make_shared<Shared>();
-    _shared->sockets = std::make_shared<CSWL_StopSignal>();
+    _shared->sockets = std::make_shared<CSWL_Signal>();
     _thread = std::thread([this, shared = _shared, body = std::move(body)] {
         {
             CSWL_StopScope scope(shared->sockets);

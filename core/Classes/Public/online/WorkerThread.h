@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-class CSWL_StopSignal;
+class CSWL_Signal;
 
 namespace ns_common {
 
@@ -37,7 +37,7 @@ private:
         std::mutex lock;
         std::condition_variable changed;
         bool finished = false;
-        std::shared_ptr<CSWL_StopSignal> sockets;
+        std::shared_ptr<CSWL_Signal> sockets;
     };
 
     std::atomic<bool> _running{false};

@@ -1,7 +1,6 @@
 #include "KRUClientLib/SWL_Gethostbyname.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,7 +16,7 @@
 #include "HostSettings.h"
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
-#include "KRUClientLib/SWL_StopSignal.h"
+#include "KRUClientLib/SWL_Signal.h"
 #include "KruHttpClient.h"
 
 namespace swl {
@@ -166,23 +165,10 @@ int SWL_Gethostbyname3(const char* name, char* out) {
 
 namespace {
 
-// What the address-record fetch and its caller share; whoever is last drops it. The fetch writes a byte to `wake`
-// when it ends, so that the caller can wait for it beside its thread's stop signal.
+// What the address-record fetch and its caller share; whoever is last drops it.
 struct RecordFetch {
-    RecordFetch() {
-        if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
-    }
-    ~RecordFetch() {
-        for (int fd : wake) {
-            if (fd >= 0) close(fd);
-        }
-    }
-    RecordFetch(const RecordFetch&) = delete;
-    RecordFetch& operator=(const RecordFetch&) = delete;
-
     std::mutex lock;
-    int wake[2] = {-1, -1};
-    bool running = true;
+    CSWL_Signal done;
     unsigned address = 0;
     std::string host;
 };
@@ -201,11 +187,7 @@ void GetFromAli(std::shared_ptr<RecordFetch> fetch, std::string url) {
     }
     std::lock_guard hold(fetch->lock);
     fetch->address = address;
-    fetch->running = false;
-    if (fetch->wake[1] >= 0) {
-        char byte = 1;
-        [[maybe_unused]] ssize_t written = write(fetch->wake[1], &byte, 1);
-    }
+    fetch->done.Raise();
 }
 
 // The first IPv4 address of the system resolver, through the alias table for our own aliases.
@@ -249,18 +231,10 @@ unsigned SWL_Gethostbyname4(const char* name) {
     }
     unsigned resolved = resolveWithAlias(name);
     if (!fetching) return resolved;
-    std::unique_lock hold(fetch->lock);
-    if (fetch->running && KRU_CLIENT_LIB::GetTickCount() - start < 2500) {
-        hold.unlock();
-        // One more second for the record, cut short when it comes or when the thread is stopping.
-        if (fetch->wake[0] >= 0) {
-            SWL_WaitFor(fetch->wake[0], POLLIN, 1000);
-        } else {
-            SWL_WaitFor(-1, 0, 1000);
-        }
-        hold.lock();
-    }
-    if (fetch->running) return resolved;  // the fetch drops its share when it ends
+    // One more second for the record, cut short when it comes or when the thread is stopping.
+    if (!fetch->done.Raised() && KRU_CLIENT_LIB::GetTickCount() - start < 2500) SWL_WaitForSignal(fetch->done, 1000);
+    std::lock_guard hold(fetch->lock);
+    if (!fetch->done.Raised()) return resolved;  // the fetch drops its share when it ends
     return fetch->address ? fetch->address : resolved;
 }
 

@@ -14,7 +14,7 @@
 
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
-#include "KRUClientLib/SWL_StopSignal.h"
+#include "KRUClientLib/SWL_Signal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "KRUClientLib/SWL_StopSignal.h"
+#include "KRUClientLib/SWL_Signal.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -34,7 +34,7 @@ bool eventually(Condition condition) {
 // on after the raise.
 template <class Ready, class Wait>
 milliseconds stoppedAfter(Ready ready, Wait wait) {
-    auto signal = std::make_shared<CSWL_StopSignal>();
+    auto signal = std::make_shared<CSWL_Signal>();
     std::atomic<bool> done{false};
     Clock::time_point ended;
     std::thread worker([&] {
