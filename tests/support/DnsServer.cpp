@@ -46,8 +46,7 @@ std::string questionName(const std::vector<uint8_t>& query, size_t& end) {
 
 }  // namespace
 
-DnsServer::DnsServer(const std::string& address, Mode mode, const std::string& answer)
-    : _mode(mode), _answer(answer) {
+DnsServer::DnsServer(const std::string& address, Mode mode, const std::string& answer) : _mode(mode), _answer(answer) {
     _sock = bindUdp(address, 53);
     if (mode == Elsewhere) _other = bindUdp(loopbackAddress(), 0);
     _thread = std::thread([this] { serve(); });

@@ -126,8 +126,8 @@ TEST_F(OwnDnsClient, ASilentResolverIsAskedThreeTimesUnlessTheThreadStops) {
     auto server = serve(support::DnsServer::Silent);
     if (!server) GTEST_SKIP() << "port 53 of " << address << " cannot be bound here";
     unsigned found = 1;
-    milliseconds late = stoppedAfter([&] { return server->queries() >= 1; },
-                                     [&] { found = SWL_Gethostbyname2("score.pike.test"); });
+    milliseconds late =
+        stoppedAfter([&] { return server->queries() >= 1; }, [&] { found = SWL_Gethostbyname2("score.pike.test"); });
     EXPECT_LT(late, milliseconds(200));
     EXPECT_EQ(found, 0u);
     EXPECT_EQ(server->queries(), 1);

@@ -93,9 +93,7 @@ protected:
         ns_common::setRemoteGetter({});
         host::HostSettings::instance().reset();
     }
-    static ns_common::RemoteAnswer reply(const std::string& utf8) {
-        return {true, 200, gbk(utf8)};
-    }
+    static ns_common::RemoteAnswer reply(const std::string& utf8) { return {true, 200, gbk(utf8)}; }
 
     std::string address = support::loopbackAddress();
     ns_common::RemoteAnswer region = reply("中国 上海市");
@@ -113,8 +111,8 @@ TEST_F(ReputationLookup, AStoreOtherThanGooglesTakesItsAreasAndThenItsChannelSet
     // The area list is kept under a package word of its own, the policy table under the app's package.
     EXPECT_EQ(service.asked(),
               (std::vector<std::string>{"AdrCommentLimit/AdrCommentLimit", "com.pike.app/AdrCommentSet2"}));
-    EXPECT_EQ(service.server.requests()[0], (Bytes{0, 1, 1, 0} + field("AdrCommentLimit", 64) +
-                                             field("AdrCommentLimit", 128)));
+    EXPECT_EQ(service.server.requests()[0],
+              (Bytes{0, 1, 1, 0} + field("AdrCommentLimit", 64) + field("AdrCommentLimit", 128)));
 
     s_ReputationConfig = 1;
     service.set("com.pike.app", "AdrCommentSet2", "huawei=1.2=2;xiaomi=1.2=0;xiaomi=1.1=2");

@@ -8,9 +8,9 @@
 #include "dialogs/GameReputationLayer.h"
 #include "online/CGameBaseInfo.h"
 #include "online/WorkerThread.h"
-#include "support/FrameServer.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
+#include "support/FrameServer.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
 
