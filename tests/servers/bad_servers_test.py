@@ -36,12 +36,13 @@ import bad_server  # noqa: E402
 
 KEY = 0x5D2A97C1
 HTTP_PORT = 8089
-LIMIT = 2.0
+LIMIT = DEFAULT_LIMIT = 2.0
 ANSWER_SECONDS = 20
 # Opening or leaving a screen loads its pictures on the engine thread; that frame is judged apart, against a bound
 # that no local load comes near but any wait on a peer (its time-outs are seconds) passes.
 CHANGE_SECONDS = 1.5
-# Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit.
+# Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit, which a sanitizer
+# build slows as much as our code (both bounds grow with --limit beyond its default).
 QUIT_SECONDS = 2.0
 HELD_QUIT_SECONDS = 1.0
 HOST_KEYS = ("score_server", "catalogue_server", "app_list_server", "online_param_server", "fallback_server")
@@ -300,9 +301,14 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
     params = behaviours if isinstance(behaviours, str) else behaviours.get(PORTS["online_param_server"], "absent")
     if params != "absent" and named != "all" and not peer.seen.get(PORTS["online_param_server"]):
         failures.append("the online-parameter service was never asked")
-    if tour and getattr(tour, "quit_seconds", 0) > QUIT_SECONDS:
+    if tour and getattr(tour, "quit_seconds", 0) > QUIT_SECONDS * slowdown():
         failures.append("closing took %.2f s" % tour.quit_seconds)
     return ["[%s] %s" % (label, f) for f in failures], tour
+
+
+def slowdown():
+    """How much slower than the optimised build this one runs, as told by the frame limit it was given."""
+    return max(1.0, LIMIT / DEFAULT_LIMIT)
 
 
 def close_while_held(tool, address, seed):
@@ -329,7 +335,7 @@ def close_while_held(tool, address, seed):
         return "[closing] the app ended with %s" % status
     if len(held) < 2:
         return "[closing] the start asked fewer than two servers: %s" % held
-    if took > HELD_QUIT_SECONDS:
+    if took > HELD_QUIT_SECONDS * slowdown():
         return "[closing] closing with requests held took %.2f s" % took
     return None
 
