@@ -80,6 +80,29 @@ TEST(StopSignal, WakesAReceiveFromASilentPeerAndFailsWhatFollows) {
     close(listener);
 }
 
+TEST(StopSignal, AWaitForAnotherSignalEndsOnItOnTheStopOrOnTime) {
+    CSWL_Signal other;
+    int result = 9;
+    milliseconds late = stoppedAfter([] { return true; }, [&] { result = SWL_WaitForSignal(other, 10'000); });
+    EXPECT_LT(late, milliseconds(200));
+    EXPECT_EQ(result, -2);
+
+    std::thread raiser([&] {
+        std::this_thread::sleep_for(milliseconds(50));
+        other.Raise();
+    });
+    auto start = Clock::now();
+    EXPECT_EQ(SWL_WaitForSignal(other, 10'000), 1);
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    raiser.join();
+    EXPECT_EQ(SWL_WaitForSignal(other, 0), 1);  // raised for good
+
+    CSWL_Signal never;
+    start = Clock::now();
+    EXPECT_EQ(SWL_WaitForSignal(never, 60), 0);
+    EXPECT_GE(Clock::now() - start, milliseconds(55));
+}
+
 // The SDK's own DNS client, against a loopback name server on port 53.
 class OwnDnsClient : public ::testing::Test {
 protected:
