@@ -13,21 +13,11 @@ import struct
 import sys
 import threading
 
-from picture_servers import descramble, scramble
+from picture_servers import Catalogue, descramble, scramble
 
 PORT = 6500
 REQUEST = b"\x00\x01\x01\x00"
 REPLY_HEAD = b"\x00\x01\x01\x10"
-
-
-def read_exactly(connection, n):
-    data = b""
-    while len(data) < n:
-        chunk = connection.recv(n - len(data))
-        if not chunk:
-            raise EOFError
-        data += chunk
-    return data
 
 
 def text_at(body, offset, size):
@@ -65,10 +55,14 @@ class ParamServer:
     def serve(self, connection):
         with connection:
             try:
-                length = struct.unpack("<i", read_exactly(connection, 4))[0]
-                body = descramble(read_exactly(connection, length), self.key)
-            except (EOFError, OSError, struct.error):
+                head = Catalogue.read(connection, 4)
+                length = struct.unpack("<i", head)[0] if head else 0
+                body = Catalogue.read(connection, length) if 0 < length <= 4096 else None
+            except OSError:
                 return
+            if body is None:
+                return
+            body = descramble(body, self.key)
             if len(body) != 196 or body[:4] != REQUEST:
                 return
             package, name = text_at(body, 4, 64), text_at(body, 68, 128)
