@@ -13,7 +13,9 @@ left with the back key (a dialog opened alone need not be: the back key is its s
 and nothing that a peer's answer could pay for may change.
 
 The short round (for CI) runs once, with each server given one of the four behaviours, chosen from the seed, and the
-screens' hosts named so that the resolver and the fallback server are asked too. The full round runs every behaviour
+screens' hosts named so that the resolver and the fallback server are asked too (all but the online-parameter server,
+which the rating policy asks at every start). Closing the app must take at most two seconds, whatever the workers
+wait on, and at most one when it closes right after its start while every server holds its requests unanswered. The full round runs every behaviour
 on every server, with the hosts given as addresses and then as names, and waits longer on each screen.
 """
 import argparse
@@ -34,11 +36,15 @@ import bad_server  # noqa: E402
 
 KEY = 0x5D2A97C1
 HTTP_PORT = 8089
-LIMIT = 2.0
+LIMIT = DEFAULT_LIMIT = 2.0
 ANSWER_SECONDS = 20
 # Opening or leaving a screen loads its pictures on the engine thread; that frame is judged apart, against a bound
 # that no local load comes near but any wait on a peer (its time-outs are seconds) passes.
 CHANGE_SECONDS = 1.5
+# Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit, which a sanitizer
+# build slows as much as our code (both bounds grow with --limit beyond its default).
+QUIT_SECONDS = 2.0
+HELD_QUIT_SECONDS = 1.0
 HOST_KEYS = ("score_server", "catalogue_server", "app_list_server", "online_param_server", "fallback_server")
 URL_KEYS = ("config_url", "share_url", "ip_lookup_url", "picture_storage_url", "list_server_url",
             "address_record_url", "store_url")
@@ -58,8 +64,11 @@ GUARDED_KEYS = ("User_Gold", "TagGetGoldCount", "aa_update_updateflag", "aa_upda
 def config_text(address, named):
     lines = ["frame_key = 0x%08X" % KEY, "dns_resolver = %s" % address]
     for key in HOST_KEYS:
-        # A name sends the lookup to the resolver; when it fails the score client turns to the fallback server.
-        host = address if not named or key == "fallback_server" else key.split("_")[0] + ".pike.test"
+        # A name sends the lookup to the resolver; when it fails the score client turns to the fallback server. The
+        # online-parameter server's name is raced against its address record, which no misbehaving peer gives, so
+        # the short round gives that one as an address, to meet the service itself; the full round ("all") names it.
+        by_name = named == "all" or (named and key not in ("fallback_server", "online_param_server"))
+        host = key.split("_")[0] + ".pike.test" if by_name and key != "fallback_server" else address
         lines.append("%s = %s" % (key, host))
     for key in URL_KEYS:
         lines.append("%s = http://%s:%d/%s" % (key, address, HTTP_PORT, key.split("_")[0]))
@@ -288,7 +297,47 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
             failures.append("the app ended with %s" % status)
     if not peer.seen and behaviours != "absent":
         failures.append("no server was contacted")
+    # The rating policy asks the online-parameter service at every start.
+    params = behaviours if isinstance(behaviours, str) else behaviours.get(PORTS["online_param_server"], "absent")
+    if params != "absent" and named != "all" and not peer.seen.get(PORTS["online_param_server"]):
+        failures.append("the online-parameter service was never asked")
+    if tour and getattr(tour, "quit_seconds", 0) > QUIT_SECONDS * slowdown():
+        failures.append("closing took %.2f s" % tour.quit_seconds)
     return ["[%s] %s" % (label, f) for f in failures], tour
+
+
+def slowdown():
+    """How much slower than the optimised build this one runs, as told by the frame limit it was given."""
+    return max(1.0, LIMIT / DEFAULT_LIMIT)
+
+
+def close_while_held(tool, address, seed):
+    """Closes the app while its start-up requests wait on peers that never answer; a failure, or None."""
+    peer = bad_server.BadServer(address, "silent", HTTP_PORT, seed, delay=4.0, key=KEY)
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            config = os.path.join(folder, "servers.conf")
+            Path(config).write_text(config_text(address, False))
+            drive = Drive(tool, os.path.join(folder, "data"), config, seed)
+            drive.order("step 1")
+            deadline = time.monotonic() + ANSWER_SECONDS
+            while len(peer.seen) < 2 and time.monotonic() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.5)
+            held = dict(peer.seen)
+            start = time.monotonic()
+            status = drive.end()
+            took = time.monotonic() - start
+    finally:
+        peer.stop()
+    print("closing with requests held by silent servers (%s): %.2f s" % (held, took))
+    if status != 0:
+        return "[closing] the app ended with %s" % status
+    if len(held) < 2:
+        return "[closing] the start asked fewer than two servers: %s" % held
+    if took > HELD_QUIT_SECONDS * slowdown():
+        return "[closing] closing with requests held took %.2f s" % took
+    return None
 
 
 def ratios(tour):
@@ -339,7 +388,7 @@ def main():
         window = args.window or 0.3
     else:
         for behaviour in [args.behaviour] if args.behaviour else bad_server.BEHAVIOURS:
-            for named in (False, True):
+            for named in (False, "all"):
                 runs.append(("%s, hosts as %s" % (behaviour, "names" if named else "addresses"), behaviour, named,
                              None))
         window = args.window or 1.5
@@ -351,6 +400,9 @@ def main():
         if args.ratios and tour and getattr(tour, "measured", False):
             for screen, (median, slowest) in sorted(ratios(tour).items()):
                 print("  %-48s %.2f  %.2f  %.2f s" % (screen, median, slowest, tour.changes[screen]))
+    held = close_while_held(args.drive, args.address, args.seed)
+    if held:
+        failures.append(held)
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0

@@ -52,6 +52,21 @@ void stopReputationLookup();
 
 namespace ns_common {
 
+/// What the start-up lookup knows of the app: the host's answers and the days it counts.
+struct ReputationFacts {
+    bool google = false;
+    std::string package;
+    std::string channel;
+    std::string version;
+    long firstStart = 0;  // wall seconds
+    long now = 0;
+};
+
+/// The start-up lookup's work, on the caller's thread: the region from the IP lookup, then the policy tables of the
+/// online-parameter service ("AdrCommentLimit", and "AdrCommentSet2" or "GooCommentSet"), each refining
+/// `s_ReputationConfig`. Blocks in the host's HTTP call and in the service's requests.
+void runReputationLookup(const ReputationFacts& facts);
+
 /// The policy for a non-Google channel from "AdrCommentSet2": the last of v = 0, 1, 2 whose entry
 /// "channel=version=v" occurs. `policy` when none does.
 int policyFromChannelSet(const std::string& text, const std::string& channel, const std::string& version, int policy);

@@ -6,6 +6,7 @@
 
 #include "BaseHelper.h"
 #include "KruHttpClient.h"
+#include "OnlineServices.h"
 #include "PubText.h"
 #include "PubTime.h"
 #include "dialogs/GameReputationLayer.h"
@@ -28,6 +29,20 @@ ns_common::WorkerThread& lookupThread() {
 
 std::string text(const char* value) {
     return value ? value : "";
+}
+
+// The policy tables are texts of the online-parameter service, read into zeroed areas of these sizes. The area list
+// is kept under a package word of its own rather than the app's package.
+constexpr int kChannelSetSize = 255;
+constexpr int kGoogleSetSize = 500;
+constexpr int kAreaLimitSize = 500;
+constexpr const char* kAreaLimitPackage = "AdrCommentLimit";
+
+// Empty when the service gave nothing (unset, unreachable, or an answer of another kind).
+std::string onlineParam(const char* package, const char* name, int size) {
+    std::vector<char> area(static_cast<size_t>(size), '\0');
+    if (!GetOnlineParamValue2(package, name, area.data(), size)) return {};
+    return area.data();
 }
 
 bool strictInt(const std::string& value, int& out) {
@@ -85,40 +100,49 @@ int policyFromAreaLimit(const std::string& limit, const std::string& channel, co
 
 }  // namespace ns_common
 
-namespace {
+namespace ns_common {
 
-// Once, on its own thread: the region from the IP lookup, then the online policy tables. `google` is read at the
-// start, on the engine thread, which may set it again later.
-void lookupAreaAndPolicy(bool google) {
-    std::string channel = text(tovalin::common::getAppChannel());
-    std::string version = text(tovalin::common::getAppVersion());
-    std::string base = ns_common::serverBase("ip_lookup_url");
+void runReputationLookup(const ReputationFacts& facts) {
+    std::string base = serverBase("ip_lookup_url");
     if (!base.empty()) {
-        ns_common::RemoteAnswer answer = ns_common::remoteGet(base + "/iplookup/iplookup.php?");
+        RemoteAnswer answer = remoteGet(base + "/iplookup/iplookup.php?");
         if (answer.succeed && answer.code == 200) {
             std::string reply = PUB_GBKToUTF8(answer.body.c_str());
             s_ReputationInUSA = reply.find("美国") != std::string::npos;
-            if (!google && answer.body.size() > 2 && s_ReputationConfig < 2) {
-                std::string limit = text(tovalin::common::getOnlineConfigParams("AdrCommentLimit"));
-                if (!limit.empty()) {
-                    s_ReputationConfig = ns_common::policyFromAreaLimit(limit, channel, reply, s_ReputationConfig);
-                }
+            if (!facts.google && answer.body.size() > 2 && s_ReputationConfig < 2) {
+                std::string limit = onlineParam(kAreaLimitPackage, "AdrCommentLimit", kAreaLimitSize);
+                if (!limit.empty())
+                    s_ReputationConfig = policyFromAreaLimit(limit, facts.channel, reply, s_ReputationConfig);
             }
         }
     }
-    if (!google) {
-        std::string set = text(tovalin::common::getOnlineConfigParams("AdrCommentSet2"));
+    if (!facts.google) {
+        std::string set = onlineParam(facts.package.c_str(), "AdrCommentSet2", kChannelSetSize);
         if (!set.empty())
-            s_ReputationConfig = ns_common::policyFromChannelSet(set, channel, version, s_ReputationConfig);
+            s_ReputationConfig = policyFromChannelSet(set, facts.channel, facts.version, s_ReputationConfig);
     } else {
-        std::string set = text(tovalin::common::getOnlineConfigParams("GooCommentSet"));
+        std::string set = onlineParam(facts.package.c_str(), "GooCommentSet", kGoogleSetSize);
         if (!set.empty()) {
-            int days = PUB_TimeIntervalDay(static_cast<long>(tovalin::common::getFirstStartGameTime()),
-                                           static_cast<long>(PUB_GetCurrentTime()));
-            s_ReputationConfig =
-                ns_common::policyFromGoogleSet(set, version, s_ReputationInUSA, days, s_ReputationConfig);
+            int days = PUB_TimeIntervalDay(facts.firstStart, facts.now);
+            s_ReputationConfig = policyFromGoogleSet(set, facts.version, s_ReputationInUSA, days, s_ReputationConfig);
         }
     }
+}
+
+}  // namespace ns_common
+
+namespace {
+
+// Once, on its own thread. `google` is read at the start, on the engine thread, which may set it again later.
+void lookupAreaAndPolicy(bool google) {
+    ns_common::ReputationFacts facts;
+    facts.google = google;
+    facts.package = text(tovalin::common::getAppPkgName());
+    facts.channel = text(tovalin::common::getAppChannel());
+    facts.version = text(tovalin::common::getAppVersion());
+    facts.firstStart = static_cast<long>(tovalin::common::getFirstStartGameTime());
+    facts.now = static_cast<long>(PUB_GetCurrentTime());
+    ns_common::runReputationLookup(facts);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct RemoteAnswer {
 
 using RemoteGetter = std::function<RemoteAnswer(const std::string& url)>;
 
-/// One synchronous GET on the calling worker thread, through the host's HTTP connection.
+/// One synchronous GET on the calling worker thread, through the host's HTTP connection. A worker that is stopped
+/// meanwhile gets a failed answer at once.
 RemoteAnswer remoteGet(const std::string& url);
 /// Replaces the transport, for checks; an empty getter restores the host's. Set it before any worker starts.
 void setRemoteGetter(RemoteGetter getter);

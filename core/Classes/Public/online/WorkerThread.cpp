@@ -1,5 +1,6 @@
 #include "online/WorkerThread.h"
 
+#include "KRUClientLib/SWL_Signal.h"
 #include "base/Log.h"
 
 namespace ns_common {
@@ -8,8 +9,12 @@ void WorkerThread::start(std::function<void(WorkerThread&)> body) {
     if (_thread.joinable()) return;
     _running = true;
     _shared = std::make_shared<Shared>();
+    _shared->sockets = std::make_shared<CSWL_Signal>();
     _thread = std::thread([this, shared = _shared, body = std::move(body)] {
-        body(*this);
+        {
+            CSWL_StopScope scope(shared->sockets);
+            body(*this);
+        }
         std::lock_guard<std::mutex> lock(shared->lock);
         shared->finished = true;
         shared->changed.notify_all();
@@ -27,6 +32,7 @@ bool WorkerThread::stop(std::chrono::milliseconds patience) {
         _running = false;
         _shared->changed.notify_all();
     }
+    if (_shared->sockets) _shared->sockets->Raise();
     if (!_thread.joinable()) return true;
     std::unique_lock<std::mutex> lock(_shared->lock);
     bool ended = _shared->changed.wait_for(lock, patience, [this] { return _shared->finished; });

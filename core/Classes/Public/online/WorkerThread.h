@@ -8,10 +8,14 @@
 #include <mutex>
 #include <thread>
 
+class CSWL_Signal;
+
 namespace ns_common {
 
-/// A worker thread that can be stopped without waiting forever. A thread that calls the host may be held inside the
-/// Java VM for good once the VM has shut down; at exit such a thread is let go rather than joined.
+/// A worker thread that can be stopped without waiting forever. A stop wakes the body's sleep and every connect, send
+/// and receive that the body is blocked in (they fail as a dropped connection does), so a worker waiting on a silent
+/// server ends at once. A thread that calls the host may be held inside the Java VM for good once the VM has shut
+/// down; at exit such a thread is let go rather than joined.
 class WorkerThread {
 public:
     WorkerThread() = default;
@@ -33,6 +37,7 @@ private:
         std::mutex lock;
         std::condition_variable changed;
         bool finished = false;
+        std::shared_ptr<CSWL_Signal> sockets;
     };
 
     std::atomic<bool> _running{false};

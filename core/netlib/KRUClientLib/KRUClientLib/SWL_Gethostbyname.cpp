@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "HostSettings.h"
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_Signal.h"
 #include "KruHttpClient.h"
 
 namespace swl {
@@ -168,8 +168,7 @@ namespace {
 // What the address-record fetch and its caller share; whoever is last drops it.
 struct RecordFetch {
     std::mutex lock;
-    std::condition_variable done;
-    bool running = true;
+    CSWL_Signal done;
     unsigned address = 0;
     std::string host;
 };
@@ -188,8 +187,7 @@ void GetFromAli(std::shared_ptr<RecordFetch> fetch, std::string url) {
     }
     std::lock_guard hold(fetch->lock);
     fetch->address = address;
-    fetch->running = false;
-    fetch->done.notify_all();
+    fetch->done.Raise();
 }
 
 // The first IPv4 address of the system resolver, through the alias table for our own aliases.
@@ -214,9 +212,10 @@ unsigned resolveWithAlias(const char* name) {
 
 unsigned SWL_Gethostbyname4(const char* name) {
     if (!name || !*name) return 0;
-    // An address needs no lookup and no record.
+    // An address needs no lookup and no record; a stopping thread starts none.
     unsigned direct = 0;
     if (SWL_inet_aton(name, &direct) == 0) return direct;
+    if (SWL_Stopped()) return 0;
     unsigned start = KRU_CLIENT_LIB::GetTickCount();
     auto fetch = std::make_shared<RecordFetch>();
     std::string store = host::HostSettings::instance().get("address_record_url");
@@ -232,10 +231,10 @@ unsigned SWL_Gethostbyname4(const char* name) {
     }
     unsigned resolved = resolveWithAlias(name);
     if (!fetching) return resolved;
-    std::unique_lock hold(fetch->lock);
-    if (fetch->running && KRU_CLIENT_LIB::GetTickCount() - start < 2500)
-        fetch->done.wait_for(hold, std::chrono::milliseconds(1000), [&] { return !fetch->running; });
-    if (fetch->running) return resolved;  // the fetch drops its share when it ends
+    // One more second for the record, cut short when it comes or when the thread is stopping.
+    if (!fetch->done.Raised() && KRU_CLIENT_LIB::GetTickCount() - start < 2500) SWL_WaitForSignal(fetch->done, 1000);
+    std::lock_guard hold(fetch->lock);
+    if (!fetch->done.Raised()) return resolved;  // the fetch drops its share when it ends
     return fetch->address ? fetch->address : resolved;
 }
 
@@ -267,8 +266,9 @@ hostent* SWL_Gethostbyname(const char* name) {
         if (sock < 0) return nullptr;
         for (int attempt = 0; attempt < 3 && count == 0; ++attempt) {
             SWL_UDP_Sendto(sock, query.data(), static_cast<int>(query.size()), server, 53);
-            pollfd entry{sock, POLLIN, 0};
-            if (poll(&entry, 1, 2000) <= 0) continue;
+            int ready = SWL_WaitFor(sock, POLLIN, 2000);
+            if (ready == -2) break;
+            if (ready <= 0) continue;
             unsigned char reply[1500];
             unsigned from = 0;
             unsigned short fromPort = 0;

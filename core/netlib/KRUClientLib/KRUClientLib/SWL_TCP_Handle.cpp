@@ -14,6 +14,7 @@
 
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_Signal.h"
 
 namespace {
 
@@ -36,16 +37,6 @@ int createSocket(int family) {
     return sock;
 }
 
-// Waits in the kernel for `events` at most `ms` (negative: without end). The poll result.
-int waitFor(int sock, short events, int ms) {
-    pollfd entry{sock, events, 0};
-    int result;
-    do {
-        result = poll(&entry, 1, ms);
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
 // Connects a non-blocking socket within the time-out. 0 connected, 1 still in progress (no time-out), -1 failed.
 int connectWithTimeout(int sock, const sockaddr* address, socklen_t length, unsigned timeoutMs) {
     if (connect(sock, address, length) == 0) return 0;
@@ -55,7 +46,9 @@ int connectWithTimeout(int sock, const sockaddr* address, socklen_t length, unsi
         return -1;
     }
     if (timeoutMs == 0) return 1;
-    if (waitFor(sock, POLLOUT, static_cast<int>(timeoutMs)) <= 0) {
+    int woken = SWL_WaitFor(sock, POLLOUT, static_cast<int>(timeoutMs));
+    if (woken == -2) return -1;  // the thread is stopping
+    if (woken <= 0) {
         SWL_PrintError(__FILE__, "_SWL_TCP_Connect", __LINE__);
         return -1;
     }
@@ -101,7 +94,7 @@ int CSWL_TCP_Handle::SendAll(const void* data, int length, unsigned timeoutMs) {
     unsigned start = KRU_CLIENT_LIB::GetTickCount();
     int sent = 0;
     while (sent < length) {
-        if (m_stop) return -1;
+        if (m_stop || SWL_Stopped()) return -1;
         int now = SWL_TCP_Send(m_sock, bytes + sent, length - sent);
         if (now > 0) {
             sent += now;
@@ -117,7 +110,7 @@ int CSWL_TCP_Handle::SendAll(const void* data, int length, unsigned timeoutMs) {
             if (passed >= timeoutMs) break;
             wait = static_cast<int>(std::min<unsigned>(timeoutMs - passed, kStopCheckMs));
         }
-        waitFor(m_sock, POLLOUT, wait);
+        if (SWL_WaitFor(m_sock, POLLOUT, wait) == -2) return -1;
     }
     return sent;
 }
@@ -144,7 +137,7 @@ int CSWL_TCP_Handle::RecvAll(void* buffer, int length, unsigned timeoutMs) {
         if (!SWL_EWOULDBLOCK()) break;
         unsigned idle = KRU_CLIENT_LIB::GetTickCount() - last;
         if (idle >= timeoutMs) break;
-        waitFor(m_sock, POLLIN, static_cast<int>(timeoutMs - idle));
+        if (SWL_WaitFor(m_sock, POLLIN, static_cast<int>(timeoutMs - idle)) == -2) return -1;
     }
     return got;
 }
@@ -163,7 +156,8 @@ CSWL_TCP_Handle* CSWL_TCP_Handle::Accept(unsigned* address, unsigned short* port
 }
 
 CSWL_TCP_Handle* SWL_TCP_Connect1(unsigned short port, const char* host, unsigned short, unsigned timeoutMs) {
-    if (!host || !*host) return nullptr;
+    // A stopping thread starts nothing new.
+    if (!host || !*host || SWL_Stopped()) return nullptr;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

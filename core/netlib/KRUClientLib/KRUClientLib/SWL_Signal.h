@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+/// A one-way signal between threads: raised once, from any thread, and raised for good; a wait on it wakes at once.
+/// A worker thread installs one as its stop signal (`CSWL_StopScope`): raising it makes the blocking waits of the
+/// socket library on that thread give up at once (connects, sends, receives, the own DNS client's replies, the
+/// address-record race), and every later one fail at once. Waits on a thread without a stop signal behave as before.
+class CSWL_Signal {
+public:
+    CSWL_Signal();
+    ~CSWL_Signal();
+    CSWL_Signal(const CSWL_Signal&) = delete;
+    CSWL_Signal& operator=(const CSWL_Signal&) = delete;
+
+    void Raise();
+    bool Raised() const { return m_raised; }
+    /// Readable once raised; -1 when no pipe could be made (then waits look at the flag between short slices).
+    int Fd() const { return m_pipe[0]; }
+
+private:
+    std::atomic<bool> m_raised{false};
+    int m_pipe[2] = {-1, -1};
+};
+
+/// Installs `signal` as the calling thread's stop signal for the life of the scope.
+class CSWL_StopScope {
+public:
+    explicit CSWL_StopScope(std::shared_ptr<CSWL_Signal> signal);
+    ~CSWL_StopScope();
+    CSWL_StopScope(const CSWL_StopScope&) = delete;
+    CSWL_StopScope& operator=(const CSWL_StopScope&) = delete;
+
+private:
+    std::shared_ptr<CSWL_Signal> m_previous;
+};
+
+/// The calling thread's stop signal, or null.
+CSWL_Signal* SWL_ThreadStop();
+/// True when the calling thread has been asked to stop.
+bool SWL_Stopped();
+/// Waits up to `ms` (negative: without end) for `events` on `fd` (-1: none, a plain sleep), or for the thread's stop.
+/// The poll result (1 ready, 0 time-out), or -2 when the thread was asked to stop.
+int SWL_WaitFor(int fd, short events, int ms);
+/// Waits up to `ms` (negative: without end) for `signal`: 1 raised, 0 time-out, -2 when the thread was asked to stop.
+int SWL_WaitForSignal(const CSWL_Signal& signal, int ms);
