@@ -39,7 +39,8 @@ HTTP_PORT = 8089
 LIMIT = DEFAULT_LIMIT = 2.0
 ANSWER_SECONDS = 20
 # Opening or leaving a screen loads its pictures on the engine thread; that frame is judged apart, against a bound
-# that no local load comes near but any wait on a peer (its time-outs are seconds) passes.
+# that no local load comes near but any wait on a peer (its time-outs are seconds) passes. A sanitizer build loads
+# pictures several times slower, so there it may take up to twice as long, still short of a slow peer's four seconds.
 CHANGE_SECONDS = 1.5
 # Closing stops every worker, waking those that wait on a peer; what remains is the VM's own exit, which a sanitizer
 # build slows as much as our code (both bounds grow with --limit beyond its default).
@@ -281,7 +282,7 @@ def run_once(tool, address, behaviours, named, seed, screens, window, label):
             for screen in tour.frames:
                 failures += tour.misses(screen)
             for screen, change in tour.changes.items():
-                if change > CHANGE_SECONDS:
+                if change > CHANGE_SECONDS * min(slowdown(), 2.0):
                     failures.append("%s: opening or leaving it took %.2f s" % (screen, change))
             tour.measured = True
         except (Hang, AssertionError) as fault:
