@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/Director.h"
+
 namespace drive {
 
 ScreenRegistry& ScreenRegistry::instance() {
@@ -31,6 +33,15 @@ const ScreenRegistry::Opener* ScreenRegistry::find(const std::string& name) cons
         if (screen.first == name) return &screen.second;
     }
     return nullptr;
+}
+
+void showScene(engine::Scene* scene) {
+    auto& director = engine::Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
 }
 
 }  // namespace drive
