@@ -35,13 +35,15 @@ const ScreenRegistry::Opener* ScreenRegistry::find(const std::string& name) cons
     return nullptr;
 }
 
-void showScene(engine::Scene* scene) {
+bool showScene(engine::Scene* scene) {
+    if (!scene) return false;
     auto& director = engine::Director::instance();
     if (director.getRunningScene()) {
         director.replaceScene(scene);
     } else {
         director.runWithScene(scene);
     }
+    return true;
 }
 
 }  // namespace drive

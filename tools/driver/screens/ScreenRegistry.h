@@ -39,7 +39,8 @@ struct ScreenRegistration {
     }
 };
 
-/// Puts `scene` in place of the running one, or runs it when nothing runs yet: what most openers end with.
-void showScene(engine::Scene* scene);
+/// Puts `scene` in place of the running one, or runs it when nothing runs yet: what most openers end with. False,
+/// and nothing changes, without a scene.
+bool showScene(engine::Scene* scene);
 
 }  // namespace drive
