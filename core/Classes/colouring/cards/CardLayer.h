@@ -52,7 +52,8 @@ protected:
     };
     explicit CardLayer(Picture picture) : m_picture(picture) {}
 
-    /// Keeps the picture, makes the card white, builds it with `initUI` and takes touches and keys.
+    /// Keeps the picture's type, number and name, makes the card white, builds it with `initUI` and takes touches and
+    /// keys.
     bool initCard(int type, int number);
     virtual void initUI() = 0;
     /// The background sprite at the middle of the screen, holding the picture.
