@@ -183,7 +183,8 @@ void GetOpenAppInfo_Pri(OpenAppState& state) {
     cache.i32(0);
     cache.i32(reply[4] ? 1 : 0);
     cache.i32(reply[5] ? 1 : 0);
-    engine::Files::replaceFile(path, cache.data().data(), cache.size());
+    // An answer that could not be kept is asked for again at the next start of the service, not a day later.
+    if (!engine::Files::replaceFile(path, cache.data().data(), cache.size())) return;
     std::lock_guard hold(state.lock);
     state.lastSuccess = PUB_GetCurrentTime();
 }

@@ -70,6 +70,8 @@ struct FailingDisk {
     std::atomic<int> step{-1};
     std::atomic<int> nth{0};
     std::atomic<int> taken[3] = {};
+    std::mutex scopeLock;
+    std::string scope;  // only paths that begin with it count; empty for all
 };
 
 FailingDisk& failingDisk() {
@@ -78,8 +80,12 @@ FailingDisk& failingDisk() {
 }
 
 // Counts a step of replaceFile; true when the test hook wants this one to fail.
-bool stepFails(Files::Step step) {
+bool stepFails(Files::Step step, const std::string& path) {
     FailingDisk& disk = failingDisk();
+    {
+        std::lock_guard hold(disk.scopeLock);
+        if (!path.starts_with(disk.scope)) return false;
+    }
     const int kind = static_cast<int>(step);
     const int count = ++disk.taken[kind];
     return disk.step.load() == kind && disk.nth.load() == count;
@@ -236,14 +242,14 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
     }
     const auto* bytes = static_cast<const uint8_t*>(data);
     bool ok;
-    if (stepFails(Step::Write)) {
+    if (stepFails(Step::Write, path)) {
         writeAll(fd, bytes, size / 2);
         errno = ENOSPC;
         ok = false;
     } else {
         ok = writeAll(fd, bytes, size);
     }
-    if (ok && stepFails(Step::Sync)) {
+    if (ok && stepFails(Step::Sync, path)) {
         errno = EIO;
         ok = false;
     } else if (ok) {
@@ -251,7 +257,7 @@ bool Files::replaceFile(const std::string& path, const void* data, size_t size) 
     }
     int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && stepFails(Step::Rename)) {
+    if (ok && stepFails(Step::Rename, path)) {
         error = EIO;
         ok = false;
     } else if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -299,6 +305,12 @@ void Files::failNthStep(Step step, int nth) {
     disk.step = nth > 0 ? static_cast<int>(step) : -1;
     disk.nth = nth;
     for (auto& taken : disk.taken) taken = 0;
+}
+
+void Files::countStepsUnder(const std::string& folder) {
+    FailingDisk& disk = failingDisk();
+    std::lock_guard hold(disk.scopeLock);
+    disk.scope = folder;
 }
 
 int Files::stepsTaken(Step step) {

@@ -48,6 +48,9 @@ public:
     static void failNthStep(Step step, int nth);
     /// The steps of this kind that replaceFile has taken since the last failNthStep.
     static int stepsTaken(Step step);
+    /// From now on only the steps of files under `folder` count and fail, so that a test's own files are not upset
+    /// by another writer's (the settings written behind); empty for every file.
+    static void countStepsUnder(const std::string& folder);
 
     static bool makeFolders(const std::string& path);
     static bool removeFile(const std::string& path);

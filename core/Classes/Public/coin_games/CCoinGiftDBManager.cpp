@@ -111,12 +111,14 @@ int CCoinGiftDBManager::readTodayPlays(const std::string& type) {
     return std::atoi(cell->c_str());
 }
 
-void CCoinGiftDBManager::writeTodayPlays(const std::string& type, int plays) {
-    if (execute(kWrite, {type, today(), std::to_string(plays)}) != 0) {
-        // A file made before the table was: make it and write again.
+bool CCoinGiftDBManager::writeTodayPlays(const std::string& type, int plays) {
+    int code = execute(kWrite, {type, today(), std::to_string(plays)});
+    if (code == SQLITE_ERROR) {
+        // A file made before the table was: make it and write again. A disk that refused the write is no reason.
         execute(kCreate);
-        execute(kWrite, {type, today(), std::to_string(plays)});
+        code = execute(kWrite, {type, today(), std::to_string(plays)});
     }
+    return code == 0;
 }
 
 }  // namespace ns_common

@@ -24,8 +24,8 @@ public:
     /// Plays recorded today for `type` ("luckydial", "tigermachine"). A failed read creates the table and gives 0;
     /// a row of another day gives 0.
     int readTodayPlays(const std::string& type);
-    /// Records `plays` as today's count for `type`.
-    void writeTodayPlays(const std::string& type, int plays);
+    /// Records `plays` as today's count for `type`; false, with the old count kept, when it cannot be written.
+    bool writeTodayPlays(const std::string& type, int plays);
 
     /// Today's local date as "YYYYMMDD", from the wall clock.
     static std::string today();

@@ -111,9 +111,12 @@ std::vector<BestValueCache::Entry> BestValueCache::select(const std::vector<Entr
     return chosen;
 }
 
-void BestValueCache::commit() {
-    if (!_db) return;
+bool BestValueCache::commit() {
+    if (!_db) return false;
+    // One transaction: a disk that fails halfway stores none of the submission, whose values then go out again.
+    bool ok = sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const Pending& pending : _pending) {
+        if (!ok) break;
         const char* sql = pending.insert ? "insert into NetBestValue (HurdleKey, Prop, BestValue) values (?1, ?2, ?3)"
                                          : "update NetBestValue set Prop=?2, BestValue=?3 where HurdleKey=?1";
         Statement statement(_db, sql);
@@ -124,9 +127,13 @@ void BestValueCache::commit() {
             sqlite3_bind_int(statement.get(), 3, pending.value) != SQLITE_OK ||
             sqlite3_step(statement.get()) != SQLITE_DONE) {
             ENGINE_ERROR("sqlite3_exec err %s, %d", sqlite3_errmsg(_db), __LINE__);
+            ok = false;
         }
     }
+    ok = ok && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok && !sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     _pending.clear();
+    return ok;
 }
 
 bool BestValueCache::stored(int mode, int level, const std::string& tab, int& value, char& prop) {

@@ -29,8 +29,9 @@ public:
 
     /// Decides, in order, which entries go to the server, and remembers what to store once the server accepts them.
     std::vector<Entry> select(const std::vector<Entry>& entries);
-    /// Stores what `select` remembered. Call only after the server accepted the submission.
-    void commit();
+    /// Stores what `select` remembered, all or nothing. Call only after the server accepted the submission. False
+    /// when it could not be stored: those values are then sent again with the next submission.
+    bool commit();
 
     /// The stored value for a key; false when there is none. For checks.
     bool stored(int mode, int level, const std::string& tab, int& value, char& prop);

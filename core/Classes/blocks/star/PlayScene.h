@@ -206,7 +206,8 @@ private:
 
 public:
     /// A record of the game as it stands, listed first; run after a share from the save dialog succeeded.
-    void saveRecord();
+    /// Writes the board as a new record and lists it; false when the record could not be written.
+    bool saveRecord();
     void gotoRecordList();
     /// Starts a game from the record named by `g_recordFileName`: its total, hp, level and item counts, on a new board.
     void loadRecord();

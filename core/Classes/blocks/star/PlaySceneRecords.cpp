@@ -105,9 +105,12 @@ void PlayScene::sharePlatForm(int n) {
                                         switch (static_cast<int>(state)) {
                                             case kShareOk:
                                                 ENGINE_LOG("Share Ok");
-                                                if (game) {
-                                                    game->saveRecord();
+                                                // The share is the price of the record: when the disk refuses
+                                                // it, the player hears so.
+                                                if (game && game->saveRecord()) {
                                                     game->gotoRecordList();
+                                                } else if (game) {
+                                                    tovalin::common::showToast(Ln_WriteRecordFild);
                                                 }
                                                 break;
                                             case kShareFailed:
@@ -123,7 +126,7 @@ void PlayScene::sharePlatForm(int n) {
                                     });
 }
 
-void PlayScene::saveRecord() {
+bool PlayScene::saveRecord() {
     const std::string name = PUB_strformat("%s_%ld.data", GAME_SET_MODE_STANDARD.modeName,
                                            static_cast<long>(static_cast<unsigned>(PUB_GetTickCount())));
     std::unique_ptr<GameRecord> record(GameRecord::createRecord(name.c_str(), kProgressStarLevel));
@@ -139,10 +142,10 @@ void PlayScene::saveRecord() {
     data.readCount = 0;
     data.readCostGold = 10;
     data.timeText = getCurrentTime("/");
-    if (record->writeRecord(data, false) == 1) {
-        tovalin::common::onEvent("Record", "write");
-        recordFileName = name;
-    }
+    if (record->writeRecord(data, false) != 1) return false;
+    tovalin::common::onEvent("Record", "write");
+    recordFileName = name;
+    return true;
 }
 
 void PlayScene::gotoRecordList() {

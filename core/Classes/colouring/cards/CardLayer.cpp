@@ -91,19 +91,19 @@ void CardLayer::backToCanvas() {
     engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1));
 }
 
-void CardLayer::renderCard(engine::Vec2 at, std::function<void()> done) {
+bool CardLayer::renderCard(engine::Vec2 at, std::function<void(bool saved, const std::string& path)> done) {
     engine::Size v = engine::Director::instance().getVisibleSize();
     makeName = "make_" + m_name + ".jpg";
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
-    if (!target || !m_bg) return;
+    if (!target || !m_bg) return false;
     engine::Vec2 was = m_bg->getPosition();
     m_bg->setPosition(at);
     target->beginWithClear({1, 1, 1, 1});
     target->drawNode(m_bg);
     target->end();
     m_bg->setPosition(was);
-    target->saveToFile(
-        engine::Files::instance().writableFolder() + makeName, false,
-        [keep = engine::Handle<CardLayer>(this), done = std::move(done)](bool, const std::string&) { done(); });
+    return target->saveToFile(engine::Files::instance().writableFolder() + makeName, false,
+                              [keep = engine::Handle<CardLayer>(this), done = std::move(done)](
+                                  bool saved, const std::string& path) { done(saved, path); });
 }

@@ -67,8 +67,8 @@ protected:
     void moveDown();
     void backToCanvas();
     /// Draws the background with all on it, placed at `at` for the drawing, into `makeName` (JPEG) in the writable
-    /// folder; `done` runs once the file is written.
-    void renderCard(engine::Vec2 at, std::function<void()> done);
+    /// folder; `done` hears whether the file was written, and where. False when the drawing could not start.
+    bool renderCard(engine::Vec2 at, std::function<void(bool saved, const std::string& path)> done);
 
     int m_type = 0;
     int m_number = 0;

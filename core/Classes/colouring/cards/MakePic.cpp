@@ -7,6 +7,7 @@
 #include "PubRandom.h"
 #include "PubText.h"
 #include "PubTime.h"
+#include "cards/CardGallery.h"
 #include "cards/MakeShare.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
@@ -244,14 +245,15 @@ void MakePic::touchEventItem(int tag) {
         if (m_descField) m_descField->detachWithIME();
         m_editing = false;
     }
-    ScreenShotSave();
+    // Sharing offers the card file: one that could not be written would share an older card or none.
+    if (!ScreenShotSave()) return;
     if (MakeShare* share = MakeShare::create(getLocalZOrder() + 1, m_type, m_number)) {
         share->setName("makeShare");
         if (getParent()) getParent()->addChild(share);
     }
 }
 
-void MakePic::ScreenShotSave() {
+bool MakePic::ScreenShotSave() {
     std::string text = m_authorField ? m_authorField->getString() : "";
     if (!text.empty()) engine::KeyValueStore::instance().setString("TagAuthorName", text);
     if (m_authorField) {
@@ -271,14 +273,16 @@ void MakePic::ScreenShotSave() {
     for (engine::ui::Button* button : m_buttons) {
         if (button) button->setVisible(false);
     }
-    renderCard({v.width / 2, v.height / 2 - lower}, [this] { savePictureDone(); });
+    const bool started = renderCard({v.width / 2, v.height / 2 - lower},
+                                    [this](bool saved, const std::string& path) { savePictureDone(saved, path); });
     for (engine::ui::Button* button : m_buttons) {
         if (button) button->setVisible(true);
     }
+    return started;
 }
 
-void MakePic::savePictureDone() {
+void MakePic::savePictureDone(bool saved, const std::string& path) {
     if (m_authorField) m_authorField->setFlipCursor(true);
     if (m_descField) m_descField->setFlipCursor(true);
-    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+    cards::keepInGallery(saved, path);
 }

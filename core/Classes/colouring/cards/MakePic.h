@@ -28,8 +28,9 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onKeyReleased(int key) override;
     void touchEventItem(int tag);
-    void ScreenShotSave();
-    void savePictureDone();
+    /// Writes the card file; false when it could not be written.
+    bool ScreenShotSave();
+    void savePictureDone(bool saved, const std::string& path);
 
     // Read by tests and the driver.
     MyTextFieldTTFWithCursor* authorField() const { return m_authorField; }

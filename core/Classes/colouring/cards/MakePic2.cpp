@@ -11,6 +11,7 @@
 #include "canvas/DrawPicGlobals.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
+#include "cards/CardGallery.h"
 #include "cards/MakePic.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
@@ -248,12 +249,14 @@ void MakePic2::ScreenShotSave() {
         m_nameField->setPlaceHolder("");
         m_nameField->setFlipCursor(false);
     }
-    if (m_bg) renderCard(m_bg->getPosition(), [this] { savePictureDone(); });
+    if (m_bg) {
+        renderCard(m_bg->getPosition(), [this](bool saved, const std::string& path) { savePictureDone(saved, path); });
+    }
 }
 
-void MakePic2::savePictureDone() {
+void MakePic2::savePictureDone(bool saved, const std::string& path) {
     if (m_nameField) m_nameField->setFlipCursor(true);
-    copy2SystemDCIM((engine::Files::instance().writableFolder() + makeName).c_str());
+    cards::keepInGallery(saved, path);
 }
 
 void MakePic2::UploadThrd(std::string /*path*/) {

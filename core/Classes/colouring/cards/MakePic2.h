@@ -36,7 +36,7 @@ public:
     static void UploadThrd(std::string path);
     /// Draws the card into make_<type>_<number>.jpg in the writable folder and copies it into the gallery.
     void ScreenShotSave();
-    void savePictureDone();
+    void savePictureDone(bool saved, const std::string& path);
     engine::Sprite* getProcessSprite() const { return m_spinner; }
     void setProcessSprite(engine::Sprite* sprite) { m_spinner = sprite; }
 

@@ -75,9 +75,9 @@ bool CNetCmdHandle::idle() {
     return m_cmds.empty() && m_busy == 0;
 }
 
-void CNetCmdHandle::WriteDownData() {
+bool CNetCmdHandle::WriteDownData() {
     auto bytes = catalogue::encodeInfos(m_known);
-    engine::Files::replaceFile(writable(kInfoFile), bytes.data(), bytes.size());
+    return engine::Files::replaceFile(writable(kInfoFile), bytes.data(), bytes.size());
 }
 
 void CNetCmdHandle::forget(int type, int pictureId) {
@@ -226,7 +226,12 @@ void CNetCmdHandle::onThumb(const IMAGES_INFO& info, bool ok, long status, const
         });
         if (!have) {
             m_known.push_back(info);
-            WriteDownData();
+            // A picture that the cache does not hold would be gone from the hub at the next start.
+            if (!WriteDownData()) {
+                m_known.pop_back();
+                report({}, ThumbFailed);
+                return;
+            }
         }
     }
     report(info, ThumbSaved);

@@ -33,8 +33,9 @@ public:
 
     void PushCmd(const _vusk_cmd& cmd);
     void SetRecvCallBack(Receiver receiver) { m_receiver = std::move(receiver); }
-    /// Rewrites the info cache from the known list. Caller holds the command mutex.
-    void WriteDownData();
+    /// Rewrites the info cache from the known list; false when it could not be written. Caller holds the command
+    /// mutex.
+    bool WriteDownData();
     /// Up to six server ids of `category` that no known record has.
     static void CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds, const std::vector<IMAGES_INFO>& known,
                        std::vector<int>& missing);
@@ -51,6 +52,8 @@ public:
     static bool looksLikePicture(const std::string& body);
     /// Whether the worker has nothing left to do (tests).
     bool idle();
+    /// A thumbnail download's end: the picture is stored and known, or the receiver hears that it failed. Any thread.
+    void onThumb(const IMAGES_INFO& info, bool ok, long status, const std::string& body, const std::string& error);
 
 private:
     CNetCmdHandle();
@@ -59,7 +62,6 @@ private:
     void ReadLocalIds();
     void WriteLocalIds();
     void report(const IMAGES_INFO& info, int status);
-    void onThumb(const IMAGES_INFO& info, bool ok, long status, const std::string& body, const std::string& error);
 
     std::map<int, std::vector<IMAGE_IDS>> m_serverIds;
     std::map<int, std::vector<IMAGE_IDS>> m_localIds;

@@ -53,7 +53,13 @@ void onLineArt(const IMAGES_INFO& record, bool succeeded, long status, const std
     _vusk_pic_attach existing;
     if (!GetPicAttachInfoBy(record.type, record.pictureId, existing)) {
         g_vctVuskPicAttachInfo.push_back({record.pictureId, record.type, record.price, 1, 0, 0, 0});
-        WritePicAttach(g_vctVuskPicAttachInfo);
+        // A picture whose record is not on disk would be gone at the next start: it is not offered now either,
+        // and the download fails as a whole.
+        if (!WritePicAttach(g_vctVuskPicAttachInfo)) {
+            g_vctVuskPicAttachInfo.pop_back();
+            engine::Files::removeFile(GetRemoteOriginalPicPath(record.type, record.pictureId));
+            if (g_downStatus == 0) g_downStatus = 1;
+        }
     }
 }
 

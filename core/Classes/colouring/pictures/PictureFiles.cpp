@@ -232,9 +232,10 @@ void SetRemoteForget(RemoteForget forget) {
     s_remoteForget = forget;
 }
 
-void RemovePicBy(const _vusk_pic_info& info) {
+bool RemovePicBy(const _vusk_pic_info& info) {
     std::lock_guard lock(g_mtxAttachInfo);
     auto& records = g_vctVuskPicAttachInfo;
+    const std::vector<_vusk_pic_attach> before = records;
     if (info.remote == 0) {
         bool found = false;
         for (auto& r : records) {
@@ -245,13 +246,19 @@ void RemovePicBy(const _vusk_pic_info& info) {
         }
         if (!found) records.push_back({info.id, info.type, 0, 0, 0, 0, 1});
     } else {
-        if (s_remoteForget) s_remoteForget(info.type, info.id);
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [&](const _vusk_pic_attach& r) { return r.type == info.type && r.id == info.id; }),
                       records.end());
     }
-    WritePicAttach(records);
+    // Until its records say it is gone, the picture keeps its files and its catalogue entry: a disk that refuses
+    // the records would otherwise bring it back at the next start without the player's work.
+    if (!WritePicAttach(records)) {
+        records = before;
+        return false;
+    }
+    if (info.remote != 0 && s_remoteForget) s_remoteForget(info.type, info.id);
     for (int v : {0, 1, 2, 3, 9, 11}) engine::Files::removeFile(GetWritablePicPath(info.type, info.id, v));
+    return true;
 }
 
 void RemovePicVct(const std::vector<_vusk_pic_info>& list) {

@@ -83,7 +83,8 @@ extern std::recursive_mutex g_mtxAttachInfo;
 /// Sets `unlocked` 0 and `touched` 1 on the picture's records, or appends one; then writes them. Caller holds the lock.
 void MarkPicTouched(const _vusk_pic_info& info);
 /// Removes one picture: hides a packaged one by its record, forgets a downloaded one, deletes its written files.
-void RemovePicBy(const _vusk_pic_info& info);
+/// False, with the picture left as it was, when its records cannot be written.
+bool RemovePicBy(const _vusk_pic_info& info);
 void RemovePicVct(const std::vector<_vusk_pic_info>& list);
 
 /// How a removal reaches the picture-server worker's known remote list: erase the picture's records there and

@@ -56,12 +56,25 @@ public final class Desktop {
         if (path == null || path.isEmpty()) return;
         Path source = Paths.get(path);
         Path target = Paths.get(galleryFolder(), source.getFileName().toString());
+        Path part = null;
         try {
             Files.createDirectories(target.getParent());
-            Files.copy(source, target, StandardCopyOption.REPLACE_EXISTING);
+            // Written beside the old copy and moved over it, so that a full disk leaves the old copy whole.
+            part = Files.createTempFile(target.getParent(), "." + target.getFileName(), ".part");
+            Files.copy(source, part, StandardCopyOption.REPLACE_EXISTING);
+            Files.move(part, target, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            part = null;
             Host.toast(HostTexts.get(HostTexts.Text.SAVED_TO_GALLERY) + "\n" + target);
         } catch (IOException | RuntimeException e) {
             Host.toast(HostTexts.get(HostTexts.Text.NOT_SAVED) + " " + e.getMessage());
+        } finally {
+            if (part != null) {
+                try {
+                    Files.deleteIfExists(part);
+                } catch (IOException e) {
+                    // Nothing reads a leftover part; the next copy makes a new one.
+                }
+            }
         }
     }
 
