@@ -29,19 +29,21 @@ bool readExactly(int sock, uint8_t* out, size_t size, const std::atomic<bool>& s
     return true;
 }
 
-void sendAll(int sock, const Bytes& bytes) {
+bool sendAll(int sock, const Bytes& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         ssize_t now = send(sock, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (now <= 0) return;
+        if (now <= 0) return false;
         sent += static_cast<size_t>(now);
     }
+    return true;
 }
 
 }  // namespace
 
-FrameServer::FrameServer(const std::string& address, uint16_t port, uint32_t frameKey, Handler handler)
-    : _key(frameKey), _handler(std::move(handler)) {
+FrameServer::FrameServer(const std::string& address, uint16_t port, uint32_t frameKey, Handler handler,
+                         Requests requests)
+    : _key(frameKey), _handler(std::move(handler)), _perConnection(requests) {
     _listener = listenOn(address, port);
     _thread = std::thread([this] { serve(); });
 }
@@ -66,42 +68,46 @@ void FrameServer::serve() {
 
 void FrameServer::handle(int connection) {
     uint8_t head[4];
-    if (readExactly(connection, head, 4, _stopping)) {
+    while (readExactly(connection, head, 4, _stopping)) {
         uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
+        if (length >= (64u << 20)) break;
         Bytes wire(length);
-        if (length < (64u << 20) && readExactly(connection, wire.data(), length, _stopping)) {
-            Bytes plain = descramble(wire, _key);
-            {
-                std::lock_guard hold(_lock);
-                _requests.push_back(plain);
-            }
-            FrameReply reply = _handler(plain);
-            auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
-            while (!_stopping && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Bytes out;
-            if (reply.mode == FrameReply::Answer) {
-                out = le32(static_cast<uint32_t>(reply.bytes.size())) + scramble(reply.bytes, _key);
-            } else if (reply.mode == FrameReply::Raw) {
-                out = reply.bytes;
-            }
-            bool silent = reply.mode == FrameReply::Silent;
-            if (reply.cut >= 0 && static_cast<size_t>(reply.cut) < out.size()) {
-                out.resize(static_cast<size_t>(reply.cut));
-                silent = true;
-            }
-            sendAll(connection, out);
-            // Silence lasts until the client gives up and closes.
-            if (silent) {
-                uint8_t sink[256];
-                while (!_stopping) {
-                    pollfd entry{connection, POLLIN, 0};
-                    if (poll(&entry, 1, 20) > 0 && recv(connection, sink, sizeof sink, 0) <= 0) break;
-                }
-            }
+        if (!readExactly(connection, wire.data(), length, _stopping)) break;
+        Bytes plain = descramble(wire, _key);
+        {
+            std::lock_guard hold(_lock);
+            _requests.push_back(plain);
         }
+        if (!answer(connection, plain) || _perConnection == Requests::One) break;
     }
     close(connection);
+}
+
+bool FrameServer::answer(int connection, const Bytes& plain) {
+    FrameReply reply = _handler(plain);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
+    while (!_stopping && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Bytes out;
+    if (reply.mode == FrameReply::Answer) {
+        out = le32(static_cast<uint32_t>(reply.bytes.size())) + scramble(reply.bytes, _key);
+    } else if (reply.mode == FrameReply::Raw) {
+        out = reply.bytes;
+    }
+    bool silent = reply.mode == FrameReply::Silent;
+    if (reply.cut >= 0 && static_cast<size_t>(reply.cut) < out.size()) {
+        out.resize(static_cast<size_t>(reply.cut));
+        silent = true;
+    }
+    if (!sendAll(connection, out)) return false;
+    if (!silent) return reply.mode != FrameReply::Close;
+    // Silence lasts until the client gives up and closes.
+    uint8_t sink[256];
+    while (!_stopping) {
+        pollfd entry{connection, POLLIN, 0};
+        if (poll(&entry, 1, 20) > 0 && recv(connection, sink, sizeof sink, 0) <= 0) break;
+    }
+    return false;
 }
 
 Bytes FrameServer::scramble(const Bytes& plain, uint32_t key) {

@@ -38,8 +38,12 @@ struct FrameReply {
 class FrameServer {
 public:
     using Handler = std::function<FrameReply(const Bytes& request)>;
+    /// How many requests a connection carries: one, as the command server takes them, or as many as the client
+    /// sends before it closes, as the picture catalogue takes them.
+    enum class Requests { One, UntilClosed };
 
-    FrameServer(const std::string& address, uint16_t port, uint32_t frameKey, Handler handler);
+    FrameServer(const std::string& address, uint16_t port, uint32_t frameKey, Handler handler,
+                Requests requests = Requests::One);
     ~FrameServer();
     FrameServer(const FrameServer&) = delete;
     FrameServer& operator=(const FrameServer&) = delete;
@@ -56,15 +60,17 @@ public:
 private:
     void serve();
     void handle(int connection);
+    /// Answers one request as the handler says; false when the connection is done with.
+    bool answer(int connection, const Bytes& plain);
 
     int _listener = -1;
     uint32_t _key;
     Handler _handler;
+    Requests _perConnection;
     std::atomic<bool> _stopping{false};
     std::atomic<int> _connections{0};
     std::mutex _lock;
     std::vector<Bytes> _requests;
-    std::vector<int> _open;
     std::thread _thread;
 };
 

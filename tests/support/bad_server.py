@@ -22,7 +22,7 @@ import sys
 import threading
 import time
 
-from picture_servers import descramble, scramble
+from loopback import descramble, scramble
 
 FRAMED_PORTS = {6600: "score", 6089: "catalogue", 6500: "online parameter", 6505: "app list"}
 DNS_PORT = 53

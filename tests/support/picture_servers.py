@@ -8,41 +8,14 @@ for thumbnails, line art and reference pictures.
 The catalogue offers COUNT pictures of TYPE, numbered from 201, drawn from the packaged pictures of that type.
 """
 import argparse
-import http.server
-import socket
-import socketserver
 import struct
 import subprocess
 import tempfile
-import threading
 from pathlib import Path
 
+from loopback import field, serve_files, serve_framed
+
 CATALOGUE_PORT = 6089
-
-
-def scramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-        out[i] = ~out[i] & 0xFF
-    return bytes(out)
-
-
-def descramble(data: bytes, key: int) -> bytes:
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        out[i] = ~out[i] & 0xFF
-        if i < whole:
-            out[i] ^= (key >> (8 * (i % 4))) & 0xFF
-    return bytes(out)
-
-
-def field(text: str, size: int = 80) -> bytes:
-    raw = text.encode()[: size - 1]
-    return raw + bytes(size - len(raw))
 
 
 class Catalogue:
@@ -75,31 +48,8 @@ class Catalogue:
         records = b""
         for order, picture in enumerate(p for p in self.pictures if p in wanted):
             records += struct.pack("<iiiii", picture, picture, self.type, order, 1)
-            records += field(self.thumbs) + field(self.files)
+            records += field(self.thumbs, 80) + field(self.files, 80)
         return head + records
-
-    def serve_connection(self, connection):
-        with connection:
-            while True:
-                head = self.read(connection, 4)
-                if head is None:
-                    return
-                (length,) = struct.unpack("<I", head)
-                body = self.read(connection, length)
-                if body is None:
-                    return
-                answer = scramble(self.reply(descramble(body, self.key)), self.key)
-                connection.sendall(struct.pack("<I", len(answer)) + answer)
-
-    @staticmethod
-    def read(connection, size):
-        data = b""
-        while len(data) < size:
-            chunk = connection.recv(size - len(data))
-            if not chunk:
-                return None
-            data += chunk
-        return data
 
 
 def main():
@@ -113,40 +63,8 @@ def main():
     args = parser.parse_args()
     catalogue = Catalogue(args.address, args.http_port, args.resources, int(args.key, 16), args.type, args.count)
 
-    listener = socket.socket()
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind((args.address, CATALOGUE_PORT))
-    listener.listen(8)
-
-    def accept():
-        while True:
-            connection, _ = listener.accept()
-            threading.Thread(target=catalogue.serve_connection, args=(connection,), daemon=True).start()
-
-    threading.Thread(target=accept, daemon=True).start()
-
-    folder = catalogue.folder
-
-    class Files(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            name = self.path.rsplit("/", 1)[-1]
-            path = folder / name
-            if "/" in name or not path.is_file():
-                self.send_error(404)
-                return
-            data = path.read_bytes()
-            self.send_response(200)
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
-
-        def log_message(self, *args):
-            pass
-
-    socketserver.ThreadingTCPServer.allow_reuse_address = True
-    with socketserver.ThreadingTCPServer((args.address, args.http_port), Files) as server:
-        print("ready", flush=True)
-        server.serve_forever()
+    serve_framed(args.address, CATALOGUE_PORT, catalogue.key, catalogue.reply)
+    serve_files(args.address, args.http_port, catalogue.folder)
 
 
 if __name__ == "__main__":

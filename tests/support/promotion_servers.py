@@ -10,17 +10,13 @@ none with --refuse-names) and every referrer, and answers that REFERRALS players
 once is the app's affair.
 """
 import argparse
-import http.server
-import socket
-import socketserver
 import struct
 import subprocess
-import sys
 import tempfile
 import threading
 from pathlib import Path
 
-from picture_servers import Catalogue, descramble, scramble
+from loopback import field, log, serve_files, serve_framed
 
 APP_LIST_PORT = 6505
 SCORE_PORT = 6600
@@ -37,25 +33,8 @@ PLAYERS = [("Marlow", 9800), ("Juniper", 9120), ("Bex", 8700), (None, 8015), ("O
            ("Quill", 6420), ("Rune", 5900)]
 
 
-def field(text: str, size: int) -> bytes:
-    raw = text.encode()[: size - 1]
-    return raw + bytes(size - len(raw))
-
-
 def text_at(data: bytes, offset: int, size: int) -> str:
     return data[offset:offset + size].split(b"\0", 1)[0].decode(errors="replace")
-
-
-LOG_LOCK = threading.Lock()
-
-
-def log(*words):
-    # One write per line: the file server answers on several threads, and print() writes each word apart, which
-    # let two requests' words mingle on one line.
-    line = " ".join(str(word) for word in words) + "\n"
-    with LOG_LOCK:
-        sys.stderr.write(line)
-        sys.stderr.flush()
 
 
 class AppList:
@@ -124,34 +103,6 @@ class Scores:
             return bytes([1])
 
 
-def serve(address, port, key, service):
-    listener = socket.socket()
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind((address, port))
-    listener.listen(8)
-
-    read = Catalogue.read
-
-    def one(connection):
-        with connection:
-            while True:
-                head = read(connection, 4)
-                if head is None:
-                    return
-                body = read(connection, struct.unpack("<I", head)[0])
-                if body is None:
-                    return
-                answer = scramble(service.reply(descramble(body, key)), key)
-                connection.sendall(struct.pack("<I", len(answer)) + answer)
-
-    def accept():
-        while True:
-            connection, _ = listener.accept()
-            threading.Thread(target=one, args=(connection,), daemon=True).start()
-
-    threading.Thread(target=accept, daemon=True).start()
-
-
 def make_icons(count: int) -> Path:
     folder = Path(tempfile.mkdtemp(prefix="pike-icons-"))
     font = subprocess.run(["fc-match", "-f", "%{file}", "sans:bold"], capture_output=True, text=True).stdout
@@ -173,30 +124,9 @@ def main():
     args = parser.parse_args()
     key = int(args.key, 16)
     folder = make_icons(args.apps)
-    serve(args.address, APP_LIST_PORT, key, AppList(f"http://{args.address}:{args.http_port}", args.apps))
-    serve(args.address, SCORE_PORT, key, Scores(args.referrals, args.refuse_names))
-
-    class Files(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            name = self.path.rsplit("/", 1)[-1]
-            path = folder / name
-            log("icon request", self.path)
-            if not path.is_file():
-                self.send_error(404)
-                return
-            data = path.read_bytes()
-            self.send_response(200)
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
-
-        def log_message(self, *args):
-            pass
-
-    socketserver.ThreadingTCPServer.allow_reuse_address = True
-    with socketserver.ThreadingTCPServer((args.address, args.http_port), Files) as server:
-        print("ready", flush=True)
-        server.serve_forever()
+    serve_framed(args.address, APP_LIST_PORT, key, AppList(f"http://{args.address}:{args.http_port}", args.apps).reply)
+    serve_framed(args.address, SCORE_PORT, key, Scores(args.referrals, args.refuse_names).reply)
+    serve_files(args.address, args.http_port, folder, lambda path: log("icon request", path))
 
 
 if __name__ == "__main__":

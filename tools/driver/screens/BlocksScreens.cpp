@@ -1,9 +1,9 @@
 // The block games' scenes and dialogs, with sample arguments and their mode presets, for the driver's `open`.
-#include "BaseScene.h"
 #include "hexagon/CHexagonLayer.h"
 #include "placement/FreeScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "screens/BlockDialogHost.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/CFreeAlive.h"
 #include "shared/CFreeOver.h"
@@ -17,18 +17,7 @@ namespace {
 
 // A dialog opens over a plain scene of the placement game's tag, so that its guide button finds pages.
 bool overGameScene(engine::Node* dialog) {
-    if (!dialog) return false;
-    CurGameSet = GAME_SET_MODE_FREE;
-    CBaseScene* scene = CBaseScene::create();
-    scene->setTag(0);
-    scene->addChild(dialog, 100);
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    return true;
+    return overBlockScene(dialog, GAME_SET_MODE_FREE, 0);
 }
 
 const ScreenRegistration kFree("FreeScene", [] {

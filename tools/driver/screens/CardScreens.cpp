@@ -11,15 +11,8 @@
 namespace drive {
 namespace {
 
-bool replaceWith(engine::Scene* scene) {
-    if (!scene) return false;
-    engine::Director::instance().replaceScene(scene);
-    return true;
-}
-
-const ScreenRegistration kShareCard("MakePicturesScene", [] { return replaceWith(MakePicturesScene::create(4, 39)); });
-const ScreenRegistration kUploadCard("MakePicturesScene2",
-                                     [] { return replaceWith(MakePicturesScene2::create(4, 39)); });
+const ScreenRegistration kShareCard("MakePicturesScene", [] { return showScene(MakePicturesScene::create(4, 39)); });
+const ScreenRegistration kUploadCard("MakePicturesScene2", [] { return showScene(MakePicturesScene2::create(4, 39)); });
 const ScreenRegistration kShareLayer("MakeShare", [] {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     MakeShare* layer = MakeShare::create(10, 4, 39);
@@ -36,7 +29,7 @@ bool overRunning(engine::Node* dialog, int z) {
     return true;
 }
 
-const ScreenRegistration kChooser("ChooseScene", [] { return replaceWith(ChooseScene::create(false)); });
+const ScreenRegistration kChooser("ChooseScene", [] { return showScene(ChooseScene::create(false)); });
 const ScreenRegistration kRemove("RemoveLayer", [] {
     // Confirming asks the chooser, when it is running, to delete the first work of picture 39.
     RemoveLayer* confirm = RemoveLayer::create(10, 2039);

@@ -16,12 +16,6 @@
 namespace drive {
 namespace {
 
-bool replaceWith(engine::Scene* scene) {
-    if (!scene) return false;
-    engine::Director::instance().replaceScene(scene);
-    return true;
-}
-
 // A dialog of the canvas goes above a canvas on the first player's picture.
 bool overCanvas(engine::Node* dialog, int z = 10) {
     if (!dialog) return false;
@@ -32,10 +26,10 @@ bool overCanvas(engine::Node* dialog, int z = 10) {
     return true;
 }
 
-const ScreenRegistration kHub("CCategoryScene", [] { return replaceWith(CCategoryScene::create(0, 1, false)); });
-const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return replaceWith(CCategoryScene::create(0, 0, false)); });
-const ScreenRegistration kCanvas("DrawPicScene", [] { return replaceWith(DrawPicScene::create(4, 39, 1, 1)); });
-const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return replaceWith(DrawPicScene::create(4, 39, 0, 0)); });
+const ScreenRegistration kHub("CCategoryScene", [] { return showScene(CCategoryScene::create(0, 1, false)); });
+const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return showScene(CCategoryScene::create(0, 0, false)); });
+const ScreenRegistration kCanvas("DrawPicScene", [] { return showScene(DrawPicScene::create(4, 39, 1, 1)); });
+const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return showScene(DrawPicScene::create(4, 39, 0, 0)); });
 const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas(SaveShare::create(2)); });
 const ScreenRegistration kSaveNote("SaveNote", [] {
     std::string name = "4_39";

@@ -7,7 +7,6 @@
 #include "render/Texture.h"
 #include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
-#include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -100,12 +99,7 @@ bool openEngineTestScene() {
     };
     scene->addKeyListener(keys);
 
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
+    showScene(scene);
     return true;
 }
 

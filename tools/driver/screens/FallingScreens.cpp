@@ -1,9 +1,8 @@
 // The falling-piece games (colour blocks, stacking blocks, pills and viruses) and their dialogs, with their mode
 // presets, for the driver's `open`.
-#include "BaseScene.h"
 #include "falling/CFallSquareLayer.h"
 #include "pills/CPillLayer.h"
-#include "scene/Director.h"
+#include "screens/BlockDialogHost.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/GameSetMode.h"
 #include "stacking/CStackGame.h"
@@ -12,41 +11,26 @@
 namespace drive {
 namespace {
 
-void show(engine::Scene* scene) {
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-}
-
-// A dialog opens over a plain scene with the pill game's tag and preset.
+// A dialog opens over a plain scene with the pill game's preset.
 bool overFallingScene(engine::Node* dialog, int tag) {
-    if (!dialog) return false;
-    CurGameSet = GAME_SET_MODE_PILL;
-    CBaseScene* scene = CBaseScene::create();
-    scene->setTag(tag);
-    scene->addChild(dialog, 100);
-    show(scene);
-    return true;
+    return overBlockScene(dialog, GAME_SET_MODE_PILL, tag);
 }
 
 const ScreenRegistration kPill("CPillScene", [] {
     CurGameSet = GAME_SET_MODE_PILL;
-    show(CPillScene::create());
+    showScene(CPillScene::create());
     return true;
 });
 
 const ScreenRegistration kFall("CFallSquareScene", [] {
     CurGameSet = GAME_SET_MODE_COLOR;
-    show(CFallSquareScene::create());
+    showScene(CFallSquareScene::create());
     return true;
 });
 
 const ScreenRegistration kStack("CStackGameScene", [] {
     CurGameSet = GAME_SET_MODE_STACK;
-    show(CStackGameScene::create());
+    showScene(CStackGameScene::create());
     return true;
 });
 

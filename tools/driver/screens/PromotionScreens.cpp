@@ -26,12 +26,7 @@ using namespace ns_common;
 CNewChooseScene* chooserScene() {
     CNewChooseScene* scene = CNewChooseScene::create();
     if (!scene) return nullptr;
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
+    showScene(scene);
     return scene;
 }
 

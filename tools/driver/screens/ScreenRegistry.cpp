@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/Director.h"
+
 namespace drive {
 
 ScreenRegistry& ScreenRegistry::instance() {
@@ -31,6 +33,17 @@ const ScreenRegistry::Opener* ScreenRegistry::find(const std::string& name) cons
         if (screen.first == name) return &screen.second;
     }
     return nullptr;
+}
+
+bool showScene(engine::Scene* scene) {
+    if (!scene) return false;
+    auto& director = engine::Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    return true;
 }
 
 }  // namespace drive

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace drive {
 
 /// The scenes and dialogs that the driver's `open` can show, by class name. Each area adds a file to this folder
@@ -34,5 +38,9 @@ struct ScreenRegistration {
         ScreenRegistry::instance().add(name, std::move(opener));
     }
 };
+
+/// Puts `scene` in place of the running one, or runs it when nothing runs yet: what most openers end with. False,
+/// and nothing changes, without a scene.
+bool showScene(engine::Scene* scene);
 
 }  // namespace drive

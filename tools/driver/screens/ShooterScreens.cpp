@@ -22,11 +22,7 @@ namespace {
 void show(engine::Scene* scene) {
     auto& director = engine::Director::instance();
     director.setFrameInterval(kShooterFrameInterval);
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
+    showScene(scene);
 }
 
 bool overAAGame(engine::Node* dialog) {

@@ -2,6 +2,7 @@
 #include "BaseScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "screens/BlockDialogHost.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
@@ -14,18 +15,7 @@ namespace drive {
 namespace {
 
 bool overStarScene(engine::Node* dialog) {
-    if (!dialog) return false;
-    CurGameSet = GAME_SET_MODE_CLEAN;
-    CBaseScene* scene = CBaseScene::create();
-    scene->setTag(3);
-    scene->addChild(dialog, 100);
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    return true;
+    return overBlockScene(dialog, GAME_SET_MODE_CLEAN, 3);
 }
 
 const ScreenRegistration kPlay("PlayScene", [] {

@@ -4,7 +4,6 @@
 
 #include "image/Image.h"
 #include "render/Texture.h"
-#include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "screens/ScreenRegistry.h"
@@ -35,12 +34,7 @@ bool openThreeLayersScene() {
         layer->setPosition(360, 640);
         scene->addChild(layer);
     }
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
+    showScene(scene);
     return true;
 }
 

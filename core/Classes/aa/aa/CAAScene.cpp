@@ -4,20 +4,15 @@
 
 #include "CAALayer.h"
 #include "glue/Stat.h"
-#include "input/KeyListener.h"
 #include "shared/COverLayer2.h"
+#include "shared/ShooterGameScene.h"
 #include "shared/ShooterNames.h"
 #include "shared/ShooterScenes.h"
 
 bool CAAScene::init(int) {
     if (!CBaseScene::init()) return false;
-    m_layer = CAALayer::create({255, 255, 255, 255});
-    if (!m_layer) return false;
-    addChild(m_layer);
-    auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
+    m_layer = addShooterLayer<CAALayer>(this);
+    return m_layer != nullptr;
 }
 
 void CAAScene::EnterBackGround() {
@@ -31,6 +26,5 @@ void CAAScene::EnterForeGround() {
 }
 
 void CAAScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode != 6 && keyCode != 7) return;
-    m_layer->OnBackKey();
+    if (isShooterBackKey(keyCode)) m_layer->OnBackKey();
 }

@@ -2,18 +2,13 @@
 
 #include "CDDLayer.h"
 #include "glue/Stat.h"
-#include "input/KeyListener.h"
+#include "shared/ShooterGameScene.h"
 #include "shared/ShooterNames.h"
 
 bool CDDScene::init() {
     if (!CBaseScene::init()) return false;
-    m_layer = CDDLayer::create({255, 255, 255, 255});
-    if (!m_layer) return false;
-    addChild(m_layer);
-    auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
+    m_layer = addShooterLayer<CDDLayer>(this);
+    return m_layer != nullptr;
 }
 
 void CDDScene::EnterBackGround() {
@@ -25,6 +20,5 @@ void CDDScene::EnterForeGround() {
 }
 
 void CDDScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode != 6 && keyCode != 7) return;
-    m_layer->OnBackKey();
+    if (isShooterBackKey(keyCode)) m_layer->OnBackKey();
 }

@@ -2,17 +2,12 @@
 
 #include "CFFLayer.h"
 #include "glue/Stat.h"
-#include "input/KeyListener.h"
+#include "shared/ShooterGameScene.h"
 
 bool CFFScene::init() {
     if (!CBaseScene::init()) return false;
-    m_layer = CFFLayer::create({255, 255, 255, 255});
-    if (!m_layer) return false;
-    addChild(m_layer);
-    auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this, keys](int key) { onKeyReleased(key, keys); };
-    addKeyListener(keys);
-    return true;
+    m_layer = addShooterLayer<CFFLayer>(this);
+    return m_layer != nullptr;
 }
 
 void CFFScene::EnterBackGround() {
@@ -24,6 +19,5 @@ void CFFScene::EnterForeGround() {
 }
 
 void CFFScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode != 6 && keyCode != 7) return;
-    m_layer->OnBackKey();
+    if (isShooterBackKey(keyCode)) m_layer->OnBackKey();
 }

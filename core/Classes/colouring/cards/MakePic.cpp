@@ -7,27 +7,20 @@
 #include "PubRandom.h"
 #include "PubText.h"
 #include "PubTime.h"
-#include "canvas/DrawPicScene.h"
 #include "cards/CardGallery.h"
 #include "cards/MakeShare.h"
 #include "cards/MyTextFieldTTFWithCursor.h"
 #include "dialogs/DialogKit.h"
 #include "glue/PubGlue.h"
 #include "input/KeyListener.h"
-#include "input/TouchListener.h"
-#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
-#include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
-
-std::string makeName;
-std::string default_desc;
 
 const char* const kCardDescriptions[16] = {
     "我想，吟诗挥亳，你落笔，我研墨",
@@ -51,11 +44,6 @@ const char* const kCardDescriptions[16] = {
 namespace {
 
 constexpr const char* kCursor = "CashGift/cursor.png";
-constexpr const char* kQrHintChinese =
-    "世界不止黑白，色彩尽在指尖，快和我一起进入青檀画坊，扫描左侧的二维码，即可下载。";
-constexpr const char* kQrHintEnglish =
-    "The world is more than black& white ,the color is under your finger . Scan the QR code and down load it .";
-
 struct CardTexts {
     std::string authorPrefix;
     std::string authorDefault;
@@ -69,10 +57,11 @@ CardTexts cardTexts(int code) {
     switch (code) {
         case 1:
             t = {"作者: ", "在此输入作者名称", "创作于: ", kCardDescriptions[PUB_GetRandWithRange(0, 5)], 15};
-            default_desc = kQrHintChinese;
+            default_desc = kQrHintSimplified;
             break;
         case 3:
-            t = {"作者: ", "", "創作時間: ", kCardDescriptions[11 + PUB_GetRandWithRange(0, 4)], 15};
+            t = {"作者: ", "ここに作者名を入力", "創作時間: ", kCardDescriptions[11 + PUB_GetRandWithRange(0, 4)], 15};
+            default_desc = kQrHintJapanese;
             break;
         case 0:
             t = {"author: ", "Please sign your name here:", "Painted in: ",
@@ -88,88 +77,19 @@ CardTexts cardTexts(int code) {
 
 }  // namespace
 
-std::optional<std::string> findCardPicture(const std::string& name, const char* secondWritable) {
-    auto& files = engine::Files::instance();
-    std::string writable = files.writableFolder();
-    for (const std::string& path : {writable + name + "_1.png", writable + secondWritable + name + "_0.png"}) {
-        if (engine::Files::isFile(path)) return path;
-    }
-    std::string packaged = files.fullPath("picture/" + name + "_0.png");
-    if (!packaged.empty()) return packaged;
-    return std::nullopt;
-}
-
-namespace cards {
-
-void setUpCardLayer(engine::ColorLayer* card, std::function<bool(engine::Touch*)> onTouch) {
-    card->setFullScreenDrawing(true);
-    card->setName("MakePic");
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = std::move(onTouch);
-    card->addTouchListener(listener);
-}
-
-void loadCardPicture(engine::Sprite* background, const std::string& name, const char* secondWritable, float y,
-                     std::optional<engine::Image>& image, engine::Sprite*& sprite) {
-    image.reset();
-    if (sprite) {
-        sprite->removeFromParent();
-        sprite = nullptr;
-    }
-    std::optional<std::string> path = findCardPicture(name, secondWritable);
-    if (!path) return;
-    // Reloaded, so that a picture changed since it was last shown shows its new content.
-    engine::Texture* texture = engine::TextureCache::instance().reload(*path);
-    if (!texture) return;
-    sprite = engine::Sprite::createWithTexture(texture);
-    image = engine::loadImage(*path);
-    sprite->setPosition(engine::Director::instance().getVisibleSize().width / 2, y);
-    background->addChild(sprite, 0);
-}
-
-engine::Vec2 cardPoint(engine::Sprite* background, engine::Touch* touch) {
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    engine::Size b = background->getContentSize();
-    engine::Vec2 p = touch->getLocation();
-    p.x -= v.width / 2 - b.width / 2;
-    p.y -= background->getPosition().y - b.height / 2;
-    return p;
-}
-
-}  // namespace cards
-
-bool MakePicturesScene::init(int type, int number) {
-    if (!CBaseScene::init()) return false;
-    if (MakePic* card = MakePic::create(type, number)) addChild(card);
-    return true;
-}
-
 MakePic::~MakePic() = default;
 
 bool MakePic::init(int type, int number) {
-    if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 255})) return false;
-    m_type = type;
-    m_number = number;
-    m_name = PUB_strformat("%d_%d", type, number);
-    m_editing = false;
-    initUI();
-    cards::setUpCardLayer(this, [this](engine::Touch* touch) { return onTouchBegan(touch); });
-    return true;
+    return initCard(type, number);
 }
 
 void MakePic::initUI() {
     engine::Size v = engine::Director::instance().getVisibleSize();
-    m_bg = engine::Sprite::create("draw_pic/make/sharebg.png");
-    if (!m_bg) m_bg = engine::Sprite::create();
-    m_bg->setPosition(v.width / 2, v.height / 2);
-    addChild(m_bg, 1);
-    loadPicture();
+    addBackground();
     auto onButton = [this](int tag) { touchEventItem(tag); };
     m_buttons[0] = ns_common::addButton(m_bg, "draw_pic/make/cancel.png", {v.width * 0.2f, 70}, kCancel, 2, onButton);
     m_buttons[1] =
         ns_common::addButton(m_bg, "draw_pic/make/save_share.png", {v.width * 0.8f, 70}, kSaveShare, 2, onButton);
-    m_cardHeight = v.height - 103;
 
     CardTexts texts = cardTexts(ns_common::languageCode());
     std::string name = engine::KeyValueStore::instance().getString("TagAuthorName", texts.authorDefault);
@@ -254,17 +174,10 @@ void MakePic::initUI() {
     }
     showTypedTexts();
     schedule([this](float) { showTypedTexts(); }, 0, "descShown");
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
-    addKeyListener(keys);
-}
-
-void MakePic::loadPicture() {
-    cards::loadCardPicture(m_bg, m_name, "", 848, m_picImage, m_picSprite);
 }
 
 bool MakePic::onTouchBegan(engine::Touch* touch) {
-    engine::Vec2 p = cards::cardPoint(m_bg, touch);
+    engine::Vec2 p = cardPoint(touch);
     m_authorHit = m_authorBox->getBoundingBox().contains(p) || m_authorLabel->getBoundingBox().contains(p);
     m_descHit = m_descBox->getBoundingBox().contains(p);
     MyTextFieldTTFWithCursor* taking = m_authorHit ? m_authorField : m_descHit ? m_descField : nullptr;
@@ -301,18 +214,6 @@ void MakePic::showTypedTexts() {
     const std::string& text = m_descField->getString();
     const std::string& shown = text.empty() ? m_descField->getPlaceHolder() : text;
     if (shown != m_descShown->getString()) m_descShown->setString(shown);
-}
-
-void MakePic::moveUp() {
-    m_bg->setPositionY(m_bg->getPosition().y + m_bg->getContentSize().height / 2);
-}
-
-void MakePic::moveDown() {
-    m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2);
-}
-
-void MakePic::backToCanvas() {
-    engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1));
 }
 
 void MakePic::onKeyReleased(int key) {
@@ -364,31 +265,20 @@ bool MakePic::ScreenShotSave() {
         m_descField->setFlipCursor(false);
         showTypedTexts();
     }
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
-    makeName = "make_" + m_name + ".jpg";
-    if (!target) return false;
     // The card is drawn without its two buttons, from where it rests whatever the keyboard did to it, and low enough
     // that the picture's top edge is on it: the card is shorter than the screen.
-    engine::Vec2 at = m_bg->getPosition();
+    engine::Size v = engine::Director::instance().getVisibleSize();
     float pictureTop = m_picSprite ? m_picSprite->getBoundingBox().maxY() : 0;
     float lower = std::max(0.0f, pictureTop + 4 - m_cardHeight);
-    m_bg->setPosition(v.width / 2, v.height / 2 - lower);
     for (engine::ui::Button* button : m_buttons) {
         if (button) button->setVisible(false);
     }
-    target->beginWithClear({1, 1, 1, 1});
-    target->drawNode(m_bg);
-    target->end();
+    const bool started = renderCard({v.width / 2, v.height / 2 - lower},
+                                    [this](bool saved, const std::string& path) { savePictureDone(saved, path); });
     for (engine::ui::Button* button : m_buttons) {
         if (button) button->setVisible(true);
     }
-    m_bg->setPosition(at);
-    std::string path = engine::Files::instance().writableFolder() + makeName;
-    return target->saveToFile(path, false, [keep = engine::Handle<MakePic>(this)](bool saved, const std::string& at) {
-        keep->savePictureDone(saved, at);
-    });
+    return started;
 }
 
 void MakePic::savePictureDone(bool saved, const std::string& path) {

@@ -45,31 +45,15 @@ engine::Action* spinForever() {
 
 }  // namespace
 
-bool MakePicturesScene2::init(int type, int number) {
-    if (!CBaseScene::init()) return false;
-    if (MakePic2* card = MakePic2::create(type, number)) addChild(card);
-    return true;
-}
-
 MakePic2::~MakePic2() = default;
 
 bool MakePic2::init(int type, int number) {
-    if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 255})) return false;
-    m_type = type;
-    m_number = number;
-    m_name = PUB_strformat("%d_%d", type, number);
-    initUI();
-    cards::setUpCardLayer(this, [this](engine::Touch* touch) { return onTouchBegan(touch); });
-    return true;
+    return initCard(type, number);
 }
 
 void MakePic2::initUI() {
     engine::Size v = engine::Director::instance().getVisibleSize();
-    m_bg = engine::Sprite::create("draw_pic/make/sharebg.png");
-    if (!m_bg) m_bg = engine::Sprite::create();
-    m_bg->setPosition(v.width / 2, v.height / 2);
-    addChild(m_bg, 1);
-    loadPicture();
+    addBackground();
     auto onButton = [this](int tag) { touchEventItem(tag); };
     if (engine::ui::Button* no =
             ns_common::addButton(m_bg, "assist/uploadchoice/UploadNo.png", {20, v.height - 85}, kNo, 2, onButton)) {
@@ -78,26 +62,28 @@ void MakePic2::initUI() {
     m_yes = ns_common::addButton(m_bg, "assist/uploadchoice/UploadYes.png", {v.width - 20, v.height - 85}, kYes, 2,
                                  onButton);
     if (m_yes) m_yes->setAnchorPoint({1, 1});
-    m_cardHeight = v.height - 103;
 
     std::string title, placeholder;
     switch (ns_common::languageCode()) {
         case 1:
             title = "作品";
             placeholder = "输入作者名称:";
-            default_desc = "世界不止黑白，色彩尽在指尖，快和我一起进入青檀画坊，扫描左侧的二维码，即可下载。";
+            default_desc = kQrHintSimplified;
             break;
         case 2:
             title = "作品";
             placeholder = "輸入作者名稱:";
-            default_desc = "世界不止黑白，色彩盡在指尖，快和我一起進入青檀畫坊，掃描左側的二維碼，即可下載。";
+            default_desc = kQrHintTraditional;
+            break;
+        case 3:
+            title = "作品";
+            placeholder = "作者名を入力:";
+            default_desc = kQrHintJapanese;
             break;
         case 0:
             title = "works";
             placeholder = "Enter author's name";
-            default_desc =
-                "The world is more than black& white ,the color is under your finger . Scan the QR code "
-                "and down load it .";
+            default_desc = kQrHintEnglish;
             break;
         default:
             break;
@@ -150,18 +136,10 @@ void MakePic2::initUI() {
     }
     m_started = false;
     scheduleUpdate();
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
-    addKeyListener(keys);
-}
-
-void MakePic2::loadPicture() {
-    cards::loadCardPicture(m_bg, m_name, "ServPicSaveDir/", 718, m_picImage, m_picSprite);
 }
 
 bool MakePic2::onTouchBegan(engine::Touch* touch) {
-    engine::Size b = m_bg->getContentSize();
-    engine::Vec2 p = cards::cardPoint(m_bg, touch);
+    engine::Vec2 p = cardPoint(touch);
     m_nameHit = m_nameBox->getBoundingBox().contains(p);
     if (!m_nameField) return true;
     if (m_nameHit) {
@@ -169,19 +147,15 @@ bool MakePic2::onTouchBegan(engine::Touch* touch) {
         m_nameField->setFlipCursor(true);
         if (!m_editing) {
             m_editing = true;
-            m_bg->setPositionY(m_bg->getPosition().y + b.height / 2);
+            moveUp();
         }
         m_nameField->attachWithIME();
     } else if (m_editing) {
         m_editing = false;
-        m_bg->setPositionY(m_bg->getPosition().y - b.height / 2);
+        moveDown();
         m_nameField->detachWithIME();
     }
     return true;
-}
-
-void MakePic2::backToCanvas() {
-    engine::Director::instance().replaceScene(DrawPicScene::create(m_type, m_number, 1, 1));
 }
 
 void MakePic2::onKeyReleased(int key) {
@@ -192,7 +166,7 @@ void MakePic2::onKeyReleased(int key) {
         return;
     }
     if (m_editing) {
-        m_bg->setPositionY(m_bg->getPosition().y - m_bg->getContentSize().height / 2);
+        moveDown();
         m_editing = false;
         return;
     }
@@ -275,18 +249,9 @@ void MakePic2::ScreenShotSave() {
         m_nameField->setPlaceHolder("");
         m_nameField->setFlipCursor(false);
     }
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    makeName = "make_" + m_name + ".jpg";
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(v.width), static_cast<int>(m_cardHeight));
-    if (!target || !m_bg) return;
-    target->beginWithClear({1, 1, 1, 1});
-    target->drawNode(m_bg);
-    target->end();
-    target->saveToFile(engine::Files::instance().writableFolder() + makeName, false,
-                       [keep = engine::Handle<MakePic2>(this)](bool saved, const std::string& at) {
-                           keep->savePictureDone(saved, at);
-                       });
+    if (m_bg) {
+        renderCard(m_bg->getPosition(), [this](bool saved, const std::string& path) { savePictureDone(saved, path); });
+    }
 }
 
 void MakePic2::savePictureDone(bool saved, const std::string& path) {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "BaseScene.h"
-#include "image/Image.h"
-#include "scene/ColorLayer.h"
+#include "cards/CardLayer.h"
 
 namespace engine {
 class Label;
 class RenderTexture;
 class Sprite;
-class Touch;
 namespace ui {
 class Button;
 class Layout;
@@ -22,21 +18,9 @@ class MyTextFieldTTFWithCursor;
 /// The upload's progress: 0 idle, 1 running, 2 finished. Engine thread only.
 extern int g_uploadState;
 
-/// The upload card's scene.
-class MakePicturesScene2 : public CBaseScene {
-public:
-    static MakePicturesScene2* create(int type, int number) { return engine::make<MakePicturesScene2>(type, number); }
-    virtual bool init(int type, int number);
-    void EnterBackGround() override {}
-    void EnterForeGround() override {}
-    void onKeyReleased(int, engine::KeyListener*) override {}
-
-    MakePicturesScene2() = default;
-};
-
 /// The upload card: the picture with a title and a name box. Yes writes the picture with the name on it as
 /// upload_<type>_<number>.jpg and the bare picture into the first free works slot. Nothing is sent anywhere.
-class MakePic2 : public engine::ColorLayer {
+class MakePic2 : public CardLayer {
 public:
     enum Tag { kNo = 1, kYes = 2 };
     static MakePic2* create(int type, int number) { return engine::make<MakePic2>(type, number); }
@@ -44,8 +28,8 @@ public:
     ~MakePic2() override;
 
     void update(float dt) override;
-    virtual bool onTouchBegan(engine::Touch* touch);
-    virtual void onKeyReleased(int key);
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onKeyReleased(int key) override;
     void touchEventItem(int tag);
     void AddTextAndSave(const std::string& text, const std::string& file);
     void SaveCallBack(const std::string& path);
@@ -61,23 +45,13 @@ public:
     engine::Label* titleLabel() const { return m_title; }
     bool savedToWorks() const { return m_saved; }
 
-    MakePic2() = default;
+    MakePic2() : CardLayer({"ServPicSaveDir/", 718}) {}
 
 private:
-    void initUI();
-    void loadPicture();
-    void backToCanvas();
+    void initUI() override;
 
-    int m_type = 0;
-    int m_number = 0;
-    std::string m_name;
-    engine::Sprite* m_bg = nullptr;
-    std::optional<engine::Image> m_picImage;
-    engine::Sprite* m_picSprite = nullptr;
     engine::ui::Layout* m_nameBox = nullptr;
     MyTextFieldTTFWithCursor* m_nameField = nullptr;
-    float m_cardHeight = 0;
-    bool m_editing = false;
     bool m_nameHit = false;
     engine::Sprite* m_spinner = nullptr;
     bool m_started = false;
@@ -86,3 +60,6 @@ private:
     engine::Label* m_title = nullptr;
     engine::ui::Button* m_yes = nullptr;
 };
+
+/// The upload card's scene.
+class MakePicturesScene2 : public CardScene<MakePicturesScene2, MakePic2> {};

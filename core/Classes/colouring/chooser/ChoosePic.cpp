@@ -375,12 +375,7 @@ void ChoosePic::addWorkRow(int k, int slot, int n) {
     m_grid->addChild(recolour, 2);
 }
 
-engine::ui::Button* ChoosePic::addOlderCell(int p) {
-    if (p < 1 || p > m_orderCount || m_order[p] <= 0) return nullptr;
-    int n = m_order[p];
-    std::string progress = writable(PUB_strformat("%d_%d_1.png", m_type, n));
-    std::string picture = engine::Files::isFile(progress) ? progress : PUB_strformat("picture/%d_%d_0.png", m_type, n);
-    engine::ui::Button* cell = engine::ui::Button::create(picture);
+void ChoosePic::placeCell(engine::ui::Widget* cell, int p) {
     cell->setTag(kCellBase + p);
     cell->setPosition(cellPlace(p));
     cell->setScale(kCellScale);
@@ -388,6 +383,15 @@ engine::ui::Button* ChoosePic::addOlderCell(int p) {
         if (event == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
     });
     m_grid->addChild(cell, 2);
+}
+
+engine::ui::Button* ChoosePic::addOlderCell(int p) {
+    if (p < 1 || p > m_orderCount || m_order[p] <= 0) return nullptr;
+    int n = m_order[p];
+    std::string progress = writable(PUB_strformat("%d_%d_1.png", m_type, n));
+    std::string picture = engine::Files::isFile(progress) ? progress : PUB_strformat("picture/%d_%d_0.png", m_type, n);
+    engine::ui::Button* cell = engine::ui::Button::create(picture);
+    placeCell(cell, p);
     return cell;
 }
 
@@ -398,13 +402,7 @@ engine::ui::ImageView* ChoosePic::addCell(int p) {
     if (picture.empty()) return nullptr;
     engine::ui::ImageView* cell = engine::ui::ImageView::create(picture);
     cell->setTouchEnabled(true);
-    cell->setTag(kCellBase + p);
-    cell->setPosition(cellPlace(p));
-    cell->setScale(kCellScale);
-    cell->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType event) {
-        if (event == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
-    });
-    m_grid->addChild(cell, 2);
+    placeCell(cell, p);
     int kind = IsLock(m_lockList, m_type, n);
     if (kind != 0 && !IsUnlocked(m_type, n) && GameReputationLayer::needReputation()) {
         if (engine::Sprite* lock = engine::Sprite::create("choose/lock.png")) {

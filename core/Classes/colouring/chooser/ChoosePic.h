@@ -13,6 +13,7 @@ class Button;
 class ImageView;
 class ScrollView;
 class Text;
+class Widget;
 enum class ScrollEventType;
 }  // namespace ui
 }  // namespace engine
@@ -87,6 +88,8 @@ private:
     /// The cell of one order position, with its lock icon when the picture waits behind a rating.
     engine::ui::ImageView* addCell(int position);
     engine::ui::Button* addOlderCell(int position);
+    /// Puts a cell at its place in the grid, taking taps for the picture at `position`.
+    void placeCell(engine::ui::Widget* cell, int position);
     void buildGrid(int mode, int type, int number, bool older);
     void addWorkRow(int k, int slot, int number);
     engine::Vec2 cellPlace(int position) const;

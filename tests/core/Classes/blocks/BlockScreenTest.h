@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -25,6 +26,17 @@ protected:
     static void frames(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
     }
+    /// Puts `scene` in place of the running one, or runs it first, and lets `settle` seconds of frames pass.
+    static void show(engine::Scene* scene, float settle) {
+        auto& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(scene);
+        } else {
+            director.runWithScene(scene);
+        }
+        frames(settle);
+    }
+    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
     support::TempDir dir;
 
 private:

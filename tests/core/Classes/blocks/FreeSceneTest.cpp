@@ -27,15 +27,7 @@ class FreeGame : public BlockScreenTest {
 protected:
     FreeGame() : BlockScreenTest(GAME_SET_MODE_FREE) {}
 
-    void start() {
-        auto& director = engine::Director::instance();
-        if (director.getRunningScene()) {
-            director.replaceScene(FreeScene::createScene());
-        } else {
-            director.runWithScene(FreeScene::createScene());
-        }
-        frames(1.0f);
-    }
+    void start() { show(FreeScene::createScene(), 1.0f); }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) {
         engine::Director::instance().eventDispatcher().dispatchTouches(phase, {{0, at}});
         frames(1.0f / 60);

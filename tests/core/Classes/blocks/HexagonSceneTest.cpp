@@ -22,15 +22,7 @@ protected:
         BlockScreenTest::SetUp();
         engine::KeyValueStore::instance().setBool("hexmodeguide", false);
     }
-    static void show(engine::Scene* scene) {
-        auto& director = engine::Director::instance();
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-        } else {
-            director.runWithScene(scene);
-        }
-        frames(0.2f);
-    }
+    static void show(engine::Scene* scene) { BlockScreenTest::show(scene, 0.2f); }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) {
         engine::Director::instance().eventDispatcher().dispatchTouches(phase, {{0, at}});
         frames(1.0f / 60);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "BlockScreenTest.h"
 #include "CFileRD.h"
 #include "input/EventDispatcher.h"
 #include "online/CNetOper.h"
@@ -23,16 +24,11 @@
 
 namespace {
 
-class StarGame : public ::testing::Test {
+class StarGame : public BlockScreenTest {
 protected:
+    StarGame() : BlockScreenTest(GAME_SET_MODE_CLEAN) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_CLEAN;
+        BlockScreenTest::SetUp();
         // A player who has scored before is not shown the guide pages.
         engine::KeyValueStore::instance().setInt("starBestScore", 5);
         Is_Continue = false;
@@ -41,19 +37,13 @@ protected:
     }
     void TearDown() override {
         PlayScene::clearCache();
-        engine::Director::instance().reset();
+        BlockScreenTest::TearDown();
     }
 
     // A new game screen, as the home screen opens it.
     static void showGame() {
         PlayScene::clearCache();
-        auto& director = engine::Director::instance();
-        engine::Scene* scene = PlayScene::createScene();
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-        } else {
-            director.runWithScene(scene);
-        }
+        show(PlayScene::createScene(), 0);
     }
     // A fresh game, past its level banner and waiting for a tap.
     PlayScene* start() {
@@ -151,7 +141,6 @@ protected:
         }
         return false;
     }
-    support::TempDir dir;
 };
 
 TEST_F(StarGame, UndoAfterTheFirstMoveBringsBackThatBoardAndScore) {

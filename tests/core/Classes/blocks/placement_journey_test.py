@@ -113,14 +113,7 @@ def main():
             failures.append("no continue was offered at the first dead end")
         else:
             tap(drive, next(n for n in journey.nodes(offer) if n.get("image") == "pasue/ico_alive_no.png"))
-        shown = False
-        for _ in range(50):
-            drive.order("wait 0.1")
-            over = dialog(drive.scene(), "CFreeOver")
-            if over and "75" in [n.get("text") for n in journey.nodes(over)]:
-                shown = True
-                break
-        if not shown:
+        if not journey.share_shown(drive, lambda scene: dialog(scene, "CFreeOver")):
             failures.append("the end dialog did not show 75 (commands seen: %s)" % server.commands)
         else:
             drive.order("step 1.2")  # the panel slides in

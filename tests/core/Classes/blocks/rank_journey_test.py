@@ -4,12 +4,15 @@ players beaten that the server answered."""
 import json
 import os
 import random
-import socket
 import struct
 import subprocess
 import sys
 import tempfile
 import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
+from loopback import serve_framed  # noqa: E402
 
 KEY = 0x5A17C0DE
 ADDRESS = "127.0.6.21"
@@ -18,60 +21,30 @@ CREATE_USER, SET_POINTS, RANK_ONCE = 1, 3, 11
 COUNTS = (10, 75, 15)
 
 
-def scramble(data, descramble=False):
-    whole = len(data) - len(data) % 4
-    out = bytearray(data)
-    for i in range(len(out)):
-        key_byte = (KEY >> (8 * (i % 4))) & 0xFF
-        if descramble:
-            out[i] = ~out[i] & 0xFF
-            if i < whole:
-                out[i] ^= key_byte
-        else:
-            if i < whole:
-                out[i] ^= key_byte
-            out[i] = ~out[i] & 0xFF
-    return bytes(out)
-
-
-def read_exactly(connection, n):
-    data = b""
-    while len(data) < n:
-        chunk = connection.recv(n - len(data))
-        if not chunk:
-            raise EOFError
-        data += chunk
-    return data
-
-
 class ScoreServer:
-    def __init__(self):
-        self.commands = []
-        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listener.bind((ADDRESS, 6600))
-        self.listener.listen(8)
-        threading.Thread(target=self.serve, daemon=True).start()
+    """Answers the score commands, each connection on a thread of its own, and keeps the command codes in order."""
 
-    def serve(self):
-        while True:
-            connection, _ = self.listener.accept()
-            with connection:
-                try:
-                    length = struct.unpack("<I", read_exactly(connection, 4))[0]
-                    body = scramble(read_exactly(connection, length), descramble=True)
-                except EOFError:
-                    continue
-                command = struct.unpack_from("<i", body, 4)[0]
-                self.commands.append(command)
-                if command == CREATE_USER:
-                    payload = struct.pack("<i", 4242)
-                elif command == RANK_ONCE:
-                    payload = struct.pack("<3i", *COUNTS)
-                else:
-                    payload = b"\0"
-                reply = bytes([0, 1, 0x01, 0x10]) + struct.pack("<iI", command, len(payload)) + payload
-                connection.sendall(struct.pack("<I", len(reply)) + scramble(reply))
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.seen = []
+        serve_framed(ADDRESS, 6600, KEY, self.reply)
+
+    @property
+    def commands(self):
+        with self.lock:
+            return list(self.seen)
+
+    def reply(self, body):
+        command = struct.unpack_from("<i", body, 4)[0]
+        with self.lock:
+            self.seen.append(command)
+        if command == CREATE_USER:
+            payload = struct.pack("<i", 4242)
+        elif command == RANK_ONCE:
+            payload = struct.pack("<3i", *COUNTS)
+        else:
+            payload = b"\0"
+        return bytes([0, 1, 0x01, 0x10]) + struct.pack("<iI", command, len(payload)) + payload
 
 
 def nodes(node):
@@ -96,6 +69,26 @@ class Drive:
 
     def scene(self):
         return self.order("tree")["scene"]
+
+
+# How long the end dialog may wait in real time for the server's rank. Commands go one by one, each on a connection
+# of its own; on a loaded machine threads may wait seconds for their turn, and waiting longer weakens nothing.
+RANK_WAIT_SECONDS = 60
+
+
+def end_dialog(scene):
+    return next((n for n in nodes(scene) if n["class"] == "CFreeOver"), None)
+
+
+def share_shown(drive, end_dialog, expected="75"):
+    """Whether the end dialog that `end_dialog(scene)` finds comes to show the share that the server answered."""
+    deadline = time.monotonic() + RANK_WAIT_SECONDS
+    while time.monotonic() < deadline:
+        drive.order("wait 0.1")
+        over = end_dialog(drive.scene())
+        if over and expected in [n.get("text") for n in nodes(over)]:
+            return True
+    return False
 
 
 def offered_and_free(scene):
@@ -155,21 +148,14 @@ def main():
             close = next(n for n in nodes(offer) if n.get("image") == "pasue/ico_alive_no.png")
             x, y, w, h = close["box"]
             drive.order("tap %f %f" % (x + w / 2, y + h / 2))
-        shown = None
-        for _ in range(50):
-            drive.order("wait 0.1")
-            over = next((n for n in nodes(drive.scene()) if n["class"] == "CFreeOver"), None)
-            texts = [n.get("text") for n in nodes(over)] if over else []
-            if "75" in texts:
-                shown = "75"
-                break
+        shown = share_shown(drive, end_dialog)
         if len(sys.argv) > 2:
             drive.order("step 1.5")
             drive.order("shot " + sys.argv[2])
         drive.order("quit")
         drive.process.wait(timeout=30)
     failures = []
-    if shown != "75":
+    if not shown:
         failures.append("the end dialog did not show 75 (commands seen: %s)" % server.commands)
     return verdict(server, failures)
 

@@ -7,7 +7,7 @@ import struct
 import sys
 import tempfile
 
-from rank_journey_test import KEY, RANK_ONCE, SET_POINTS, Drive, ScoreServer, nodes
+from rank_journey_test import KEY, RANK_ONCE, SET_POINTS, Drive, ScoreServer, end_dialog, nodes, share_shown
 import rank_journey_test
 
 ADDRESS = "127.0.6.24"
@@ -59,14 +59,7 @@ def main():
             close = next(n for n in nodes(offer) if n.get("image") == "pasue/ico_alive_no.png")
             x, y, w, h = close["box"]
             drive.order("tap %f %f" % (x + w / 2, y + h / 2))
-        shown = None
-        for _ in range(50):
-            drive.order("wait 0.1")
-            over = next((n for n in nodes(drive.scene()) if n["class"] == "CFreeOver"), None)
-            if over and "75" in [n.get("text") for n in nodes(over)]:
-                shown = "75"
-                break
-        if shown != "75":
+        if not share_shown(drive, end_dialog):
             failures.append("the end dialog did not show 75 (commands seen: %s)" % server.commands)
         if drive.order("get SaveLevel")["value"] != 0:
             failures.append("the ended game is still saved to continue")

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PubRandom.h"
+#include "core/Classes/blocks/BlockScreenTest.h"
 
 #include "falling/CFallSquareLayer.h"
 #include "input/EventDispatcher.h"
@@ -23,26 +24,14 @@
 
 namespace {
 
-class FallGame : public ::testing::Test {
+class FallGame : public BlockScreenTest {
 protected:
+    FallGame() : BlockScreenTest(GAME_SET_MODE_COLOR) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        BlockScreenTest::SetUp();
         engine::KeyValueStore::instance().setBool("colormodeguide", false);
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_COLOR;
-        engine::Director::instance().runWithScene(CFallSquareScene::create());
-        frames(1.0f / 60);
+        show(CFallSquareScene::create(), 1.0f / 60);
     }
-    void TearDown() override { engine::Director::instance().reset(); }
-
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
-    }
-    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
     static CFallSquareLayer* layer() {
         return dynamic_cast<CFallSquareLayer*>(scene()->getChildByName("CFallSquareLayer"));
     }
@@ -62,8 +51,6 @@ protected:
             frames(1.0f / 60);
         }
     }
-
-    support::TempDir dir;
 };
 
 TEST_F(FallGame, DroppingToTheTopEndsTheGamePaysWhatItShowsAndReplayStartsAfresh) {

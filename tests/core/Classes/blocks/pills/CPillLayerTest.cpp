@@ -3,6 +3,7 @@
 #include "CFileRD.h"
 #include "PubRandom.h"
 #include "actions/AnimationCache.h"
+#include "core/Classes/blocks/BlockScreenTest.h"
 #include "input/EventDispatcher.h"
 #include "pills/CBroadRes.h"
 #include "pills/CPillLayer.h"
@@ -20,33 +21,15 @@
 
 namespace {
 
-class PillGame : public ::testing::Test {
+class PillGame : public BlockScreenTest {
 protected:
+    PillGame() : BlockScreenTest(GAME_SET_MODE_PILL) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
+        BlockScreenTest::SetUp();
         engine::KeyValueStore::instance().setBool("pillmodeguide", true);
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_PILL;
     }
-    void TearDown() override { engine::Director::instance().reset(); }
 
-    void start() {
-        auto& director = engine::Director::instance();
-        if (director.getRunningScene()) {
-            director.replaceScene(CPillScene::create());
-        } else {
-            director.runWithScene(CPillScene::create());
-        }
-        frames(1.0f / 60);
-    }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
-    }
-    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
+    void start() { show(CPillScene::create(), 1.0f / 60); }
     static CPillLayer* layer() { return dynamic_cast<CPillLayer*>(scene()->getChildByName("PillLayerName")); }
     static engine::Node* over() {
         for (engine::Node* child : scene()->getChildren()) {
@@ -68,8 +51,6 @@ protected:
         CFileRD file("PillGame.data");
         file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
-
-    support::TempDir dir;
 };
 
 TEST_F(PillGame, ControlsWithoutAPillDoNothingAndGameOverPaysWhatItShows) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "CFileRD.h"
+#include "core/Classes/blocks/BlockScreenTest.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "shared/GameSetMode.h"
@@ -19,39 +20,16 @@
 
 namespace {
 
-class StackGame : public ::testing::Test {
+class StackGame : public BlockScreenTest {
 protected:
-    void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
-        CurGameSet = GAME_SET_MODE_STACK;
-    }
-    void TearDown() override { engine::Director::instance().reset(); }
+    StackGame() : BlockScreenTest(GAME_SET_MODE_STACK) {}
 
-    void start() {
-        auto& director = engine::Director::instance();
-        if (director.getRunningScene()) {
-            director.replaceScene(CStackGameScene::create());
-        } else {
-            director.runWithScene(CStackGameScene::create());
-        }
-        frames(1.0f / 60);
-    }
-    static void frames(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().frame(1.0f / 60, false);
-    }
-    static engine::Scene* scene() { return engine::Director::instance().getRunningScene(); }
+    void start() { show(CStackGameScene::create(), 1.0f / 60); }
     static CStackGame* layer() { return dynamic_cast<CStackGame*>(scene()->getChildByName("CStackGame")); }
     static void save(const std::vector<uint8_t>& bytes) {
         CFileRD file("CStackGame.dat");
         file.Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
-
-    support::TempDir dir;
 };
 
 TEST_F(StackGame, ASavedGameIsOfferedPausedAndAnImpossibleOneStartsAnewWithoutAsking) {

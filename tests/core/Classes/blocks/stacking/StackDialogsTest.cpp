@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/Classes/blocks/BlockScreenTest.h"
 #include "dialogs/CGuideUI.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -17,19 +18,14 @@
 
 namespace {
 
-class StackPause : public ::testing::Test {
+class StackPause : public BlockScreenTest {
 protected:
+    StackPause() : BlockScreenTest(GAME_SET_MODE_STACK) {}
     void SetUp() override {
-        auto& files = engine::Files::instance();
-        files.setWritableFolder(dir.path().string() + "/");
-        files.setResourceRoot(std::string(PIKE_RES) + "/");
-        files.setSearchPaths({"res-blocks/pub", "res-blocks/en", "PublicRes/pub", "PublicRes/en"});
-        engine::KeyValueStore::instance().open(dir.file("settings.json"));
-        engine::Director::instance().setDesignSize(720, 1280, engine::FitRule::Stretch);
+        BlockScreenTest::SetUp();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
     }
-    void TearDown() override { engine::Director::instance().reset(); }
 
     // Each owner report, in order.
     struct Owner : engine::Ref {
@@ -44,7 +40,6 @@ protected:
         return pause;
     }
 
-    support::TempDir dir;
     engine::Scene* scene = nullptr;
 };
 
