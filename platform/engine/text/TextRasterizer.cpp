@@ -42,7 +42,9 @@ bool isCjk(char32_t c) {
 
 // Closing marks that a line should not begin with.
 bool closesText(char32_t c) {
-    static const std::u32string marks = U"，。、！？；：）」』】〉》％,.!?;:)]}";
+    // Closing marks, and the small kana and the long-vowel mark, which Japanese never sets at the start of a line.
+    static const std::u32string marks =
+        U"，。、！？；：）」』】〉》％,.!?;:)]}ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー々…";
     return marks.find(c) != std::u32string::npos;
 }
 
