@@ -272,7 +272,7 @@ TEXTS.update({
 TEXTS.update({
     "coins.choose": {"en": "Free coins", "zh": "免费金币", "ja": "無料コイン"},
     "coins.dial": {"en": "Lucky Dial", "zh": "幸运转盘", "ja": "ラッキーダイヤル"},
-    "coins.machine": {"en": "Slot Machine", "zh": "金币老虎机", "ja": "スロットマシン"},
+    "coins.machine": {"en": "Slot Machine", "zh": "金币老虎机", "ja": "スロット"},
     "coins.dial.rules": {"en": "Three free spins a day, then 9 coins a spin. Up to 10 spins a day.",
                          "zh": "每天免费转3次，之后每次9金币，每天最多10次。",
                          "ja": "1日3回まで無料、その後は1回9コイン。1日10回まで。"},

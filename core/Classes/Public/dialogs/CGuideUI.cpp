@@ -2,6 +2,8 @@
 
 #include "PubText.h"
 #include "base/Log.h"
+#include "image/Image.h"
+#include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "storage/Files.h"
@@ -19,6 +21,15 @@ constexpr engine::Color4F kHighlightColour{80 / 255.0f, 80 / 255.0f, 120 / 255.0
 
 engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
+}
+
+// A guide page stands on a flat ground; the middle of its left edge gives that colour.
+std::optional<engine::Color3B> groundOf(const std::string& picture) {
+    if (!engine::Files::instance().exists(picture)) return std::nullopt;
+    std::optional<engine::Image> image = engine::loadImage(picture);
+    if (!image || image->width <= 0 || image->height <= 0) return std::nullopt;
+    const uint8_t* pixel = image->pixel(0, image->height / 2);
+    return engine::Color3B{pixel[0], pixel[1], pixel[2]};
 }
 
 }  // namespace
@@ -92,6 +103,15 @@ void CGuideUI::AddPage(const std::string& picture, int tag) {
         if (type == engine::ui::TouchEventType::Ended) touchEventLayout();
     });
     m_pPageView->addPage(page);
+    // Pages are stretched over the design alone; where the frame keeps the design's aspect, the ground of the first
+    // page fills the borders beside them, so that the game below does not show there.
+    if (!m_pBackdrop) {
+        if (std::optional<engine::Color3B> ground = groundOf(picture)) {
+            m_pBackdrop =
+                engine::ColorLayer::create({ground->r, ground->g, ground->b, 255}, visible.width, visible.height);
+            addChild(m_pBackdrop, -1);
+        }
+    }
 }
 
 void CGuideUI::AddPageFlag(engine::Vec2 position, float radius, int index) {
