@@ -2,10 +2,10 @@
 
 #include "PubText.h"
 #include "base/Log.h"
-#include "image/Image.h"
-#include "scene/ColorLayer.h"
+#include "render/Texture.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
+#include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "ui/ImageView.h"
 #include "ui/PageView.h"
@@ -21,15 +21,6 @@ constexpr engine::Color4F kHighlightColour{80 / 255.0f, 80 / 255.0f, 120 / 255.0
 
 engine::Size visibleSize() {
     return engine::Director::instance().getVisibleSize();
-}
-
-// A guide page stands on a flat ground; the middle of its left edge gives that colour.
-std::optional<engine::Color3B> groundOf(const std::string& picture) {
-    if (!engine::Files::instance().exists(picture)) return std::nullopt;
-    std::optional<engine::Image> image = engine::loadImage(picture);
-    if (!image || image->width <= 0 || image->height <= 0) return std::nullopt;
-    const uint8_t* pixel = image->pixel(0, image->height / 2);
-    return engine::Color3B{pixel[0], pixel[1], pixel[2]};
 }
 
 }  // namespace
@@ -103,14 +94,16 @@ void CGuideUI::AddPage(const std::string& picture, int tag) {
         if (type == engine::ui::TouchEventType::Ended) touchEventLayout();
     });
     m_pPageView->addPage(page);
-    // Pages are stretched over the design alone; where the frame keeps the design's aspect, the ground of the first
-    // page fills the borders beside them, so that the game below does not show there.
-    if (!m_pBackdrop) {
-        if (std::optional<engine::Color3B> ground = groundOf(picture)) {
-            m_pBackdrop =
-                engine::ColorLayer::create({ground->r, ground->g, ground->b, 255}, visible.width, visible.height);
-            addChild(m_pBackdrop, -1);
-        }
+    // Pages are stretched over the design alone. Where the frame keeps the design's aspect, the first page's left
+    // column, stretched over the whole frame behind the pages, fills the borders beside them with the page's own
+    // ground, so that the game below does not show there.
+    engine::Texture* texture = image->getTexture();
+    if (!m_pBackdrop && texture && texture->pixelsHigh() > 0) {
+        m_pBackdrop = engine::Sprite::createWithTexture(texture, {0, 0, 1, static_cast<float>(texture->pixelsHigh())});
+        m_pBackdrop->setAnchorPoint({0, 0});
+        m_pBackdrop->setScale(visible.width, visible.height / static_cast<float>(texture->pixelsHigh()));
+        m_pBackdrop->setFullScreenDrawing(true);
+        addChild(m_pBackdrop, -1);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "scene/Layer.h"
 
 namespace engine {
-class ColorLayer;
 class DrawNode;
+class Sprite;
 namespace ui {
 class Layout;
 class PageView;
@@ -63,7 +63,7 @@ private:
     engine::ui::Layout* m_pBackground = nullptr;
     engine::ui::PageView* m_pPageView = nullptr;
     engine::DrawNode* m_pHighlight = nullptr;
-    engine::ColorLayer* m_pBackdrop = nullptr;
+    engine::Sprite* m_pBackdrop = nullptr;
     std::map<int, engine::Vec2> m_mapDots;
     int m_nPageCount = 0;
 };
