@@ -131,8 +131,6 @@ public:
     virtual void onEnterTransitionFinished();
     virtual void onExit();
     bool isRunning() const { return _running; }
-    /// Whether `onEnterTransitionFinished` has run since the node last entered.
-    bool isEnterTransitionFinished() const { return _transitionFinished; }
 
     // Time
     /// Calls `update(dt)` every frame while the node is running.
