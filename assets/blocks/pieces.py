@@ -215,8 +215,10 @@ def ribbon(doc, before="", after=""):
     """A dark ribbon with words on either side of the number that the code writes on it: in the middle, or, in
     Japanese, at the left end with all the words after it."""
     w, h = doc.width, doc.height
-    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6), (0, h - 6), (24, h / 2)], fill=T.NIGHT_DEEP,
-                    stroke=T.NIGHT_EDGE, stroke_width=3))
+    # In Japanese the number stands at the left end, so that end stays square rather than notched under it.
+    left = [(0, h - 6)] if doc.lang == "ja" else [(0, h - 6), (24, h / 2)]
+    doc.add(polygon([(0, 6), (w, 6), (w - 24, h / 2), (w, h - 6)] + left, fill=T.NIGHT_DEEP, stroke=T.NIGHT_EDGE,
+                    stroke_width=3))
     color = T.readable(T.NIGHT_TEXT, T.NIGHT_DEEP)
     size = h * 0.4
     if doc.lang == "ja":

@@ -25,7 +25,7 @@ for k in range(1, 16):
 
 # The block-placement screen. The board (634 square) stands at x 43, y 350 with its cells from (2, 2); the score
 # titles at x 120, y 1210 and 1140 with their numbers to the right; the coin counter at (560, 1210); the prop
-# buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620.
+# buttons at y 1070, x 90, 220 and 350; sound and pause at x 510 and 620, as large as the prop buttons beside them.
 
 ROUND = (100, 100)
 ASSETS += [
@@ -38,9 +38,9 @@ ASSETS += [
     image("common/number2.png", kit.digit_strip, (240, 34), chars="0123456789", color=T.NIGHT_GOLD,
           outline=(T.NIGHT_DEEP, 4)),
     image("common/ico_glod.png", P.coin_counter, (210, 64)),
-    image("common/ico_audio_on.png", P.night_button, (92, 92), icon=Icon.SOUND_ON),
-    image("common/ico_audio_off.png", P.night_button, (92, 92), icon=Icon.SOUND_OFF, color="#8A93B8"),
-    image("main/ico_stop.png", P.night_button, (92, 92), icon=Icon.PAUSE),
+    image("common/ico_audio_on.png", P.night_button, ROUND, icon=Icon.SOUND_ON),
+    image("common/ico_audio_off.png", P.night_button, ROUND, icon=Icon.SOUND_OFF, color="#8A93B8"),
+    image("main/ico_stop.png", P.night_button, ROUND, icon=Icon.PAUSE),
     image("main/ico_reset_controller.png", P.night_button, ROUND, icon=Icon.REFRESH, color="#5FF0D2"),
     image("main/ico_del_cell.png", P.night_button, ROUND, icon=0xF068, color="#FF7FA0"),
     image("main/ico_add_cell.png", P.night_button, ROUND, icon=Icon.PLUS, color="#7CE38B"),

@@ -239,7 +239,7 @@ for k in range(3):
 
 # The colouring book's own rating prompt names its language in the file name: the picture at the middle, "no" 36 and
 # "yes" 136 below it.
-for lang in ("en", "zh"):
+for lang in ("en", "zh", "ja"):
     for base, words in (("bg", "rating.plain"),):
         ASSETS.append(image(f"pellis_reputation/pass_barrier_reputation_{base}_{lang}.png", P.rating_card, (560, 620),
                             in_lang=lang, words=Words(words)))

@@ -3,13 +3,22 @@ buttons the three games steer with."""
 
 import math
 
-from hpassets.svg import circle, path, polygon, rrect
+from hpassets.svg import circle, group, path, polygon, rrect
 import kit
 import theme as T
 from blocks import pieces as B
 
 PILL_COLOURS = [T.JEWELS[0], T.JEWELS[3], T.JEWELS[4]]
 MARKS = ["dot", "triangle", "square"]
+
+
+def coin_pill(doc):
+    """The falling game's coin panel: the pill of the block games' coin counters, with the coin that the code sets
+    over its left end and room for the number to its right."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(2, 2, w - 4, h - 6, (h - 6) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
+                  filter=doc.shadow(blur=6, dy=2, opacity=0.5, color="#000010")))
+    return doc
 
 
 def virus(doc, colour, mark, frame=1):

@@ -40,6 +40,8 @@ ASSETS += [
     image("StackGame/CTGbtleft.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_LEFT),
     image("StackGame/CTGright.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_RIGHT),
     image("StackGame/CTGdown.png", P.arrow_button, ROUND, icon=0xF078, color=T.JEWELS[3]),
+    # The falling game's coin panel is 160 by 44, its coin centred on the panel's left end.
+    image("StackGame/CTGcoinbar.png", P.coin_pill, (160, 44)),
     image("StackGame/CTGrorate.png", P.arrow_button, ROUND, icon=Icon.REFRESH, color=T.JEWELS[4]),
     image("StackGame/CTGpausebg.png", B.night_panel, (720, 820)),
     image("StackGame/CTGpauseleft.png", P.layout_choice, (110, 90), left=True, right=False),

@@ -116,7 +116,9 @@ def line(doc, words, color=T.INK, ground=None):
     """One sentence on a soft ribbon."""
     w, h = doc.width, doc.height
     fill = ground or T.CARD
-    doc.add(rrect(T.MARGIN, T.MARGIN, w - 2 * T.MARGIN, h - 2 * T.MARGIN, (h - 2 * T.MARGIN) / 2, fill=fill))
+    # The ribbon is a little taller than its words, so that they sit inside it.
+    inset = 4
+    doc.add(rrect(inset, inset, w - 2 * inset, h - 2 * inset, (h - 2 * inset) / 2, fill=fill))
     doc.text(words, (40, 0, w - 80, h), h * 0.5, T.readable(color, fill), lines=1, min_size=h * 0.3)
     return doc
 

@@ -210,8 +210,11 @@ void EventDispatcher::dispatchKey(int key, bool pressed) {
         Handle<KeyListener> listener(static_cast<KeyListener*>(bound.listener.get()));
         if (!listener->isEnabled()) continue;
         Handle<Node> node(bound.node);
+        // Asked before the handler runs: a dialog that closes itself on the key still keeps it from the page below.
+        const bool swallows = listener->isSwallowKeys() && node->isVisibleOnScreen();
         auto handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler) handler(key);
+        if (swallows) return;
     }
 }
 

@@ -58,6 +58,7 @@ Node* Director::getOverlay() {
         _overlay = Node::create();
         _overlay->setContentSize(getVisibleSize());
         _overlay->onEnter();
+        _overlay->onEnterTransitionFinished();
     }
     return _overlay;
 }
@@ -130,12 +131,14 @@ void Director::applySceneChange() {
                     _stack.back() = next;
                 }
                 next->onEnter();
+                if (!fade) enterFinished(next);
                 break;
             }
             case Change::Push:
                 if (!_stack.empty() && _stack.back()->isRunning()) _stack.back()->onExit();
                 _stack.push_back(next);
                 next->onEnter();
+                if (!dynamic_cast<FadeTransition*>(next.get())) enterFinished(next);
                 break;
             case Change::Pop:
                 if (_stack.size() < 2) break;
@@ -143,6 +146,7 @@ void Director::applySceneChange() {
                 _stack.pop_back();
                 _sceneLeft = true;
                 _stack.back()->onEnter();
+                enterFinished(_stack.back());
                 break;
             case Change::Halfway: {
                 auto* fade = dynamic_cast<FadeTransition*>(next.get());
@@ -154,10 +158,22 @@ void Director::applySceneChange() {
                 _coverColor = fade->getFadeColor();
                 _coverLength = _coverLeft = fade->getDuration() / 2;
                 incoming->onEnter();
+                // The scene has entered once the cover has faded from it.
+                if (_coverLeft > 0) {
+                    _entering = incoming;
+                } else {
+                    enterFinished(incoming);
+                }
                 break;
             }
         }
     }
+}
+
+void Director::enterFinished(Scene* scene) {
+    _entering = nullptr;
+    // An enter handler may already have moved on to another scene.
+    if (scene->isRunning() && scene == getRunningScene()) scene->onEnterTransitionFinished();
 }
 
 void Director::setFrameSize(Size pixels) {
@@ -226,6 +242,7 @@ void Director::frame(float dt, bool draw) {
         _scheduler->tick(dt);
         _actions->tick(dt);
         _coverLeft = std::max(0.f, _coverLeft - dt);
+        if (_entering && _coverLeft <= 0) enterFinished(Handle<Scene>(_entering));
     }
     if (draw && _renderer) drawScene();
     drainReleasePool();
@@ -272,6 +289,7 @@ void Director::reset() {
         leave(top);
     }
     if (_overlay) _overlay->removeAllChildren();
+    _entering = nullptr;
     _coverLeft = 0;
     _paused = false;
     drainReleasePool();

@@ -100,6 +100,7 @@ private:
     Director();
     ~Director();
     void applySceneChange();
+    void enterFinished(Scene* scene);
     void drawTransition(Renderer& renderer);
 
     struct Change;
@@ -107,6 +108,8 @@ private:
     std::vector<std::unique_ptr<Change>> _changes;
     Handle<Node> _overlay;
     Handle<Node> _fadeCover;
+    /// The scene under a fading cover, told that it has entered when the cover is gone.
+    Handle<Scene> _entering;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actions;
     std::unique_ptr<EventDispatcher> _events;

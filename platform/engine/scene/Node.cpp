@@ -132,6 +132,7 @@ void Node::addChild(Node* child, int z) {
     _childrenUnsorted = true;
     child->updateDisplayed();
     if (_running) child->onEnter();
+    if (_transitionFinished && child->_parent == this && child->_running) child->onEnterTransitionFinished();
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -241,8 +242,18 @@ void Node::onEnter() {
     }
 }
 
+void Node::onEnterTransitionFinished() {
+    _transitionFinished = true;
+    std::vector<Handle<Node>> children(_children.begin(), _children.end());
+    for (Node* child : children) {
+        if (child->_parent == this && child->_running && !child->_transitionFinished)
+            child->onEnterTransitionFinished();
+    }
+}
+
 void Node::onExit() {
     _running = false;
+    _transitionFinished = false;
     std::vector<Handle<Node>> children(_children.begin(), _children.end());
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();

@@ -125,6 +125,10 @@ public:
 
     // Life in a running scene
     virtual void onEnter();
+    /// Runs once the scene's entering transition has ended (at once after `onEnter` when it came without one), for
+    /// the node and its running children; a child added later hears it right after its own `onEnter`. Banners and
+    /// other things that should not show over a fade start here.
+    virtual void onEnterTransitionFinished();
     virtual void onExit();
     bool isRunning() const { return _running; }
 
@@ -222,6 +226,7 @@ private:
     std::vector<Node*> _children;
     bool _childrenUnsorted = false;
     bool _running = false;
+    bool _transitionFinished = false;
 };
 
 }  // namespace engine

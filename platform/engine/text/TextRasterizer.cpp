@@ -40,9 +40,11 @@ bool isCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Closing marks that a line should not begin with.
+// What a line should not begin with: closing marks, and the small kana and the long-vowel mark, which Japanese never
+// sets at the start of a line.
 bool closesText(char32_t c) {
-    static const std::u32string marks = U"，。、！？；：）」』】〉》％,.!?;:)]}";
+    static const std::u32string marks =
+        U"，。、！？；：）」』】〉》％,.!?;:)]}ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー々…";
     return marks.find(c) != std::u32string::npos;
 }
 

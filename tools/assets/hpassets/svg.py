@@ -141,7 +141,8 @@ def _break_cost(before, after):
     if _kind(before) == _kind(after) and _kind(before) != "other":
         return 2
     return 1
-_NO_LINE_START = set("，、。！？：；）」』ー…,.!?:;)")
+# Closing marks, and the small kana, which Japanese never sets at the start of a line.
+_NO_LINE_START = set("，、。！？：；）」』ー…,.!?:;)ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々")
 
 
 def _splits(words, lang, count):

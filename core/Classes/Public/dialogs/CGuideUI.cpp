@@ -2,8 +2,10 @@
 
 #include "PubText.h"
 #include "base/Log.h"
+#include "render/Texture.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
+#include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "ui/ImageView.h"
 #include "ui/PageView.h"
@@ -92,6 +94,17 @@ void CGuideUI::AddPage(const std::string& picture, int tag) {
         if (type == engine::ui::TouchEventType::Ended) touchEventLayout();
     });
     m_pPageView->addPage(page);
+    // Pages are stretched over the design alone. Where the frame keeps the design's aspect, the first page's left
+    // column, stretched over the whole frame behind the pages, fills the borders beside them with the page's own
+    // ground, so that the game below does not show there.
+    engine::Texture* texture = image->getTexture();
+    if (!m_pBackdrop && texture && texture->pixelsHigh() > 0) {
+        m_pBackdrop = engine::Sprite::createWithTexture(texture, {0, 0, 1, static_cast<float>(texture->pixelsHigh())});
+        m_pBackdrop->setAnchorPoint({0, 0});
+        m_pBackdrop->setScale(visible.width, visible.height / static_cast<float>(texture->pixelsHigh()));
+        m_pBackdrop->setFullScreenDrawing(true);
+        addChild(m_pBackdrop, -1);
+    }
 }
 
 void CGuideUI::AddPageFlag(engine::Vec2 position, float radius, int index) {

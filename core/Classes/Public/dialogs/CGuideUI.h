@@ -9,6 +9,7 @@
 
 namespace engine {
 class DrawNode;
+class Sprite;
 namespace ui {
 class Layout;
 class PageView;
@@ -62,6 +63,7 @@ private:
     engine::ui::Layout* m_pBackground = nullptr;
     engine::ui::PageView* m_pPageView = nullptr;
     engine::DrawNode* m_pHighlight = nullptr;
+    engine::Sprite* m_pBackdrop = nullptr;
     std::map<int, engine::Vec2> m_mapDots;
     int m_nPageCount = 0;
 };

@@ -72,7 +72,9 @@ bool CInputBoxLayerColor::init(const CInputBoxResource& resource, const char* na
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     addTouchListener(touches);
+    // The dialog is modal for keys too: the back key does nothing while it is open, rather than leave the page below.
     engine::KeyListener* keys = engine::KeyListener::create();
+    keys->setSwallowKeys(true);
     keys->onKeyReleased = [](int) {};
     addKeyListener(keys);
     m_fnCallback = std::move(callback);
@@ -127,19 +129,27 @@ bool CShowInputInfo::init(int zOrder, bool popScene) {
 int CShowInputInfo::setInfoType(INPUT_INFO_TYPE type, const engine::Color3B& colour) {
     struct Texts {
         const char* chinese;
+        const char* japanese;
         const char* other;
     };
+    // clang-format off
     static constexpr Texts kTexts[] = {
-        {"输入不能为空", "Content is null"},   {"输入内容过长", "Content too long"},
-        {"输入内容太短", "Content too short"}, {"只能输入数字", "Just No."},
-        {"只能输入是字母", "Just letters"},    {"只能输入数字和字母", "Just letters and numbers"},
-        {"操作失败", "Operation failure"},
+        {"输入不能为空",       "入力してください",       "Content is null"},
+        {"输入内容过长",       "入力が長すぎます",       "Content too long"},
+        {"输入内容太短",       "入力が短すぎます",       "Content too short"},
+        {"只能输入数字",       "数字のみ入力できます",   "Just No."},
+        {"只能输入是字母",     "英字のみ入力できます",   "Just letters"},
+        {"只能输入数字和字母", "英数字のみ入力できます", "Just letters and numbers"},
+        {"操作失败",           "操作に失敗しました",     "Operation failure"},
     };
+    // clang-format on
     if (type < kEmpty || type > kFailed) return -1;
     if (m_nType != 0) return 0;
     m_nType = type;
     const Texts& texts = kTexts[type - 1];
-    addMessage(tovalin::common::getSystemLanguage() == 1 ? texts.chinese : texts.other, colour);
+    // The plain language numbers: 1 simplified Chinese, 10 Japanese.
+    const int language = tovalin::common::getSystemLanguage();
+    addMessage(language == 1 ? texts.chinese : language == 10 ? texts.japanese : texts.other, colour);
     return 0;
 }
 

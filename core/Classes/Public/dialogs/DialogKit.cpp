@@ -1,5 +1,6 @@
 #include "dialogs/DialogKit.h"
 
+#include "input/KeyListener.h"
 #include "input/TouchListener.h"
 #include "scene/ColorLayer.h"
 
@@ -27,6 +28,15 @@ engine::ui::Button* addButton(engine::Node* parent, const std::string& picture, 
         });
     parent->addChild(button, z);
     return button;
+}
+
+void closeOnBackKey(engine::Node* dialog, std::function<void()> onBack) {
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->setSwallowKeys(true);
+    keys->onKeyReleased = [onBack = std::move(onBack)](int key) {
+        if (key == engine::kKeyBack || key == engine::kKeyBackspace) onBack();
+    };
+    dialog->addKeyListener(keys);
 }
 
 void placeUnder(engine::Node* picture, engine::Node* yes, engine::Node* no) {

@@ -21,6 +21,10 @@ void makeModal(engine::ColorLayer* layer, unsigned char opacity = 192);
 engine::ui::Button* addButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int tag, int z,
                               std::function<void(int tag)> onRelease);
 
+/// Gives `dialog` the back key: while it is on screen the key runs `onBack` (usually closing it) and reaches nothing
+/// behind it, so that the page below does not close too.
+void closeOnBackKey(engine::Node* dialog, std::function<void()> onBack);
+
 /// Places `yes` under `picture`, right edges flush, and `no` under it, left edges flush (both in `picture`'s parent).
 void placeUnder(engine::Node* picture, engine::Node* yes, engine::Node* no);
 

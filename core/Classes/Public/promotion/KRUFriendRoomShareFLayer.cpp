@@ -4,6 +4,7 @@
 #include "PubText.h"
 #include "ShellHooks.h"
 #include "actions/Actions.h"
+#include "dialogs/DialogKit.h"
 #include "glue/PubGlue.h"
 #include "glue/UrlCoding.h"
 #include "input/TouchListener.h"
@@ -67,6 +68,7 @@ void KRUFriendRoomShareFLayer::initUI() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     addTouchListener(listener);
+    ns_common::closeOnBackKey(this, [this] { removeFromParent(); });
 }
 
 void KRUFriendRoomShareFLayer::onEnter() {

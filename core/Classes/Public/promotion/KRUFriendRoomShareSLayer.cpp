@@ -1,6 +1,7 @@
 #include "promotion/KRUFriendRoomShareSLayer.h"
 
 #include "PubText.h"
+#include "dialogs/DialogKit.h"
 #include "glue/PubGlue.h"
 #include "input/TouchListener.h"
 #include "scene/Director.h"
@@ -68,6 +69,7 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };
     addTouchListener(listener);
+    ns_common::closeOnBackKey(this, [this] { removeFromParent(); });
     return true;
 }
 

@@ -215,7 +215,8 @@ void CFallSquareLayer::InitUi() {
     addChild(_warning, 3);
 
     _layoutCoin = engine::ui::Layout::create();
-    _layoutCoin->setBackgroundColor({71, 44, 90}, 128);
+    // The pill of the other block games' coin counters, rather than a flat tint.
+    _layoutCoin->setBackgroundImage("StackGame/CTGcoinbar.png");
     _layoutCoin->setContentSize({160, 44});
     _layoutCoin->setPosition(size.width / 2 + 180, size.height - 44 - 57);
     addChild(_layoutCoin, 3);

@@ -35,6 +35,8 @@ public:
     ~FreeScene() override;
     bool init() override;
     void onEnter() override;
+    /// The banner waits until the scene is wholly on screen.
+    void onEnterTransitionFinished() override;
     void onExit() override;
     void update(float dt) override;
 

@@ -177,6 +177,10 @@ void FreeScene::onEnter() {
     schedule([this](float) { customUpdateGold(); }, kCoinRefreshSeconds, "coins");
     Stat_GameStartTime();
     scheduleUpdate();
+}
+
+void FreeScene::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
     TovalinAd::showBanner(1);
 }
 

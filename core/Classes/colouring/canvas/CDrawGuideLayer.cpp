@@ -17,6 +17,8 @@ namespace {
 engine::ui::Layout* mask(engine::Node* parent) {
     auto* layout = engine::ui::Layout::create();
     layout->setBackgroundColor({0, 0, 0}, 60);
+    // Every mask spans the design's width, so that it dims the borders of a 3:4 frame beside it too.
+    layout->setFullScreenDrawing(true);
     layout->setTouchEnabled(true);
     parent->addChild(layout, 100);
     return layout;

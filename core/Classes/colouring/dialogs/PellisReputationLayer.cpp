@@ -15,13 +15,17 @@
 namespace {
 
 constexpr const char* kLayoutFile = "GameReputationLayer.json";
+// The host's plain language numbers.
+constexpr int kPlainChinese = 1;
+constexpr int kPlainJapanese = 10;
 
 }  // namespace
 
 std::string PellisReputationLayer::picture(const std::string& base, bool yes) {
     std::string name = base;
     if (yes && (tovalin::common::getCommentCount() > 0 || tovalin::common::isLimitComment())) name += "2";
-    name += tovalin::common::getSystemLanguage() == 1 ? "_zh" : "_en";
+    const int language = tovalin::common::getSystemLanguage();
+    name += language == kPlainChinese ? "_zh" : language == kPlainJapanese ? "_ja" : "_en";
     return "pellis_reputation/" + name + ".png";
 }
 

@@ -34,6 +34,8 @@ bool CCateGuideLayer::init(int, int tutorialFlag, bool showAd) {
     engine::Size v = engine::Director::instance().getVisibleSize();
     auto* mask = engine::ui::Layout::create();
     mask->setBackgroundColor({0, 0, 0}, 60);
+    // The mask spans the design's width, so that it dims the borders of a 3:4 frame beside it too.
+    mask->setFullScreenDrawing(true);
     mask->setContentSize({v.width, v.height - 136});
     mask->setPosition(0, 136);
     mask->setTouchEnabled(true);

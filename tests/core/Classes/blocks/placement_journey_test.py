@@ -90,8 +90,18 @@ def main():
             f.write("score_server = %s\nframe_key = 0x%08x\n" % (journey.ADDRESS, journey.KEY))
         drive = journey.Drive(sys.argv[1], os.path.join(folder, "data"), config)
         home = drive.scene()
+        drive.order("host")
         tap(drive, next(n for n in journey.nodes(home) if n.get("image") == "draw_start/drag.png"))
-        drive.order("step 1.5")
+
+        def banners():
+            return [c for c in drive.order("host")["calls"] if c["method"] == "showBannerStatic"]
+        # The home screen fades for a second; the banner waits until the game is wholly on screen.
+        drive.order("step 0.7")
+        if banners():
+            failures.append("the banner showed while the game was still fading in")
+        drive.order("step 0.8")
+        if len(banners()) != 1:
+            failures.append("the banner did not show once when the fade had cleared")
         for origin in [(0, 1), (0, 5), (2, 5)]:
             drop(drive, offered(drive.scene())[0], origin)
         if any(board(drive.scene()).values()):

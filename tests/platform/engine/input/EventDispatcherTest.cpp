@@ -178,6 +178,44 @@ TEST(EventDispatcher, AHandlerMayRemoveANodeFurtherBack) {
     EXPECT_TRUE(log.empty());
 }
 
+// A page with a back handler and two dialogs above it, each with its own.
+TEST(EventDispatcher, ASwallowingKeyListenerOnAVisibleNodeKeepsTheKeyFromThoseBehind) {
+    Scene* scene = runScene();
+    std::vector<std::string> heard;
+    auto listen = [&](Node* node, const std::string& name, bool swallows, bool closes) {
+        auto* keys = KeyListener::create();
+        keys->setSwallowKeys(swallows);
+        keys->onKeyReleased = [&heard, name, node, closes](int) {
+            heard.push_back(name);
+            if (closes) node->removeFromParent();
+        };
+        node->addKeyListener(keys);
+    };
+    listen(scene, "page", false, false);
+    Node* lower = Node::create();
+    Node* upper = Node::create();
+    scene->addChild(lower, 5);
+    scene->addChild(upper, 6);
+    listen(lower, "lower", true, true);
+    listen(upper, "upper", true, true);
+
+    // Each back key closes the top dialog alone, even though the dialog is gone once its handler returns.
+    events().dispatchKey(kKeyBack, false);
+    EXPECT_EQ(heard, std::vector<std::string>{"upper"});
+    events().dispatchKey(kKeyBack, false);
+    events().dispatchKey(kKeyBack, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"upper", "lower", "page"}));
+
+    // A hidden dialog still hears the key but lets it through.
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden, 7);
+    listen(hidden, "hidden", true, false);
+    heard.clear();
+    events().dispatchKey(kKeyBack, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hidden", "page"}));
+}
+
 TEST(EventDispatcher, KeysReachEveryRunningListenerAndTheWheelTheFrontmostTaker) {
     Scene* scene = runScene();
     std::vector<int> released;

@@ -89,6 +89,66 @@ TEST(Director, AFadeSwapsScenesHalfwayAndBlocksTouchesUntilThen) {
     EXPECT_EQ(director.sceneStackSize(), 1u);
 }
 
+// Logs when a node hears that its scene has wholly entered.
+struct Arrival : Node {
+    std::vector<std::string>* log = nullptr;
+    bool init() override { return true; }
+    void onEnterTransitionFinished() override {
+        Node::onEnterTransitionFinished();
+        log->push_back(getName() + " arrived");
+    }
+};
+
+Arrival* arrival(const std::string& name, std::vector<std::string>& log) {
+    auto* node = make<Arrival>();
+    node->setName(name);
+    node->log = &log;
+    return node;
+}
+
+TEST(Director, NodesHearThatTheSceneHasEnteredOnceItsFadeHasCleared) {
+    auto& director = Director::instance();
+    std::vector<std::string> log;
+    Scene* home = Scene::create();
+    home->addChild(arrival("home banner", log));
+    director.runWithScene(home);
+    frame();
+    // Without a fade the scene has arrived in the frame it enters.
+    EXPECT_EQ(log, std::vector<std::string>{"home banner arrived"});
+
+    log.clear();
+    Scene* game = Scene::create();
+    game->addChild(arrival("game banner", log));
+    director.replaceScene(FadeTransition::create(1, game));
+    // Halfway the game enters under the cover, which then fades for another half second.
+    for (int i = 0; i < 45; ++i) frame(0.02f);
+    EXPECT_TRUE(game->isRunning());
+    EXPECT_TRUE(log.empty());
+    for (int i = 0; i < 10; ++i) frame(0.02f);
+    EXPECT_EQ(log, std::vector<std::string>{"game banner arrived"});
+    for (int i = 0; i < 10; ++i) frame(0.02f);
+    EXPECT_EQ(log.size(), 1u);
+
+    // A node added afterwards hears it at once; a scene popped back to hears it again.
+    game->addChild(arrival("late", log));
+    director.pushScene(Scene::create());
+    frame();
+    director.popScene();
+    frame();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"game banner arrived", "late arrived", "game banner arrived", "late arrived"}));
+
+    // A scene replaced while still under its cover never hears it.
+    log.clear();
+    Scene* brief = Scene::create();
+    brief->addChild(arrival("brief", log));
+    director.replaceScene(FadeTransition::create(1, brief));
+    for (int i = 0; i < 30; ++i) frame(0.02f);
+    director.replaceScene(Scene::create());
+    for (int i = 0; i < 40; ++i) frame(0.02f);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(Director, DesignKeepsItsAspectOnlyWhenAskedAndMapsFramePixels) {
     struct Fit {
         Size frame;

@@ -71,6 +71,7 @@ TEST(TextRasterizer, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
         {"one two three four", halves, 2},
         {"one two three four", halves - 1, 3},
         {"一二三四五六七八九十", 24 * 4, 3},  // no spaces: breaks between the characters
+        {"一二三っ四五", 24 * 3, 3},          // a small kana never starts a line: it takes the kanji before along
         {"Supercalifragilistic", 60, 0},      // 0: more than one line, cut inside the word
         {"first\nsecond", 0, 2},
         {"a\n\nb", 0, 3},

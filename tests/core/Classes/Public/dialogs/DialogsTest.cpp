@@ -7,12 +7,15 @@
 #include "dialogs/CInputBoxLayerColor.h"
 #include "dialogs/CTextFieldNewTTF.h"
 #include "dialogs/GameReputationLayer.h"
+#include "image/Image.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
+#include "scene/Label.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -142,6 +145,39 @@ TEST_F(Dialogs, TheInputBoxCallsBackOnlyWithText) {
     other->TouchEventGrpBtn(ns_common::CInputBoxLayerColor::kCancel);
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// The words a notice shows: the labels on its card.
+std::vector<std::string> noticeWords(ns_common::CShowInputInfo* notice) {
+    std::vector<std::string> words;
+    for (engine::Node* card : notice->getChildren()) {
+        for (engine::Node* child : card->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) words.push_back(label->getString());
+        }
+    }
+    return words;
+}
+
+TEST_F(Dialogs, NoticesSpeakTheDeviceLanguageAndShowOnlyTheirFirstKnownType) {
+    engine::Image card{40, 30, std::vector<uint8_t>(40 * 30 * 4, 255)};
+    engine::Files::makeFolders(dir.file("ShowInputInfo/"));
+    ASSERT_TRUE(engine::savePng(card, dir.file("ShowInputInfo/SIIbg.png")));
+    using Notice = ns_common::CShowInputInfo;
+    const struct {
+        const char* locale;
+        const char* words;
+    } cases[] = {
+        {"zh_CN", "只能输入数字和字母"}, {"ja_JP", "英数字のみ入力できます"}, {"en_US", "Just letters and numbers"}};
+    for (const auto& c : cases) {
+        engine::setLocale(c.locale);
+        Notice* notice = Notice::create(5, false);
+        EXPECT_EQ(notice->setInfoType(static_cast<Notice::INPUT_INFO_TYPE>(8), {0, 0, 0}), -1);
+        EXPECT_TRUE(noticeWords(notice).empty());
+        EXPECT_EQ(notice->setInfoType(Notice::kLettersAndDigits, {0, 0, 0}), 0);
+        EXPECT_EQ(notice->setInfoType(Notice::kFailed, {0, 0, 0}), 0);
+        EXPECT_EQ(noticeWords(notice), std::vector<std::string>{c.words}) << c.locale;
+    }
+    engine::setLocale("");
 }
 
 TEST_F(Dialogs, TheRatingPromptFollowsItsCounters) {

@@ -5,6 +5,7 @@
 #include "core/Classes/StoreFixture.h"
 
 #include "input/EventDispatcher.h"
+#include "input/KeyListener.h"
 #include "player/MyUserHelper.h"
 #include "promotion/KRUFriendRoomShareFLayer.h"
 #include "promotion/KRUFriendRoomShareSLayer.h"
@@ -105,6 +106,31 @@ TEST_F(FriendRoom, EachButtonOfTheSecondDialogClosesIt) {
         director().frame(0, false);
         EXPECT_FALSE(shows("KRUFriendRoomShareSLayer")) << name;
     }
+}
+
+// The page below leaves on the back key, as the app's pages do; each dialog takes the key first and alone.
+TEST_F(FriendRoom, TheBackKeyClosesTheTopDialogAloneAndThenReachesThePage) {
+    int pageBacks = 0;
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [&](int) { ++pageBacks; };
+    scene->addKeyListener(keys);
+    first();
+    auto* second = KRUFriendRoomShareSLayer::create(1, 77, "Ann", 5, "Room 77");
+    scene->addChild(second);
+    director().frame(0, false);
+    auto back = [] {
+        director().eventDispatcher().dispatchKey(engine::kKeyBack, false);
+        director().frame(0, false);
+    };
+
+    back();
+    EXPECT_FALSE(shows("KRUFriendRoomShareSLayer"));
+    EXPECT_TRUE(shows("KRUFriendRoomShareFLayer"));
+    back();
+    EXPECT_FALSE(shows("KRUFriendRoomShareFLayer"));
+    EXPECT_EQ(pageBacks, 0);
+    back();
+    EXPECT_EQ(pageBacks, 1);
 }
 
 }  // namespace
