@@ -127,7 +127,7 @@ char* MD5String(const char* text) {
 char* MDFile(const char* path) {
     FILE* file = path ? std::fopen(path, "rb") : nullptr;
     if (!file) {
-        std::printf("%s can't be openedn", path ? path : "");
+        std::fprintf(stderr, "%s can't be openedn", path ? path : "");
         return nullptr;
     }
     MD5_CTX context;

@@ -205,8 +205,8 @@ void decrypt_xor(void* buffer, int length, unsigned char key) {
 
 void debug_xor(const void* buffer, int length) {
     const auto* bytes = static_cast<const unsigned char*>(buffer);
-    for (int i = 0; i < length; ++i) std::printf("%3c", bytes[i]);
-    std::printf("\n");
+    for (int i = 0; i < length; ++i) std::fprintf(stderr, "%3c", bytes[i]);
+    std::fprintf(stderr, "\n");
 }
 
 int PUB_getMacAddress(char*) {

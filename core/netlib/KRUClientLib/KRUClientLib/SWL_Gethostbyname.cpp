@@ -128,7 +128,7 @@ bool parseDnsReply(const unsigned char* reply, int length, unsigned short id, un
         size |= reader.u8();
         const uint8_t* data = reader.bytes(size);
         if (!reader.ok()) {
-            std::printf("%s %d  error  recv dns reply len error \n", __FILE__, __LINE__);
+            std::fprintf(stderr, "%s %d  error  recv dns reply len error \n", __FILE__, __LINE__);
             break;
         }
         if (type == 1 && size == 4 && *count < capacity) {
@@ -278,10 +278,10 @@ hostent* SWL_Gethostbyname(const char* name) {
                 continue;
             }
             if (from != server) {
-                std::printf("dns recv dest ip error:0x%x!%s,%d\n", from, __FILE__, __LINE__);
+                std::fprintf(stderr, "dns recv dest ip error:0x%x!%s,%d\n", from, __FILE__, __LINE__);
                 continue;
             }
-            if (swl::parseDnsReply(reply, got, id, addresses, 16, &count)) std::printf("dns success!!\n");
+            if (swl::parseDnsReply(reply, got, id, addresses, 16, &count)) std::fprintf(stderr, "dns success!!\n");
         }
         close(sock);
         if (count == 0) return nullptr;
