@@ -10,10 +10,9 @@ package and name, or an empty one; "*" as PACKAGE stands for any package. Each r
 import argparse
 import socket
 import struct
-import sys
 import threading
 
-from picture_servers import Catalogue, descramble, scramble
+from loopback import descramble, log, read_exactly, scramble
 
 PORT = 6500
 REQUEST = b"\x00\x01\x01\x00"
@@ -55,9 +54,9 @@ class ParamServer:
     def serve(self, connection):
         with connection:
             try:
-                head = Catalogue.read(connection, 4)
+                head = read_exactly(connection, 4)
                 length = struct.unpack("<i", head)[0] if head else 0
-                body = Catalogue.read(connection, length) if 0 < length <= 4096 else None
+                body = read_exactly(connection, length) if 0 < length <= 4096 else None
             except OSError:
                 return
             if body is None:
@@ -67,7 +66,7 @@ class ParamServer:
                 return
             package, name = text_at(body, 4, 64), text_at(body, 68, 128)
             self.asked.append(package + "/" + name)
-            print("asked %s/%s" % (package, name), file=sys.stderr, flush=True)
+            log("asked %s/%s" % (package, name))
             if self.answer is not None:
                 reply = self.answer
             else:
