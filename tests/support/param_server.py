@@ -13,7 +13,7 @@ import struct
 import sys
 import threading
 
-from picture_servers import Catalogue, descramble, scramble
+from loopback import descramble, read_exactly, scramble
 
 PORT = 6500
 REQUEST = b"\x00\x01\x01\x00"
@@ -55,9 +55,9 @@ class ParamServer:
     def serve(self, connection):
         with connection:
             try:
-                head = Catalogue.read(connection, 4)
+                head = read_exactly(connection, 4)
                 length = struct.unpack("<i", head)[0] if head else 0
-                body = Catalogue.read(connection, length) if 0 < length <= 4096 else None
+                body = read_exactly(connection, length) if 0 < length <= 4096 else None
             except OSError:
                 return
             if body is None:
