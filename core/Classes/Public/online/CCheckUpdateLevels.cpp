@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 
 #include "PubTime.h"
 #include "base/Log.h"
@@ -57,16 +58,28 @@ std::string unpackedKey(const std::string& game) {
 
 namespace {
 std::atomic<CCheckUpdateLevels*> s_made{nullptr};
+
+std::unique_ptr<CCheckUpdateLevels>& owner() {
+    static std::unique_ptr<CCheckUpdateLevels> instance;
+    return instance;
+}
 }  // namespace
 
 CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
-    static CCheckUpdateLevels instance;
-    s_made = &instance;
-    return &instance;
+    static CCheckUpdateLevels* made = [] {
+        // Made before its owner, so that the services it keeps outlive the owner too.
+        auto* instance = new CCheckUpdateLevels();
+        owner().reset(instance);
+        s_made = instance;
+        return instance;
+    }();
+    return made;
 }
 
 void CCheckUpdateLevels::stopWorker() {
-    if (CCheckUpdateLevels* made = s_made) made->m_hThread.stop();
+    // A worker that could not end in time may still use the object, which then stays for good.
+    CCheckUpdateLevels* made = s_made;
+    if (made && !made->m_hThread.stop()) (void)owner().release();
 }
 
 CCheckUpdateLevels::CCheckUpdateLevels() {

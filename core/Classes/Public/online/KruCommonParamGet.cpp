@@ -84,17 +84,29 @@ std::vector<std::vector<std::string>> parseItems(const std::string& text) {
     return items;
 }
 
+namespace {
+
+std::unique_ptr<KruCommonParamGet>& owner() {
+    static std::unique_ptr<KruCommonParamGet> instance;
+    return instance;
+}
+
+}  // namespace
+
 KruCommonParamGet* KruCommonParamGet::getInstance() {
     if (!s_instance) {
         // Kept for the process and stopped at exit, so the worker never writes into services already gone.
-        static std::unique_ptr<KruCommonParamGet> owner(new KruCommonParamGet());
-        s_instance = owner.get();
+        // Made before its owner, so that the services it keeps outlive the owner too.
+        auto* made = new KruCommonParamGet();
+        owner().reset(made);
+        s_instance = made;
     }
     return s_instance;
 }
 
 void KruCommonParamGet::destroy() {
-    if (s_instance) s_instance->m_hThread.stop();
+    // A worker that could not end in time may still use the object, which then stays for good.
+    if (s_instance && !s_instance->m_hThread.stop()) (void)owner().release();
 }
 
 void KruCommonParamGet::withoutWorker() {

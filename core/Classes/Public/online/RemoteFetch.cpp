@@ -12,9 +12,11 @@ namespace ns_common {
 
 namespace {
 
+// Made before main, so that it outlives every worker that may still be calling through it at exit.
+RemoteGetter s_getter;
+
 RemoteGetter& getter() {
-    static RemoteGetter instance;
-    return instance;
+    return s_getter;
 }
 
 RemoteAnswer hostGetHere(const std::string& url) {

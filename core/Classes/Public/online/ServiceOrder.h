@@ -2,8 +2,9 @@
 
 namespace ns_common {
 
-/// Makes the engine's settings store and file utilities before a worker's owner, so that they are destroyed after it:
-/// a worker stopped at exit can still finish its last write. Call it in the owner's constructor or start.
+/// Makes the engine's settings store, file utilities and the host's settings before a worker's owner, so that they are
+/// destroyed after it: a worker stopped at exit can still finish its last write. Call it in the owner's constructor or
+/// start.
 void keepServicesBeyondWorkers();
 
 }  // namespace ns_common

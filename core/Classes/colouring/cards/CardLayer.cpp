@@ -48,6 +48,8 @@ void CardLayer::addBackground() {
     m_bg = engine::Sprite::create("draw_pic/make/sharebg.png");
     if (!m_bg) m_bg = engine::Sprite::create();
     m_bg->setPosition(v.width / 2, v.height / 2);
+    // The page reaches the window's edges when the window is wider than the design, as the share layer's does.
+    m_bg->setFullScreenDrawing(true);
     addChild(m_bg, 1);
     loadPicture();
     m_cardHeight = v.height - 103;

@@ -18,13 +18,11 @@ extern std::string makeName;
 /// The QR hint that the last card put in place; an untouched description box shows it on the rendered card.
 extern std::string default_desc;
 
-/// The QR hints that the cards put in `default_desc`, by language.
+/// The QR hints that the cards put in `default_desc`, by language; the other languages leave it as it was.
 inline constexpr const char* kQrHintSimplified =
     "世界不止黑白，色彩尽在指尖，快和我一起进入青檀画坊，扫描左侧的二维码，即可下载。";
 inline constexpr const char* kQrHintTraditional =
     "世界不止黑白，色彩盡在指尖，快和我一起進入青檀畫坊，掃描左側的二維碼，即可下載。";
-inline constexpr const char* kQrHintJapanese =
-    "世界は白と黒だけじゃない、色はあなたの指先に。左のQRコードを読み取って、ダウンロードしてね。";
 inline constexpr const char* kQrHintEnglish =
     "The world is more than black& white ,the color is under your finger . Scan the QR code and down load it .";
 

@@ -75,11 +75,6 @@ void MakePic2::initUI() {
             placeholder = "輸入作者名稱:";
             default_desc = kQrHintTraditional;
             break;
-        case 3:
-            title = "作品";
-            placeholder = "作者名を入力:";
-            default_desc = kQrHintJapanese;
-            break;
         case 0:
             title = "works";
             placeholder = "Enter author's name";

@@ -84,7 +84,7 @@ TEST_F(Cards, ShareCardTextsFollowTheLanguage) {
     };
     const Case cases[] = {
         {"zh", "作者: 在此输入作者名称", "创作于: ", true},
-        {"ja", "作者: ここに作者名を入力", "創作時間: ", true},
+        {"ja", "作者: ", "創作時間: ", false},
         {"en", "author: Please sign your name here:", "Painted in: ", true},
         {"es", "", "", false},
     };
@@ -271,7 +271,7 @@ TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
 
 TEST_F(Cards, UploadCardTitleByLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"}, {"ja", "作品"}, {"es", ""}};
+        {"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"}, {"ja", ""}, {"es", ""}};
     for (auto [locale, title] : cases) {
         SCOPED_TRACE(locale);
         engine::setLocale(locale);
