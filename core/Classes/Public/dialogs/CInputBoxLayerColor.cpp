@@ -72,9 +72,8 @@ bool CInputBoxLayerColor::init(const CInputBoxResource& resource, const char* na
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     addTouchListener(touches);
-    // The dialog is modal for keys too: the back key does nothing while it is open, rather than leave the page below.
+    // Its own key handler does nothing; the back key still reaches the page below, which leaves with the dialog.
     engine::KeyListener* keys = engine::KeyListener::create();
-    keys->setSwallowKeys(true);
     keys->onKeyReleased = [](int) {};
     addKeyListener(keys);
     m_fnCallback = std::move(callback);
