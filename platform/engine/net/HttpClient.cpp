@@ -156,7 +156,11 @@ struct HttpClient::State {
     }
 };
 
-HttpClient::HttpClient() : _state(new State) {}
+HttpClient::HttpClient() : _state(new State) {
+    // On the caller's thread, before any worker: a worker that set the library up itself could still be doing so
+    // while a short-lived process exits and tears down what that set-up takes.
+    startCurl();
+}
 
 HttpClient& HttpClient::instance() {
     // Never destroyed: workers may still be under way when the process exits.
