@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "HostSettings.h"
@@ -13,6 +14,7 @@
 #include "KRUClientLib/SWL_Public.h"
 #include "KRUClientLib/SWL_TCP_Handle.h"
 #include "support/DnsServer.h"
+#include "support/FakeResolver.h"
 #include "support/Loopback.h"
 
 namespace {
@@ -101,6 +103,33 @@ TEST(StopSignal, AWaitForAnotherSignalEndsOnItOnTheStopOrOnTime) {
     start = Clock::now();
     EXPECT_EQ(SWL_WaitForSignal(never, 60), 0);
     EXPECT_GE(Clock::now() - start, milliseconds(55));
+}
+
+TEST(StopSignal, AbandonsAResolverThatNeverAnswersAndTheLookupEndsOnItsOwnLater) {
+    support::FakeResolver resolver;
+    resolver.hold();
+    struct Case {
+        const char* entry;
+        std::function<bool()> lookup;  // true when it found something
+    } cases[] = {
+        {"SWL_Gethostbyname3", [] { return SWL_Gethostbyname3("score.pike.test") != 0; }},
+        {"SWL_Gethostbyname4", [] { return SWL_Gethostbyname4("params.pike.test") != 0; }},
+        {"SWL_TCP_Connect1",
+         [] {
+             CSWL_TCP_Handle* handle = SWL_TCP_Connect1(6600, "score.pike.test", 0, 2000);
+             if (handle) handle->Release();
+             return handle != nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        int before = resolver.lookups();
+        bool found = true;
+        milliseconds late = stoppedAfter([&] { return resolver.lookups() > before; }, [&] { found = c.lookup(); });
+        // The bound of the app's closing checks.
+        EXPECT_LT(late, milliseconds(300)) << c.entry;
+        EXPECT_FALSE(found) << c.entry;
+    }
+    EXPECT_TRUE(resolver.restore()) << "a lookup left behind did not end once the resolver answered";
 }
 
 // The SDK's own DNS client, against a loopback name server on port 53.

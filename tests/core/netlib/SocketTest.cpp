@@ -7,11 +7,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "KRUClientLib/SWL_Gethostbyname.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_Signal.h"
 #include "KRUClientLib/SWL_TCP_Handle.h"
+#include "support/FakeResolver.h"
 #include "support/Loopback.h"
 
 namespace {
@@ -181,6 +184,42 @@ TEST(SocketNames, LookupsWithoutAnswers) {
     EXPECT_EQ(SWL_Gethostbyname4(""), 0u);
     // No resolver is set, so the own client asks nobody.
     EXPECT_EQ(SWL_Gethostbyname("name.invalid"), nullptr);
+}
+
+// A thread that can be stopped waits for the resolver beside its stop signal; one that cannot asks it in place. Both
+// get what the resolver says, in its order.
+TEST(SocketNames, NamesGoToTheResolverAndAddressesDoNot) {
+    std::string address = support::loopbackAddress();
+    int listener = support::listenOn(address, 0);
+    unsigned short port = support::boundPort(listener);
+    support::FakeResolver resolver;
+    resolver.answer("score.pike.test", {"10.0.0.2", "10.0.0.1"});
+    resolver.answer("loop.pike.test", {address});
+    // Our own aliases carry a substitution of the address bytes in their canonical name.
+    resolver.answer("params.pike.test", {"10.1.2.3"}, "www.hpabcd.pike.test");
+    for (bool stoppable : {false, true}) {
+        std::thread worker([&] {
+            std::unique_ptr<CSWL_StopScope> scope;
+            if (stoppable) scope = std::make_unique<CSWL_StopScope>(std::make_shared<CSWL_Signal>());
+            EXPECT_EQ(SWL_Gethostbyname3("score.pike.test"), SWL_inet_addr("10.0.0.2"));
+            EXPECT_EQ(SWL_Gethostbyname3("nobody.pike.test"), 0u);
+            EXPECT_EQ(resolver.lastName(), "nobody.pike.test");
+            EXPECT_EQ(SWL_Gethostbyname4("params.pike.test"), SWL_inet_addr("216.26.102.174"));
+            CSWL_TCP_Handle* handle = SWL_TCP_Connect1(port, "loop.pike.test", 0, 2000);
+            EXPECT_NE(handle, nullptr);
+            if (handle) handle->Release();
+
+            int asked = resolver.lookups();
+            EXPECT_EQ(SWL_Gethostbyname3("10.0.0.7"), SWL_inet_addr("10.0.0.7"));
+            handle = SWL_TCP_Connect1(port, address.c_str(), 0, 2000);
+            EXPECT_NE(handle, nullptr);
+            if (handle) handle->Release();
+            EXPECT_EQ(resolver.lookups(), asked);
+        });
+        worker.join();
+    }
+    EXPECT_TRUE(resolver.restore());
+    close(listener);
 }
 
 TEST(SocketNames, DnsRepliesAreReadWithinBounds) {

@@ -16,6 +16,7 @@
 #include "HostSettings.h"
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_Resolver.h"
 #include "KRUClientLib/SWL_Signal.h"
 #include "KruHttpClient.h"
 
@@ -142,6 +143,20 @@ bool parseDnsReply(const unsigned char* reply, int length, unsigned short id, un
 
 }  // namespace swl
 
+namespace {
+
+// The first IPv4 address of a lookup, in the resolver's order; 0 when it failed or found none.
+unsigned firstIPv4(const SWL_Resolution& found) {
+    if (found.error != 0) return 0;
+    for (const SWL_ResolvedAddress& entry : found.addresses) {
+        if (entry.family == AF_INET && entry.length >= sizeof(sockaddr_in))
+            return reinterpret_cast<const sockaddr_in*>(entry.sockAddress())->sin_addr.s_addr;
+    }
+    return 0;
+}
+
+}  // namespace
+
 unsigned SWL_Gethostbyname3(const char* name) {
     if (!name || !*name) return 0;
     unsigned address = 0;
@@ -149,11 +164,7 @@ unsigned SWL_Gethostbyname3(const char* name) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) return 0;
-    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(found);
-    return address;
+    return firstIPv4(SWL_Resolve(name, nullptr, hints));
 }
 
 int SWL_Gethostbyname3(const char* name, char* out) {
@@ -196,11 +207,10 @@ unsigned resolveWithAlias(const char* name) {
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_CANONNAME;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(name, nullptr, &hints, &found) != 0 || !found) return 0;
-    unsigned address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    std::string alias = found->ai_canonname ? found->ai_canonname : "";
-    freeaddrinfo(found);
+    SWL_Resolution found = SWL_Resolve(name, nullptr, hints);
+    unsigned address = firstIPv4(found);
+    if (!address) return 0;
+    const std::string& alias = found.canonicalName;
     if (alias.size() >= swl::kMarkerAt + 6 && alias.compare(swl::kMarkerAt, 2, swl::kAliasMarker) == 0) {
         auto* bytes = reinterpret_cast<unsigned char*>(&address);
         for (int i = 0; i < 4; ++i) bytes[i] ^= swl::rowKey(alias[swl::kMarkerAt + 2 + static_cast<size_t>(i)]);

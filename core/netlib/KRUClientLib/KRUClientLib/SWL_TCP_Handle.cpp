@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "KRUClientLib/KruPublic.h"
 #include "KRUClientLib/SWL_Public.h"
+#include "KRUClientLib/SWL_Resolver.h"
 #include "KRUClientLib/SWL_Signal.h"
 
 namespace {
@@ -165,33 +165,32 @@ CSWL_TCP_Handle* SWL_TCP_Connect1(unsigned short port, const char* host, unsigne
     hints.ai_flags = AI_ADDRCONFIG;
     char service[8];
     std::snprintf(service, sizeof service, "%u", port);
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host, service, &hints, &found) != 0 || !found) {
+    SWL_Resolution found = SWL_Resolve(host, service, hints);
+    if (found.error != 0) {
         SWL_PrintError(__FILE__, "SWL_TCP_Connect1", __LINE__);
         return nullptr;
     }
-    const addrinfo* chosen = nullptr;
-    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
-        if (entry->ai_family == AF_INET || entry->ai_family == AF_INET6) {
-            chosen = entry;
+    const SWL_ResolvedAddress* chosen = nullptr;
+    for (const SWL_ResolvedAddress& entry : found.addresses) {
+        if (entry.family == AF_INET || entry.family == AF_INET6) {
+            chosen = &entry;
             break;
         }
     }
-    CSWL_TCP_Handle* handle = nullptr;
     if (!chosen) {
         SWL_PrintError(__FILE__, "SWL_TCP_Connect1", __LINE__);
-    } else {
-        int sock = createSocket(chosen->ai_family);
-        if (sock < 0) {
-            SWL_PrintError(__FILE__, "SWL_TCP_Connect1", __LINE__);
-        } else if (connectWithTimeout(sock, chosen->ai_addr, chosen->ai_addrlen, timeoutMs) == 0) {
-            handle = new CSWL_TCP_Handle(sock, SWL_TCP_STATUS_CONNECTED);
-        } else {
-            close(sock);
-        }
+        return nullptr;
     }
-    freeaddrinfo(found);
-    return handle;
+    int sock = createSocket(chosen->family);
+    if (sock < 0) {
+        SWL_PrintError(__FILE__, "SWL_TCP_Connect1", __LINE__);
+        return nullptr;
+    }
+    if (connectWithTimeout(sock, chosen->sockAddress(), chosen->length, timeoutMs) != 0) {
+        close(sock);
+        return nullptr;
+    }
+    return new CSWL_TCP_Handle(sock, SWL_TCP_STATUS_CONNECTED);
 }
 
 CSWL_TCP_Handle* SWL_TCP_Connect(unsigned address, unsigned short port, unsigned short localPort, unsigned timeoutMs) {
