@@ -10,6 +10,7 @@
 #include "online/WorkerThread.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
+#include "support/FakeResolver.h"
 #include "support/FrameServer.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
@@ -48,6 +49,29 @@ TEST(Closing, RequestsHeldBySilentServersDoNotHoldTheClose) {
     auto start = Clock::now();
     ns_common::stopOnlineWorkers();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
+    settings.reset();
+}
+
+TEST(Closing, LookupsHeldByAResolverThatNeverAnswersDoNotHoldTheClose) {
+    support::TempDir dir;
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+    engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    support::FakeResolver resolver;
+    resolver.hold();
+    auto& settings = host::HostSettings::instance();
+    settings.set("online_param_server", "params.pike.test");
+
+    // The score worker looks up its server's name, the rating lookup the online-parameter server's.
+    CGameBaseInfo::Start("score.pike.test", 6600, 21);
+    KRU_SynReputationOnlineConfig();
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (resolver.lookups() < 2 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(resolver.lookups(), 2);
+
+    auto start = Clock::now();
+    ns_common::stopOnlineWorkers();
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_TRUE(resolver.restore());
     settings.reset();
 }
 
