@@ -17,7 +17,6 @@
 #include "net/HttpClient.h"
 #include "online/CGameBaseInfo.h"
 #include "online/KruCommonParamGet.h"
-#include "online/ServiceOrder.h"
 #include "online/WorkerThread.h"
 #include "player/MyUserHelper.h"
 #include "render/TextureCache.h"
@@ -43,7 +42,6 @@ void runEntry(void (*entry)()) {
 }  // namespace
 
 GameApp::GameApp() {
-    ns_common::keepServicesBeyondWorkers();
     m_nLanguage = ns_common::languageCode();
     m_strFolder = ns_common::folderWord(m_nLanguage);
     runEntry(ns_common::gameEntries().loadColouringTexts);

@@ -75,8 +75,9 @@ struct FailingDisk {
 };
 
 FailingDisk& failingDisk() {
-    static FailingDisk disk;
-    return disk;
+    // Never destroyed, as the files helper is not: every replacement asks it, also a worker's at exit.
+    static auto* disk = new FailingDisk;
+    return *disk;
 }
 
 // Counts a step of replaceFile; true when the test hook wants this one to fail.

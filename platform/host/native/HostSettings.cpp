@@ -128,8 +128,9 @@ std::optional<long long> parseNumber(const std::string& text, long long low, lon
 }  // namespace
 
 HostSettings& HostSettings::instance() {
-    static HostSettings settings;
-    return settings;
+    // Never destroyed: a worker let go at exit may still read it while the process ends.
+    static auto* settings = new HostSettings;
+    return *settings;
 }
 
 HostSettings::HostSettings() {

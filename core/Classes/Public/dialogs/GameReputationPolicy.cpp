@@ -11,7 +11,6 @@
 #include "PubTime.h"
 #include "dialogs/GameReputationLayer.h"
 #include "online/RemoteFetch.h"
-#include "online/ServiceOrder.h"
 #include "online/WorkerThread.h"
 
 std::atomic<int> s_ReputationConfig{0};
@@ -21,10 +20,10 @@ namespace {
 
 std::atomic<bool> s_lookupStarted{false};
 
-// Stopped at exit, so that the lookup never runs into the services torn down behind it.
+// Never destroyed, as the other online workers' owners are not: the app stops it when it ends.
 ns_common::WorkerThread& lookupThread() {
-    static ns_common::WorkerThread thread;
-    return thread;
+    static auto* thread = new ns_common::WorkerThread;
+    return *thread;
 }
 
 std::string text(const char* value) {
@@ -154,7 +153,6 @@ void KRU_SynReputationOnlineConfig() {
     s_ReputationConfig = policy;
     if (s_lookupStarted.exchange(true)) return;
     // Nothing waits for the lookup; until it ends the start-up policy applies.
-    ns_common::keepServicesBeyondWorkers();
     lookupThread().start([google = g_IsGoogleApp](ns_common::WorkerThread&) { lookupAreaAndPolicy(google); });
 }
 

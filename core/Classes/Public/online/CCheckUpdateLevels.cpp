@@ -2,14 +2,12 @@
 
 #include <chrono>
 #include <ctime>
-#include <memory>
 
 #include "PubTime.h"
 #include "base/Log.h"
 #include "glue/PubGlue.h"
 #include "online/CConfigFileParser.h"
 #include "online/RemoteFetch.h"
-#include "online/ServiceOrder.h"
 #include "online/UnZip.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -58,18 +56,12 @@ std::string unpackedKey(const std::string& game) {
 
 namespace {
 std::atomic<CCheckUpdateLevels*> s_made{nullptr};
-
-std::unique_ptr<CCheckUpdateLevels>& owner() {
-    static std::unique_ptr<CCheckUpdateLevels> instance;
-    return instance;
-}
 }  // namespace
 
 CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
+    // Never destroyed: the app stops the worker when it ends, and a worker let go then still uses the object.
     static CCheckUpdateLevels* made = [] {
-        // Made before its owner, so that the services it keeps outlive the owner too.
         auto* instance = new CCheckUpdateLevels();
-        owner().reset(instance);
         s_made = instance;
         return instance;
     }();
@@ -77,13 +69,10 @@ CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
 }
 
 void CCheckUpdateLevels::stopWorker() {
-    // A worker that could not end in time may still use the object, which then stays for good.
-    CCheckUpdateLevels* made = s_made;
-    if (made && !made->m_hThread.stop()) (void)owner().release();
+    if (CCheckUpdateLevels* made = s_made) made->m_hThread.stop();
 }
 
 CCheckUpdateLevels::CCheckUpdateLevels() {
-    keepServicesBeyondWorkers();
     if (!s_withoutWorker) m_hThread.start([this](WorkerThread&) { UpdateLevelsThreadRun(); });
 }
 

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "ICmdManager.h"
-#include "online/ServiceOrder.h"
 
 CNetOper* CNetOper::GetInstance() {
-    // Made on first use and stopped at exit, so that the worker never outlives what it writes to.
-    static CNetOper instance;
-    return &instance;
+    // Never destroyed: the app stops the worker when it ends, and a worker let go then still reads the queue and the
+    // result lists while the process exits.
+    static auto* instance = new CNetOper;
+    return instance;
 }
 
 CNetOper::~CNetOper() {
@@ -23,7 +23,6 @@ int CNetOper::Start(const char* host, unsigned short port) {
 }
 
 int CNetOper::StartWith(ICmdManager* manager, bool withThread) {
-    ns_common::keepServicesBeyondWorkers();
     m_pCmdManager = manager;
     if (!manager || !withThread) return 0;
     m_pThread.start([this](ns_common::WorkerThread&) { NetOperRun(); });

@@ -9,7 +9,6 @@
 #include "base/Log.h"
 #include "glue/PubGlue.h"
 #include "glue/UrlCoding.h"
-#include "online/ServiceOrder.h"
 #include "player/MyUserHelper.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -84,29 +83,14 @@ std::vector<std::vector<std::string>> parseItems(const std::string& text) {
     return items;
 }
 
-namespace {
-
-std::unique_ptr<KruCommonParamGet>& owner() {
-    static std::unique_ptr<KruCommonParamGet> instance;
-    return instance;
-}
-
-}  // namespace
-
 KruCommonParamGet* KruCommonParamGet::getInstance() {
-    if (!s_instance) {
-        // Kept for the process and stopped at exit, so the worker never writes into services already gone.
-        // Made before its owner, so that the services it keeps outlive the owner too.
-        auto* made = new KruCommonParamGet();
-        owner().reset(made);
-        s_instance = made;
-    }
+    // Never destroyed: the app stops the worker when it ends, and a worker let go then still uses the object.
+    if (!s_instance) s_instance = new KruCommonParamGet();
     return s_instance;
 }
 
 void KruCommonParamGet::destroy() {
-    // A worker that could not end in time may still use the object, which then stays for good.
-    if (s_instance && !s_instance->m_hThread.stop()) (void)owner().release();
+    if (s_instance) s_instance->m_hThread.stop();
 }
 
 void KruCommonParamGet::withoutWorker() {
@@ -114,7 +98,6 @@ void KruCommonParamGet::withoutWorker() {
 }
 
 KruCommonParamGet::KruCommonParamGet() {
-    keepServicesBeyondWorkers();
     MyUserHelper::getInstance();
 }
 

@@ -8,16 +8,17 @@
 #include "PubText.h"
 #include "PubTime.h"
 #include "glue/PubGlue.h"
-#include "online/ServiceOrder.h"
 #include "storage/KeyValueStore.h"
 
 namespace ns_common {
 
 namespace {
 
+// Never destroyed itself, so that the exit destroys no object whose worker may still run; `destroy` deletes the
+// object only once its worker has ended.
 std::unique_ptr<KruGetGameControlParam>& holder() {
-    static std::unique_ptr<KruGetGameControlParam> instance;
-    return instance;
+    static auto* instance = new std::unique_ptr<KruGetGameControlParam>;
+    return *instance;
 }
 
 KruGetGameControlParam::Fetch s_fetch = GetOnlineParamValue;
@@ -26,10 +27,7 @@ bool s_withoutWorker = false;
 }  // namespace
 
 KruGetGameControlParam* KruGetGameControlParam::getInstance() {
-    if (!holder()) {
-        keepServicesBeyondWorkers();
-        holder().reset(new KruGetGameControlParam());
-    }
+    if (!holder()) holder().reset(new KruGetGameControlParam());
     return holder().get();
 }
 

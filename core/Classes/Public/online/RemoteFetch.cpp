@@ -12,11 +12,10 @@ namespace ns_common {
 
 namespace {
 
-// Made before main, so that it outlives every worker that may still be calling through it at exit.
-RemoteGetter s_getter;
-
+// Never destroyed: a worker let go at exit may still be calling through it.
 RemoteGetter& getter() {
-    return s_getter;
+    static auto* replacement = new RemoteGetter;
+    return *replacement;
 }
 
 RemoteAnswer hostGetHere(const std::string& url) {

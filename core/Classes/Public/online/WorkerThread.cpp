@@ -5,6 +5,16 @@
 
 namespace ns_common {
 
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{10'000};
+
+}  // namespace
+
+void WorkerThread::setStopWait(std::chrono::milliseconds wait) {
+    s_stopWaitMs = wait.count();
+}
+
 void WorkerThread::start(std::function<void(WorkerThread&)> body) {
     if (_thread.joinable()) return;
     _running = true;
@@ -26,7 +36,7 @@ void WorkerThread::sleepFor(std::chrono::milliseconds duration) {
     _shared->changed.wait_for(lock, duration, [this] { return !_running; });
 }
 
-bool WorkerThread::stop(std::chrono::milliseconds patience) {
+bool WorkerThread::stop() {
     {
         std::lock_guard<std::mutex> lock(_shared->lock);
         _running = false;
@@ -35,6 +45,7 @@ bool WorkerThread::stop(std::chrono::milliseconds patience) {
     if (_shared->sockets) _shared->sockets->Raise();
     if (!_thread.joinable()) return true;
     std::unique_lock<std::mutex> lock(_shared->lock);
+    auto patience = std::chrono::milliseconds(s_stopWaitMs.load());
     bool ended = _shared->changed.wait_for(lock, patience, [this] { return _shared->finished; });
     lock.unlock();
     if (ended) {

@@ -15,7 +15,8 @@ namespace ns_common {
 /// A worker thread that can be stopped without waiting forever. A stop wakes the body's sleep and every connect, send
 /// and receive that the body is blocked in (they fail as a dropped connection does), so a worker waiting on a silent
 /// server ends at once. A thread that calls the host may be held inside the Java VM for good once the VM has shut
-/// down; at exit such a thread is let go rather than joined.
+/// down; at exit such a thread is let go rather than joined. A thread let go may wake at any later moment, even while
+/// the process exits, so its owner and everything its body reaches are made once and never destroyed.
 class WorkerThread {
 public:
     WorkerThread() = default;
@@ -29,8 +30,10 @@ public:
     bool started() const { return _thread.joinable(); }
     /// Sleeps up to `duration`, less when the worker is asked to stop.
     void sleepFor(std::chrono::milliseconds duration);
-    /// Asks the body to end and waits up to `patience` for it. False (and the thread let go) when it did not end.
-    bool stop(std::chrono::milliseconds patience = std::chrono::seconds(10));
+    /// Asks the body to end and waits up to the stop wait for it. False (and the thread let go) when it did not end.
+    bool stop();
+    /// The longest a stop waits for a body to end: 10 s unless a check sets another.
+    static void setStopWait(std::chrono::milliseconds wait);
 
 private:
     struct Shared {

@@ -34,10 +34,11 @@ bool isJsonObject(const char* json, size_t length) {
 }  // namespace
 
 MyUserHelper* MyUserHelper::getInstance() {
+    // Never destroyed: a worker let go at exit may still read the player's days and ids.
     static MyUserHelper* instance = [] {
-        static MyUserHelper helper;
-        helper.init();
-        return &helper;
+        auto* helper = new MyUserHelper;
+        helper->init();
+        return helper;
     }();
     return instance;
 }

@@ -1,12 +1,22 @@
 // Closing the app while its workers wait on servers that never answer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "HostSettings.h"
 #include "dialogs/GameReputationLayer.h"
 #include "online/CGameBaseInfo.h"
+#include "online/KruCommonParamGet.h"
+#include "online/RemoteFetch.h"
 #include "online/WorkerThread.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
@@ -23,6 +33,37 @@ using support::FrameReply;
 using support::FrameServer;
 
 constexpr uint32_t kKey = 0x13572468;
+
+// Made before main, so it runs after every object made later has been destroyed: a failed check ends the process
+// with a failure even though every case passed.
+struct AfterTheExit {
+    std::function<bool()> check;
+    ~AfterTheExit() {
+        if (check && !check()) {
+            std::fprintf(stderr, "the check after the exit failed\n");
+            _exit(1);
+        }
+    }
+} s_afterTheExit;
+
+// A host call that ignores stops until it is released, as the host's connection can.
+struct HeldCall {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    pid_t thread = 0;
+};
+
+bool threadEnds(pid_t thread, std::chrono::seconds within) {
+    auto deadline = Clock::now() + within;
+    std::string task = "/proc/self/task/" + std::to_string(thread);
+    while (std::filesystem::exists(task)) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 TEST(Closing, RequestsHeldBySilentServersDoNotHoldTheClose) {
     support::TempDir dir;
@@ -73,6 +114,45 @@ TEST(Closing, LookupsHeldByAResolverThatNeverAnswersDoNotHoldTheClose) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_TRUE(resolver.restore());
     settings.reset();
+}
+
+TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
+    support::TempDir dir;
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+    engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
+    auto* held = new HeldCall;  // left to the worker, which still uses it after the exit
+    ns_common::setRemoteGetter([held](const std::string& url) {
+        if (url.find("ShareServer") == std::string::npos) return ns_common::RemoteAnswer{true, 404, ""};
+        std::unique_lock lock(held->lock);
+        held->thread = gettid();
+        held->entered = true;
+        held->changed.notify_all();
+        held->changed.wait(lock, [&] { return held->released; });
+        return ns_common::RemoteAnswer{true, 200, R"({"kru_sharecontent1":"hi"})"};
+    });
+
+    ns_common::KruCommonParamGet::getInstance()->init();
+    {
+        std::unique_lock lock(held->lock);
+        ASSERT_TRUE(held->changed.wait_for(lock, std::chrono::seconds(5), [&] { return held->entered; }));
+    }
+    ns_common::WorkerThread::setStopWait(std::chrono::milliseconds(50));
+    ns_common::stopOnlineWorkers();
+
+    // Once released, the worker stores the answer and goes on through its pass (the player's data, the settings,
+    // the host's settings, its own object) while the process ends, which a sanitizer build reports if any of them
+    // has been destroyed.
+    s_afterTheExit.check = [held] {
+        pid_t thread;
+        {
+            std::lock_guard lock(held->lock);
+            held->released = true;
+            thread = held->thread;
+        }
+        held->changed.notify_all();
+        return threadEnds(thread, std::chrono::seconds(5));
+    };
 }
 
 }  // namespace
