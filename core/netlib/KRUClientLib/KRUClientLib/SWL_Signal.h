@@ -5,8 +5,9 @@
 
 /// A one-way signal between threads: raised once, from any thread, and raised for good; a wait on it wakes at once.
 /// A worker thread installs one as its stop signal (`CSWL_StopScope`): raising it makes the blocking waits of the
-/// socket library on that thread give up at once (connects, sends, receives, the own DNS client's replies, the
-/// address-record race), and every later one fail at once. Waits on a thread without a stop signal behave as before.
+/// socket library on that thread give up at once (connects, sends, receives, the system resolver's lookups, the own
+/// DNS client's replies, the address-record race), and every later one fail at once. Waits on a thread without a stop
+/// signal behave as before.
 class CSWL_Signal {
 public:
     CSWL_Signal();
