@@ -1,8 +1,6 @@
 #include "online/RemoteFetch.h"
 
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "HostSettings.h"
 #include "KRUClientLib/SWL_Signal.h"
@@ -32,33 +30,10 @@ RemoteAnswer hostGetHere(const std::string& url) {
     return answer;
 }
 
-// What a host call on a thread of its own and the worker waiting for it share; whoever is last drops it.
-struct PendingGet {
-    std::mutex lock;
-    CSWL_Signal done;
-    RemoteAnswer answer;
-};
-
-// The host's connection cannot be woken, so a worker that can be stopped waits for it beside its stop signal: the
-// call runs on a thread of its own, and a stop gives up on it at once. The host ends that call in its own time
-// (its time-outs) and its answer is dropped.
+// The host's connection cannot be woken, so a worker that can be stopped gives up on it at once; the host ends that
+// call in its own time (its time-outs) and its answer is dropped.
 RemoteAnswer hostGet(const std::string& url) {
-    if (!SWL_ThreadStop()) return hostGetHere(url);
-    if (SWL_Stopped()) return {};
-    auto pending = std::make_shared<PendingGet>();
-    try {
-        std::thread([pending, url] {
-            RemoteAnswer answer = hostGetHere(url);
-            std::lock_guard hold(pending->lock);
-            pending->answer = std::move(answer);
-            pending->done.Raise();
-        }).detach();
-    } catch (const std::system_error&) {
-        return hostGetHere(url);
-    }
-    if (SWL_WaitForSignal(pending->done, -1) != 1) return {};
-    std::lock_guard hold(pending->lock);
-    return std::move(pending->answer);
+    return SWL_CallBesideStop<RemoteAnswer>([url] { return hostGetHere(url); }, {});
 }
 
 }  // namespace

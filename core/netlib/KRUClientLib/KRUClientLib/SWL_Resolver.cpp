@@ -1,10 +1,7 @@
 #include "KRUClientLib/SWL_Resolver.h"
 
 #include <cstring>
-#include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "KRUClientLib/SWL_Signal.h"
 
@@ -58,13 +55,6 @@ SWL_Resolution cancelled() {
     return none;
 }
 
-// What a lookup on a thread of its own and the thread waiting for it share; whoever is last drops it.
-struct PendingLookup {
-    std::mutex lock;
-    CSWL_Signal done;
-    SWL_Resolution found;
-};
-
 }  // namespace
 
 SWL_Resolution SWL_Resolve(const char* host, const char* service, const addrinfo& hints) {
@@ -81,25 +71,9 @@ SWL_Resolution SWL_Resolve(const char* host, const char* service, const addrinfo
     addrinfo numeric = asked;
     numeric.ai_flags |= AI_NUMERICHOST;
     if (SWL_Resolution direct = systemLookup(name, port, numeric); direct.error != EAI_NONAME) return direct;
-    SWL_Resolver resolver = currentResolver();
-    if (!SWL_ThreadStop()) return resolver(name, port, asked);
-
-    // The lookup owns copies of everything it reads and writes only the shared state, so that a caller that gave up
-    // on it may be long gone when it ends.
-    auto pending = std::make_shared<PendingLookup>();
-    try {
-        std::thread([pending, resolver, name, port, asked] {
-            SWL_Resolution found = resolver(name, port, asked);
-            std::lock_guard hold(pending->lock);
-            pending->found = std::move(found);
-            pending->done.Raise();
-        }).detach();
-    } catch (const std::system_error&) {
-        return resolver(name, port, asked);
-    }
-    if (SWL_WaitForSignal(pending->done, -1) != 1) return cancelled();
-    std::lock_guard hold(pending->lock);
-    return std::move(pending->found);
+    // The lookup owns copies of all it reads, so that a caller that gave up on it may be long gone when it ends.
+    return SWL_CallBesideStop<SWL_Resolution>(
+        [resolver = currentResolver(), name, port, asked] { return resolver(name, port, asked); }, cancelled());
 }
 
 void SWL_SetResolver(SWL_Resolver resolver) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 /// A one-way signal between threads: raised once, from any thread, and raised for good; a wait on it wakes at once.
 /// A worker thread installs one as its stop signal (`CSWL_StopScope`): raising it makes the blocking waits of the
@@ -46,3 +50,33 @@ bool SWL_Stopped();
 int SWL_WaitFor(int fd, short events, int ms);
 /// Waits up to `ms` (negative: without end) for `signal`: 1 raised, 0 time-out, -2 when the thread was asked to stop.
 int SWL_WaitForSignal(const CSWL_Signal& signal, int ms);
+
+/// Runs a call that cannot be woken so that a stop still ends the wait for it: on a thread with a stop signal the call
+/// runs on a thread of its own, and a stop gives up on it at once with `stopped`; the call left behind ends in its own
+/// time and drops its result. `call` owns all it uses, since it may outlive the caller. On a thread without a stop
+/// signal, or when no thread can be had, the call runs in place; a stopping thread starts none.
+template <class Result>
+Result SWL_CallBesideStop(std::function<Result()> call, Result stopped) {
+    if (!SWL_ThreadStop()) return call();
+    if (SWL_Stopped()) return stopped;
+    // What the call and the thread waiting for it share; whoever is last drops it.
+    struct Pending {
+        std::mutex lock;
+        CSWL_Signal done;
+        Result result;
+    };
+    auto pending = std::make_shared<Pending>();
+    try {
+        std::thread([pending, call] {
+            Result result = call();
+            std::lock_guard hold(pending->lock);
+            pending->result = std::move(result);
+            pending->done.Raise();
+        }).detach();
+    } catch (const std::system_error&) {
+        return call();
+    }
+    if (SWL_WaitForSignal(pending->done, -1) != 1) return stopped;
+    std::lock_guard hold(pending->lock);
+    return std::move(pending->result);
+}
