@@ -7,7 +7,8 @@ namespace ns_common {
 
 namespace {
 
-std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{10'000};
+constexpr std::chrono::milliseconds kStopWait = std::chrono::seconds(10);
+std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{kStopWait.count()};
 
 }  // namespace
 

@@ -12,11 +12,12 @@ class CSWL_Signal;
 
 namespace ns_common {
 
-/// A worker thread that can be stopped without waiting forever. A stop wakes the body's sleep and every connect, send
-/// and receive that the body is blocked in (they fail as a dropped connection does), so a worker waiting on a silent
-/// server ends at once. A thread that calls the host may be held inside the Java VM for good once the VM has shut
-/// down; at exit such a thread is let go rather than joined. A thread let go may wake at any later moment, even while
-/// the process exits, so its owner and everything its body reaches are made once and never destroyed.
+/// A worker thread that can be stopped without waiting forever. A stop wakes the body's sleep and every name lookup,
+/// connect, send and receive that the body is blocked in (they fail as a dropped connection does), so a worker waiting
+/// on a silent server or resolver ends at once. A thread that calls the host may be held inside the Java VM for good
+/// once the VM has shut down; at exit such a thread is let go rather than joined. A thread let go may wake at any later
+/// moment, even while the process exits, so its owner and everything its body reaches are made once and never
+/// destroyed.
 class WorkerThread {
 public:
     WorkerThread() = default;
