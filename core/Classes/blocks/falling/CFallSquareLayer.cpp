@@ -25,6 +25,7 @@
 #include "shared/CFreeOver.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "storage/KeyValueStore.h"
@@ -137,11 +138,7 @@ void CFallSquareLayer::ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& 
 
 void CFallSquareLayer::InitUi() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    bg->setFullScreenDrawing(true);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(1.3333334f);
-    addChild(bg, 1);
+    NightSky::add(this, 1, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
     _layoutBg = engine::ui::Layout::create();
     _layoutBg->setBackgroundImage("common/FallSquareGrid.png");

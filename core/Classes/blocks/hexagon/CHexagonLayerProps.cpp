@@ -20,6 +20,7 @@
 #include "shared/BlocksText.h"
 #include "shared/CFreePause.h"
 #include "shared/CFreePropDialog.h"
+#include "shared/NightSky.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 
@@ -59,11 +60,7 @@ void CHexagonLayer::InitUi() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     const float w = size.width;
     const float h = size.height;
-    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
-    background->setPosition(w / 2, h / 2);
-    if (w / 3 == h * 0.25f) background->setScaleX(4.0f / 3);
-    background->setFullScreenDrawing(true);
-    addChild(background, 0);
+    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
     const char* titles[] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
     engine::AtlasLabel** labels[] = {&_bestLabel, &_scoreLabel};

@@ -28,6 +28,7 @@
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
 #include "storage/KeyValueStore.h"
@@ -157,11 +158,7 @@ bool CPillLayer::init() {
 
 void CPillLayer::InitUi() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(4.0f / 3.0f);
-    bg->setFullScreenDrawing(true);
-    addChild(bg, 0);
+    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
     const char* const titles[2] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
     for (int k = 0; k < 2; ++k) {

@@ -21,6 +21,7 @@
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "stacking/CCellSprite.h"
 #include "stacking/GainPopup.h"
 #include "stacking/StackDialogs.h"
@@ -127,11 +128,7 @@ bool CStackGame::init(int z) {
 
 void CStackGame::buildPictures() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    bg->setFullScreenDrawing(true);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(1.3333334f);
-    addChild(bg, 1);
+    NightSky::add(this, 1, NightSky::Anchor::Centre, NightSky::Widen::Across);
     _frame = engine::Sprite::create("StackGame/CTGfm.png");
     _frame->setPosition(size.width / 2, size.height / 2 - 40);
     addChild(_frame, 3);
