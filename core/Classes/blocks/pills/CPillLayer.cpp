@@ -27,10 +27,10 @@
 #include "shared/BlocksConfig.h"
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
-#include "stacking/GainPopup.h"
-#include "stacking/StackDialogs.h"
+#include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 

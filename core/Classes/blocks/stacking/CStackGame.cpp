@@ -20,11 +20,11 @@
 #include "shared/BlocksConfig.h"
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/StackDialogs.h"
 #include "stacking/CCellSprite.h"
-#include "stacking/GainPopup.h"
-#include "stacking/StackDialogs.h"
 #include "ui/Button.h"
 
 namespace {

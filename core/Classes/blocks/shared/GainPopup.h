@@ -6,7 +6,7 @@ namespace engine {
 class Node;
 }
 
-// What the falling-piece games show and send when points are won or a game ends.
+// What the block games show when points are won, and what the falling-piece games send when a game ends.
 
 /// The points just won, in gold digits that leap up, swell and fade where they were won.
 void showGainPopup(engine::Node* parent, int points, engine::Vec2 at, int z = 6);

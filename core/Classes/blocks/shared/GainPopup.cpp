@@ -1,4 +1,4 @@
-#include "stacking/GainPopup.h"
+#include "shared/GainPopup.h"
 
 #include <cstdio>
 #include <string>
