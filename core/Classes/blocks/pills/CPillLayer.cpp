@@ -30,6 +30,7 @@
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/ScorePanels.h"
 #include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -160,23 +161,7 @@ void CPillLayer::InitUi() {
     const engine::Size size = visible();
     NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
-    const char* const titles[2] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = engine::Node::create();
-        panel->setContentSize({290, 60});
-        panel->setPosition(size.width / 2 - 145 - 80, size.height - 80 - 60 * k);
-        panel->setTag(k);
-        addChild(panel, 1);
-        auto* title = engine::Sprite::create(titles[k]);
-        title->setAnchorPoint({0, 0.5f});
-        title->setPosition(20, 30);
-        panel->addChild(title);
-        _scoreLabels[k] = engine::AtlasLabel::create("0", "common/number2.png", 24, 34, '0');
-        _scoreLabels[k]->setName("TextScore");
-        _scoreLabels[k]->setAnchorPoint({0, 0.5f});
-        _scoreLabels[k]->setPosition(20 + title->getContentSize().width + 20, 30);
-        panel->addChild(_scoreLabels[k]);
-    }
+    _scoreLabels = ScorePanels::add(this, size.width / 2 - 145 - 80, size.height - 80);
     _highest = store().getInt(kHighestKey, 0);
     _score = store().getInt(kScoreKey, 0);
 
