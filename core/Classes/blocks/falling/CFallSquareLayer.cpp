@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "AudioHelpers.h"
@@ -15,7 +14,6 @@
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "input/TouchListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -27,6 +25,7 @@
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/ScoreReport.h"
 #include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -619,7 +618,7 @@ void CFallSquareLayer::GameOver() {
     engine::Audio::instance().stopMusic();
     playAudio("sound/s_gameover.wav");
     const int score = _board.score();
-    submitFallingScore(std::max(score, _best), score);
+    submitBlockScore(std::max(score, _best), score);
     const int coins = FallBoard::coinsFor(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     for (CColorSquare* sprite : _groupSprites) {

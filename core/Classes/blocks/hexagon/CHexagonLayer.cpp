@@ -16,7 +16,6 @@
 #include "input/KeyListener.h"
 #include "input/Touch.h"
 #include "input/TouchListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -29,6 +28,7 @@
 #include "shared/CFreeOver.h"
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
+#include "shared/ScoreReport.h"
 #include "storage/KeyValueStore.h"
 
 namespace {
@@ -221,13 +221,7 @@ void CHexagonLayer::Replay() {
 
 void CHexagonLayer::GameOverCb(int) {
     _best = std::max(_best, _score);
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.value = _best;
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, _score, '1', "rank");
+    submitBlockScore(_best, _score);
     const engine::Size size = visible();
     auto* end = engine::Sprite::create("gameover/ico_end.png");
     end->setPosition(size.width / 2, size.height / 2);

@@ -15,7 +15,6 @@
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
-#include "online/CGameBaseInfo.h"
 #include "pills/CBroadRes.h"
 #include "pills/CDrugRes.h"
 #include "pills/CPillRes.h"
@@ -31,6 +30,7 @@
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
 #include "shared/ScorePanels.h"
+#include "shared/ScoreReport.h"
 #include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -754,7 +754,7 @@ void CPillLayer::usedUp() {
 }
 
 void CPillLayer::GameOver() {
-    submitFallingScore(_highest, _score);
+    submitBlockScore(_highest, _score);
     _over = true;
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);

@@ -1,7 +1,6 @@
 #include "stacking/CStackGame.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
@@ -12,7 +11,6 @@
 #include "glue/PubGlue.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -23,6 +21,7 @@
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/ScoreReport.h"
 #include "shared/StackDialogs.h"
 #include "stacking/CCellSprite.h"
 #include "ui/Button.h"
@@ -487,7 +486,7 @@ void CStackGame::processGameOver() {
     }
     const uint8_t mark = static_cast<uint8_t>(_best & 0xff);
     _file->Write_v2(&mark, 1, false);
-    submitFallingScore(_best, _board.score());
+    submitBlockScore(_best, _board.score());
     const int gold = _board.score() / 100;
     ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     CStackOver* over = CStackOver::create(getLocalZOrder() + 1);
