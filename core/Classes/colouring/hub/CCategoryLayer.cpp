@@ -616,13 +616,13 @@ void CCategoryLayer::TouchEventMyworksScrollview(int eventType) {
     listScrolled(eventType, kWorks + m_worksCategory, &CCategoryLayer::AfterRestoreMyworkPos);
 }
 
-void CCategoryLayer::listScrolled(int eventType, int key, void (CCategoryLayer::*loadOnScreen)()) {
+void CCategoryLayer::listScrolled(int eventType, int key, void (CCategoryLayer::*loadVisible)()) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
     StorePos(key);
     if (IsLoadAct()) {
         m_scrolledWhileLoading = true;
     } else {
-        (this->*loadOnScreen)();
+        (this->*loadVisible)();
     }
 }
 

@@ -150,7 +150,7 @@ protected:
     engine::ui::ScrollView* newList(const char* name, float height, float bottom);
     /// A list's scroll: remembers where it stands under `key` and, unless pictures are still loading, loads those
     /// now on screen.
-    void listScrolled(int eventType, int key, void (CCategoryLayer::*loadOnScreen)());
+    void listScrolled(int eventType, int key, void (CCategoryLayer::*loadVisible)());
     /// A picture that a visibility pass loads: its file, and what shows it once loaded (null when that failed).
     struct CellLoad {
         std::string path;
