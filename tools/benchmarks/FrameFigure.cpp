@@ -3,15 +3,13 @@
 // screen is 300 moving sprites.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "Figures.h"
+#include "ScreenFrames.h"
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "image/Image.h"
 #include "render/Texture.h"
-#include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 
@@ -19,15 +17,9 @@ namespace bench {
 namespace {
 
 constexpr int kSprites = 300;
-constexpr int kWarmFrames = 30;
-constexpr int kFrames = 240;
 
-class BenchApp : public engine::Application {
-public:
-    bool launched() override { return true; }
-};
-
-engine::Texture* filledTexture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+// A soft round dot, so that blending has edges to do.
+engine::Texture* dotTexture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     engine::Image image;
     image.width = width;
     image.height = height;
@@ -35,13 +27,12 @@ engine::Texture* filledTexture(int width, int height, uint8_t r, uint8_t g, uint
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* p = image.pixel(x, y);
-            // A soft round dot, so that blending has edges to do.
             const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
             const float edge = std::clamp(1 - (std::sqrt(dx * dx + dy * dy) - 0.4f) * 20, 0.0f, 1.0f);
             p[0] = r;
             p[1] = g;
             p[2] = b;
-            p[3] = static_cast<uint8_t>(a * (width >= 720 ? 1.0f : edge));
+            p[3] = static_cast<uint8_t>(a * edge);
         }
     }
     return engine::Texture::create(std::move(image));
@@ -49,7 +40,7 @@ engine::Texture* filledTexture(int width, int height, uint8_t r, uint8_t g, uint
 
 engine::Scene* movingSprites() {
     auto* scene = engine::Scene::create();
-    engine::Texture* texture = filledTexture(64, 64, 231, 111, 81, 255);
+    engine::Texture* texture = dotTexture(64, 64, 231, 111, 81, 255);
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < kSprites; ++i) {
         auto* sprite = engine::Sprite::createWithTexture(texture);
@@ -71,42 +62,16 @@ engine::Scene* movingSprites() {
     return scene;
 }
 
-engine::Scene* threeLayers() {
-    auto* scene = engine::Scene::create();
-    const uint8_t tones[3][3] = {{250, 247, 240}, {42, 140, 130}, {231, 111, 81}};
-    for (const auto& tone : tones) {
-        auto* sprite = engine::Sprite::createWithTexture(filledTexture(720, 1280, tone[0], tone[1], tone[2], 160));
-        sprite->setPosition(360, 640);
-        scene->addChild(sprite);
-    }
-    return scene;
-}
-
 double medianFrameSeconds(engine::Scene* scene) {
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    auto& runner = engine::AppRunner::instance();
-    for (int i = 0; i < kWarmFrames; ++i) runner.timedFrame();
-    std::vector<double> frames;
-    for (int i = 0; i < kFrames; ++i) frames.push_back(runner.timedFrame());
-    return median(frames);
+    ScreenFrames::show(scene);
+    return ScreenFrames::medianSeconds();
 }
 
 FigureValues measureFrame() {
-    engine::Application::setFactory([] { return std::make_unique<BenchApp>(); });
-    engine::RunOptions options;
-    options.driven = true;
-    options.window = false;
-    options.vsync = false;
-    auto& runner = engine::AppRunner::instance();
-    if (!runner.start(options)) return {{"frame_vs_three_layers", NAN}};
+    if (!ScreenFrames::start()) return {{"frame_vs_three_layers", NAN}};
     const double screen = medianFrameSeconds(movingSprites());
-    const double layers = medianFrameSeconds(threeLayers());
-    runner.shutdown();
+    const double layers = medianFrameSeconds(ScreenFrames::threeTextureLayers());
+    engine::AppRunner::instance().shutdown();
     return {{"frame_vs_three_layers", screen / layers},
             {"frame_vs_three_layers.screen_ms", screen * 1000},
             {"frame_vs_three_layers.three_layers_ms", layers * 1000}};

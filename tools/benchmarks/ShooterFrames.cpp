@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Figures.h"
+#include "ScreenFrames.h"
 #include "aa/CAALayer.h"
 #include "aa/CAAScene.h"
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "bb/CBBScene.h"
 #include "dd/CDDScene.h"
 #include "ff/CFFScene.h"
@@ -26,7 +26,6 @@
 #include "rules/FFRound.h"
 #include "rules/LevelTable.h"
 #include "rules/LevelText.h"
-#include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "shared/CUserDefaultCfg.h"
@@ -36,14 +35,6 @@
 #include "storage/KeyValueStore.h"
 
 namespace {
-
-constexpr int kWarmFrames = 30;
-constexpr int kFrames = 240;
-
-class ShooterBenchApp : public engine::Application {
-public:
-    bool launched() override { return true; }
-};
 
 size_t pieces(const AALevel& level) {
     return level.angles.size() + static_cast<size_t>(level.ballCount) + level.shadows.size();
@@ -76,26 +67,9 @@ std::pair<int, size_t> busiest(const std::vector<Record>& records, Make make) {
     return best;
 }
 
-engine::Scene* threeLayers() {
-    auto* scene = engine::Scene::create();
-    const engine::Color4B tones[] = {{250, 247, 240, 160}, {42, 140, 130, 160}, {231, 111, 81, 160}};
-    for (const engine::Color4B& tone : tones) scene->addChild(engine::ColorLayer::create(tone, 720, 1280));
-    return scene;
-}
-
 double medianFrameSeconds(engine::Scene* scene) {
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    auto& runner = engine::AppRunner::instance();
-    runner.step(1.5, false);
-    for (int i = 0; i < kWarmFrames; ++i) runner.timedFrame();
-    std::vector<double> frames;
-    for (int i = 0; i < kFrames; ++i) frames.push_back(runner.timedFrame());
-    return bench::median(frames);
+    bench::ScreenFrames::show(scene, 1.5);
+    return bench::ScreenFrames::medianSeconds();
 }
 
 /// The shooters' resources and level sets over a fresh writable folder, at their frame rate, with the guides seen and
@@ -120,18 +94,12 @@ void OpenShooterData(const std::filesystem::path& data) {
 bench::FigureValues measureShooterFrames() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "pike-shooter-frames";
     std::filesystem::create_directories(data);
-    engine::Application::setFactory([] { return std::make_unique<ShooterBenchApp>(); });
-    engine::RunOptions options;
-    options.driven = true;
-    options.window = false;
-    options.vsync = false;
-    auto& runner = engine::AppRunner::instance();
-    if (!runner.isStarted() && !runner.start(options)) return {{"frame_vs_three_layers.shooters", NAN}};
+    if (!bench::ScreenFrames::start()) return {{"frame_vs_three_layers.shooters", NAN}};
     OpenShooterData(data);
     CUserDefaultCfg& cfg = *CUserDefaultCfg::GetInstance();
 
     bench::FigureValues values;
-    const double layers = medianFrameSeconds(threeLayers());
+    const double layers = medianFrameSeconds(bench::ScreenFrames::threeColourLayers());
     auto report = [&](const std::string& game, std::pair<int, size_t> level, engine::Scene* scene) {
         const double seconds = medianFrameSeconds(scene);
         values["frame_vs_three_layers." + game] = seconds / layers;
@@ -172,7 +140,7 @@ bench::FigureValues measureShooterFrames() {
     report("ff", ff, CFFScene::create());
 
     values["frame_vs_three_layers.shooters_three_layers_ms"] = layers * 1000;
-    runner.shutdown();
+    engine::AppRunner::instance().shutdown();
     std::filesystem::remove_all(data);
     return values;
 }
@@ -194,7 +162,7 @@ int levelWithLongSteps() {
 bench::FigureValues measureRotationSteps() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "pike-shooter-steps";
     std::filesystem::create_directories(data);
-    engine::Application::setFactory([] { return std::make_unique<ShooterBenchApp>(); });
+    bench::ScreenFrames::useBareApplication();
     engine::RunOptions options;
     options.window = true;
     options.title = "rotation steps";

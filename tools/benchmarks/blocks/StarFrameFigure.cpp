@@ -2,19 +2,11 @@
 // bursting over it, against a frame that draws three blended full-screen textures.
 #include <cmath>
 #include <filesystem>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "Figures.h"
+#include "ScreenFrames.h"
 #include "actions/Actions.h"
 #include "app/AppRunner.h"
-#include "app/Application.h"
-#include "image/Image.h"
-#include "render/Texture.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
 #include "star/PlayScene.h"
 #include "star/StarHelpers.h"
@@ -25,59 +17,8 @@
 namespace bench {
 namespace {
 
-constexpr int kWarmFrames = 30;
-constexpr int kFrames = 240;
 // Sparks started every frame: about what a group of twenty leaves behind while it goes.
 constexpr int kSparksPerFrame = 2;
-
-class StarBenchApp : public engine::Application {
-public:
-    bool launched() override { return true; }
-};
-
-engine::Scene* threeLayers() {
-    auto* scene = engine::Scene::create();
-    const uint8_t tones[3][3] = {{250, 247, 240}, {42, 140, 130}, {231, 111, 81}};
-    for (const auto& tone : tones) {
-        engine::Image image;
-        image.width = 720;
-        image.height = 1280;
-        image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = tone[0];
-            image.rgba[i + 1] = tone[1];
-            image.rgba[i + 2] = tone[2];
-            image.rgba[i + 3] = 160;
-        }
-        auto* sprite = engine::Sprite::createWithTexture(engine::Texture::create(std::move(image)));
-        sprite->setPosition(360, 640);
-        scene->addChild(sprite);
-    }
-    return scene;
-}
-
-void show(engine::Scene* scene) {
-    auto& director = engine::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-}
-
-double medianFrames(const std::function<void(int)>& beforeFrame) {
-    auto& runner = engine::AppRunner::instance();
-    for (int i = 0; i < kWarmFrames; ++i) {
-        beforeFrame(i);
-        runner.timedFrame();
-    }
-    std::vector<double> frames;
-    for (int i = 0; i < kFrames; ++i) {
-        beforeFrame(kWarmFrames + i);
-        frames.push_back(runner.timedFrame());
-    }
-    return median(frames);
-}
 
 FigureValues measureStarFrame() {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "star-frame-figure";
@@ -94,16 +35,11 @@ FigureValues measureStarFrame() {
     Is_Continue = false;
     Cur_Level = 1;
 
-    engine::Application::setFactory([] { return std::make_unique<StarBenchApp>(); });
-    engine::RunOptions options;
-    options.driven = true;
-    options.window = false;
-    options.vsync = false;
+    if (!ScreenFrames::start()) return {{"frame_vs_three_layers.stars", NAN}};
     auto& runner = engine::AppRunner::instance();
-    if (!runner.start(options)) return {{"frame_vs_three_layers.stars", NAN}};
 
     PlayScene::clearCache();
-    show(PlayScene::createScene());
+    ScreenFrames::show(PlayScene::createScene());
     // The level banner passes and the stars drop in.
     for (int i = 0; i < 5 * 60; ++i) runner.timedFrame();
     PlayScene* game = PlayScene::getInstance();
@@ -111,7 +47,7 @@ FigureValues measureStarFrame() {
     const char* const sparks[5] = {"particles/spark_b.plist", "particles/spark_g.plist", "particles/spark_p.plist",
                                    "particles/spark_r.plist", "particles/spark_y.plist"};
     const bool full = game && game->getBoard().full();
-    const double board = medianFrames([&](int frame) {
+    const double board = ScreenFrames::medianSeconds([&](int frame) {
         if (!sparksParent) return;
         for (int k = 0; k < kSparksPerFrame; ++k) {
             const int cell = (frame * kSparksPerFrame + k) * 37 % 100;
@@ -122,8 +58,8 @@ FigureValues measureStarFrame() {
             }
         }
     });
-    show(threeLayers());
-    const double layers = medianFrames([](int) {});
+    ScreenFrames::show(ScreenFrames::threeTextureLayers());
+    const double layers = ScreenFrames::medianSeconds();
     PlayScene::clearCache();
     runner.shutdown();
     std::filesystem::remove_all(data);

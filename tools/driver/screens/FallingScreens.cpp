@@ -5,8 +5,8 @@
 #include "screens/BlockDialogHost.h"
 #include "screens/ScreenRegistry.h"
 #include "shared/GameSetMode.h"
+#include "shared/StackDialogs.h"
 #include "stacking/CStackGame.h"
-#include "stacking/StackDialogs.h"
 
 namespace drive {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "AudioHelpers.h"
@@ -15,7 +14,6 @@
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
 #include "input/TouchListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -24,9 +22,11 @@
 #include "shared/BlocksHome.h"
 #include "shared/CFreeOver.h"
 #include "shared/CScaleBtn.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
-#include "stacking/GainPopup.h"
-#include "stacking/StackDialogs.h"
+#include "shared/NightSky.h"
+#include "shared/ScoreReport.h"
+#include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -137,11 +137,7 @@ void CFallSquareLayer::ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& 
 
 void CFallSquareLayer::InitUi() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    bg->setFullScreenDrawing(true);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(1.3333334f);
-    addChild(bg, 1);
+    NightSky::add(this, 1, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
     _layoutBg = engine::ui::Layout::create();
     _layoutBg->setBackgroundImage("common/FallSquareGrid.png");
@@ -622,7 +618,7 @@ void CFallSquareLayer::GameOver() {
     engine::Audio::instance().stopMusic();
     playAudio("sound/s_gameover.wav");
     const int score = _board.score();
-    submitFallingScore(std::max(score, _best), score);
+    submitBlockScore(std::max(score, _best), score);
     const int coins = FallBoard::coinsFor(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     for (CColorSquare* sprite : _groupSprites) {

@@ -16,7 +16,6 @@
 #include "input/KeyListener.h"
 #include "input/Touch.h"
 #include "input/TouchListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -27,7 +26,9 @@
 #include "shared/BlocksText.h"
 #include "shared/CFreeAlive.h"
 #include "shared/CFreeOver.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
+#include "shared/ScoreReport.h"
 #include "storage/KeyValueStore.h"
 
 namespace {
@@ -46,10 +47,6 @@ engine::KeyValueStore& store() {
 }
 engine::Size visible() {
     return engine::Director::instance().getVisibleSize();
-}
-
-engine::AtlasLabel* digits(int value) {
-    return engine::AtlasLabel::create(std::to_string(value), "common/number2.png", 24, 34, '0');
 }
 
 engine::Vec2 boardCentre(HexCell cell) {
@@ -200,16 +197,7 @@ void CHexagonLayer::SetHighestScore(int value) {
 }
 
 void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
-    auto* label = digits(points);
-    label->setPosition(where);
-    addChild(label, 6);
-    label->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeIn::create(0), engine::ScaleTo::create(0.3f, 2),
-                              engine::MoveBy::create(0.3f, {30, 80})),
-        engine::Spawn::create(engine::MoveBy::create(0.2f, {0, 20}), engine::Delay::create(0.1f)),
-        engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
-                              engine::FadeOut::create(0.1f)),
-        engine::RemoveSelf::create()));
+    showGainPopup(this, points, where);
     _score += points;
     SetCurScore(_score);
     _best = std::max(_best, _score);
@@ -233,13 +221,7 @@ void CHexagonLayer::Replay() {
 
 void CHexagonLayer::GameOverCb(int) {
     _best = std::max(_best, _score);
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.value = _best;
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, _score, '1', "rank");
+    submitBlockScore(_best, _score);
     const engine::Size size = visible();
     auto* end = engine::Sprite::create("gameover/ico_end.png");
     end->setPosition(size.width / 2, size.height / 2);

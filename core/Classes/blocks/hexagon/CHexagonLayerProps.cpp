@@ -20,6 +20,8 @@
 #include "shared/BlocksText.h"
 #include "shared/CFreePause.h"
 #include "shared/CFreePropDialog.h"
+#include "shared/NightSky.h"
+#include "shared/ScorePanels.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 
@@ -59,31 +61,11 @@ void CHexagonLayer::InitUi() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     const float w = size.width;
     const float h = size.height;
-    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
-    background->setPosition(w / 2, h / 2);
-    if (w / 3 == h * 0.25f) background->setScaleX(4.0f / 3);
-    background->setFullScreenDrawing(true);
-    addChild(background, 0);
+    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
-    const char* titles[] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
-    engine::AtlasLabel** labels[] = {&_bestLabel, &_scoreLabel};
-    for (int tag = 0; tag < 2; ++tag) {
-        auto* panel = engine::Node::create();
-        panel->setContentSize({290, 60});
-        panel->setTag(tag);
-        panel->setPosition(w / 2 - 330, h - 80 - 60 * tag);
-        addChild(panel, 1);
-        auto* title = engine::Sprite::create(titles[tag]);
-        title->setAnchorPoint({0, 0.5f});
-        title->setPosition(20, 30);
-        panel->addChild(title);
-        auto* label = engine::AtlasLabel::create("0", "common/number2.png", 24, 34, '0');
-        label->setName("TextScore");
-        label->setAnchorPoint({0, 0.5f});
-        label->setPosition(20 + title->getContentSize().width + 20, 30);
-        panel->addChild(label);
-        *labels[tag] = label;
-    }
+    const auto scores = ScorePanels::add(this, w / 2 - 330, h - 80);
+    _bestLabel = scores[0];
+    _scoreLabel = scores[1];
     _best = store().getInt("HexHighestScore", 0);
     SetHighestScore(_best);
 

@@ -15,7 +15,6 @@
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
-#include "online/CGameBaseInfo.h"
 #include "pills/CBroadRes.h"
 #include "pills/CDrugRes.h"
 #include "pills/CPillRes.h"
@@ -27,9 +26,12 @@
 #include "shared/BlocksConfig.h"
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
-#include "stacking/GainPopup.h"
-#include "stacking/StackDialogs.h"
+#include "shared/NightSky.h"
+#include "shared/ScorePanels.h"
+#include "shared/ScoreReport.h"
+#include "shared/StackDialogs.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 
@@ -157,29 +159,9 @@ bool CPillLayer::init() {
 
 void CPillLayer::InitUi() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(4.0f / 3.0f);
-    bg->setFullScreenDrawing(true);
-    addChild(bg, 0);
+    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
 
-    const char* const titles[2] = {"StackGame/CTGhighscore.png", "StackGame/CTGcurscore.png"};
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = engine::Node::create();
-        panel->setContentSize({290, 60});
-        panel->setPosition(size.width / 2 - 145 - 80, size.height - 80 - 60 * k);
-        panel->setTag(k);
-        addChild(panel, 1);
-        auto* title = engine::Sprite::create(titles[k]);
-        title->setAnchorPoint({0, 0.5f});
-        title->setPosition(20, 30);
-        panel->addChild(title);
-        _scoreLabels[k] = engine::AtlasLabel::create("0", "common/number2.png", 24, 34, '0');
-        _scoreLabels[k]->setName("TextScore");
-        _scoreLabels[k]->setAnchorPoint({0, 0.5f});
-        _scoreLabels[k]->setPosition(20 + title->getContentSize().width + 20, 30);
-        panel->addChild(_scoreLabels[k]);
-    }
+    _scoreLabels = ScorePanels::add(this, size.width / 2 - 145 - 80, size.height - 80);
     _highest = store().getInt(kHighestKey, 0);
     _score = store().getInt(kScoreKey, 0);
 
@@ -772,7 +754,7 @@ void CPillLayer::usedUp() {
 }
 
 void CPillLayer::GameOver() {
-    submitFallingScore(_highest, _score);
+    submitBlockScore(_highest, _score);
     _over = true;
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);

@@ -115,7 +115,7 @@ private:
     /// Cells found in lines, shrinking until the next step takes them away.
     std::vector<engine::Node*> _removing;
     PillBoard::Removal _removal;
-    engine::AtlasLabel* _scoreLabels[2] = {};
+    std::array<engine::AtlasLabel*, 2> _scoreLabels{};
     engine::AtlasLabel* _levelLabel = nullptr;
     engine::AtlasLabel* _pillsLabel = nullptr;
     std::array<engine::ui::Button*, 4> _controls{};

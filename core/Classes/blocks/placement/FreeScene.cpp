@@ -23,6 +23,7 @@
 #include "shared/BlocksConfig.h"
 #include "shared/CScaleBtn.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "shared/PropConfig.h"
 #include "shared/Shapes.h"
 #include "shared/StarField.h"
@@ -118,12 +119,7 @@ bool FreeScene::init() {
 void FreeScene::initUI() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     const float w = size.width;
-    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
-    background->setAnchorPoint({0, 0});
-    if (w / 3 == size.height / 4) background->setScaleX(4.0f / 3);
-    // The night sky fills the borders of a 3:4 frame too, as on the other block screens.
-    background->setFullScreenDrawing(true);
-    addChild(background, -1);
+    NightSky::add(this, -1, NightSky::Anchor::BottomLeft, NightSky::Widen::Across);
 
     const int language = ns_common::languageCode();
     auto title = [&](const char* picture, float y) {

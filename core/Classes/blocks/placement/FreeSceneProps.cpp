@@ -9,7 +9,6 @@
 #include "audio/Audio.h"
 #include "glue/Stat.h"
 #include "input/Touch.h"
-#include "online/CGameBaseInfo.h"
 #include "placement/FreeScene.h"
 #include "player/MyUserHelper.h"
 #include "scene/ClipNode.h"
@@ -23,6 +22,7 @@
 #include "shared/CFreePropDialog.h"
 #include "shared/GameSetMode.h"
 #include "shared/PropConfig.h"
+#include "shared/ScoreReport.h"
 #include "shared/Shapes.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -296,14 +296,7 @@ void FreeScene::gameover() {
     }
     inputLocked = true;
     updataGlod(rewardGold(score));
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.level = 0;
-    best.value = bestScore;
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, score, '1', "rank");
+    submitBlockScore(bestScore, score);
     gameEnded = true;
     saveLocalData(getSaveData(1));
     engine::Audio::instance().stopMusic();

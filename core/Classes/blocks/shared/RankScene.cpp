@@ -19,6 +19,7 @@
 #include "scene/Sprite.h"
 #include "shared/BlocksText.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "shared/StarField.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -115,12 +116,7 @@ bool RankScene::init() {
 
 void RankScene::initUI() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
-    auto* background = engine::Sprite::create("common/ico_scene_bg.jpg");
-    background->setAnchorPoint({0, 0});
-    if (size.width / 3 == size.height * 0.25f) background->setScale(4.0f / 3);
-    // The night sky fills the borders of a 3:4 frame too, as on the other block screens.
-    background->setFullScreenDrawing(true);
-    addChild(background, -1);
+    NightSky::add(this, -1, NightSky::Anchor::BottomLeft, NightSky::Widen::Whole);
     StarField::populate(this, StarField::anywhere);
 
     auto* back = engine::ui::Button::create("rank/ico_btn_back.png");

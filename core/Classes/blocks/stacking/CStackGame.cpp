@@ -1,7 +1,6 @@
 #include "stacking/CStackGame.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
@@ -12,7 +11,6 @@
 #include "glue/PubGlue.h"
 #include "glue/Stat.h"
 #include "input/KeyListener.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
@@ -20,10 +18,12 @@
 #include "shared/BlocksConfig.h"
 #include "shared/BlocksHome.h"
 #include "shared/CScaleBtn.h"
+#include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
+#include "shared/ScoreReport.h"
+#include "shared/StackDialogs.h"
 #include "stacking/CCellSprite.h"
-#include "stacking/GainPopup.h"
-#include "stacking/StackDialogs.h"
 #include "ui/Button.h"
 
 namespace {
@@ -127,11 +127,7 @@ bool CStackGame::init(int z) {
 
 void CStackGame::buildPictures() {
     const engine::Size size = visible();
-    auto* bg = engine::Sprite::create("common/ico_scene_bg.jpg");
-    bg->setPosition(size.width / 2, size.height / 2);
-    bg->setFullScreenDrawing(true);
-    if (size.width / 3 == size.height / 4) bg->setScaleX(1.3333334f);
-    addChild(bg, 1);
+    NightSky::add(this, 1, NightSky::Anchor::Centre, NightSky::Widen::Across);
     _frame = engine::Sprite::create("StackGame/CTGfm.png");
     _frame->setPosition(size.width / 2, size.height / 2 - 40);
     addChild(_frame, 3);
@@ -490,7 +486,7 @@ void CStackGame::processGameOver() {
     }
     const uint8_t mark = static_cast<uint8_t>(_best & 0xff);
     _file->Write_v2(&mark, 1, false);
-    submitFallingScore(_best, _board.score());
+    submitBlockScore(_best, _board.score());
     const int gold = _board.score() / 100;
     ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     CStackOver* over = CStackOver::create(getLocalZOrder() + 1);

@@ -26,6 +26,7 @@
 #include "shared/BlocksText.h"
 #include "shared/CFreePause.h"
 #include "shared/GameSetMode.h"
+#include "shared/NightSky.h"
 #include "star/GameItemUI.h"
 #include "star/StarSprite.h"
 #include "storage/KeyValueStore.h"
@@ -143,15 +144,8 @@ void PlayScene::bindTouchEnded(engine::ui::Widget* widget, std::function<void()>
 void PlayScene::initZovAvudUI() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     const float w = size.width;
-    const float h = size.height;
 
-    if (auto* background = engine::Sprite::create("common/ico_scene_bg.jpg")) {
-        background->setPosition(w / 2, h / 2);
-        if (w / 3 == h / 4) background->setScale(4.0f / 3);
-        // The night sky also fills the borders of a frame that keeps the design's aspect.
-        background->setFullScreenDrawing(true);
-        addChild(background, 1);
-    }
+    NightSky::add(this, 1, NightSky::Anchor::Centre, NightSky::Widen::Whole);
 
     mainLayout = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::load("MainLayer.json"));
     if (!mainLayout) mainLayout = engine::ui::Layout::create();

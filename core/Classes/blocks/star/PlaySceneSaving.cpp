@@ -3,19 +3,17 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
-
 #include "BaseHelper.h"
 #include "CFileRD.h"
 #include "UserHelper.h"
 #include "actions/Actions.h"
 #include "glue/Stat.h"
-#include "online/CGameBaseInfo.h"
 #include "player/MyUserHelper.h"
 #include "shared/BlockDialog.h"
 #include "shared/BlocksText.h"
 #include "shared/CFreeOver.h"
 #include "shared/GameSetMode.h"
+#include "shared/ScoreReport.h"
 #include "star/CPopAlive.h"
 #include "star/JsonMembers.h"
 #include "star/PlayScene.h"
@@ -194,15 +192,8 @@ void PlayScene::passByRevive() {
 
 void PlayScene::gameOver() {
     playEffect(SOUND_FAIL);
-    _best_value best{};
-    best.mode = CurGameSet.gameType;
-    best.level = 0;
-    best.value = getBestScore();
-    std::snprintf(best.tab, sizeof best.tab, "%s", "rank");
-    best.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&best, 1);
     const int total = getTotalScore();
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, total, '1', "rank");
+    submitBlockScore(getBestScore(), total);
     const int gold = calRewardGold(total);
     if (gold > 0) ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     if (total >= getBestScore()) store->setInt(key(kSaveBestLevel), Cur_Level);

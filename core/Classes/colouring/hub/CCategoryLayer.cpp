@@ -73,6 +73,13 @@ std::string datePrefix() {
     return ns_common::byLanguage(language(), "收藏时间", "収蔵時間", "Collection time");
 }
 
+// Pictures of the list being left are neither waited for nor kept.
+void dropPictures() {
+    auto& cache = engine::TextureCache::instance();
+    cache.dropPendingLoads();
+    cache.clear();
+}
+
 }  // namespace
 
 void CCategoryLayer::forgetPositions() {
@@ -99,9 +106,7 @@ bool CCategoryLayer::init(int mode, bool) {
         addChild(top, 0);
     }
     if (auto* back = ns_common::addButton(this, "choose/back.png", {0, 1220}, 0, 1, [](int) {
-            auto& cache = engine::TextureCache::instance();
-            cache.dropPendingLoads();
-            cache.clear();
+            dropPictures();
             VuskPlaySound();
             colouring::goHome();
         })) {
@@ -147,15 +152,19 @@ bool CCategoryLayer::init(int mode, bool) {
             CreateMyworksScrollview(m_worksCategory);
             AfterRestoreMyworkPos();
         }
-        for (size_t i = 0; i < m_sourceButtons.size(); ++i) {
-            if (m_sourceButtons[i]) {
-                m_sourceButtons[i]->loadTextureNormal(kSources[i].type == m_source ? kSources[i].selected
-                                                                                   : kSources[i].image);
-            }
-        }
+        lightSourceButtons();
         m_mode = mode;
     }
     return true;
+}
+
+void CCategoryLayer::lightSourceButtons() {
+    for (size_t i = 0; i < m_sourceButtons.size(); ++i) {
+        if (m_sourceButtons[i]) {
+            m_sourceButtons[i]->loadTextureNormal(kSources[i].type == m_source ? kSources[i].selected
+                                                                               : kSources[i].image);
+        }
+    }
 }
 
 void CCategoryLayer::showAD() {
@@ -360,26 +369,26 @@ void CCategoryLayer::SetCategoryScrollviewLightBy(int category) {
     }
 }
 
-void CCategoryLayer::replaceList(engine::ui::ScrollView* list) {
+engine::ui::ScrollView* CCategoryLayer::newList(const char* name, float height, float bottom) {
+    engine::Size v = engine::Director::instance().getVisibleSize();
+    auto* list = engine::ui::ScrollView::create();
+    list->setDirection(engine::ui::ScrollDirection::Vertical);
+    list->setContentSize({v.width, height});
+    list->setPosition(0, bottom);
+    list->setName(name);
     if (m_list) m_list->removeFromParent();
     m_list = list;
     ++m_generation;
     m_pending = m_finished = 0;
     m_scrolledWhileLoading = false;
+    addChild(list, 3);
+    return list;
 }
 
 void CCategoryLayer::CreatePicScrollViewBy(int category, bool touchable) {
-    auto& cache = engine::TextureCache::instance();
-    cache.dropPendingLoads();
-    cache.clear();
+    dropPictures();
     engine::Size v = engine::Director::instance().getVisibleSize();
-    auto* list = engine::ui::ScrollView::create();
-    list->setDirection(engine::ui::ScrollDirection::Vertical);
-    list->setContentSize({v.width, 1030});
-    list->setPosition((v.width - list->getContentSize().width) / 2, kStripHeight);
-    list->setName("100");
-    replaceList(list);
-    addChild(list, 3);
+    auto* list = newList("100", 1030, kStripHeight);
     list->addEventListener(
         [this](engine::Ref*, engine::ui::ScrollEventType type) { TouchEventPicScrollview(static_cast<int>(type)); });
 
@@ -438,41 +447,53 @@ bool CCategoryLayer::cellVisible(engine::Node* cell, engine::Node* picture, engi
     return false;
 }
 
-void CCategoryLayer::AfterRestorePos() {
-    if (!m_list || m_list->getName() != "100") return;
+void CCategoryLayer::loadOnScreen(const char* listName,
+                                  const std::function<std::optional<CellLoad>(CLayoutWithData*)>& pick) {
+    if (!m_list || m_list->getName() != listName) return;
     m_pending = m_finished = 0;
     int generation = ++m_generation;
-    int category = m_packagedCategory;
     for (engine::Node* node : m_list->getChildren()) {
         auto* cell = dynamic_cast<CLayoutWithData*>(node);
         if (!cell) continue;
-        auto* image =
-            dynamic_cast<engine::ui::ImageView*>(cell->getChildByName(GetNameBy(cell->info.type, cell->info.id)));
-        if (!image || image->hasTexture() || !cellVisible(cell, image, {170, kCellHeight / 2})) continue;
-        std::string path = cell->getChildByName("LockName") ? GetShowPicPathForLock(cell->info.type, cell->info.id)
-                                                            : GetShowPicPath(category, cell->info.id);
-        if (path.empty()) continue;
+        std::optional<CellLoad> load = pick(cell);
+        if (!load) continue;
         ++m_pending;
         CreateLoadAct();
-        int id = cell->info.id, type = cell->info.type;
         engine::TextureCache::instance().addImageAsync(
-            path, engine::whileAlive(this, [this, generation, id, type](engine::Texture* texture) {
+            load->path,
+            engine::whileAlive(this, [this, generation, show = std::move(load->show)](engine::Texture* texture) {
+                // A load for a list that has since been rebuilt is neither shown nor counted.
                 if (generation != m_generation) return;
+                show(texture);
                 // A failed load counts as finished too, or one damaged picture would keep the spinner up.
-                if (hubRunning() && m_source == kPackaged && m_list && type == m_packagedCategory && texture) {
-                    if (engine::Node* cellNode = m_list->getChildByTag(id)) {
-                        if (auto* image =
-                                dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName(GetNameBy(type, id)))) {
-                            image->loadTexture(texture);
-                            image->setScale(kPictureScale);
-                        }
-                    }
-                }
                 if (++m_finished >= m_pending) LoadsFinished();
             }));
     }
     // A pass that starts no load hides the spinner.
     if (m_pending == 0) HideLoadAct();
+}
+
+void CCategoryLayer::AfterRestorePos() {
+    const int category = m_packagedCategory;
+    loadOnScreen("100", [this, category](CLayoutWithData* cell) -> std::optional<CellLoad> {
+        auto* image =
+            dynamic_cast<engine::ui::ImageView*>(cell->getChildByName(GetNameBy(cell->info.type, cell->info.id)));
+        if (!image || image->hasTexture() || !cellVisible(cell, image, {170, kCellHeight / 2})) return std::nullopt;
+        std::string path = cell->getChildByName("LockName") ? GetShowPicPathForLock(cell->info.type, cell->info.id)
+                                                            : GetShowPicPath(category, cell->info.id);
+        if (path.empty()) return std::nullopt;
+        const int id = cell->info.id, type = cell->info.type;
+        auto show = [this, id, type](engine::Texture* texture) {
+            if (!hubRunning() || m_source != kPackaged || !m_list || type != m_packagedCategory || !texture) return;
+            if (engine::Node* cellNode = m_list->getChildByTag(id)) {
+                if (auto* image = dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName(GetNameBy(type, id)))) {
+                    image->loadTexture(texture);
+                    image->setScale(kPictureScale);
+                }
+            }
+        };
+        return CellLoad{path, show};
+    });
 }
 
 void CCategoryLayer::LoadsFinished() {
@@ -488,17 +509,9 @@ void CCategoryLayer::LoadsFinished() {
 }
 
 void CCategoryLayer::CreateMyworksScrollview(int category) {
-    auto& cache = engine::TextureCache::instance();
-    cache.dropPendingLoads();
-    cache.clear();
+    dropPictures();
     engine::Size v = engine::Director::instance().getVisibleSize();
-    auto* list = engine::ui::ScrollView::create();
-    list->setDirection(engine::ui::ScrollDirection::Vertical);
-    list->setContentSize({v.width, 1000});
-    list->setPosition(0, kStripHeight);
-    list->setName("140");
-    replaceList(list);
-    addChild(list, 3);
+    auto* list = newList("140", 1000, kStripHeight);
     list->addEventListener([this](engine::Ref*, engine::ui::ScrollEventType type) {
         TouchEventMyworksScrollview(static_cast<int>(type));
     });
@@ -576,27 +589,16 @@ bool CCategoryLayer::IsMyWorkVisble(CLayoutWithData* cell) const {
 }
 
 void CCategoryLayer::AfterRestoreMyworkPos() {
-    if (!m_list || m_list->getName() != "140") return;
-    m_pending = m_finished = 0;
-    int generation = ++m_generation;
-    for (engine::Node* node : m_list->getChildren()) {
-        auto* cell = dynamic_cast<CLayoutWithData*>(node);
-        if (!cell) continue;
+    loadOnScreen("140", [this](CLayoutWithData* cell) -> std::optional<CellLoad> {
         auto* image = dynamic_cast<engine::ui::ImageView*>(cell->getChildByName("LitMyworkName"));
-        if (!image || image->hasTexture() || !IsMyWorkVisble(cell)) continue;
+        if (!image || image->hasTexture() || !IsMyWorkVisble(cell)) return std::nullopt;
         std::string path = GetWritablePicPath(m_worksCategory, cell->info.id, cell->slot);
-        if (!engine::Files::isFile(path)) continue;
-        ++m_pending;
-        CreateLoadAct();
-        std::string name = cell->getName();
-        engine::TextureCache::instance().addImageAsync(
-            path, engine::whileAlive(this, [this, generation, name, path](engine::Texture* texture) {
-                // A load for a list that has since been rebuilt is neither shown nor counted.
-                if (generation == m_generation) LoadImgMyworkCallBack(texture, name, path);
-            }));
-    }
-    // A pass that starts no load hides the spinner.
-    if (m_pending == 0) HideLoadAct();
+        if (!engine::Files::isFile(path)) return std::nullopt;
+        auto show = [this, name = cell->getName(), path](engine::Texture* texture) {
+            LoadImgMyworkCallBack(texture, name, path);
+        };
+        return CellLoad{path, show};
+    });
 }
 
 void CCategoryLayer::LoadImgMyworkCallBack(engine::Texture* texture, const std::string& name, const std::string&) {
@@ -608,17 +610,19 @@ void CCategoryLayer::LoadImgMyworkCallBack(engine::Texture* texture, const std::
             }
         }
     }
-    // A failed load counts as finished too, or one damaged work would keep the spinner up.
-    if (++m_finished >= m_pending) LoadsFinished();
 }
 
 void CCategoryLayer::TouchEventMyworksScrollview(int eventType) {
+    listScrolled(eventType, kWorks + m_worksCategory, &CCategoryLayer::AfterRestoreMyworkPos);
+}
+
+void CCategoryLayer::listScrolled(int eventType, int key, void (CCategoryLayer::*loadVisible)()) {
     if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
-    StorePos(kWorks + m_worksCategory);
+    StorePos(key);
     if (IsLoadAct()) {
         m_scrolledWhileLoading = true;
     } else {
-        AfterRestoreMyworkPos();
+        (this->*loadVisible)();
     }
 }
 
@@ -631,6 +635,16 @@ void CCategoryLayer::RemoveMyworkCb(const std::vector<_vusk_pic_info>& list) {
     for (const auto& e : list) {
         if (e.remote != 0) engine::Files::removeFile(GetWritablePicPath(e.type, e.id, e.remote));
     }
+    relistWorks();
+}
+
+void CCategoryLayer::relistPackaged() {
+    CreatePicScrollViewBy(m_packagedCategory, true);
+    RestoreScrollPos(kPackaged + m_packagedCategory);
+    AfterRestorePos();
+}
+
+void CCategoryLayer::relistWorks() {
     CreateMyworksScrollview(m_worksCategory);
     RestoreMyworksScrollPos(m_worksCategory);
     AfterRestoreMyworkPos();
@@ -738,45 +752,28 @@ void CCategoryLayer::TouchEventScrollBtn(int tag) {
 }
 
 void CCategoryLayer::TouchEventPicScrollview(int eventType) {
-    if (eventType != static_cast<int>(engine::ui::ScrollEventType::Scrolling)) return;
-    StorePos(kPackaged + m_packagedCategory);
-    if (IsLoadAct()) {
-        m_scrolledWhileLoading = true;
-    } else {
-        AfterRestorePos();
-    }
+    listScrolled(eventType, kPackaged + m_packagedCategory, &CCategoryLayer::AfterRestorePos);
 }
 
 void CCategoryLayer::TouchEventItem(int source) {
     auto& store = engine::KeyValueStore::instance();
     if (store.getInt("choose_item_type", 0) == source || IsLoadAct()) return;
     VuskPlaySound();
-    for (size_t i = 0; i < m_sourceButtons.size(); ++i) {
-        if (m_sourceButtons[i]) {
-            m_sourceButtons[i]->loadTextureNormal(kSources[i].type == source ? kSources[i].selected
-                                                                             : kSources[i].image);
-        }
-    }
     m_source = source;
+    lightSourceButtons();
     RemoveNetPicAbout();
     if (source != kRemote) unscheduleUpdate();
     if (source == kPackaged) {
-        CreatePicScrollViewBy(m_packagedCategory, true);
-        RestoreScrollPos(kPackaged + m_packagedCategory);
-        AfterRestorePos();
+        relistPackaged();
         SetCategoryScrollviewLightBy(m_packagedCategory);
         HideCategoryTips();
     } else if (source == kRemote) {
         scheduleUpdate();
-        auto& cache = engine::TextureCache::instance();
-        cache.dropPendingLoads();
-        cache.clear();
+        dropPictures();
         OpenRemoteSource();
     } else if (source == kWorks) {
         SetCategoryScrollviewLightBy(m_worksCategory);
-        CreateMyworksScrollview(m_worksCategory);
-        RestoreMyworksScrollPos(m_worksCategory);
-        AfterRestoreMyworkPos();
+        relistWorks();
         HideCategoryTips();
     }
     store.setInt("choose_item_type", source);
@@ -792,9 +789,7 @@ void CCategoryLayer::TouchEventImgType(int category) {
         m_packagedCategory = category;
         store.setInt("choose_pic_type", category);
         SetCategoryScrollviewLightBy(category);
-        CreatePicScrollViewBy(category, true);
-        RestoreScrollPos(kPackaged + category);
-        AfterRestorePos();
+        relistPackaged();
     } else if (m_source == kRemote && category != store.getInt("choose_netpic_type", 0)) {
         m_remoteCategory = category;
         store.setInt("choose_netpic_type", category);
@@ -828,9 +823,7 @@ void CCategoryLayer::TouchEventBtnDel(CLayoutWithData* cell) {
                                         "Tip/del_msg/cancel.png", {cell->info},
                                         engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) {
                                             RemovePicVct(list);
-                                            CreatePicScrollViewBy(m_packagedCategory, true);
-                                            RestoreScrollPos(kPackaged + m_packagedCategory);
-                                            AfterRestorePos();
+                                            relistPackaged();
                                             positions().erase(kPackaged + m_packagedCategory);
                                         }));
     if (box && getParent()) getParent()->addChild(box, 2);

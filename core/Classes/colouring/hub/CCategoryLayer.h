@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,12 +101,18 @@ protected:
     /// The last load of a pass has finished: hides the spinner and catches up with a scroll made meanwhile.
     void LoadsFinished();
     void TouchEventItem(int source);
+    /// The source buttons, the chosen one lit.
+    void lightSourceButtons();
     void SetCategoryScrollviewLightBy(int category);
     void CreateCategoryScrollViewBy(int category);
     void CreatePicScrollViewBy(int category, bool touchable);
     void AfterRestorePos();
     void CreateMyworksScrollview(int category);
     void AfterRestoreMyworkPos();
+    /// The packaged pictures or the works of the chosen category listed anew, where the list last stood, with the
+    /// pictures now on screen loading.
+    void relistPackaged();
+    void relistWorks();
     /// Whether any of three points across the work's picture lies inside the list.
     bool IsMyWorkVisble(CLayoutWithData* cell) const;
     /// A work's picture has loaded (or failed to: a null texture). Shown only while the hub still lists works.
@@ -138,7 +146,19 @@ protected:
     void TouchEventLoadMore();
     void DownloadCb();
     void UpdateRemoteCounts();
-    void replaceList(engine::ui::ScrollView* list);
+    /// A vertical list over the visible width in place of the one shown, its loads forgotten.
+    engine::ui::ScrollView* newList(const char* name, float height, float bottom);
+    /// A list's scroll: remembers where it stands under `key` and, unless pictures are still loading, loads those
+    /// now on screen.
+    void listScrolled(int eventType, int key, void (CCategoryLayer::*loadVisible)());
+    /// A picture that a visibility pass loads: its file, and what shows it once loaded (null when that failed).
+    struct CellLoad {
+        std::string path;
+        std::function<void(engine::Texture*)> show;
+    };
+    /// Loads the pictures of the cells now on screen, when the list so named is shown; `pick` says what a cell
+    /// needs, if anything. The spinner stays up until the last of them has finished.
+    void loadOnScreen(const char* listName, const std::function<std::optional<CellLoad>(CLayoutWithData*)>& pick);
     bool cellVisible(engine::Node* cell, engine::Node* picture, engine::Vec2 step) const;
 
     engine::ui::ScrollView* m_strip = nullptr;

@@ -176,14 +176,7 @@ void CCategoryLayer::CreateShowMoreImg(bool more) {
 }
 
 void CCategoryLayer::CreateNetPicScrollview(int category, int mark) {
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    auto* list = engine::ui::ScrollView::create();
-    list->setDirection(engine::ui::ScrollDirection::Vertical);
-    list->setContentSize({v.width, 880});
-    list->setPosition((v.width - list->getContentSize().width) / 2, 216);
-    list->setName("120");
-    replaceList(list);
-    addChild(list, 3);
+    newList("120", 880, 216);
 
     m_shownRemote.clear();
     for (const IMAGES_INFO& record : CNetCmdHandle::getInstance()->known()) {

@@ -14,7 +14,7 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "shared/GameSetMode.h"
-#include "stacking/StackDialogs.h"
+#include "shared/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"

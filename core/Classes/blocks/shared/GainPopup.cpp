@@ -1,12 +1,9 @@
-#include "stacking/GainPopup.h"
+#include "shared/GainPopup.h"
 
-#include <cstdio>
 #include <string>
 
 #include "actions/Actions.h"
-#include "online/CGameBaseInfo.h"
 #include "scene/AtlasLabel.h"
-#include "shared/GameSetMode.h"
 
 void showGainPopup(engine::Node* parent, int points, engine::Vec2 at, int z) {
     auto* gain = engine::AtlasLabel::create(std::to_string(points), "common/number2.png", 24, 34, '0');
@@ -21,15 +18,4 @@ void showGainPopup(engine::Node* parent, int points, engine::Vec2 at, int z) {
         engine::Spawn::create(engine::ScaleTo::create(0.1f, 0.8f), engine::MoveBy::create(0.1f, {15, 40}),
                               engine::FadeOut::create(0.1f)),
         engine::RemoveSelf::create()));
-}
-
-void submitFallingScore(int best, int score) {
-    _best_value entry{};
-    entry.mode = CurGameSet.gameType;
-    entry.level = 0;
-    entry.value = best;
-    std::snprintf(entry.tab, sizeof entry.tab, "%s", "rank");
-    entry.prop = '1';
-    CGameBaseInfo::SendCmdForSetBestValue(&entry, 1);
-    CGameBaseInfo::SendCmdForGetScoreRank(CurGameSet.gameType, 0, score, '1', "rank");
 }

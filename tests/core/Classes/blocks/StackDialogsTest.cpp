@@ -10,7 +10,7 @@
 #include "scene/Scene.h"
 #include "shared/BlocksConfig.h"
 #include "shared/CFreeOver.h"
-#include "stacking/StackDialogs.h"
+#include "shared/StackDialogs.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "stacking/StackDialogs.h"
+#include "shared/StackDialogs.h"
 
 #include "AudioHelpers.h"
 #include "dialogs/CGuideUI.h"
