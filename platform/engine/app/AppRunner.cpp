@@ -150,16 +150,60 @@ bool AppRunner::start(const RunOptions& options) {
             height = int(height * scale);
         }
     }
+    // Loading the GL library and setting up its display is most of what making the window takes. A worker does it
+    // while the app launches here: a first scene needs no GL until it is drawn, since textures go up at their first
+    // draw. The window and its context follow on this thread, after the launch or as soon as it wants GL.
+    _windowWidth = width;
+    _windowHeight = height;
+    _windowTried = false;
+    _glLoaded = false;
+    _loadingGl = std::thread([this] { _glLoaded = SDL_GL_LoadLibrary(nullptr) == 0; });
+
+    markEngineThread();
+    Clock::setDriven(options.driven);
+    auto& director = Director::instance();
+    director.setFrameSize({float(options.width), float(options.height)});
+    director.setHasView(true);
+    director.setViewOpener([this] { openWindow(); });
+    Application* app = Application::createFromFactory();
+    _started = app != nullptr;
+    const bool launched = app && app->launched();
+    director.setViewOpener({});
+    const bool opened = launched && openWindow();
+    if (_loadingGl.joinable()) {
+        _loadingGl.join();
+        if (_glLoaded) SDL_GL_UnloadLibrary();
+    }
+    if (!opened) {
+        if (!app) ENGINE_ERROR("no application has been registered");
+        if (app && !launched) ENGINE_ERROR("the application did not launch");
+        // With a window, shutting down closes the video too.
+        const bool hadWindow = _window != nullptr;
+        shutdown();
+        if (!hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    // The first scene takes over now, so that the first look finds it running.
+    director.frame(0, false);
+    return true;
+}
+
+bool AppRunner::openWindow() {
+    if (_windowTried) return _window != nullptr;
+    _windowTried = true;
+    if (_loadingGl.joinable()) _loadingGl.join();
+    const RunOptions& options = _options;
     Uint32 flags = SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     auto* window = new Window;
-    window->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      _windowWidth, _windowHeight, flags);
+    // The window holds its own use of the library from here on.
+    if (_glLoaded) SDL_GL_UnloadLibrary();
     if (window->window) window->context = SDL_GL_CreateContext(window->window);
     if (!window->context) {
         ENGINE_ERROR("no OpenGL ES 2 context: %s", SDL_GetError());
         if (window->window) SDL_DestroyWindow(window->window);
         delete window;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     _window = window;
@@ -168,29 +212,8 @@ bool AppRunner::start(const RunOptions& options) {
     int stencil = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
     if (stencil < 8) ENGINE_WARN("only %d stencil bits: clipping may fail", stencil);
-
-    markEngineThread();
-    Clock::setDriven(options.driven);
-    auto& director = Director::instance();
-    director.setRenderer(std::make_unique<Renderer>());
-    director.setFrameSize({float(options.width), float(options.height)});
-    director.setHasView(true);
+    Director::instance().setRenderer(std::make_unique<Renderer>());
     updateDrawTarget();
-
-    Application* app = Application::createFromFactory();
-    if (!app) {
-        ENGINE_ERROR("no application has been registered");
-        shutdown();
-        return false;
-    }
-    _started = true;
-    if (!app->launched()) {
-        ENGINE_ERROR("the application did not launch");
-        shutdown();
-        return false;
-    }
-    // The first scene takes over now, so that the first look finds it running.
-    director.frame(0, false);
     return true;
 }
 

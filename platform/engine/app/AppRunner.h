@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,7 @@ public:
 
 private:
     AppRunner() = default;
+    bool openWindow();
     void oneFrame(float dt, bool draw);
     void updateDrawTarget();
     Vec2 windowToDesign(int x, int y) const;
@@ -77,6 +80,12 @@ private:
 
     struct Window;
     Window* _window = nullptr;
+    // The GL library loads on `_loadingGl` while the app launches; the window follows.
+    std::thread _loadingGl;
+    bool _glLoaded = false;
+    bool _windowTried = false;
+    int _windowWidth = 0;
+    int _windowHeight = 0;
     RunOptions _options;
     bool _started = false;
     bool _quit = false;

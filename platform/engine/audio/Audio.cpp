@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
+#include "base/EngineThread.h"
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
+#include "scene/Director.h"
 #include "storage/Files.h"
 
 namespace engine {
@@ -25,9 +31,58 @@ void channelFinished(int channel) {
     if (channel >= 0 && channel < kChannels) channelEffect[channel] = 0;
 }
 
+// The mixer, opened at run time rather than linked in: with the decoders and synthesiser that it brings, loading it
+// took a twentieth of the app's start. It is loaded on a worker while the first screen is made.
+struct Mixer {
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_ChannelFinished) channelFinished = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_SetPanning) setPanning = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+
+    // Null, logged, when the library or one of its calls is missing: the game then stays silent.
+    static const Mixer* load() {
+        static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        static Mixer calls;
+        bool bound =
+            library.bind(calls.init, "Mix_Init") && library.bind(calls.openAudio, "Mix_OpenAudio") &&
+            library.bind(calls.allocateChannels, "Mix_AllocateChannels") &&
+            library.bind(calls.channelFinished, "Mix_ChannelFinished") && library.bind(calls.loadWav, "Mix_LoadWAV") &&
+            library.bind(calls.loadMusic, "Mix_LoadMUS") && library.bind(calls.freeMusic, "Mix_FreeMusic") &&
+            library.bind(calls.playMusic, "Mix_PlayMusic") && library.bind(calls.playingMusic, "Mix_PlayingMusic") &&
+            library.bind(calls.pauseMusic, "Mix_PauseMusic") && library.bind(calls.resumeMusic, "Mix_ResumeMusic") &&
+            library.bind(calls.haltMusic, "Mix_HaltMusic") && library.bind(calls.playChannel, "Mix_PlayChannel") &&
+            library.bind(calls.haltChannel, "Mix_HaltChannel") && library.bind(calls.volume, "Mix_Volume") &&
+            library.bind(calls.setPanning, "Mix_SetPanning") && library.bind(calls.pause, "Mix_Pause") &&
+            library.bind(calls.resume, "Mix_Resume");
+        if (!bound) {
+            ENGINE_WARN("no audio mixer: %s; the game stays silent", library.error().c_str());
+            return nullptr;
+        }
+        return &calls;
+    }
+};
+
 }  // namespace
 
 struct Audio::State {
+    bool settled = false;               // the mixer has loaded (or failed to) and the device is open (or not)
+    std::future<const Mixer*> loading;  // from the first frame until the next call after the mixer has loaded
+    std::vector<std::string> waitingPreloads;
+    const Mixer* mix = nullptr;
     bool device = false;  // without one every call keeps its state and makes no sound
     Mix_Music* music = nullptr;
     std::string musicPath;
@@ -37,19 +92,51 @@ struct Audio::State {
     unsigned nextId = 1;
     float effectsVolume = 1;
 
+    // Loads the mixer on a worker once the first frame is drawn. The loading holds the dynamic loader's lock
+    // throughout, which each new thread and each first call of a native method also wait for, and the app's start
+    // makes many of both.
+    void startLoading() {
+        if (settled || loading.valid()) return;
+        if (Director::instance().drawnFrameCount() == 0) {
+            runOnEngineThread([this] { startLoading(); });
+            return;
+        }
+        loading = std::async(std::launch::async, [this] {
+            const Mixer* mixer = Mixer::load();
+            // The next frame opens the device and loads the effects that waited.
+            runOnEngineThread([this] { ready(); });
+            return mixer;
+        });
+    }
+
+    // The device is opened on the engine thread once the mixer has loaded, here too when it is wanted sooner; the
+    // effects asked for meanwhile are loaded then.
+    State& ready() {
+        if (settled) return *this;
+        mix = loading.valid() ? loading.get() : Mixer::load();
+        settled = true;
+        open();
+        for (const std::string& path : std::exchange(waitingPreloads, {})) {
+            Mix_Chunk* chunk = nullptr;
+            loadEffect(path, chunk);
+        }
+        return *this;
+    }
+
     void open() {
+        if (!mix) return;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             ENGINE_WARN("no audio: %s; the game stays silent", SDL_GetError());
             return;
         }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix->init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             ENGINE_WARN("no audio device: %s; the game stays silent", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
-        Mix_AllocateChannels(kChannels);
-        Mix_ChannelFinished(channelFinished);
+        mix->allocateChannels(kChannels);
+        mix->channelFinished(channelFinished);
         device = true;
     }
 
@@ -74,7 +161,7 @@ struct Audio::State {
         if (full.empty()) return false;
         chunk = nullptr;
         if (device) {
-            chunk = Mix_LoadWAV(full.c_str());
+            chunk = mix->loadWav(full.c_str());
             if (!chunk) {
                 ENGINE_WARN("cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
                 noteMissingAsset(path);
@@ -86,12 +173,12 @@ struct Audio::State {
     }
 
     void applyVolume(int channel) const {
-        Mix_Volume(channel, static_cast<int>(std::lround(effectsVolume * MIX_MAX_VOLUME)));
+        mix->volume(channel, static_cast<int>(std::lround(effectsVolume * MIX_MAX_VOLUME)));
     }
 };
 
 Audio::Audio() : _state(new State) {
-    _state->open();
+    runOnEngineThread([state = _state] { state->startLoading(); });
 }
 
 Audio& Audio::instance() {
@@ -100,13 +187,13 @@ Audio& Audio::instance() {
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {
-    State& s = *_state;
+    State& s = _state->ready();
     if (s.musicPath != path || (s.device && !s.music)) {
         stopMusic(true);
         std::string full = s.locate(path);
         if (full.empty()) return;
         if (s.device) {
-            s.music = Mix_LoadMUS(full.c_str());
+            s.music = s.mix->loadMusic(full.c_str());
             if (!s.music) {
                 ENGINE_WARN("cannot decode the music %s: %s", path.c_str(), Mix_GetError());
                 noteMissingAsset(path);
@@ -115,7 +202,7 @@ void Audio::playMusic(const std::string& path, bool loop) {
         }
         s.musicPath = path;
     }
-    if (s.device && Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
+    if (s.device && s.mix->playMusic(s.music, loop ? -1 : 1) != 0) {
         ENGINE_WARN("cannot play %s: %s", path.c_str(), Mix_GetError());
         return;
     }
@@ -124,83 +211,94 @@ void Audio::playMusic(const std::string& path, bool loop) {
 }
 
 void Audio::stopMusic(bool releaseData) {
-    State& s = *_state;
-    if (s.device) Mix_HaltMusic();
+    State& s = _state->ready();
+    if (s.device) s.mix->haltMusic();
     s.musicPlaying = false;
     s.musicPaused = false;
     if (releaseData) {
-        if (s.music) Mix_FreeMusic(s.music);
+        if (s.music) s.mix->freeMusic(s.music);
         s.music = nullptr;
         s.musicPath.clear();
     }
 }
 
 bool Audio::isMusicPlaying() const {
-    const State& s = *_state;
+    const State& s = _state->ready();
     // Music that played once to its end has stopped.
-    if (s.device && s.musicPlaying && !s.musicPaused && !Mix_PlayingMusic()) return false;
+    if (s.device && s.musicPlaying && !s.musicPaused && !s.mix->playingMusic()) return false;
     return s.musicPlaying && !s.musicPaused;
 }
 
 void Audio::pauseMusic() {
-    if (!_state->musicPlaying) return;
-    if (_state->device) Mix_PauseMusic();
-    _state->musicPaused = true;
+    State& s = _state->ready();
+    if (!s.musicPlaying) return;
+    if (s.device) s.mix->pauseMusic();
+    s.musicPaused = true;
 }
 
 void Audio::resumeMusic() {
-    if (!_state->musicPlaying) return;
-    if (_state->device) Mix_ResumeMusic();
-    _state->musicPaused = false;
+    State& s = _state->ready();
+    if (!s.musicPlaying) return;
+    if (s.device) s.mix->resumeMusic();
+    s.musicPaused = false;
 }
 
 // The mixer cannot change pitch; every caller plays at 1.
 unsigned Audio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan, float gain) {
-    State& s = *_state;
+    State& s = _state->ready();
     Mix_Chunk* chunk = nullptr;
     if (!s.loadEffect(path, chunk)) return 0;
     unsigned id = s.nextId++;
     if (s.nextId == 0) s.nextId = 1;
     if (!s.device) return id;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = s.mix->playChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return id;  // every channel busy: this one goes unheard
     {
         std::lock_guard guard(channelLock);
         channelEffect[channel] = id;
     }
     const float level = std::clamp(gain, 0.0f, 1.0f) * s.effectsVolume;
-    Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    s.mix->volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     // Centred is full on both sides; a pan to one side fades the other.
     const float p = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p))),
-                   static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p))));
+    s.mix->setPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p))),
+                      static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p))));
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
-    if (!_state->device || id == 0) return;
+    State& s = _state->ready();
+    if (!s.device || id == 0) return;
     for (int channel = 0; channel < kChannels; ++channel) {
         bool match;
         {
             std::lock_guard guard(channelLock);
             match = channelEffect[channel] == id;
         }
-        if (match) Mix_HaltChannel(channel);
+        if (match) s.mix->haltChannel(channel);
     }
 }
 
 void Audio::stopAllEffects() {
-    if (_state->device) Mix_HaltChannel(-1);
+    State& s = _state->ready();
+    if (s.device) s.mix->haltChannel(-1);
 }
 
 void Audio::preloadEffect(const std::string& path) {
+    // Asked for before the mixer has loaded (the app's start), the effect waits for it instead of holding up the
+    // first frame.
+    if (!_state->settled) {
+        _state->waitingPreloads.push_back(path);
+        return;
+    }
     Mix_Chunk* chunk = nullptr;
-    _state->loadEffect(path, chunk);
+    _state->ready().loadEffect(path, chunk);
 }
 
 void Audio::setEffectsVolume(float volume) {
-    _state->effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (_state->device) _state->applyVolume(-1);
+    State& s = _state->ready();
+    s.effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (s.device) s.applyVolume(-1);
 }
 
 float Audio::effectsVolume() const {
@@ -208,12 +306,14 @@ float Audio::effectsVolume() const {
 }
 
 void Audio::pauseAll() {
-    if (_state->device) Mix_Pause(-1);
+    State& s = _state->ready();
+    if (s.device) s.mix->pause(-1);
     pauseMusic();
 }
 
 void Audio::resumeAll() {
-    if (_state->device) Mix_Resume(-1);
+    State& s = _state->ready();
+    if (s.device) s.mix->resume(-1);
     resumeMusic();
 }
 

@@ -210,6 +210,21 @@ std::optional<Image> decodeImage(const uint8_t* data, size_t size) {
     return image;
 }
 
+PremultipliedImage premultiplyAlpha(Image image) {
+    uint8_t* p = image.rgba.data();
+    const size_t pixels = image.rgba.size() / 4;
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        for (int k = 0; k < 3; ++k) {
+            // round(c * a / 255) without a division.
+            const unsigned t = p[k] * a + 128;
+            p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+        }
+    }
+    return {std::move(image)};
+}
+
 std::optional<Image> loadImage(const std::string& name) {
     auto bytes = Files::instance().read(name);
     if (!bytes) {

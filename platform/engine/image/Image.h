@@ -17,6 +17,14 @@ struct Image {
     const uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
 };
 
+/// Pixels whose colour has been multiplied by their alpha already, as textures keep them.
+struct PremultipliedImage {
+    Image image;
+};
+
+/// Multiplies each pixel's colour by its alpha, rounding to the nearest.
+PremultipliedImage premultiplyAlpha(Image image);
+
 /// PNG or JPEG, told apart by their signature. Nothing when the bytes are neither or are damaged.
 std::optional<Image> decodeImage(const uint8_t* data, size_t size);
 /// A packaged picture found along the search paths. Nothing, with one log line and the asset counted as missing,

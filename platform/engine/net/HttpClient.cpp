@@ -11,6 +11,7 @@
 
 #include "base/EngineThread.h"
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,10 +19,42 @@ namespace {
 constexpr int kWorkers = 4;
 constexpr long kMaxRedirects = 5;
 
-void startCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// The transfer library, opened when the first client is made rather than linked in: with the TLS, directory and
+// other libraries that it brings, loading it took a twentieth of the app's start.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+    // Null when the library or one of its calls is missing; then every request fails with a reason.
+    static const Curl* get() {
+        static const Curl* curl = []() -> const Curl* {
+            static SharedLibrary library("libcurl.so.4");
+            static Curl calls;
+            bool bound = library.bind(calls.global_init, "curl_global_init") &&
+                         library.bind(calls.easy_init, "curl_easy_init") &&
+                         library.bind(calls.easy_setopt, "curl_easy_setopt") &&
+                         library.bind(calls.easy_perform, "curl_easy_perform") &&
+                         library.bind(calls.easy_getinfo, "curl_easy_getinfo") &&
+                         library.bind(calls.easy_strerror, "curl_easy_strerror") &&
+                         library.bind(calls.easy_cleanup, "curl_easy_cleanup") &&
+                         library.bind(calls.slist_append, "curl_slist_append") &&
+                         library.bind(calls.slist_free_all, "curl_slist_free_all");
+            if (!bound || calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+                ENGINE_ERROR("http: no transfer library: %s", library.error().c_str());
+                return nullptr;
+            }
+            return &calls;
+        }();
+        return curl;
+    }
+};
 
 bool allowedScheme(const std::string& url) {
     auto colon = url.find("://");
@@ -72,56 +105,56 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<uint64_t>* ge
         ENGINE_WARN("http: refused %s", request.url.c_str());
         return response;
     }
-    startCurl();
-    CURL* curl = curl_easy_init();
+    const Curl* api = Curl::get();
+    CURL* curl = api ? api->easy_init() : nullptr;
     if (!curl) {
         response.error = "cannot start a transfer";
         return response;
     }
     Transfer transfer{&response, request.maxBytes, false, generation, startedIn};
     curl_slist* headers = nullptr;
-    for (const auto& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+    for (const auto& header : request.headers) headers = api->slist_append(headers, header.c_str());
     const long total = std::max(1, request.timeoutSeconds);
     const long connect = std::clamp<long>(request.connectTimeoutSeconds, 1, total);
     char error[CURL_ERROR_SIZE] = "";
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, total);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "HollowPike/1.0");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    api->easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT, total);
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    api->easy_setopt(curl, CURLOPT_USERAGENT, "HollowPike/1.0");
+    api->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api->easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    api->easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
 
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    CURLcode code = api->easy_perform(curl);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
         response.succeeded = true;
     } else {
         if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the response is larger than " + std::to_string(request.maxBytes) + " bytes";
         } else {
-            response.error = error[0] ? error : curl_easy_strerror(code);
+            response.error = error[0] ? error : api->easy_strerror(code);
         }
         response.body.clear();
         ENGINE_WARN("http: %s: %s", request.url.c_str(), response.error.c_str());
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    api->slist_free_all(headers);
+    api->easy_cleanup(curl);
     return response;
 }
 
@@ -159,7 +192,7 @@ struct HttpClient::State {
 HttpClient::HttpClient() : _state(new State) {
     // On the caller's thread, before any worker: a worker that set the library up itself could still be doing so
     // while a short-lived process exits and tears down what that set-up takes.
-    startCurl();
+    Curl::get();
 }
 
 HttpClient& HttpClient::instance() {

@@ -58,7 +58,12 @@ void uploadMipmaps(const Image& base) {
 }  // namespace
 
 bool Texture::init(Image image) {
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < size_t(image.width) * image.height * 4) {
+    return init(premultiplyAlpha(std::move(image)));
+}
+
+bool Texture::init(PremultipliedImage image) {
+    const Image& pixels = image.image;
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < size_t(pixels.width) * pixels.height * 4) {
         return false;
     }
     update(std::move(image));
@@ -78,17 +83,16 @@ bool Texture::initEmpty(int width, int height) {
 }
 
 void Texture::update(Image image) {
-    liveTextureBytes -= bytes();
-    _width = image.width;
-    _height = image.height;
-    liveTextureBytes += bytes();
     // Premultiplied once here; everything drawn blends as premultiplied.
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        unsigned a = image.rgba[i + 3];
-        if (a == 255) continue;
-        for (int k = 0; k < 3; ++k) image.rgba[i + k] = static_cast<uint8_t>((image.rgba[i + k] * a + 127) / 255);
-    }
-    _pending = std::move(image);
+    update(premultiplyAlpha(std::move(image)));
+}
+
+void Texture::update(PremultipliedImage image) {
+    liveTextureBytes -= bytes();
+    _width = image.image.width;
+    _height = image.image.height;
+    liveTextureBytes += bytes();
+    _pending = std::move(image.image);
     _needsUpload = true;
 }
 
@@ -108,11 +112,13 @@ unsigned Texture::glName() {
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const void* pixels = _pending.rgba.empty() ? nullptr : _pending.rgba.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     bool mipmaps = _mipmaps && pixels && (npotMipmaps() || (powerOfTwo(_width) && powerOfTwo(_height)));
-    if (mipmaps) uploadMipmaps(_pending);
-    // Mipmaps keep pictures smooth when they are drawn far smaller than they are.
+    // Mipmaps keep pictures smooth when they are drawn far smaller than they are. The filter is set before the
+    // first level arrives, so that the driver makes room for the whole chain at once: set after, a software GL
+    // moves the texture to new storage with each level, which cost the first frame a third of its time.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmaps) uploadMipmaps(_pending);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -15,6 +15,9 @@ public:
     /// Takes straight-alpha pixels. Null for an empty image.
     static Texture* create(Image image) { return make<Texture>(std::move(image)); }
     bool init(Image image);
+    /// Takes pixels premultiplied already, as a loader thread leaves them.
+    static Texture* create(PremultipliedImage image) { return make<Texture>(std::move(image)); }
+    bool init(PremultipliedImage image);
 
     /// Size in pixels.
     int pixelsWide() const { return _width; }
@@ -34,6 +37,7 @@ public:
 
     /// Replaces the pixels (same or new size).
     void update(Image image);
+    void update(PremultipliedImage image);
     /// Blank pixels for render targets, never mipmapped.
     static Texture* createEmpty(int width, int height) { return make<Texture>(width, height); }
     bool init(int width, int height) { return initEmpty(width, height); }

@@ -13,10 +13,18 @@ namespace engine {
 namespace {
 
 // `loadImage` has logged and counted a picture that failed.
-Texture* fromImage(const std::string& path, std::optional<Image> image) {
+template <class Pixels>
+Texture* fromImage(const std::string& path, std::optional<Pixels> image) {
     Texture* texture = image ? Texture::create(std::move(*image)) : nullptr;
     if (texture) texture->setPath(path);
     return texture;
+}
+
+// Decoded and premultiplied on a loader thread, so that the engine thread only makes the texture.
+std::optional<PremultipliedImage> loadPremultiplied(const std::string& path) {
+    std::optional<Image> image = loadImage(path);
+    if (!image) return std::nullopt;
+    return premultiplyAlpha(std::move(*image));
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
                 std::string next = st.queue.front();
                 st.queue.pop_front();
                 lock.unlock();
-                auto image = std::make_shared<std::optional<Image>>(loadImage(next));
+                auto image = std::make_shared<std::optional<PremultipliedImage>>(loadPremultiplied(next));
                 runOnEngineThread([this, next, image] {
                     auto& es = *_state;
                     Texture* texture = find(next);

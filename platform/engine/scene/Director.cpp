@@ -278,6 +278,7 @@ void Director::drawScene() {
     }
     getOverlay()->visit(*_renderer, Transform());
     _renderer->endFrame();
+    ++_drawnFrames;
 }
 
 void Director::reset() {

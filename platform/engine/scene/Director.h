@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -74,6 +76,8 @@ public:
     void resume();
     bool isPaused() const { return _paused; }
     unsigned long long frameCount() const { return _frames; }
+    /// Frames drawn so far, counted as each one is finished.
+    unsigned long long drawnFrameCount() const { return _drawnFrames; }
 
     /// One whole frame of `dt` seconds: engine-thread tasks, a pending scene change, updates, timers, actions, then
     /// (with `draw` and a renderer) drawing, then the release pool.
@@ -90,8 +94,14 @@ public:
     ActionManager& actionManager();
     EventDispatcher& eventDispatcher();
     /// Null when there is no GL context.
-    Renderer* renderer() const { return _renderer.get(); }
+    /// Null without a view. While the view is still being opened (the app's launch), asking for it opens it now.
+    Renderer* renderer() const {
+        if (!_renderer && _openView) std::exchange(_openView, {})();
+        return _renderer.get();
+    }
     void setRenderer(std::unique_ptr<Renderer> renderer);
+    /// What opens the view and sets its renderer, for `renderer` to call when GL is wanted before it is open.
+    void setViewOpener(std::function<void()> open) { _openView = std::move(open); }
 
     /// Ends every scene (each gets `onExit`) and empties the stack; for shutdown and tests.
     void reset();
@@ -114,6 +124,7 @@ private:
     std::unique_ptr<ActionManager> _actions;
     std::unique_ptr<EventDispatcher> _events;
     std::unique_ptr<Renderer> _renderer;
+    mutable std::function<void()> _openView;
     Size _frameSize{720, 1280};
     int _targetWidth = 0;
     int _targetHeight = 0;
@@ -127,6 +138,7 @@ private:
     bool _paused = false;
     bool _hasView = false;
     unsigned long long _frames = 0;
+    unsigned long long _drawnFrames = 0;
     bool _sceneLeft = false;
 };
 

@@ -71,6 +71,20 @@ void playsTheSame() {
     EXPECT_EQ(audio.effectsVolume(), 0.25f);
 }
 
+// Effects asked for before the mixer has loaded, as the app's start asks for them, are loaded once it has. First in
+// the file, since the mixer loads once a process and earlier calls would have loaded it.
+TEST(Audio, EffectsPreloadedDuringTheStartAreLoadedLater) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::TempDir dir;
+    engine::Files::instance().setResourceRoot(dir.path().string());
+    const int missingBefore = engine::missingAssetCount();
+    auto& audio = Audio::instance();
+    audio.preloadEffect("sound/absent.wav");
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore) << "not yet looked for";
+    audio.setEffectsVolume(0.5f);
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "looked for once the mixer is wanted";
+}
+
 TEST(Audio, PlaysOnADevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     playsTheSame();

@@ -115,3 +115,32 @@ TEST(Image, LoadCountsMissingAndDamagedPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Image, PremultiplyingRoundsEveryColourAndAlphaToTheNearest) {
+    engine::Image all{256, 256, std::vector<uint8_t>(256 * 256 * 4)};
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            uint8_t* p = all.pixel(c, a);
+            p[0] = static_cast<uint8_t>(c);
+            p[1] = static_cast<uint8_t>(255 - c);
+            p[2] = static_cast<uint8_t>(c / 2);
+            p[3] = static_cast<uint8_t>(a);
+        }
+    }
+    const engine::Image straight = all;
+    const engine::Image done = engine::premultiplyAlpha(std::move(all)).image;
+    int wrong = 0;
+    for (size_t i = 0; i < straight.rgba.size(); i += 4) {
+        const unsigned a = straight.rgba[i + 3];
+        for (int k = 0; k < 3; ++k) {
+            const unsigned expected = (straight.rgba[i + k] * a * 2 + 255) / 510;  // round(c * a / 255)
+            wrong += done.rgba[i + k] != expected;
+        }
+        wrong += done.rgba[i + 3] != a;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
