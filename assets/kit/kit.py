@@ -231,10 +231,13 @@ def count_badge(doc, words, fill=T.CORAL_DEEP, color=T.WHITE):
 
 
 def digit_strip(doc, chars, color=T.INK, outline=None, weight="bold"):
-    """A row of equal cells, one character each, for a digit atlas: cell width is the picture's width / count."""
+    """A row of equal cells, one character each, for a digit atlas: cell width is the picture's width / count.
+
+    The atlas sets its characters a cell apart, so each is as large as the cell's height allows: smaller ones read as
+    spaced apart."""
     cw = doc.width / len(chars)
     for i, c in enumerate(chars):
-        doc.text(c, (i * cw, 0, cw, doc.height), doc.height * 0.86, color, lines=1, outline=outline,
+        doc.text(c, (i * cw, 0, cw, doc.height), doc.height * 1.02, color, lines=1, outline=outline,
                  min_size=doc.height * 0.4, weight=weight)
     return doc
 
