@@ -9,6 +9,7 @@
 #include "HostSettings.h"
 #include "PubTime.h"
 #include "jni/Jni.h"
+#include "online/WorkerThread.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -91,6 +92,8 @@ TEST_F(HostBridgeTest, StartCountsPlaysAndKeepsTheFirstTime) {
     EXPECT_EQ(common::getFirstStartGameTime(), first);
     auto paths = engine::Files::instance().searchPaths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), "PublicRes/pub/"), paths.end());
+    // The start set off the rating-policy lookup; it is stopped as the application's end stops it.
+    ns_common::stopOnlineWorkers();
 }
 
 // The VM's live threads, as Java counts them.
