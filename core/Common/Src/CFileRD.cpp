@@ -1,5 +1,6 @@
 #include "CFileRD.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -94,6 +95,22 @@ bool CFileRD::Write_v2(const void* data, int n, bool scramble) {
     // Without a writer thread the record still has to reach the disk.
     if (!started) return Write(data, n, scramble);
     return true;
+}
+
+bool CFileRD::Flush() {
+    // A copy, so that the writer may still take or write the same record meanwhile; the newer one is kept.
+    std::string bytes;
+    bool scramble = false;
+    unsigned generation = 0;
+    _bufferLock.Lock();
+    for (const Pending* record : {&_inFlight, &_pending}) {
+        if (record->generation <= generation) continue;
+        generation = record->generation;
+        scramble = record->scramble;
+        bytes.assign(record->length > 0 ? record->buffer : "", static_cast<size_t>(std::max(record->length, 0)));
+    }
+    _bufferLock.UnLock();
+    return !generation || writeRecord(bytes.data(), static_cast<int>(bytes.size()), scramble, generation);
 }
 
 void* CFileRD::writerMain(void* arg) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "CFileRD.h"
@@ -34,10 +35,12 @@ bool isJsonObject(const char* json, size_t length) {
 }  // namespace
 
 MyUserHelper* MyUserHelper::getInstance() {
-    // Never destroyed: a worker let go at exit may still read the player's days and ids.
+    // Never destroyed: a worker let go at exit may still read the player's days and ids. Its share file is not
+    // destroyed either, so what that file still holds for the disk is written at exit.
     static MyUserHelper* instance = [] {
         auto* helper = new MyUserHelper;
         helper->init();
+        std::atexit([] { instance->m_pShareFile->Flush(); });
         return helper;
     }();
     return instance;

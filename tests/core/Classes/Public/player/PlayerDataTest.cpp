@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "core/Classes/StoreFixture.h"
 
@@ -88,6 +96,33 @@ TEST_F(PlayerData, OnlyAJsonObjectReplacesTheShareConfiguration) {
     EXPECT_EQ(player->getShareUrl(2), "");  // not a string
     EXPECT_EQ(player->getShareUrl(3), "");
     EXPECT_EQ(player->getCheckShareConfigTime(), day);
+}
+
+// The store lives for the whole process, and so does its share file; a configuration handed over as the process
+// ends still reaches the disk, although the file's writer was waiting out its poll when it came.
+TEST_F(PlayerData, AShareConfigurationStoredAsTheProcessEndsIsOnDiskAfterIt) {
+    const std::string path = dir.file("kru-shareconfig.data");
+    auto onDisk = [&path] {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        MyUserHelper* player = MyUserHelper::getInstance();
+        const std::string first = R"({"kru_sharecontent1":"first"})";
+        player->setCheckShareConfig(first.c_str(), static_cast<int>(first.size()));
+        // Once the first is written, the writer waits a whole poll before it looks again.
+        for (int i = 0; i < 2000 && onDisk().find("first") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::string last = R"({"kru_sharecontent1":"last"})";
+        player->setCheckShareConfig(last.c_str(), static_cast<int>(last.size()));
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(onDisk().find(R"("last")"), std::string::npos) << onDisk();
 }
 
 TEST(UrlCoding, EncodesAndDecodes) {
