@@ -91,13 +91,15 @@ struct Audio::State {
     std::map<std::string, Mix_Chunk*> effects;
     unsigned nextId = 1;
     float effectsVolume = 1;
+    static constexpr int kFramesBeforeLoading = 60;
+    int framesWaited = 0;
 
-    // Loads the mixer on a worker once the first frame is drawn. The loading holds the dynamic loader's lock
-    // throughout, which each new thread and each first call of a native method also wait for, and the app's start
-    // makes many of both.
+    // Loads the mixer on a worker once the first frame is drawn, or after about a second of frames in a run that
+    // draws none (the driver draws only for a shot). The loading holds the dynamic loader's lock throughout, which
+    // each new thread and each first call of a native method also wait for, and the app's start makes many of both.
     void startLoading() {
         if (settled || loading.valid()) return;
-        if (Director::instance().drawnFrameCount() == 0) {
+        if (Director::instance().drawnFrameCount() == 0 && ++framesWaited < kFramesBeforeLoading) {
             runOnEngineThread([this] { startLoading(); });
             return;
         }

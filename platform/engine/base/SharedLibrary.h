@@ -6,7 +6,8 @@ namespace engine {
 
 /// A system library opened at run time instead of linked. Every library linked in is loaded, with all that it needs
 /// in turn, before the host can call the app at all; one that is opened when first needed, or on a worker, keeps
-/// that time out of the start. Kept open for the life of the process. Any thread.
+/// that time out of the start. Kept open for the life of the process. One thread at a time binds; the functions
+/// bound may then be called from any thread.
 class SharedLibrary {
 public:
     /// Opens `soname` as the dynamic loader finds it; see `isOpen`.

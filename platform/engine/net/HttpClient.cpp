@@ -46,8 +46,12 @@ struct Curl {
                          library.bind(calls.easy_cleanup, "curl_easy_cleanup") &&
                          library.bind(calls.slist_append, "curl_slist_append") &&
                          library.bind(calls.slist_free_all, "curl_slist_free_all");
-            if (!bound || calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            if (!bound) {
                 ENGINE_ERROR("http: no transfer library: %s", library.error().c_str());
+                return nullptr;
+            }
+            if (CURLcode code = calls.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+                ENGINE_ERROR("http: the transfer library did not start: %s", calls.easy_strerror(code));
                 return nullptr;
             }
             return &calls;

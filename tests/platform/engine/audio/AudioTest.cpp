@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
+#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
@@ -83,6 +86,21 @@ TEST(Audio, EffectsPreloadedDuringTheStartAreLoadedLater) {
     EXPECT_EQ(engine::missingAssetCount(), missingBefore) << "not yet looked for";
     audio.setEffectsVolume(0.5f);
     EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "looked for once the mixer is wanted";
+}
+
+// A run that draws no frame, as the driver's between its shots, still loads them after a while of frames.
+TEST(Audio, EffectsPreloadedInARunThatDrawsNothingAreLoadedAfterSomeFrames) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::TempDir dir;
+    engine::Files::instance().setResourceRoot(dir.path().string());
+    const int missingBefore = engine::missingAssetCount();
+    Audio::instance().preloadEffect("sound/absent.wav");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine::missingAssetCount() == missingBefore && std::chrono::steady_clock::now() < deadline) {
+        engine::drainEngineThread();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1);
 }
 
 TEST(Audio, PlaysOnADevice) {
