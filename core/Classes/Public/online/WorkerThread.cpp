@@ -12,6 +12,8 @@ std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{kStopWait.count()};
 
 }  // namespace
 
+thread_local WorkerThread::Shared* WorkerThread::s_ownThread = nullptr;
+
 void WorkerThread::setStopWait(std::chrono::milliseconds wait) {
     s_stopWaitMs = wait.count();
 }
@@ -20,8 +22,10 @@ void WorkerThread::start(std::function<void(WorkerThread&)> body) {
     if (_thread.joinable()) return;
     _running = true;
     _shared = std::make_shared<Shared>();
+    _shared->owner = this;
     _shared->sockets = std::make_shared<CSWL_Signal>();
     _thread = std::thread([this, shared = _shared, body = std::move(body)] {
+        s_ownThread = shared.get();
         {
             CSWL_StopScope scope(shared->sockets);
             body(*this);
@@ -32,15 +36,24 @@ void WorkerThread::start(std::function<void(WorkerThread&)> body) {
     });
 }
 
+bool WorkerThread::running() const {
+    if (Shared* own = ownThread()) return !own->stopAsked;
+    return _running;
+}
+
 void WorkerThread::sleepFor(std::chrono::milliseconds duration) {
-    std::unique_lock<std::mutex> lock(_shared->lock);
-    _shared->changed.wait_for(lock, duration, [this] { return !_running; });
+    // The body's own thread sleeps on its own state, which a later start does not replace.
+    Shared* own = ownThread();
+    Shared& shared = own ? *own : *_shared;
+    std::unique_lock<std::mutex> lock(shared.lock);
+    shared.changed.wait_for(lock, duration, [&shared] { return shared.stopAsked.load(); });
 }
 
 bool WorkerThread::stop() {
     {
         std::lock_guard<std::mutex> lock(_shared->lock);
         _running = false;
+        _shared->stopAsked = true;
         _shared->changed.notify_all();
     }
     if (_shared->sockets) _shared->sockets->Raise();

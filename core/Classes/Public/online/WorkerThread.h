@@ -27,7 +27,9 @@ public:
 
     /// Starts `body(*this)` unless a thread runs; the body loops while `running()` and sleeps through `sleepFor`.
     void start(std::function<void(WorkerThread&)> body);
-    bool running() const { return _running; }
+    /// On the worker's own thread, whether that thread may go on: false once a stop has asked it to end, also
+    /// after it was let go and the worker started again. Elsewhere, whether the worker runs.
+    bool running() const;
     bool started() const { return _thread.joinable(); }
     /// Sleeps up to `duration`, less when the worker is asked to stop.
     void sleepFor(std::chrono::milliseconds duration);
@@ -37,12 +39,17 @@ public:
     static void setStopWait(std::chrono::milliseconds wait);
 
 private:
+    // One for each thread started: a thread let go keeps its own, so a later start gives it no new life.
     struct Shared {
         std::mutex lock;
         std::condition_variable changed;
+        const WorkerThread* owner = nullptr;
+        std::atomic<bool> stopAsked{false};
         bool finished = false;
         std::shared_ptr<CSWL_Signal> sockets;
     };
+    static thread_local Shared* s_ownThread;  // set on each worker's thread, for its whole life
+    Shared* ownThread() const { return s_ownThread && s_ownThread->owner == this ? s_ownThread : nullptr; }
 
     std::atomic<bool> _running{false};
     std::shared_ptr<Shared> _shared = std::make_shared<Shared>();

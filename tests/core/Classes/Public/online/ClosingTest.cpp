@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -114,6 +115,54 @@ TEST(Closing, LookupsHeldByAResolverThatNeverAnswersDoNotHoldTheClose) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_TRUE(resolver.restore());
     settings.reset();
+}
+
+// A worker let go and then started again, as a second start of the app in one process does: once the old thread is
+// free it sees its stop and ends, beside the new one.
+TEST(Closing, AWorkerLetGoEndsWhenFreedEvenAfterTheWorkerStartsAgain) {
+    ns_common::WorkerThread::setStopWait(std::chrono::milliseconds(50));
+    ns_common::WorkerThread worker;
+    HeldCall held;
+    std::atomic<int> oldPasses{0};
+    std::atomic<bool> oldEnded{false};
+    worker.start([&](ns_common::WorkerThread& self) {
+        {
+            std::unique_lock lock(held.lock);
+            held.entered = true;
+            held.changed.notify_all();
+            held.changed.wait(lock, [&] { return held.released; });
+        }
+        while (self.running()) {
+            ++oldPasses;
+            self.sleepFor(std::chrono::milliseconds(5));
+        }
+        oldEnded = true;
+    });
+    {
+        std::unique_lock lock(held.lock);
+        ASSERT_TRUE(held.changed.wait_for(lock, std::chrono::seconds(5), [&] { return held.entered; }));
+    }
+    EXPECT_FALSE(worker.stop()) << "let go";
+    std::atomic<int> newPasses{0};
+    worker.start([&](ns_common::WorkerThread& self) {
+        while (self.running()) {
+            ++newPasses;
+            self.sleepFor(std::chrono::milliseconds(5));
+        }
+    });
+    {
+        std::lock_guard lock(held.lock);
+        held.released = true;
+    }
+    held.changed.notify_all();
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!oldEnded && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(oldEnded);
+    EXPECT_EQ(oldPasses, 0);
+    while (newPasses < 3 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(newPasses, 3) << "the new thread runs on";
+    EXPECT_TRUE(worker.stop());
+    ns_common::WorkerThread::setStopWait(std::chrono::seconds(10));
 }
 
 TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
