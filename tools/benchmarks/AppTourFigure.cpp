@@ -144,6 +144,7 @@ FigureValues measureTour() {
     // on both alike.
     double worst = 0, worstFrame = NAN, worstLayers = NAN;
     std::string worstScreen;
+    int measured = 0;  // a screen that cannot be made here (the more-games layer wants a server's list) is left out
     for (const std::string& screen : screens) {
         if (screen == "ThreeLayersScene") continue;
         // Each screen starts from the home screen alone, so that dialogs do not pile up over one another.
@@ -154,6 +155,7 @@ FigureValues measureTour() {
         const double layers = medianFrame(app, "ThreeLayersScene");
         std::cerr << "  " << screen << ": " << frame * 1000 << " ms against " << layers * 1000 << " ms, "
                   << app.residentMb() << " MB" << std::endl;
+        if (std::isfinite(frame) && std::isfinite(layers)) ++measured;
         if (std::isfinite(frame) && std::isfinite(layers) && frame / layers > worst) {
             worst = frame / layers;
             worstFrame = frame;
@@ -164,7 +166,8 @@ FigureValues measureTour() {
     app.ask("quit");
     const long appPeakKb = app.finish();
     std::filesystem::remove_all(data);
-    std::cerr << "slowest screen: " << worstScreen << " (" << screens.size() << " screens)" << std::endl;
+    std::cerr << "slowest screen: " << worstScreen << " (" << measured << " of " << screens.size() << " screens)"
+              << std::endl;
 
     Child bare({paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary});
     bare.readLine();  // its first frame is drawn
@@ -173,7 +176,7 @@ FigureValues measureTour() {
     return {{"frame_vs_three_layers.all_screens", worst},
             {"frame_vs_three_layers.all_screens.slowest_ms", worstFrame * 1000},
             {"frame_vs_three_layers.all_screens.three_layers_ms", worstLayers * 1000},
-            {"frame_vs_three_layers.all_screens.count", static_cast<double>(screens.size())},
+            {"frame_vs_three_layers.all_screens.count", static_cast<double>(measured)},
             {"memory_over_bare_mb", (appPeakKb - barePeakKb) / 1024.0},
             {"memory_over_bare_mb.app_mb", appPeakKb / 1024.0},
             {"memory_over_bare_mb.bare_mb", barePeakKb / 1024.0}};

@@ -15,6 +15,7 @@
 
 #include "HostSettings.h"
 #include "dialogs/GameReputationLayer.h"
+#include "online/CCheckUpdateLevels.h"
 #include "online/CGameBaseInfo.h"
 #include "online/KruCommonParamGet.h"
 #include "online/RemoteFetch.h"
@@ -115,6 +116,42 @@ TEST(Closing, LookupsHeldByAResolverThatNeverAnswersDoNotHoldTheClose) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_TRUE(resolver.restore());
     settings.reset();
+}
+
+// Two workers held in host calls that ignore the stop: the close waits the stop wait once, not once for each.
+TEST(Closing, WorkersHeldByTheHostAreWaitedForSideBySide) {
+    support::TempDir dir;
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+    engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
+    auto* held = new HeldCall;  // left to the workers, which are let go
+    auto* entered = new std::atomic<int>{0};
+    ns_common::setRemoteGetter([held, entered](const std::string& url) {
+        if (url.find("ShareServer") == std::string::npos && url.find("/kru/aa/") == std::string::npos)
+            return ns_common::RemoteAnswer{true, 404, ""};
+        ++*entered;
+        std::unique_lock lock(held->lock);
+        held->changed.wait(lock, [&] { return held->released; });
+        return ns_common::RemoteAnswer{true, 404, ""};
+    });
+    ns_common::KruCommonParamGet::getInstance()->init();
+    ns_common::CCheckUpdateLevels::Instance()->CheckHasNewLevels("aa", "1");
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (*entered < 2 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(*entered, 2);
+
+    constexpr auto kWait = std::chrono::milliseconds(400);
+    ns_common::WorkerThread::setStopWait(kWait);
+    auto start = Clock::now();
+    ns_common::stopOnlineWorkers();
+    auto took = Clock::now() - start;
+    EXPECT_GE(took, kWait);
+    EXPECT_LT(took, kWait * 2 - std::chrono::milliseconds(100));
+    {
+        std::lock_guard lock(held->lock);
+        held->released = true;
+    }
+    held->changed.notify_all();
 }
 
 // A worker let go and then started again, as a second start of the app in one process does: once the old thread is
