@@ -206,6 +206,9 @@ void Renderer::flush() {
 void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
                         Color4B color) {
     auto& s = *_state;
+    // Premultiplied, a clear colour adds nothing and keeps everything: full-screen clear layers cost a whole frame's
+    // fill on a software rasteriser.
+    if (color.a == 0 && !_markingStencil) return;
     GLuint name = texture ? texture->glName() : 0;
     if (texture && !name) return;
     if (name != s.batchTexture && !s.batch.empty()) flush();
@@ -267,6 +270,7 @@ void Renderer::beginStencil(float alphaThreshold) {
         if (!std::exchange(warned, true)) ENGINE_WARN("clipping nested more than 8 deep");
         ++s.overflow;
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        _markingStencil = true;
         return;
     }
     unsigned bit = 1u << s.levels.size();
@@ -281,11 +285,23 @@ void Renderer::beginStencil(float alphaThreshold) {
     glUniform1f(s.threshold, alphaThreshold);
     s.levels.push_back({bit, false});
     ++_stencilDepth;
+    _markingStencil = true;
+}
+
+bool Renderer::clipCutsNothing(const Transform& transform, const Rect& rect) const {
+    const auto& s = *_state;
+    // With borders beside the design, full-frame drawing inside the clip reaches them, and the clip keeps it out.
+    if (!s.targets.empty() || _markingStencil || !(s.viewport == s.frame)) return false;
+    if (transform.b != 0 || transform.c != 0) return false;
+    const Rect covered = transform.applyToRect(rect);
+    return covered.minX() <= 0 && covered.minY() <= 0 && covered.maxX() >= s.design.width &&
+           covered.maxY() >= s.design.height;
 }
 
 void Renderer::useStencil(bool inverted) {
     auto& s = *_state;
     flush();
+    _markingStencil = false;
     if (s.overflow > 0) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (s.levels.empty() || s.overflow > 0) return;
     s.levels.back().inverted = inverted;
@@ -297,6 +313,7 @@ void Renderer::useStencil(bool inverted) {
 void Renderer::endStencil() {
     auto& s = *_state;
     flush();
+    _markingStencil = false;
     if (s.overflow > 0) {
         --s.overflow;
         return;

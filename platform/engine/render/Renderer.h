@@ -23,7 +23,8 @@ public:
     void endFrame();
 
     /// A textured quad: `quad` corners in the order bottom-left, bottom-right, top-left, top-right, in design units
-    /// after `transform`; `uv` likewise. `color` is straight alpha and is premultiplied here.
+    /// after `transform`; `uv` likewise. `color` is straight alpha and is premultiplied here. A clear quad changes no
+    /// pixel and is skipped, save while it marks a stencil.
     void drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4], Color4B color);
     /// Untextured triangles: x, y, r, g, b, a per vertex (premultiplied).
     void drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity = 1);
@@ -38,6 +39,9 @@ public:
     void useStencil(bool inverted);
     void endStencil();
     int stencilDepth() const { return _stencilDepth; }
+    /// Whether clipping to `rect` after `transform` would cut nothing away: an upright box over the whole frame, drawn
+    /// straight to the window. Such a clip need not mark a stencil.
+    bool clipCutsNothing(const Transform& transform, const Rect& rect) const;
 
     /// Redirects drawing into a framebuffer of that size; `end` restores what was before.
     void beginTarget(unsigned framebuffer, int width, int height);
@@ -58,6 +62,7 @@ private:
     void applyDrawingState();
     State* _state;
     int _stencilDepth = 0;
+    bool _markingStencil = false;  // between beginStencil and useStencil
     bool _fullFrame = false;
     int _drawCalls = 0;
 };

@@ -59,6 +59,11 @@ void Layout::visit(Renderer& renderer, const Transform& parent) {
     }
     const Size& size = getContentSize();
     Transform own = parent * nodeToParentTransform();
+    // A page as large as the screen, at rest, clips nothing: a stencil would cost a whole screen of fill for it.
+    if (renderer.clipCutsNothing(own, Rect(0, 0, size.width, size.height))) {
+        Widget::visit(renderer, parent);
+        return;
+    }
     renderer.beginStencil(1);
     renderer.drawRect(own, Rect(0, 0, size.width, size.height), Color4B(255, 255, 255, 255));
     renderer.useStencil(false);

@@ -23,6 +23,7 @@
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -510,6 +511,90 @@ TEST_F(ShowcaseTest, ClipsNestedPastTheStencilLevelsLeaveTheOuterOnesClipping) {
     EXPECT_TRUE(near(at(*shot, 300, 580), {255, 255, 255, 255}));
     EXPECT_TRUE(near(at(*shot, 100, 400), {255, 255, 255, 255}));
     EXPECT_TRUE(near(at(*shot, 10, 10), {255, 255, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// A clipping panel over the whole design with a full-frame picture in it: on a frame of the design's shape it clips
+// nothing and marks no stencil; beside borders it keeps the picture out of them.
+ui::Layout* screenPanel(Scene* scene) {
+    auto* panel = ui::Layout::create();
+    panel->setContentSize({720, 1280});
+    panel->setClippingEnabled(true);
+    auto* picture =
+        Sprite::createWithTexture(Texture::create(Image{720, 1280, std::vector<uint8_t>(720 * 1280 * 4, 255)}));
+    picture->setAnchorPoint({0, 0});
+    picture->setColor({40, 40, 200});
+    picture->setOpacity(128);
+    picture->setFullScreenDrawing(true);
+    panel->addChild(picture);
+    scene->addChild(panel);
+    return panel;
+}
+
+class FramedPanel : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::KeepAspect);
+        auto* scene = Scene::create();
+        screenPanel(scene);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, AScreenSizedClipStillKeepsFullFrameDrawingOutOfTheBorders) {
+    Application::setFactory([] { return std::make_unique<FramedPanel>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 768, .height = 1024, .driven = true, .window = false}));
+    runner.step(0, true);
+    ASSERT_TRUE(runner.screenshot(dir.file("framed.png")));
+    auto shot = readPng(dir.file("framed.png"));
+    ASSERT_TRUE(shot);
+    const uint8_t* border = shot->pixel(20, 500);
+    const uint8_t* inside = shot->pixel(384, 500);
+    EXPECT_GT(std::abs(inside[2] - border[2]), 40) << "the border is not painted";
+}
+
+// A clear layer over the whole screen draws nothing and costs no draw call; the same clear layer as a stencil still
+// marks its window.
+class ClearLayers : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        auto* scene = Scene::create();
+        scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+        auto* window = ColorLayer::create({0, 0, 0, 0}, 200, 200);
+        window->setPosition(260, 540);
+        auto* clip = ClipNode::create(window);
+        clip->addChild(ColorLayer::create({20, 160, 60, 255}));
+        scene->addChild(clip);
+        scene->addChild(ColorLayer::create({200, 30, 30, 0}));
+        screenPanel(scene);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+};
+
+TEST_F(ShowcaseTest, ClearLayersAndScreenSizedClipsCostNothingButAStencilStillMarks) {
+    Application::setFactory([] { return std::make_unique<ClearLayers>(); });
+    auto& runner = AppRunner::instance();
+    ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    runner.step(0, true);
+    const int drawn = Director::instance().renderer()->drawCalls();
+    ASSERT_TRUE(runner.screenshot(dir.file("clear.png")));
+    auto shot = readPng(dir.file("clear.png"));
+    ASSERT_TRUE(shot);
+    const uint8_t* green = at(*shot, 360, 640);
+    const uint8_t* white = at(*shot, 100, 400);
+    EXPECT_GT(green[1], 2 * green[0]) << "inside the clear window, under the half-clear blue";
+    EXPECT_GT(white[0], 120) << "outside it, under the clear layer and the blue";
+    EXPECT_GT(white[2], 200);
+    // The white ground, the clip's window, its green content and the blue picture: neither the clear layer nor the
+    // screen-sized panel's clip adds a call.
+    EXPECT_EQ(drawn, 4);
 }
 
 }  // namespace
