@@ -43,13 +43,14 @@ def level_word(doc, words):
     return doc
 
 
-def wide_digits(doc, chars, color=T.INK, outline=None, stretch=1.3):
+def wide_digits(doc, chars, color=T.INK, outline=None, stretch=1.3, height=0.86):
     """A digit atlas whose digits are widened towards the edges of their cells, so that a number of several digits
-    reads as one word rather than as spaced-out figures."""
+    reads as one word rather than as spaced-out figures. `height` is the font size against the cell's height; the
+    widened digits must keep clear of their cell's edges, or a neighbour's edge shows beside them."""
     cw = doc.width / len(chars)
     for i, c in enumerate(chars):
         cx = i * cw + cw / 2
-        glyph = svg.fit_text(c, (i * cw, 0, cw, doc.height), doc.height * 0.86, color, doc.lang, doc.height * 0.4,
+        glyph = svg.fit_text(c, (i * cw, 0, cw, doc.height), doc.height * height, color, doc.lang, doc.height * 0.4,
                              "bold", "middle", 1, outline)
         doc.add(group([glyph], transform=f"translate({cx:.2f} 0) scale({stretch} 1) translate({-cx:.2f} 0)"))
     return doc

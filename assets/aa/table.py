@@ -69,9 +69,11 @@ ASSETS += [
     image("CircleNumber.png", kit.digit_strip, (450, 60), chars="0123456789", color=T.WHITE, outline=(T.INK, 5)),
     image("All/Level.png", S.level_word, (160, 46), words=Words("aa.level")),
     image("All/LevelNumbers.png", S.wide_digits, (350, 46), chars="0123456789", color=T.INK_SOFT),
-    image("All/PassedNumbers.png", S.wide_digits, (260, 35), chars="0123456789", color=T.INK, stretch=1.15),
+    # The level buttons' numbers, as large as their cells allow.
+    image("All/PassedNumbers.png", S.wide_digits, (260, 35), chars="0123456789", color=T.INK, stretch=1.15,
+          height=0.96),
     image("All/UnPassedNumbers.png", S.wide_digits, (240, 32), chars="0123456789", color=T.INK_SOFT,
-          stretch=1.15),
+          stretch=1.15, height=0.96),
     image("Alive/WhiteNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
     image("Alive/RedNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.CORAL_DEEP),
     image("All/Home.png", kit.round_button, (86, 86), icon=Icon.HOME, color=T.BALLS[2]),
