@@ -22,7 +22,8 @@ public:
     /// Copies the record for the writer thread and returns at once; a newer call replaces one not yet written.
     bool Write_v2(const void* data, int n, bool scramble);
     /// Writes now a record that `Write_v2` handed over and the writer has not written yet, as the destructor does,
-    /// for an owner that is never destroyed; the object stays in use. True when nothing was left to write.
+    /// for an owner that is never destroyed; the object stays in use. False when a record was left and could not be
+    /// written.
     bool Flush();
     /// The record in a new buffer of n + 1 bytes ended by a zero byte; the caller frees it with `ReleaseBuff`.
     /// A pending `Write_v2` is read as if it were written. False, with no buffer, when there is no whole record.

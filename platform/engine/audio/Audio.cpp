@@ -91,15 +91,16 @@ struct Audio::State {
     std::map<std::string, Mix_Chunk*> effects;
     unsigned nextId = 1;
     float effectsVolume = 1;
-    static constexpr int kFramesBeforeLoading = 60;
-    int framesWaited = 0;
+    static constexpr unsigned long long kFramesBeforeLoading = 60;
 
     // Loads the mixer on a worker once the first frame is drawn, or after about a second of frames in a run that
-    // draws none (the driver draws only for a shot). The loading holds the dynamic loader's lock throughout, which
+    // draws none (the driver draws only for a shot). Frames are counted, not the passes over the engine thread's
+    // tasks, which the driver also makes between frames. The loading holds the dynamic loader's lock throughout, which
     // each new thread and each first call of a native method also wait for, and the app's start makes many of both.
     void startLoading() {
         if (settled || loading.valid()) return;
-        if (Director::instance().drawnFrameCount() == 0 && ++framesWaited < kFramesBeforeLoading) {
+        const Director& director = Director::instance();
+        if (director.drawnFrameCount() == 0 && director.frameCount() < kFramesBeforeLoading) {
             runOnEngineThread([this] { startLoading(); });
             return;
         }

@@ -9,6 +9,7 @@
 
 #include "base/EngineThread.h"
 #include "base/Log.h"
+#include "scene/Director.h"
 #include "storage/Files.h"
 #include "support/TempDir.h"
 
@@ -88,19 +89,27 @@ TEST(Audio, EffectsPreloadedDuringTheStartAreLoadedLater) {
     EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "looked for once the mixer is wanted";
 }
 
-// A run that draws no frame, as the driver's between its shots, still loads them after a while of frames.
+// A run that draws no frame, as the driver's between its shots, still loads them after a while of frames. The
+// driver's commands run the engine thread's tasks between frames too; those passes are no frames.
 TEST(Audio, EffectsPreloadedInARunThatDrawsNothingAreLoadedAfterSomeFrames) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     support::TempDir dir;
     engine::Files::instance().setResourceRoot(dir.path().string());
     const int missingBefore = engine::missingAssetCount();
     Audio::instance().preloadEffect("sound/absent.wav");
+    auto& director = engine::Director::instance();
+    for (int i = 0; i < 200; ++i) engine::drainEngineThread();
+    director.frame(1 / 60.f, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    director.frame(1 / 60.f, false);
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore) << "two frames are not a while";
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (engine::missingAssetCount() == missingBefore && std::chrono::steady_clock::now() < deadline) {
-        engine::drainEngineThread();
+        director.frame(1 / 60.f, false);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1);
+    EXPECT_EQ(director.drawnFrameCount(), 0u);
 }
 
 TEST(Audio, PlaysOnADevice) {
