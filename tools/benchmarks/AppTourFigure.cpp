@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -166,8 +167,9 @@ FigureValues measureTour() {
     app.ask("quit");
     const long appPeakKb = app.finish();
     std::filesystem::remove_all(data);
-    std::cerr << "slowest screen: " << worstScreen << " (" << measured << " of " << screens.size() << " screens)"
-              << std::endl;
+    const size_t tried = screens.size() - std::count(screens.begin(), screens.end(), "ThreeLayersScene");
+    std::cerr << "slowest screen: " << worstScreen << " (" << measured << " of " << tried << " screens)" << std::endl;
+    if (measured == 0) worst = NAN;  // nothing measured is no figure
 
     Child bare({paths.java, "-cp", paths.bareJar, "org.hollowpike.bench.BareWindow", paths.bareLibrary});
     bare.readLine();  // its first frame is drawn

@@ -198,8 +198,9 @@ TEST(Closing, AWorkerLetGoEndsWhenFreedEvenAfterTheWorkerStartsAgain) {
     EXPECT_EQ(oldPasses, 0);
     while (newPasses < 3 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(newPasses, 3) << "the new thread runs on";
-    EXPECT_TRUE(worker.stop());
+    // The new thread uses this frame's variables, so it is waited for however slow the machine.
     ns_common::WorkerThread::setStopWait(std::chrono::seconds(10));
+    EXPECT_TRUE(worker.stop());
 }
 
 TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
