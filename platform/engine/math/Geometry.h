@@ -130,6 +130,14 @@ struct Transform {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
+    /// Whether `r` after the map is an upright box over the whole of (0, 0) to `area`.
+    bool coversUpright(const Rect& r, const Size& area) const {
+        if (b != 0 || c != 0) return false;
+        const Rect covered = applyToRect(r);
+        return covered.minX() <= 0 && covered.minY() <= 0 && covered.maxX() >= area.width &&
+               covered.maxY() >= area.height;
+    }
+
     static constexpr Transform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static constexpr Transform scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     /// Clockwise by `degrees`, as nodes turn.

@@ -292,10 +292,7 @@ bool Renderer::clipCutsNothing(const Transform& transform, const Rect& rect) con
     const auto& s = *_state;
     // With borders beside the design, full-frame drawing inside the clip reaches them, and the clip keeps it out.
     if (!s.targets.empty() || _markingStencil || !(s.viewport == s.frame)) return false;
-    if (transform.b != 0 || transform.c != 0) return false;
-    const Rect covered = transform.applyToRect(rect);
-    return covered.minX() <= 0 && covered.minY() <= 0 && covered.maxX() >= s.design.width &&
-           covered.maxY() >= s.design.height;
+    return transform.coversUpright(rect, s.design);
 }
 
 void Renderer::useStencil(bool inverted) {

@@ -23,10 +23,8 @@ void ColorLayer::draw(Renderer& renderer, const Transform& transform) {
     const Size& size = getContentSize();
     // A layer over the whole design is a backdrop or a shade: where the design keeps its aspect it covers the
     // borders too, as the same layer does on a frame of the design's own shape.
-    const Rect covered = transform.applyToRect({0, 0, size.width, size.height});
-    const Size design = Director::instance().getVisibleSize();
-    const bool backdrop = !renderer.isFullFrame() && transform.b == 0 && transform.c == 0 && covered.minX() <= 0 &&
-                          covered.minY() <= 0 && covered.maxX() >= design.width && covered.maxY() >= design.height;
+    const bool backdrop = !renderer.isFullFrame() && transform.coversUpright({0, 0, size.width, size.height},
+                                                                             Director::instance().getVisibleSize());
     if (backdrop) renderer.setFullFrame(true);
     renderer.drawRect(transform, {0, 0, size.width, size.height}, Color4B(getDisplayedColor(), getDisplayedOpacity()));
     if (backdrop) renderer.setFullFrame(false);
