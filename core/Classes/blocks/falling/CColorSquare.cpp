@@ -46,7 +46,7 @@ void CColorSquare::SetColorAndProperty(int colour, int property) {
 void CColorSquare::SetIconByColorAndProperty(int colour, int) {
     setTexture(pictureOf(colour));
     const float width = getContentSize().width;
-    if (width > 0) setScale(kSize / width);
+    if (width > 0) setScale(g_SizeColorSquare.width / width);
 }
 
 void CColorSquare::SetProperty(int property) {

@@ -2,13 +2,14 @@
 
 #include "scene/Sprite.h"
 
+/// The size every block of the colour-blocks game is drawn at; cells stand 2 apart.
+inline const engine::Size g_SizeColorSquare{74, 74};
+
 /// A block of the colour-blocks game as drawn: its colour (0 to 5, pictures "cell/1.png" to "cell/6.png"), its
 /// property (what it clears when removed), the cell it was last put in and its removal mark. It is always shown
 /// 74 design units wide.
 class CColorSquare : public engine::Sprite {
 public:
-    static constexpr float kSize = 74;
-
     static CColorSquare* create(int colour, int property) { return engine::make<CColorSquare>(colour, property); }
     /// A random colour 0 to 5 and a random property from {0, 1, 2, 3}.
     static CColorSquare* create();

@@ -48,6 +48,10 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kJumpSeconds = 0.24f;
 constexpr float kJumpHeight = 90;
 constexpr int kBlockZ = 4;
+// The coin counter's panel: a translucent plum band, wide enough for the coin and five digits.
+constexpr engine::Color3B kCoinPanelColour{71, 44, 90};
+constexpr unsigned char kCoinPanelOpacity = 128;
+constexpr float kCoinPanelWidth = 160;
 
 engine::Size visible() {
     return engine::Director::instance().getVisibleSize();
@@ -106,7 +110,7 @@ void CFallSquareScene::onKeyReleased(int keyCode, engine::KeyListener*) {
 bool CFallSquareLayer::init() {
     if (!Layer::init()) return false;
     setName(kLayerName);
-    _best = store().getInt(kBestKey, 0);
+    _best = ReadBestScore();
     _sound = BlocksConfig::instance().getSoundState();
     playBackGroundAudio();
     controlCancel();
@@ -149,12 +153,7 @@ void CFallSquareLayer::InitUi() {
     auto* pause = CScaleBtn::create("main/ico_stop.png");
     pause->setPosition({size.width / 2 - 240, size.height - 80});
     pause->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Ended || _paused || _over) return;
-        _paused = true;
-        if (CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1)) {
-            dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CFallSquareLayer::PauseCallback));
-            if (getParent()) getParent()->addChild(dialog, 100);
-        }
+        if (type == engine::ui::TouchEventType::Ended) openPause();
     });
     addChild(pause, 3);
     auto* help = CScaleBtn::create("main/ico_about.png");
@@ -211,9 +210,8 @@ void CFallSquareLayer::InitUi() {
     addChild(_warning, 3);
 
     _layoutCoin = engine::ui::Layout::create();
-    // The pill of the other block games' coin counters, rather than a flat tint.
-    _layoutCoin->setBackgroundImage("StackGame/CTGcoinbar.png");
-    _layoutCoin->setContentSize({160, 44});
+    _layoutCoin->setBackgroundColor(kCoinPanelColour, kCoinPanelOpacity);
+    _layoutCoin->setContentSize({kCoinPanelWidth, 44});
     _layoutCoin->setPosition(size.width / 2 + 180, size.height - 44 - 57);
     addChild(_layoutCoin, 3);
     auto* gold = engine::Sprite::create("main/ico_gold.png");
@@ -227,10 +225,7 @@ void CFallSquareLayer::InitUi() {
 
     _cells = engine::Node::create();
     addChild(_cells, kBlockZ);
-    for (int col = 0; col < FallBoard::kCols; ++col) {
-        _groupSprites[col] = CColorSquare::create(0, 0);
-        _cells->addChild(_groupSprites[col], kBlockZ);
-    }
+    InitColorGroup();
 
     const std::string dropName0 = std::string("0_") + kDropPicture;
     const std::string dropName1 = std::string("1_") + kDropPicture;
@@ -259,6 +254,23 @@ void CFallSquareLayer::InitUi() {
     const int layout = BlocksConfig::instance().getPlayMode();
     SetPlayMode(layout);
     placeRowLabels(layout);
+}
+
+void CFallSquareLayer::InitColorGroup() {
+    for (int col = 0; col < FallBoard::kCols; ++col) {
+        _groupSprites[col] = CColorSquare::create(0, 0);
+        if (_groupSprites[col]) _cells->addChild(_groupSprites[col], kBlockZ);
+    }
+}
+
+void CFallSquareLayer::openPause() {
+    if (_paused || _over) return;
+    _paused = true;
+    if (CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1)) {
+        dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CFallSquareLayer::PauseCallback));
+        // The dialog keeps the z it was made with: just above this layer.
+        if (getParent()) getParent()->addChild(dialog);
+    }
 }
 
 void CFallSquareLayer::SetPlayMode(int layout) {
@@ -291,19 +303,19 @@ void CFallSquareLayer::placeRowLabels(int layout) {
     // Beside the kept rows, on the side away from the buttons of layout 0.
     for (int row = 0; row < FallBoard::kKeptRows; ++row) {
         if (!_rowLabels[row]) continue;
-        const float x = layout == 0 ? cellCentre(row, FallBoard::kCols).x - 10 : cellCentre(row, -1).x + 10;
-        _rowLabels[row]->setPosition(x, cellCentre(row, 0).y);
+        const float x = layout == 0 ? CalcPostionByXY(row, FallBoard::kCols).x - 10 : CalcPostionByXY(row, -1).x + 10;
+        _rowLabels[row]->setPosition(x, CalcPostionByXY(row, 0).y);
     }
 }
 
-engine::Vec2 CFallSquareLayer::cellCentre(int row, int col) const {
+engine::Vec2 CFallSquareLayer::CalcPostionByXY(int row, int col) const {
     return {visible().width / 2 - 190 + kPitch * col, 179 + kPitch * row};
 }
 
 CColorSquare* CFallSquareLayer::makeBlock(const FallBlock& block, int row, int col) {
     auto* sprite = CColorSquare::create(block.colour, block.property);
     sprite->setCell(row, col);
-    sprite->setPosition(cellCentre(row, col));
+    sprite->setPosition(CalcPostionByXY(row, col));
     _cells->addChild(sprite, kBlockZ);
     return sprite;
 }
@@ -314,9 +326,24 @@ void CFallSquareLayer::showGroup() {
         if (!sprite) continue;
         sprite->SetColorAndProperty(_current[col].colour, _current[col].property);
         _groupRows[col] = kGroupRow;
-        sprite->setPosition(cellCentre(kGroupRow, col));
+        sprite->setPosition(CalcPostionByXY(kGroupRow, col));
         sprite->setVisible(!_over);
     }
+}
+
+void CFallSquareLayer::LeftTransColorGroup() {
+    FallBoard::turnLeft(_current);
+    showGroup();
+}
+
+void CFallSquareLayer::RightTransColorGroup() {
+    FallBoard::turnRight(_current);
+    showGroup();
+}
+
+void CFallSquareLayer::SetNextColorGroupToCur() {
+    _current = _next;
+    showGroup();
 }
 
 void CFallSquareLayer::controlDown(Control control) {
@@ -328,11 +355,9 @@ void CFallSquareLayer::controlDown(Control control) {
 void CFallSquareLayer::controlUp(Control control) {
     if (!_paused && !_over) {
         if (control == kTurnLeft && _holdLeft > 0) {
-            FallBoard::turnLeft(_current);
-            showGroup();
+            LeftTransColorGroup();
         } else if (control == kTurnRight && _holdRight > 0) {
-            FallBoard::turnRight(_current);
-            showGroup();
+            RightTransColorGroup();
         } else if (control == kDrop && _holdDrop > 0 && !busy() && _rowCounter >= 0) {
             drop();
         }
@@ -349,7 +374,7 @@ int CFallSquareLayer::MoveDown(int counter) {
             continue;
         }
         _groupRows[col] = counter - 1;
-        if (_groupSprites[col]) _groupSprites[col]->setPosition(cellCentre(counter - 1, col));
+        if (_groupSprites[col]) _groupSprites[col]->setPosition(CalcPostionByXY(counter - 1, col));
     }
     return blocked;
 }
@@ -383,7 +408,7 @@ void CFallSquareLayer::ArrangeMatrix() {
         from = nullptr;
         _sprites[move.to.row][move.to.col] = sprite;
         if (sprite) sprite->setCell(move.to.row, move.to.col);
-        if (sprite) sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(move.to.row, move.to.col)));
+        if (sprite) sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(move.to.row, move.to.col)));
     }
 }
 
@@ -411,8 +436,8 @@ void CFallSquareLayer::DestroyMatrixByFlag() {
         }
     }
     const int gone = _board.removeMarked();
-    if (gone >= 3) showGainPopup(this, FallBoard::removalGain(gone), cellCentre(3, 3));
-    _scoreLabel->setString(std::to_string(_board.score()));
+    // The score label waits for the end of the turn, where it changes together with the best score.
+    if (gone >= 3) showGainPopup(this, FallBoard::removalGain(gone), CalcPostionByXY(3, 3));
 }
 
 bool CFallSquareLayer::TinkerUpMatrix() {
@@ -423,16 +448,19 @@ bool CFallSquareLayer::TinkerUpMatrix() {
     CColorSquare* sprite = from;
     from = nullptr;
     _sprites[path.back().row][path.back().col] = sprite;
-    if (!sprite) return true;
+    if (sprite) TinkerUpXY(sprite, path);
+    return true;
+}
+
+void CFallSquareLayer::TinkerUpXY(CColorSquare* sprite, const std::vector<FallCell>& path) {
     sprite->setCell(path.back().row, path.back().col);
     // One hop a column, each ending with the slide sound, while a lower neighbour is left.
     std::vector<engine::Action*> hops;
     for (size_t k = 1; k < path.size(); ++k) {
-        hops.push_back(BlockJump::create(kJumpSeconds, cellCentre(path[k].row, path[k].col), kJumpHeight));
+        hops.push_back(BlockJump::create(kJumpSeconds, CalcPostionByXY(path[k].row, path[k].col), kJumpHeight));
         hops.push_back(engine::CallFunc::create([this] { playAudio(kSoundSelect); }));
     }
     sprite->runAction(engine::Sequence::create(hops));
-    return true;
 }
 
 bool CFallSquareLayer::anyRunning(const SpriteRow* rows, size_t count) {
@@ -449,28 +477,27 @@ void CFallSquareLayer::update(float) {
     if (_holdDrop == 0) {
         int* held = _holdRight > 0 ? &_holdRight : _holdLeft > 0 ? &_holdLeft : nullptr;
         if (held && ++*held > 9) {
-            if (held == &_holdRight) {
-                FallBoard::turnRight(_current);
-            } else {
-                FallBoard::turnLeft(_current);
-            }
             *held = 1;
-            showGroup();
+            if (held == &_holdRight) {
+                RightTransColorGroup();
+            } else {
+                LeftTransColorGroup();
+            }
         }
     }
     runPendingStep();
-    _level = FallBoard::levelFor(_rowsDealt);
+    _level = CalcLevel();
 }
 
 void CFallSquareLayer::runPendingStep() {
     if (_pendMatch) {
-        if (matrixRunning()) return;
+        if (!IsMatrixActionOver()) return;
         _pendMatch = false;
         TraversalMatrix();
         return;
     }
     if (_pendRemove) {
-        if (matrixRunning()) return;
+        if (!IsMatrixActionOver()) return;
         _pendRemove = false;
         DestroyMatrixByFlag();
         if (_found) {
@@ -488,27 +515,26 @@ void CFallSquareLayer::runPendingStep() {
         return;
     }
     if (_pendSlump) {
-        if (matrixRunning()) return;
+        if (!IsMatrixActionOver()) return;
         _pendSlump = false;
         ArrangeMatrix();
         return;
     }
-    if (_pendRefill && !matrixRunning() && !hiddenRunning()) _pendRefill = false;
+    if (_pendRefill && IsMatrixActionOver() && !hiddenRunning()) _pendRefill = false;
 }
 
 void CFallSquareLayer::endTurn() {
     KeepMatrix();
     // Shown and stored even when the store was full: the turn that ended the game may have raised the best score.
-    UpdateUiShow(_board.rowCount() == 0 ? -1 : _board.hiddenCount());
+    UpdateUiShow(_board.CalcMatrixRowCount() == 0 ? -1 : _board.hiddenCount());
     if (_over) return;
-    _current = _next;
-    showGroup();
+    SetNextColorGroupToCur();
     ResetColorGroup(_next);
 }
 
 void CFallSquareLayer::KeepMatrix() {
     const int held = _board.hiddenCount();
-    const FallBoard::Keep keep = _board.keep();
+    const FallBoard::Keep keep = _board.KeepMatrix();
     if (keep.over) {
         GameOver();
         return;
@@ -526,7 +552,7 @@ void CFallSquareLayer::KeepMatrix() {
                 if (!sprite) continue;
                 sprite->setCell(row, col);
                 sprite->setVisible(true);
-                sprite->runAction(engine::MoveTo::create(kMoveSeconds, cellCentre(row, col)));
+                sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(row, col)));
             }
         }
         parkHidden();
@@ -541,7 +567,7 @@ void CFallSquareLayer::KeepMatrix() {
             for (int col = 0; col < FallBoard::kCols; ++col) {
                 if (!_sprites[row][col]) continue;
                 _sprites[row][col]->setCell(row, col);
-                _sprites[row][col]->setPosition(cellCentre(row, col));
+                _sprites[row][col]->setPosition(CalcPostionByXY(row, col));
             }
         }
         parkHidden();
@@ -557,7 +583,7 @@ void CFallSquareLayer::parkHidden() {
             if (!sprite) continue;
             sprite->stopAllActions();
             sprite->setVisible(false);
-            sprite->setPosition(cellCentre(-(held - k), col));
+            sprite->setPosition(CalcPostionByXY(-(held - k), col));
         }
     }
 }
@@ -565,7 +591,7 @@ void CFallSquareLayer::parkHidden() {
 void CFallSquareLayer::UpdateUiShow(int hidden) {
     if (_board.score() >= _best) {
         _best = _board.score();
-        store().setInt(kBestKey, _best);
+        SaveBestScore(_best);
     }
     _bestLabel->setString(std::to_string(_best));
     _scoreLabel->setString(std::to_string(_board.score()));
@@ -576,26 +602,32 @@ void CFallSquareLayer::UpdateUiShow(int hidden) {
     _coinLabel->setString(std::to_string(ns_common::MyUserHelper::getInstance()->getTotalUserGold()));
     _warning->setVisible(hidden >= 5);
     // The line marks how high the store has grown: at the bottom edge of board row 16 - hidden.
-    if (hidden >= 5) _warning->setPosition(visible().width / 2, cellCentre(16 - hidden, 0).y - kPitch / 2);
+    if (hidden >= 5) _warning->setPosition(visible().width / 2, CalcPostionByXY(16 - hidden, 0).y - kPitch / 2);
 }
 
-void CFallSquareLayer::clearSprites() {
-    for (SpriteRow& row : _sprites) {
+void CFallSquareLayer::DestroyMatrix(std::vector<SpriteRow>& rows) {
+    for (SpriteRow& row : rows) {
         for (CColorSquare*& sprite : row) {
             if (sprite) sprite->removeFromParent();
             sprite = nullptr;
         }
     }
-    for (SpriteRow& row : _hiddenSprites) {
-        for (CColorSquare* sprite : row) {
-            if (sprite) sprite->removeFromParent();
-        }
-    }
-    _hiddenSprites.clear();
+}
+
+int CFallSquareLayer::ReadBestScore() {
+    return store().getInt(kBestKey, 0);
+}
+
+void CFallSquareLayer::SaveBestScore(int best) {
+    store().setInt(kBestKey, best);
 }
 
 void CFallSquareLayer::NewGame() {
-    clearSprites();
+    std::vector<SpriteRow> shown(_sprites.begin(), _sprites.end());
+    DestroyMatrix(shown);
+    _sprites = {};
+    DestroyMatrix(_hiddenSprites);
+    _hiddenSprites.clear();
     _board.clear();
     _rowsDealt = 0;
     _pendMatch = _pendRemove = _pendSlump = _pendRefill = false;
@@ -607,7 +639,7 @@ void CFallSquareLayer::NewGame() {
     ResetColorGroup(_current);
     showGroup();
     controlCancel();
-    _level = FallBoard::levelFor(_rowsDealt);
+    _level = CalcLevel();
     UpdateUiShow(0);
     scheduleUpdate();
 }
@@ -619,7 +651,7 @@ void CFallSquareLayer::GameOver() {
     playAudio("sound/s_gameover.wav");
     const int score = _board.score();
     submitBlockScore(std::max(score, _best), score);
-    const int coins = FallBoard::coinsFor(score);
+    const int coins = AddCoin(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     for (CColorSquare* sprite : _groupSprites) {
         if (sprite) sprite->setVisible(false);
@@ -629,7 +661,7 @@ void CFallSquareLayer::GameOver() {
     over->setScore(score);
     over->setGold(coins);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CFallSquareLayer::PlayGameCallback));
-    if (getParent()) getParent()->addChild(over, 100);
+    if (getParent()) getParent()->addChild(over);
 }
 
 void CFallSquareLayer::PlayGameCallback(engine::Node*, void* code) {
@@ -662,11 +694,10 @@ void CFallSquareLayer::onBoardDrag(engine::Touch* touch) {
     const float down = std::fabs(step.y);
     if (across >= down && across > 9) {
         if (step.x < 0) {
-            FallBoard::turnLeft(_current);
+            LeftTransColorGroup();
         } else {
-            FallBoard::turnRight(_current);
+            RightTransColorGroup();
         }
-        showGroup();
     } else if (down > across && down >= 15) {
         if (MoveDown(_rowCounter) < FallBoard::kCols) _rowCounter = std::max(_rowCounter - 1, 0);
     }
@@ -675,19 +706,19 @@ void CFallSquareLayer::onBoardDrag(engine::Touch* touch) {
 void CFallSquareLayer::openGuide() {
     if (getChildByName(kGuideName)) return;
     CGuideUI* guide = CGuideUI::create(
-        "guide_fall",
-        [this] {
-            TovalinAd::showBanner(1);
-            if (engine::Node* shown = getChildByName(kGuideName)) shown->removeFromParent();
-            store().setBool(kGuideKey, false);
-            _paused = false;
-        },
-        "jpg", "");
+        "guide_fall", [this] { guideCallBack(); }, "jpg", "");
     if (!guide) return;
     _paused = true;
     TovalinAd::hideBanner();
     guide->setName(kGuideName);
     addChild(guide, 9999);
+}
+
+void CFallSquareLayer::guideCallBack() {
+    TovalinAd::showBanner(1);
+    if (engine::Node* shown = getChildByName(kGuideName)) shown->removeFromParent();
+    store().setBool(kGuideKey, false);
+    _paused = false;
 }
 
 void CFallSquareLayer::playAudio(const char* name) {

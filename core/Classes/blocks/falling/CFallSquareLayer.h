@@ -63,7 +63,17 @@ public:
     const FallBoard& board() const { return _board; }
     const std::array<FallBlock, FallBoard::kCols>& currentGroup() const { return _current; }
     /// The screen place of a board cell's centre; negative rows lie below the board.
-    engine::Vec2 cellCentre(int row, int col) const;
+    engine::Vec2 CalcPostionByXY(int row, int col) const;
+    engine::Vec2 CalcPostionByRowAndCol(int row, int col) const { return CalcPostionByXY(row, col); }
+    /// The waiting row turned one block to the left or to the right.
+    void LeftTransColorGroup();
+    void RightTransColorGroup();
+    /// No block of the board is still moving, shrinking or hopping.
+    bool IsMatrixActionOver() const { return !matrixRunning(); }
+    int CalcLevel() const { return FallBoard::CalcLevel(_rowsDealt); }
+    static int AddCoin(int score) { return FallBoard::AddCoin(score); }
+    static int ReadBestScore();
+    static void SaveBestScore(int best);
     /// The block drawn for a cell of the board, or null.
     CColorSquare* blockAt(int row, int col) const { return _sprites[row][col]; }
 
@@ -71,6 +81,14 @@ private:
     using SpriteRow = std::array<CColorSquare*, FallBoard::kCols>;
 
     void InitUi();
+    void InitColorGroup();
+    void SetNextColorGroupToCur();
+    void openPause();
+    void guideCallBack();
+    /// The hops of a sliding block along the cells it passes.
+    void TinkerUpXY(CColorSquare* sprite, const std::vector<FallCell>& path);
+    /// Takes every block of these rows off the screen.
+    static void DestroyMatrix(std::vector<SpriteRow>& rows);
     CColorSquare* makeBlock(const FallBlock& block, int row, int col);
     void showGroup();
     void ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& group);
@@ -96,7 +114,6 @@ private:
     void playAudio(const char* name);
     void playBackGroundAudio();
     void onBoardDrag(engine::Touch* touch);
-    void clearSprites();
 
     FallBoard _board;
     std::array<FallBlock, FallBoard::kCols> _current{};

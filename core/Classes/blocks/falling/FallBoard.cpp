@@ -38,6 +38,7 @@ std::array<bool, FallBoard::kCols> FallBoard::attach(const std::array<FallBlock,
 
 std::vector<FallMove> FallBoard::settle() {
     std::vector<FallMove> moves;
+    if (!CheckMatrix()) return moves;
     for (int col = 0; col < kCols; ++col) {
         int free = 0;
         for (int row = 0; row < kRows; ++row) {
@@ -53,31 +54,65 @@ std::vector<FallMove> FallBoard::settle() {
     return moves;
 }
 
-void FallBoard::collect(int row, int col, int colour, std::vector<FallCell>& group,
-                        std::array<std::array<bool, kCols>, kRows>& seen) const {
-    if (!inside(row, col) || seen[row][col] || !_cells[row][col] || _cells[row][col]->colour != colour) return;
+void FallBoard::Recursion(int row, int col, int colour, std::vector<FallCell>& group,
+                          std::array<std::array<bool, kCols>, kRows>& seen) const {
+    if (!CheckXY(row, col) || seen[row][col] || !_cells[row][col] || _cells[row][col]->colour != colour) return;
     seen[row][col] = true;
     group.push_back({row, col});
-    collect(row, col - 1, colour, group, seen);
-    collect(row, col + 1, colour, group, seen);
-    collect(row - 1, col, colour, group, seen);
-    collect(row + 1, col, colour, group, seen);
+    Recursion(row, col - 1, colour, group, seen);
+    Recursion(row, col + 1, colour, group, seen);
+    Recursion(row - 1, col, colour, group, seen);
+    Recursion(row + 1, col, colour, group, seen);
+}
+
+bool FallBoard::CheckMatrix() const {
+    for (const Row& row : _cells) {
+        for (const std::optional<FallBlock>& block : row) {
+            if (block && (block->colour < 0 || block->colour > 5 || block->property < 0 || block->property > 3)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void FallBoard::Destroy(const std::vector<FallCell>& group) {
+    for (FallCell c : group) _cells[c.row][c.col]->marked = true;
+}
+
+void FallBoard::AddDestroyXY(int row, int col) {
+    if (CheckXY(row, col) && _cells[row][col]) _cells[row][col]->marked = true;
+}
+
+void FallBoard::AddDestroyRow(int row) {
+    for (int c = 0; c < kCols; ++c) AddDestroyXY(row, c);
+}
+
+void FallBoard::AddDestroyCol(int col) {
+    for (int r = 0; r < kRows; ++r) AddDestroyXY(r, col);
+}
+
+void FallBoard::AddDestroy33(int row, int col) {
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) AddDestroyXY(row + dr, col + dc);
+    }
 }
 
 bool FallBoard::match() {
+    if (!CheckMatrix()) return false;
     bool found = false;
     std::array<std::array<bool, kCols>, kRows> seen{};
     for (int row = kRows - 1; row >= 0; --row) {
         for (int col = kCols - 1; col >= 0; --col) {
             if (!_cells[row][col] || seen[row][col]) continue;
             std::vector<FallCell> group;
-            collect(row, col, _cells[row][col]->colour, group, seen);
+            Recursion(row, col, _cells[row][col]->colour, group, seen);
             if (group.size() < 3) continue;
             const bool anyMarked =
                 std::any_of(group.begin(), group.end(), [&](FallCell c) { return _cells[c.row][c.col]->marked; });
             if (anyMarked) continue;
-            for (FallCell c : group) _cells[c.row][c.col]->marked = true;
-            addScore(static_cast<int>(group.size()));
+            Destroy(group);
+            AddScore(static_cast<int>(group.size()));
             found = true;
         }
     }
@@ -85,19 +120,10 @@ bool FallBoard::match() {
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kCols; ++col) {
             const std::optional<FallBlock>& block = _cells[row][col];
-            if (!block || !block->marked || block->property == 0) continue;
-            auto mark = [&](int r, int c) {
-                if (inside(r, c) && _cells[r][c]) _cells[r][c]->marked = true;
-            };
-            if (block->property == 1) {
-                for (int c = 0; c < kCols; ++c) mark(row, c);
-            } else if (block->property == 2) {
-                for (int r = 0; r < kRows; ++r) mark(r, col);
-            } else if (block->property == 3) {
-                for (int dr = -1; dr <= 1; ++dr) {
-                    for (int dc = -1; dc <= 1; ++dc) mark(row + dr, col + dc);
-                }
-            }
+            if (!block || !block->marked) continue;
+            if (block->property == 1) AddDestroyRow(row);
+            if (block->property == 2) AddDestroyCol(col);
+            if (block->property == 3) AddDestroy33(row, col);
         }
     }
     return found;
@@ -127,15 +153,15 @@ int heightOf(const std::array<FallBoard::Row, FallBoard::kRows>& cells, int col)
 }
 }  // namespace
 
-std::optional<FallCell> FallBoard::slumpTarget(int row, int col) const {
+std::optional<FallCell> FallBoard::IsTinkerUpXY(int row, int col) const {
     const int left = heightOf(_cells, col - 1);
     const int right = heightOf(_cells, col + 1);
     auto leftTarget = [&]() -> std::optional<FallCell> {
-        if (left < row && inside(left, col - 1)) return FallCell{left, col - 1};
+        if (left < row && CheckXY(left, col - 1)) return FallCell{left, col - 1};
         return std::nullopt;
     };
     auto rightTarget = [&]() -> std::optional<FallCell> {
-        if (right < row && inside(right, col + 1)) return FallCell{right, col + 1};
+        if (right < row && CheckXY(right, col + 1)) return FallCell{right, col + 1};
         return std::nullopt;
     };
     if (left <= right) {
@@ -149,10 +175,10 @@ std::optional<FallCell> FallBoard::slumpTarget(int row, int col) const {
 std::vector<FallCell> FallBoard::slumpOnce() {
     for (int row = kRows - 1; row >= 0; --row) {
         for (int col = 0; col < kCols; ++col) {
-            if (!_cells[row][col] || !slumpTarget(row, col)) continue;
+            if (!_cells[row][col] || !IsTinkerUpXY(row, col)) continue;
             std::vector<FallCell> path{{row, col}};
             FallCell at{row, col};
-            while (std::optional<FallCell> target = slumpTarget(at.row, at.col)) {
+            while (std::optional<FallCell> target = IsTinkerUpXY(at.row, at.col)) {
                 _cells[target->row][target->col] = _cells[at.row][at.col];
                 _cells[at.row][at.col].reset();
                 at = *target;
@@ -185,7 +211,7 @@ int FallBoard::resolve() {
     }
 }
 
-int FallBoard::rowCount() const {
+int FallBoard::CalcMatrixRowCount() const {
     int rows = 0;
     for (const Row& row : _cells) {
         if (std::none_of(row.begin(), row.end(), [](const auto& block) { return block.has_value(); })) break;
@@ -194,42 +220,62 @@ int FallBoard::rowCount() const {
     return rows;
 }
 
-void FallBoard::shiftRows(int by) {
-    std::array<Row, kRows> moved{};
-    for (int row = 0; row < kRows; ++row) {
-        const int to = row + by;
-        if (to >= 0 && to < kRows) moved[to] = _cells[row];
+void FallBoard::MoveUpMatrix(int rows) {
+    for (int row = kRows - 1; row >= 0; --row) {
+        _cells[row] = row - rows >= 0 ? _cells[row - rows] : Row{};
     }
-    _cells = moved;
 }
 
-FallBoard::Keep FallBoard::keep() {
-    Keep result;
-    const int rows = rowCount();
-    const int held = hiddenCount();
-    if (rows < kKeptRows) {
-        const int take = std::min(held, kKeptRows - rows);
-        if (take == 0) return result;
-        shiftRows(take);
-        for (int k = 0; k < take; ++k) _cells[k] = _hidden[held - take + k];
-        _hidden.resize(held - take);
-        result.shift = take;
-        result.broughtUp = take;
-    } else if (rows > kKeptRows) {
-        const int away = rows - kKeptRows;
-        if (held + away > kHiddenRows) {
-            result.over = true;
-            return result;
-        }
-        for (int k = 0; k < away; ++k) _hidden.push_back(_cells[k]);
-        shiftRows(-away);
-        result.shift = -away;
-        result.storedAway = away;
+void FallBoard::MoveDownMatrix(int rows) {
+    for (int row = 0; row < kRows; ++row) {
+        _cells[row] = row + rows < kRows ? _cells[row + rows] : Row{};
     }
+}
+
+void FallBoard::CopyFromHideMatrix(int count) {
+    const int held = hiddenCount();
+    for (int k = 0; k < count; ++k) _cells[k] = _hidden[held - count + k];
+    _hidden.resize(held - count);
+}
+
+void FallBoard::CopyToHideMatrix(int count) {
+    for (int k = 0; k < count; ++k) _hidden.push_back(_cells[k]);
+}
+
+FallBoard::Keep FallBoard::MakeUp() {
+    Keep result;
+    const int take = std::min(hiddenCount(), kKeptRows - CalcMatrixRowCount());
+    if (take <= 0) return result;
+    MoveUpMatrix(take);
+    CopyFromHideMatrix(take);
+    result.shift = take;
+    result.broughtUp = take;
     return result;
 }
 
-void FallBoard::addScore(int size) {
+FallBoard::Keep FallBoard::GoDown() {
+    Keep result;
+    const int away = CalcMatrixRowCount() - kKeptRows;
+    if (hiddenCount() + away > kHiddenRows) {
+        result.over = true;
+        return result;
+    }
+    CopyToHideMatrix(away);
+    MoveDownMatrix(away);
+    result.shift = -away;
+    result.storedAway = away;
+    return result;
+}
+
+FallBoard::Keep FallBoard::KeepMatrix() {
+    if (!CheckMatrix()) return {};
+    const int rows = CalcMatrixRowCount();
+    if (rows < kKeptRows) return MakeUp();
+    if (rows > kKeptRows) return GoDown();
+    return {};
+}
+
+void FallBoard::AddScore(int size) {
     _score += groupPoints(size);
 }
 
@@ -242,6 +288,6 @@ int FallBoard::removalGain(int removed) {
     return groupPoints(removed);
 }
 
-int FallBoard::levelFor(int rowsDealt) {
-    return std::min(rowsDealt / kLevelRows + 1, kTopLevel);
+int FallBoard::CalcLevel(int rowsDealt) {
+    return std::min(rowsDealt / sc_level + 1, kTopLevel);
 }

@@ -35,14 +35,20 @@ public:
     static constexpr int kCols = 6;
     static constexpr int kHiddenRows = 11;
     static constexpr int kKeptRows = 5;
-    static constexpr int kLevelRows = 16;
+    /// Rows dealt per level.
+    static constexpr int sc_level = 16;
     static constexpr int kTopLevel = 6;
 
     using Row = std::array<std::optional<FallBlock>, kCols>;
 
     const std::optional<FallBlock>& at(int row, int col) const { return _cells[row][col]; }
     void set(int row, int col, std::optional<FallBlock> block) { _cells[row][col] = block; }
-    static bool inside(int row, int col) { return row >= 0 && row < kRows && col >= 0 && col < kCols; }
+    static bool CheckXY(int row, int col, int rows = kRows, int cols = kCols) {
+        return row >= 0 && row < rows && col >= 0 && col < cols;
+    }
+    /// Every block has a colour 0 to 5 and a property 0 to 3; the gravity, matching and store steps do nothing
+    /// on a board that fails this.
+    bool CheckMatrix() const;
 
     /// Rows in the store below the board; row `hiddenCount() - 1` lies just under row 0.
     int hiddenCount() const { return static_cast<int>(_hidden.size()); }
@@ -71,7 +77,7 @@ public:
     int removeMarked();
 
     /// Where the block at (row, col) would slide: the lower neighbouring column first, the left on a tie.
-    std::optional<FallCell> slumpTarget(int row, int col) const;
+    std::optional<FallCell> IsTinkerUpXY(int row, int col) const;
     /// Slides the first block (from the top down, then from the left) that hangs over a lower neighbour, again and
     /// again while it still does. Answers the cells it passed through, starting where it was, or empty.
     std::vector<FallCell> slumpOnce();
@@ -81,7 +87,7 @@ public:
     int resolve();
 
     /// Rows from the bottom that hold a block, up to the first empty one.
-    int rowCount() const;
+    int CalcMatrixRowCount() const;
 
     /// What keeping the stack at five rows did.
     struct Keep {
@@ -91,21 +97,38 @@ public:
         int broughtUp = 0;
         int storedAway = 0;
     };
-    Keep keep();
+    Keep KeepMatrix();
+    /// Fewer than five rows: brings rows up from the store, as many as it holds up to five.
+    Keep MakeUp();
+    /// More than five rows: the rows over five go into the store, or the game is over when it cannot take them.
+    Keep GoDown();
 
     int score() const { return _score; }
     void setScore(int score) { _score = score; }
-    void addScore(int size);
+    void AddScore(int size);
     static int groupPoints(int size);
     /// The gain a removal shows: 15 for three blocks, 5 for each block and 5 more for more.
     static int removalGain(int removed);
-    static int levelFor(int rowsDealt);
-    static int coinsFor(int score) { return score / 1000; }
+    static int CalcLevel(int rowsDealt);
+    static int AddCoin(int score) { return score / 1000; }
 
 private:
-    void collect(int row, int col, int colour, std::vector<FallCell>& group,
-                 std::array<std::array<bool, kCols>, kRows>& seen) const;
-    void shiftRows(int by);
+    /// Gathers the group of one colour through (row, col), looking left, right, below and above.
+    void Recursion(int row, int col, int colour, std::vector<FallCell>& group,
+                   std::array<std::array<bool, kCols>, kRows>& seen) const;
+    /// Marks a group for removal.
+    void Destroy(const std::vector<FallCell>& group);
+    /// The property sweep: a marked block clears its row, its column or the eight cells around it.
+    void AddDestroyXY(int row, int col);
+    void AddDestroyRow(int row);
+    void AddDestroyCol(int col);
+    void AddDestroy33(int row, int col);
+    void MoveUpMatrix(int rows);
+    void MoveDownMatrix(int rows);
+    /// The store's top `count` rows become board rows 0 to count - 1.
+    void CopyFromHideMatrix(int count);
+    /// Board rows 0 to count - 1 go on top of the store.
+    void CopyToHideMatrix(int count);
 
     std::array<Row, kRows> _cells{};
     std::vector<Row> _hidden;

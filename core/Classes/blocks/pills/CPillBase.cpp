@@ -4,9 +4,8 @@
 #include "pills/CPillRes.h"
 
 namespace {
-constexpr float kCellSize = 42;
 constexpr float kGap = 2;
-constexpr float kPitch = kCellSize + kGap;
+const float kPitch = g_PillResSize.width + kGap;
 }  // namespace
 
 bool CPillBase::init(int row, int col) {
@@ -19,7 +18,7 @@ bool CPillBase::init(int row, int col) {
 }
 
 engine::Vec2 CPillBase::CalcPosBy(int i, int j) {
-    return {kCellSize / 2 + j * kPitch + kGap, kCellSize / 2 + i * kPitch + kGap};
+    return {g_PillResSize.width / 2 + j * kPitch + kGap, g_PillResSize.height / 2 + i * kPitch + kGap};
 }
 
 void CPillBase::InitMatrix(int rows, int cols) {

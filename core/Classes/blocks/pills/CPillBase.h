@@ -7,6 +7,9 @@
 
 class CPillRes;
 
+/// The size of one cell of the pill game; cells stand 2 apart.
+inline const engine::Size g_PillResSize{42, 42};
+
 /// A small matrix of cells standing at a board position: the board cell of its entry (0, 0) is (row, col), entry
 /// (i, j) lies i rows up and j columns right of it. The cells are the node's children; the matrix only points at them
 /// and is null where a cell is empty.

@@ -45,7 +45,7 @@ constexpr const char* kLayerName = "PillLayerName";
 constexpr const char* kGuideName = "PillGuideName";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 44;
-constexpr const char* kLevelWord = "PillGame/ico_level.png";
+constexpr const char* kLevelWord = "ico_level_str.png";
 
 // Pills the player has left; kept for the process, as a level passed carries them into the next.
 int g_gameData = PillBoard::kStartPills;
@@ -118,28 +118,15 @@ CPillLayer::~CPillLayer() = default;
 bool CPillLayer::init() {
     if (!Layer::init()) return false;
     setName(kLayerName);
-    const engine::Size size = visible();
-    _broad = CBroadRes::create(0, 0);
-    _broad->setAnchorPoint({0, 0});
-    _broad->setPosition((size.width - (42 * 10 + 20)) / 2, 200);
-    addChild(_broad, 3);
-    auto* grid = engine::Sprite::create("PillGame/Grid.png");
-    grid->setAnchorPoint({0, 0});
-    grid->setPosition(_broad->getPosition().x - 5, _broad->getPosition().y - 5);
-    addChild(grid, 1);
-    // The falling pill, its shade and the next pill are drawn apart from the pieces lying on the board.
-    _pillNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
-    _pillNode->setName("PillFalling");
-    _shadeNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
-    _shadeNode->setName("PillShade");
-    _nextNode = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
-    _nextNode->setName("PillNext");
-    for (CDrugRes* node : {_pillNode, _shadeNode, _nextNode}) node->setAnchorPoint({0, 0});
-    _broad->addChild(_shadeNode, 3);
-    _broad->addChild(_pillNode, 5);
-    _broad->addChild(_nextNode, 2);
+    CreateBroad();
+    CreateGrid(_broad->getPosition());
+    // The falling pill, its shade and the next pill are drawn apart from the pieces lying on the board; like every
+    // pill they are named "PillDrugName".
+    _pillNode = CreateCurrentDrug();
+    _shadeNode = CreateShadeDrugBy();
+    _nextNode = CreateNextDrug();
 
-    std::optional<PillBoard::Saved> saved = ReadData();
+    std::optional<PillGameArch> saved = ReadData();
     if (saved && saved->flag != 0) {
         InitUi();
         ContinueGame(*saved);
@@ -150,21 +137,71 @@ bool CPillLayer::init() {
             NewStart();
             _paused = true;
         } else {
-            showLevelScreen();
+            CreateLayoutNext();
         }
     }
     scheduleUpdate();
     return true;
 }
 
-void CPillLayer::InitUi() {
+void CPillLayer::CreateBroad() {
     const engine::Size size = visible();
-    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
+    _broad = CBroadRes::create(0, 0);
+    _broad->setAnchorPoint({0, 0});
+    _broad->setPosition((size.width - (42 * 10 + 20)) / 2, 200);
+    addChild(_broad, 3);
+}
 
+void CPillLayer::CreateGrid(engine::Vec2 board) {
+    auto* grid = engine::Sprite::create("PillGame/Grid.png");
+    grid->setAnchorPoint({0, 0});
+    grid->setPosition(board.x - 5, board.y - 5);
+    addChild(grid, 1);
+}
+
+CDrugRes* CPillLayer::CreateCurrentDrug() {
+    CDrugRes* node = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    node->setAnchorPoint({0, 0});
+    _broad->addChild(node, 5);
+    return node;
+}
+
+CDrugRes* CPillLayer::CreateNextDrug() {
+    CDrugRes* node = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    node->setAnchorPoint({0, 0});
+    _broad->addChild(node, 2);
+    return node;
+}
+
+CDrugRes* CPillLayer::CreateShadeDrugBy() {
+    CDrugRes* node = CDrugRes::create(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0);
+    node->setAnchorPoint({0, 0});
+    node->setVisible(false);
+    _broad->addChild(node, 3);
+    return node;
+}
+
+void CPillLayer::InitUi() {
+    NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
+    CreateScoreUi();
+    CreateHurdleLayout();
+    CreateRemainderLayout();
+    CreateModeBtn();
+    SetPlayMode(BlocksConfig::instance().getPlayMode());
+    CreatePauseBtn();
+    CreateHelpBtn();
+    ResetUi();
+}
+
+void CPillLayer::CreateScoreUi() {
+    const engine::Size size = visible();
     _scoreLabels = ScorePanels::add(this, size.width / 2 - 145 - 80, size.height - 80);
     _highest = store().getInt(kHighestKey, 0);
     _score = store().getInt(kScoreKey, 0);
+}
 
+void CPillLayer::CreateHurdleLayout() {
+    const engine::Size size = visible();
     auto* level = engine::Node::create();
     level->setName("LayoutHurdleName");
     level->setContentSize({240, 60});
@@ -180,7 +217,10 @@ void CPillLayer::InitUi() {
     _levelLabel->setScale(0.5f);
     _levelLabel->setPosition(72 + levelWord->getContentSize().width / 4, 30);
     level->addChild(_levelLabel);
+}
 
+void CPillLayer::CreateRemainderLayout() {
+    const engine::Size size = visible();
     auto* pills = engine::Node::create();
     pills->setName("RemainderDrugLayout");
     pills->setContentSize({240, 60});
@@ -195,36 +235,54 @@ void CPillLayer::InitUi() {
     _pillsLabel->setScale(0.5f);
     _pillsLabel->setPosition(75 + pillsWord->getContentSize().width / 2, 30);
     pills->addChild(_pillsLabel);
+}
 
-    for (int k = 0; k < 4; ++k) {
+void CPillLayer::CreateModeBtn() {
+    // Made in the order left, right, down, rotate; each is found again by its picture's name.
+    for (int k : {kLeft, kRight, kDown, kRotate}) {
         auto* button = engine::ui::Button::create(kControlPictures[k]);
         if (!button) continue;
         button->setName(kControlPictures[k]);
-        const Control control = static_cast<Control>(k);
-        button->addTouchEventListener([this, control](engine::Ref*, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::Began) controlDown(control);
-            if (type == engine::ui::TouchEventType::Ended) controlUp(control);
-            if (type == engine::ui::TouchEventType::Canceled) _holds.fill(0);
-        });
+        button->addTouchEventListener(
+            [this, button](engine::Ref*, engine::ui::TouchEventType type) { TouchEventModeBtn(button, type); });
         addChild(button, 3);
         _controls[k] = button;
     }
-    _holds.fill(0);
-    SetPlayMode(BlocksConfig::instance().getPlayMode());
+    ResetTouchMode();
+}
 
+void CPillLayer::TouchEventModeBtn(engine::ui::Button* sender, engine::ui::TouchEventType type) {
+    const auto it = std::find(_controls.begin(), _controls.end(), sender);
+    if (it == _controls.end()) return;
+    const auto control = static_cast<Control>(it - _controls.begin());
+    if (type == engine::ui::TouchEventType::Began) controlDown(control);
+    if (type == engine::ui::TouchEventType::Ended) HandledOptBtn(control);
+    if (type == engine::ui::TouchEventType::Canceled) ResetTouchMode();
+}
+
+void CPillLayer::CreatePauseBtn() {
+    const engine::Size size = visible();
     auto* pauseButton = CScaleBtn::create("main/ico_stop.png");
     pauseButton->setPosition({size.width / 2 - 280, size.height - 80});
-    pauseButton->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended && inPlay()) pause();
-    });
+    pauseButton->addTouchEventListener(
+        [this](engine::Ref*, engine::ui::TouchEventType type) { TouchEventPauseBtn(type); });
     addChild(pauseButton, 1);
+}
+
+void CPillLayer::TouchEventPauseBtn(engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended && inPlay()) pause();
+}
+
+void CPillLayer::CreateHelpBtn() {
+    const engine::Size size = visible();
     auto* help = engine::ui::Button::create("main/ico_about.png");
     help->setPosition({size.width - ((size.width - 720) / 4 + 65), size.height - 270});
-    help->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) openGuide();
-    });
+    help->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) { TouchEventHelpBtn(type); });
     addChild(help, 1);
-    refreshLabels();
+}
+
+void CPillLayer::TouchEventHelpBtn(engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) openGuide();
 }
 
 void CPillLayer::SetPlayMode(int layout) {
@@ -256,7 +314,7 @@ void CPillLayer::SetPlayMode(int layout) {
     }
 }
 
-engine::Vec2 CPillLayer::cellCentre(int row, int col) const {
+engine::Vec2 CPillLayer::CalcPosBy(int row, int col) const {
     return {23 + kPitch * col, 23 + kPitch * row};
 }
 
@@ -264,11 +322,23 @@ int CPillLayer::pillsLeft() const {
     return g_gameData;
 }
 
-void CPillLayer::refreshLabels() {
-    _scoreLabels[0]->setString(std::to_string(_highest));
-    _scoreLabels[1]->setString(std::to_string(_score));
-    _levelLabel->setString(std::to_string(PillBoard::playableLevel(store().getInt(kLevelKey, 1))));
+void CPillLayer::SetHighestScore(int score) {
+    _scoreLabels[0]->setString(std::to_string(score));
+}
+
+void CPillLayer::SetCurScore(int score) {
+    _scoreLabels[1]->setString(std::to_string(score));
+}
+
+void CPillLayer::SetRemainderDrug() {
     _pillsLabel->setString(std::to_string(g_gameData));
+}
+
+void CPillLayer::ResetUi() {
+    SetHighestScore(_highest);
+    SetCurScore(_score);
+    _levelLabel->setString(std::to_string(PillBoard::playableLevel(store().getInt(kLevelKey, 1))));
+    SetRemainderDrug();
 }
 
 CPillBase* CPillLayer::pieceNode(int id) const {
@@ -327,7 +397,7 @@ void CPillLayer::clearBoard() {
     for (auto& [id, node] : _pieceNodes) node->removeFromParent();
     _pieceNodes.clear();
     syncBroad();
-    _pending = -1;
+    ResetArrAction();
     _board.clear();
     _current.reset();
     _pillNode->removeAllChildren();
@@ -350,7 +420,7 @@ void CPillLayer::showCurrent() {
 
 void CPillLayer::showShade() {
     if (!_current) return;
-    _shadeNode->setPosition(_broad->CalcPos2(_board.shadeRow(*_current), _current->col));
+    _shadeNode->setPosition(_broad->CalcPos2(ForeShow(*_current), _current->col));
     _shadeNode->setVisible(true);
 }
 
@@ -362,7 +432,7 @@ void CPillLayer::NewStart() {
         store().setInt(kLevelKey, 1);
     }
     clearBoard();
-    _board.fillViruses(level);
+    _board.CreateVirusByCount(level, CalcVirusCountByHurdle(level));
     for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 5);
     syncBroad();
     auto draw = [] { return static_cast<int>(PUB_GetRandWithRange(0, 2)); };
@@ -371,17 +441,17 @@ void CPillLayer::NewStart() {
     const int nextFirst = draw();
     _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
     fillPieceNode(_nextNode, _next);
-    _pending = -1;
+    ResetArrAction();
     // A level that comes in while the guide or the pause dialog is up waits for it to close.
     _paused = getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause"));
     _over = false;
     _dropTimer = 0;
-    refreshLabels();
+    ResetUi();
     showCurrent();
     scheduleUpdate();
 }
 
-void CPillLayer::ContinueGame(const PillBoard::Saved& saved) {
+void CPillLayer::ContinueGame(const PillGameArch& saved) {
     g_gameData = saved.pillsLeft;
     clearBoard();
     _board.restore(saved);
@@ -390,10 +460,10 @@ void CPillLayer::ContinueGame(const PillBoard::Saved& saved) {
     _current = saved.current;
     _next = saved.next;
     fillPieceNode(_nextNode, _next);
-    _pending = -1;
+    ResetArrAction();
     _paused = false;
     _over = false;
-    refreshLabels();
+    ResetUi();
     showCurrent();
 }
 
@@ -406,7 +476,7 @@ void CPillLayer::SetNextDrugToCur() {
     fillPieceNode(_nextNode, _next);
     showCurrent();
     --g_gameData;
-    refreshLabels();
+    ResetUi();
     WriteData(1);
 }
 
@@ -414,22 +484,22 @@ void CPillLayer::controlDown(Control control) {
     _holds[control] = 1;
 }
 
-void CPillLayer::controlUp(Control control) {
+void CPillLayer::HandledOptBtn(Control control) {
     // Without a pill in play the controls do nothing.
-    if (_current && !_paused && _pending < 0) {
+    if (_current && !_paused && FindArrActionIndex() < 0) {
         PillPiece& pill = *_current;
         int shift = 0;
         switch (control) {
             case kRight:
-                if (_holds[kRight] > 0 && _board.canMoveRight(pill)) pill.moveBy(0, 1);
+                if (_holds[kRight] > 0 && IsDrugRight(pill)) pill.moveBy(0, 1);
                 showCurrent();
                 break;
             case kLeft:
-                if (_holds[kLeft] > 0 && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
+                if (_holds[kLeft] > 0 && IsDrugLeft(pill)) pill.moveBy(0, -1);
                 showCurrent();
                 break;
             case kRotate:
-                if (_board.canTurn(pill, shift)) {
+                if (IsDrugTrans(pill, shift)) {
                     pill.moveBy(0, shift);
                     pill.turn();
                     showCurrent();
@@ -439,7 +509,7 @@ void CPillLayer::controlUp(Control control) {
                 break;
         }
     }
-    _holds.fill(0);
+    ResetTouchMode();
 }
 
 void CPillLayer::HandleLongPush() {
@@ -447,17 +517,17 @@ void CPillLayer::HandleLongPush() {
     for (int k = 0; k < 4; ++k) {
         if (_holds[k] >= 1) held = k;
     }
-    if (held < 0 || !_current || _pending >= 0) return;
+    if (held < 0 || !_current || FindArrActionIndex() >= 0) return;
     PillPiece& pill = *_current;
     if (held == kRight || held == kLeft) {
         if (++_holds[held] > 9) {
-            if (held == kRight && _board.canMoveRight(pill)) pill.moveBy(0, 1);
-            if (held == kLeft && _board.canMoveLeft(pill)) pill.moveBy(0, -1);
+            if (held == kRight && IsDrugRight(pill)) pill.moveBy(0, 1);
+            if (held == kLeft && IsDrugLeft(pill)) pill.moveBy(0, -1);
             _holds[held] = 1;
             showCurrent();
         }
     } else if (held == kDown) {
-        if (_board.canMoveDown(pill)) {
+        if (IsDrugDown(pill)) {
             pill.moveBy(-1, 0);
             _holds[kDown] = 1;
             showCurrent();
@@ -469,14 +539,14 @@ void CPillLayer::HandleLongPush() {
 
 void CPillLayer::update(float dt) {
     if (_paused || _over) return;
-    if (g_gameData <= 0 && _pending < 0 && _current) {
+    if (IsFail() && FindArrActionIndex() < 0 && _current) {
         WriteData(0);
         _over = true;
         unscheduleUpdate();
         usedUp();
         return;
     }
-    if (_pending >= 0) {
+    if (FindArrActionIndex() >= 0) {
         step();
         return;
     }
@@ -484,8 +554,8 @@ void CPillLayer::update(float dt) {
     HandleLongPush();
     showShade();
     const int level = PillBoard::playableLevel(store().getInt(kLevelKey, 1));
-    if (_dropTimer > PillBoard::dropInterval(level)) {
-        if (_board.canMoveDown(*_current)) {
+    if (_dropTimer > CalcSpeedByHurdle(level)) {
+        if (IsDrugDown(*_current)) {
             _current->moveBy(-1, 0);
             showCurrent();
         } else {
@@ -540,7 +610,7 @@ bool CPillLayer::TravalBroad() {
             _removing.push_back(cell);
         }
         auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
-        star->setPosition(_broad->getPosition() + cellCentre(_removal.cells[k].row, _removal.cells[k].col));
+        star->setPosition(_broad->getPosition() + CalcPosBy(_removal.cells[k].row, _removal.cells[k].col));
         addChild(star, 6);
         star->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
     }
@@ -558,8 +628,16 @@ bool CPillLayer::IsMoveRuning() const {
                        [](const auto& entry) { return entry.second->getNumberOfRunningActions() > 0; });
 }
 
+bool CPillLayer::IsFail() {
+    return g_gameData <= 0;
+}
+
+void CPillLayer::RemoveNode(engine::Node* cell) {
+    cell->removeFromParent();
+}
+
 void CPillLayer::RemoveNodeVct() {
-    for (engine::Node* cell : _removing) cell->removeFromParent();
+    for (engine::Node* cell : _removing) RemoveNode(cell);
     _removing.clear();
     // A piece with nothing left leaves the board; a pill half left alone shows the single picture.
     for (auto it = _pieceNodes.begin(); it != _pieceNodes.end();) {
@@ -583,7 +661,7 @@ void CPillLayer::RemoveNodeVct() {
     const engine::Size size = visible();
     AddScore(_removal.points, {size.width / 2, size.height / 2});
     _removal = {};
-    refreshLabels();
+    ResetUi();
 }
 
 void CPillLayer::MoveAll() {
@@ -606,34 +684,40 @@ void CPillLayer::MoveAll() {
 }
 
 void CPillLayer::step() {
-    switch (_pending) {
+    switch (FindArrActionIndex()) {
         case 0:
             if (!_matched) {
                 _pending = 2;
                 return;
             }
-            if (IsRemoveRuning()) return;
+            if (IsRemoveRuning()) {
+                ENGINE_LOG("running");
+                return;
+            }
             if (soundOn()) AudioPlaySound("sound/s_clean_11.mp3");
             RemoveNodeVct();
             _pending = 1;
-            _board.fall();
+            ArrangeBroadBy();
             MoveAll();
             return;
         case 1:
-            if (IsMoveRuning()) return;
+            if (IsMoveRuning()) {
+                ENGINE_LOG("Move Running");
+                return;
+            }
             _matched = TravalBroad();
             _pending = 0;
             return;
         case 2:
-            _pending = -1;
+            ResetArrAction();
             SetNextDrugToCur();
-            if (_board.virusCount() == 0) {
+            if (IsSuccess()) {
                 WriteData(0);
                 GameSuccess();
             }
             return;
         default:
-            _pending = -1;
+            ResetArrAction();
     }
 }
 
@@ -644,7 +728,7 @@ void CPillLayer::AddScore(int points, engine::Vec2 where) {
     _highest = std::max(_highest, _score);
     store().setInt(kHighestKey, _highest);
     store().setInt(kScoreKey, _score);
-    refreshLabels();
+    ResetUi();
 }
 
 void CPillLayer::WriteData(int flag) {
@@ -653,16 +737,16 @@ void CPillLayer::WriteData(int flag) {
     _file->Write(bytes.data(), static_cast<int>(bytes.size()), false);
 }
 
-std::optional<PillBoard::Saved> CPillLayer::ReadData() {
+std::optional<CPillLayer::PillGameArch> CPillLayer::ReadData() {
     void* buffer = nullptr;
     int n = 0;
-    std::optional<PillBoard::Saved> saved;
+    std::optional<PillGameArch> saved;
     if (_file->Read(&buffer, &n)) saved = PillBoard::decode(buffer, static_cast<size_t>(n));
     if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
     return saved;
 }
 
-void CPillLayer::showLevelScreen() {
+void CPillLayer::CreateLayoutNext() {
     const engine::Size size = visible();
     auto* screen = engine::Node::create();
     screen->setContentSize(size);
@@ -718,7 +802,8 @@ void CPillLayer::pause() {
     CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1);
     if (!dialog) return;
     dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
-    if (getParent()) getParent()->addChild(dialog, 100);
+    // Just above this layer, at the z the dialog was made with.
+    if (getParent()) getParent()->addChild(dialog);
 }
 
 void CPillLayer::playGameCallBack(engine::Node*, void* code) {
@@ -733,10 +818,10 @@ void CPillLayer::GameSuccess() {
     unscheduleUpdate();
     const int level = store().getInt(kLevelKey, 1) + 1;
     store().setInt(kLevelKey, level);
-    g_gameData += PillBoard::rewardFor(level);
+    g_gameData += CalcRewardByHurdle(level);
     clearBoard();
-    refreshLabels();
-    showLevelScreen();
+    ResetUi();
+    CreateLayoutNext();
 }
 
 void CPillLayer::usedUp() {
@@ -768,7 +853,7 @@ void CPillLayer::GameOver() {
     over->setScore(_score);
     over->setGold(coins);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
-    if (getParent()) getParent()->addChild(over, 100);
+    if (getParent()) getParent()->addChild(over);
 }
 
 void CPillLayer::ReplayGame() {
@@ -780,9 +865,9 @@ void CPillLayer::ReplayGame() {
     g_gameData = PillBoard::kStartPills;
     _over = false;
     _paused = false;
-    _pending = -1;
-    refreshLabels();
-    showLevelScreen();
+    ResetArrAction();
+    ResetUi();
+    CreateLayoutNext();
 }
 
 void CPillLayer::onEnter() {

@@ -14,6 +14,9 @@ class CBroadRes;
 class CDrugRes;
 class CFileRD;
 class CPillBase;
+namespace engine::ui {
+enum class TouchEventType;
+}
 namespace engine {
 class AtlasLabel;
 class Sprite;
@@ -38,6 +41,9 @@ public:
 /// pill in "PillGame.data".
 class CPillLayer : public engine::Layer {
 public:
+    /// The saved game's record.
+    using PillGameArch = PillBoard::PillGameArch;
+
     static CPillLayer* create() { return engine::make<CPillLayer>(); }
     CPillLayer();
     ~CPillLayer() override;
@@ -55,7 +61,31 @@ public:
     /// The four controls, in the order of their hold counters.
     enum Control { kRotate = 0, kRight = 1, kLeft = 2, kDown = 3 };
     void controlDown(Control control);
-    void controlUp(Control control);
+    /// A control released: right or left move the pill a column, rotate turns it; then no control is held.
+    void HandledOptBtn(Control control);
+    void ResetTouchMode() { _holds.fill(0); }
+
+    /// The level formulas: viruses, the pills granted for reaching a level, seconds between gravity steps.
+    static int CalcVirusCountByHurdle(int level) { return PillBoard::CalcVirusCountByHurdle(level); }
+    static int CalcRewardByHurdle(int level) { return PillBoard::CalcRewardByHurdle(level); }
+    static float CalcSpeedByHurdle(int level) { return PillBoard::CalcSpeedByHurdle(level); }
+    static constexpr const auto& ms_fSpeedLevel = PillBoard::ms_fSpeedLevel;
+
+    /// Moves the board allows the falling pill.
+    bool IsDrugDown(const PillPiece& pill) const { return _board.IsDrugDown(pill); }
+    bool IsDrugLeft(const PillPiece& pill) const { return _board.IsDrugLeft(pill); }
+    bool IsDrugRight(const PillPiece& pill) const { return _board.IsDrugRight(pill); }
+    bool IsDrugTrans(const PillPiece& pill, int& shift) const { return _board.IsDrugTrans(pill, shift); }
+    /// The row the shade of a pill is shown at.
+    int ForeShow(const PillPiece& pill) const { return _board.ForeShow(pill); }
+    /// Out of pills.
+    static bool IsFail();
+    /// No virus is left on the board.
+    bool IsSuccess() const { return _board.virusCount() == 0; }
+    /// The step pending after a landing, or -1.
+    int FindArrActionIndex() const { return _pending; }
+    void ResetArrAction() { _pending = -1; }
+    engine::Vec2 CalcPosBy(int row, int col) const;
     int pillsLeft() const;
     const PillBoard& board() const { return _board; }
     const std::optional<PillPiece>& current() const { return _current; }
@@ -68,9 +98,30 @@ public:
 
 private:
     void InitUi();
-    engine::Vec2 cellCentre(int row, int col) const;
+    void CreateBroad();
+    void CreateGrid(engine::Vec2 board);
+    CDrugRes* CreateCurrentDrug();
+    CDrugRes* CreateNextDrug();
+    CDrugRes* CreateShadeDrugBy();
+    void CreateScoreUi();
+    void CreateHurdleLayout();
+    void CreateRemainderLayout();
+    void CreateModeBtn();
+    void CreatePauseBtn();
+    void CreateHelpBtn();
+    void TouchEventModeBtn(engine::ui::Button* sender, engine::ui::TouchEventType type);
+    void TouchEventPauseBtn(engine::ui::TouchEventType type);
+    void TouchEventHelpBtn(engine::ui::TouchEventType type);
+    void SetCurScore(int score);
+    void SetHighestScore(int score);
+    void SetRemainderDrug();
+    void ResetUi();
+    /// Pills fall as whole pieces, halves alone, until none can.
+    void ArrangeBroadBy() { _board.fall(); }
+    /// A removed cell leaves its piece.
+    static void RemoveNode(engine::Node* cell);
     void NewStart();
-    void ContinueGame(const PillBoard::Saved& saved);
+    void ContinueGame(const PillGameArch& saved);
     /// A pill's or virus's own node on the board, its cells laid out in their box.
     CPillBase* makePieceNode(const PillPiece& piece, int z);
     void fillPieceNode(CPillBase* node, const PillPiece& piece);
@@ -90,10 +141,10 @@ private:
     void step();
     void HandleLongPush();
     void AddScore(int points, engine::Vec2 where);
-    void refreshLabels();
     void WriteData(int flag);
-    std::optional<PillBoard::Saved> ReadData();
-    void showLevelScreen();
+    std::optional<PillGameArch> ReadData();
+    /// The level screen: slides in, waits, slides out and starts the level.
+    void CreateLayoutNext();
     bool ShowGuide();
     void openGuide();
     void GuideCallback();

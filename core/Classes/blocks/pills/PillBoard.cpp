@@ -5,6 +5,7 @@
 
 #include "ByteReader.h"
 #include "PubRandom.h"
+#include "base/Log.h"
 
 int PillPiece::count() const {
     return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c.has_value(); }));
@@ -58,7 +59,7 @@ void PillPiece::moveBy(int rows, int cols) {
     }
 }
 
-int PillBoard::virusesFor(int level) {
+int PillBoard::CalcVirusCountByHurdle(int level) {
     if (level <= 2) return 2 * level + 1;
     if (level <= 6) return 5 * (level - 1);
     if (level <= 10) return 8 * level - 23;
@@ -66,9 +67,8 @@ int PillBoard::virusesFor(int level) {
     return 13 * level - 85;
 }
 
-float PillBoard::dropInterval(int level) {
-    static constexpr float kIntervals[6] = {0.65f, 0.6f, 0.55f, 0.5f, 0.45f, 0.42f};
-    return kIntervals[std::clamp(level / 2, 0, 5)];
+float PillBoard::CalcSpeedByHurdle(int level) {
+    return ms_fSpeedLevel[std::clamp(level / 2, 0, 5)];
 }
 
 bool PillBoard::occupied(int row, int col) const {
@@ -148,24 +148,27 @@ void PillBoard::forEachRun(Visit visit) {
     }
 }
 
-void PillBoard::fillViruses(int level) {
-    const int count = virusesFor(level);
-    const int top = std::min(level + 3, 17);
+void PillBoard::CreateVirusByCount(int level, int count) {
+    const int top = std::clamp(level + 3, 0, 17);
+    int room = 0;
+    for (int row = 0; row <= top; ++row) {
+        for (int col = 0; col < kCols; ++col) room += CheckXY(row, col);
+    }
+    // Even level 19 fills 162 of the 180 cells its rows have.
+    count = std::min(count, room);
     for (int k = 0; k < count; ++k) {
         int row = 0;
         int col = 0;
-        // A board of rows 0..top always has room: even level 19 fills 162 of its 180 cells.
         do {
             row = static_cast<int>(PUB_GetRandWithRange(0, top));
             col = static_cast<int>(PUB_GetRandWithRange(0, kCols - 1));
-        } while (occupied(row, col));
+        } while (!CheckXY(row, col));
         add(PillPiece::makeVirus(row, col, static_cast<int>(PUB_GetRandWithRange(0, 2))));
     }
-    while (recolourRuns()) {
-    }
+    while (IsRight()) ENGINE_LOG("same color exisit!");
 }
 
-bool PillBoard::recolourRuns() {
+bool PillBoard::IsRight() {
     bool changed = false;
     forEachRun([&](const std::vector<std::pair<int, int>>& run) {
         for (auto [r, c] : run) {
@@ -177,7 +180,7 @@ bool PillBoard::recolourRuns() {
     return changed;
 }
 
-bool PillBoard::canMoveDown(const PillPiece& pill) const {
+bool PillBoard::IsDrugDown(const PillPiece& pill) const {
     if (pill.row < 0) return false;
     for (const auto& c : pill.cells) {
         if (!c) continue;
@@ -187,7 +190,7 @@ bool PillBoard::canMoveDown(const PillPiece& pill) const {
     return true;
 }
 
-bool PillBoard::canMoveLeft(const PillPiece& pill) const {
+bool PillBoard::IsDrugLeft(const PillPiece& pill) const {
     for (const auto& c : pill.cells) {
         if (!c) continue;
         if (c->col <= 0 || occupied(c->row, c->col - 1)) return false;
@@ -195,7 +198,7 @@ bool PillBoard::canMoveLeft(const PillPiece& pill) const {
     return true;
 }
 
-bool PillBoard::canMoveRight(const PillPiece& pill) const {
+bool PillBoard::IsDrugRight(const PillPiece& pill) const {
     for (const auto& c : pill.cells) {
         if (!c) continue;
         if (c->col >= kCols - 1 || occupied(c->row, c->col + 1)) return false;
@@ -203,7 +206,7 @@ bool PillBoard::canMoveRight(const PillPiece& pill) const {
     return true;
 }
 
-bool PillBoard::canTurn(const PillPiece& pill, int& shift) const {
+bool PillBoard::IsDrugTrans(const PillPiece& pill, int& shift) const {
     shift = 0;
     const int r = pill.row;
     const int c = pill.col;
@@ -218,7 +221,7 @@ bool PillBoard::canTurn(const PillPiece& pill, int& shift) const {
     return false;
 }
 
-int PillBoard::shadeRow(const PillPiece& pill) const {
+int PillBoard::ForeShow(const PillPiece& pill) const {
     const int from = std::min(pill.row, kRows - 1);
     int highest = -1;
     for (const auto& c : pill.cells) {
@@ -291,7 +294,7 @@ std::vector<int> PillBoard::fall() {
                 PillPiece& pill = _pieces.at(id);
                 leave(id);
                 bool fell = false;
-                while (canMoveDown(pill)) {
+                while (IsDrugDown(pill)) {
                     pill.moveBy(-1, 0);
                     fell = true;
                 }
@@ -366,10 +369,10 @@ std::vector<uint8_t> PillBoard::encode(int flag, int pillsLeft, const PillPiece*
     return writer.data();
 }
 
-std::optional<PillBoard::Saved> PillBoard::decode(const void* bytes, size_t size) {
+std::optional<PillBoard::PillGameArch> PillBoard::decode(const void* bytes, size_t size) {
     if (size != kSaveBytes) return std::nullopt;
     tovalin::sdk::ByteReader reader(bytes, size);
-    Saved saved;
+    PillGameArch saved;
     saved.flag = reader.i32();
     saved.pillsLeft = reader.i32();
     if (saved.pillsLeft < 0) return std::nullopt;
@@ -444,7 +447,7 @@ std::optional<PillBoard::Saved> PillBoard::decode(const void* bytes, size_t size
     return saved;
 }
 
-bool PillBoard::restore(const Saved& saved) {
+bool PillBoard::restore(const PillGameArch& saved) {
     clear();
     for (const PillPiece& piece : saved.board) add(piece);
     return true;

@@ -52,10 +52,12 @@ public:
     static constexpr int kTopLevel = 19;
     static constexpr int kStartPills = 20;
 
-    static int virusesFor(int level);
+    static int CalcVirusCountByHurdle(int level);
     /// Pills granted when the level before `level` is passed.
-    static int rewardFor(int level) { return virusesFor(level) + 6; }
-    static float dropInterval(int level);
+    static int CalcRewardByHurdle(int level) { return CalcVirusCountByHurdle(level) + 6; }
+    /// Seconds between two gravity steps, by level / 2.
+    static constexpr float ms_fSpeedLevel[6] = {0.65f, 0.6f, 0.55f, 0.5f, 0.45f, 0.42f};
+    static float CalcSpeedByHurdle(int level);
     /// The level a stored one plays as: play goes on at level 1 after the last.
     static int playableLevel(int stored) { return stored < 1 || stored > kTopLevel ? 1 : stored; }
 
@@ -68,18 +70,23 @@ public:
     /// Enters a piece's cells on the board; answers its id.
     int add(const PillPiece& piece);
 
-    /// Viruses of random colours at random free cells of rows 0 to min(level + 3, 17), with no run of four.
-    void fillViruses(int level);
+    /// `count` viruses of random colours at random free cells of rows 0 to min(level + 3, 17), with no run of four;
+    /// no more than those rows have room for.
+    void CreateVirusByCount(int level, int count);
+    /// A free cell of the board.
+    bool CheckXY(int row, int col) const {
+        return row >= 0 && row < kRows && col >= 0 && col < kCols && !occupied(row, col);
+    }
     /// Recolours every cell of a run of four or more; true when it changed any.
-    bool recolourRuns();
+    bool IsRight();
 
-    bool canMoveDown(const PillPiece& pill) const;
-    bool canMoveLeft(const PillPiece& pill) const;
-    bool canMoveRight(const PillPiece& pill) const;
+    bool IsDrugDown(const PillPiece& pill) const;
+    bool IsDrugLeft(const PillPiece& pill) const;
+    bool IsDrugRight(const PillPiece& pill) const;
     /// Whether the pill may turn, and by how many columns it must first move right.
-    bool canTurn(const PillPiece& pill, int& shift) const;
+    bool IsDrugTrans(const PillPiece& pill, int& shift) const;
     /// The row at which the shade of a pill is shown.
-    int shadeRow(const PillPiece& pill) const;
+    int ForeShow(const PillPiece& pill) const;
 
     /// Marks every run of four or more; true when there was one.
     bool markLines();
@@ -97,7 +104,7 @@ public:
 
     static constexpr size_t kSaveBytes = 39208;
     static constexpr int kMaxRecords = 200;
-    struct Saved {
+    struct PillGameArch {
         int flag = 0;
         int pillsLeft = 0;
         PillPiece current;
@@ -108,9 +115,9 @@ public:
     static std::vector<uint8_t> encode(int flag, int pillsLeft, const PillPiece* current, const PillPiece* next,
                                        const PillBoard& board);
     /// Null for a record of another length, without its two pills, or with values play cannot produce.
-    static std::optional<Saved> decode(const void* bytes, size_t size);
+    static std::optional<PillGameArch> decode(const void* bytes, size_t size);
     /// Puts a saved game's board pieces on an empty board.
-    bool restore(const Saved& saved);
+    bool restore(const PillGameArch& saved);
 
 private:
     struct Slot {

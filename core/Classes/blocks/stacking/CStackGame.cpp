@@ -273,13 +273,34 @@ void CStackGame::draw() {
     const float top = _frame->getPosition().y + _frame->getContentSize().height / 2;
     drawPiece(_next, _board.next(), {_frame->getPosition().x + 160, top + 40});
     if (_forecast && falling) {
-        drawPiece(_preview, _board.piece(), cellCorner(_board.col(), _board.landingRow()), "cell/10.png");
-        for (engine::Node* cell : _preview->getChildren()) {
-            cell->setVisible(cell->getPosition().y < _y0 + kPitch * 20 - 1);
-        }
+        startForecast();
+        updateForecast();
     } else {
-        _preview->removeAllChildren();
+        stopForecast();
     }
+}
+
+void CStackGame::startForecast() {
+    _preview->setVisible(true);
+}
+
+void CStackGame::updateForecast() {
+    if (!_forecast) return;
+    drawPiece(_preview, _board.piece(), cellCorner(_board.col(), _board.landingRow()), "cell/10.png");
+    for (engine::Node* cell : _preview->getChildren()) cell->setVisible(cell->getPosition().y < _y0 + kPitch * 20 - 1);
+}
+
+void CStackGame::stopForecast() {
+    _preview->setVisible(false);
+}
+
+void CStackGame::MoveDown(int n) {
+    const int shakes = _board.moveDown(n);
+    for (int k = 0; k < shakes; ++k) ShakeTable();
+}
+
+void CStackGame::MoveCreateGroup() {
+    if (_board.makeNext(CurGameSet)) saveCurGame();
 }
 
 void CStackGame::showNumbers() {
@@ -298,7 +319,7 @@ void CStackGame::startGame() {
         }
         if (CStackChoose* choose = CStackChoose::create(getLocalZOrder() + 1)) {
             choose->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CStackGame::playGameCallBack));
-            if (getParent()) getParent()->addChild(choose, 100);
+            if (getParent()) getParent()->addChild(choose);
         }
         return;
     }
@@ -333,10 +354,9 @@ bool CStackGame::reloadGame() {
 
 void CStackGame::newGame() {
     _board.newGame();
-    _board.makeNext(CurGameSet);
-    _board.startNext();
-    _board.makeNext(CurGameSet);
-    saveCurGame();
+    MoveCreateGroup();
+    MoveStartRun();
+    MoveCreateGroup();
     showNumbers();
     draw();
     if (!_running) {
@@ -353,7 +373,6 @@ void CStackGame::saveCurGame() {
 
 void CStackGame::update(float) {
     const int from = _board.row();
-    const bool fast = _board.fastDropping();
     const int state = _board.state();
     StackBoard::Tick tick = _board.tick(CurGameSet);
     if (state != StackBoard::Falling && !tick.repeatedLeft && !tick.repeatedRight) return;
@@ -365,17 +384,15 @@ void CStackGame::update(float) {
         return;
     }
     if (tick.landed) {
-        afterLanding(tick.clear, from);
+        showRowsCleared(tick.clear, from);
         saveCurGame();
     }
-    // A fast drop shakes the board as the piece comes down to rest, on the floor or on settled cells.
-    if (tick.moved && fast && (_board.row() == 0 || _board.collides(_board.piece(), _board.col(), _board.row() - 1))) {
-        ShakeTable();
-    }
+    // A fast drop shakes the board as the piece comes down to rest: once on the floor, else once a resting cell.
+    for (int k = 0; k < tick.shakes; ++k) ShakeTable();
     if (tick.landed || tick.moved || tick.repeatedLeft || tick.repeatedRight) draw();
 }
 
-void CStackGame::afterLanding(const StackBoard::Clear& clear, int from) {
+void CStackGame::showRowsCleared(const StackBoard::Clear& clear, int from) {
     if (clear.rows.empty()) return;
     for (int row : clear.rows) {
         playAudio("sound/s_clean_11.mp3");
@@ -417,13 +434,13 @@ void CStackGame::touchEventItem(int tag, int type, bool inside) {
     switch (event) {
         case engine::ui::TouchEventType::Began:
             playAudio("sound/s_move.wav");
-            if (tag == kRotate) moved = _board.rotate();
+            if (tag == kRotate) moved = MoveRorate();
             if (tag == kRight) {
-                moved = _board.moveRight(1);
+                moved = MoveRight(1);
                 _board.hold(1);
             }
             if (tag == kLeft) {
-                moved = _board.moveLeft(1);
+                moved = MoveLeft(1);
                 _board.hold(2);
             }
             if (tag == kDrop && _board.state() == StackBoard::Falling) _board.fastDrop();
@@ -446,7 +463,7 @@ void CStackGame::setPauseStat() {
     _board.setState(StackBoard::Paused);
     if (CStackPause* pause = CStackPause::create(getLocalZOrder() + 1)) {
         pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CStackGame::playGameCallBack));
-        if (getParent()) getParent()->addChild(pause, 100);
+        if (getParent()) getParent()->addChild(pause);
     }
 }
 
@@ -495,7 +512,7 @@ void CStackGame::processGameOver() {
     over->setScore(_board.score());
     over->setGold(gold);
     if (_newRecord) over->showNewRecord();
-    if (getParent()) getParent()->addChild(over, 100);
+    if (getParent()) getParent()->addChild(over);
 }
 
 void CStackGame::playAudio(const char* name) {

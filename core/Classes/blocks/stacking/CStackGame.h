@@ -52,6 +52,26 @@ public:
     enum Tag { kRotate = 0, kRight = 1, kLeft = 2, kDrop = 3, kPause = 5 };
     void touchEventItem(int tag, int type, bool inside);
 
+    /// The moves of the falling piece; each does nothing unless a piece is falling.
+    bool MoveLeft(int n) { return _board.moveLeft(n); }
+    bool MoveRight(int n) { return _board.moveRight(n); }
+    bool MoveRorate() { return _board.rotate(); }
+    /// Lowers the piece; a fast drop shakes the board for every cell that comes to rest.
+    void MoveDown(int n);
+    /// A new next piece when there is none, and the game saved with it.
+    void MoveCreateGroup();
+    /// The next piece starts falling.
+    bool MoveStartRun() { return _board.startNext(); }
+    /// The falling piece goes into the board.
+    void MoveStopRun() { _board.settle(); }
+    /// The settled piece's cells are the board's from now on: nothing is left to let go.
+    void MoveReleaseGroup() {}
+    void setGameLevel(int level) { _board.setGameLevel(level); }
+    /// The landing preview: built once, placed under the falling piece, hidden when switched off.
+    void startForecast();
+    void updateForecast();
+    void stopForecast();
+
 private:
     void buildPictures();
     void draw();
@@ -60,7 +80,8 @@ private:
     void showNumbers();
     void processGameOver();
     void ShakeTable();
-    void afterLanding(const StackBoard::Clear& clear, int from);
+    /// The sweep, sound, numbers and gain of the rows the board cleared after a landing.
+    void showRowsCleared(const StackBoard::Clear& clear, int from);
     void playAudio(const char* name);
     bool readSaved(std::vector<uint8_t>& bytes);
 

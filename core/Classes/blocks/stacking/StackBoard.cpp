@@ -79,13 +79,14 @@ void StackBoard::newGame() {
     _frames = 0;
     _repeatDelay = 8;
     _held = 6;
-    setLevel(1);
+    setGameLevel(1);
 }
 
 bool StackBoard::makeNext(const GameSetMode& mode) {
     if (!_next.empty()) return false;
     const int total = totalWeight(mode);
     if (total <= 0) return false;
+    // The process's seeded generator stands in for lrand48, so that a fixed seed replays the same pieces.
     _next = StackPiece::fromShape(shapeFor(mode, PUB_Rand() % total));
     return true;
 }
@@ -131,9 +132,25 @@ bool StackBoard::rotate() {
     return true;
 }
 
-void StackBoard::moveDown(int n) {
-    if (_state != Falling) return;
+int StackBoard::moveDown(int n) {
+    if (_state != Falling) return 0;
     _row -= n;
+    if (!fastDropping()) return 0;
+    if (_row == 0) return 1;
+    return restingCells();
+}
+
+int StackBoard::restingCells() const {
+    int resting = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (_piece.at(i, j) == 0) continue;
+            const int below = _row + i - 1;
+            const int c = _col + j;
+            if (below >= 0 && below < kRows && c >= 0 && c < kCols && at(c, below) != 0) ++resting;
+        }
+    }
+    return resting;
 }
 
 void StackBoard::settle() {
@@ -152,10 +169,9 @@ void StackBoard::settle() {
     _state = Settled;
 }
 
-StackBoard::Clear StackBoard::clearRows(int from, int to) {
+StackBoard::Clear StackBoard::popRowAddPoint(int from, int to) {
     Clear result;
     int r = std::max(from, 0);
-    int removed = 0;
     while (r <= to && r < kRows) {
         bool full = true;
         for (int c = 0; c < kCols && full; ++c) full = at(c, r) != 0;
@@ -163,8 +179,7 @@ StackBoard::Clear StackBoard::clearRows(int from, int to) {
             ++r;
             continue;
         }
-        result.rows.push_back(r + removed);
-        ++removed;
+        result.rows.push_back(r);
         std::copy(_cells.begin() + (r + 1) * kCols, _cells.end(), _cells.begin() + r * kCols);
         std::fill(_cells.end() - kCols, _cells.end(), 0);
         --to;
@@ -172,7 +187,7 @@ StackBoard::Clear StackBoard::clearRows(int from, int to) {
     const int n = static_cast<int>(result.rows.size());
     result.to = to;
     _cleared += n;
-    setLevel(_cleared / 20 + 1);
+    setGameLevel(_cleared / 20 + 1);
     result.gain = pointsFor(n);
     _score += result.gain;
     return result;
@@ -203,7 +218,7 @@ StackBoard::Tick StackBoard::tick(const GameSetMode& mode) {
     auto land = [&](int from, int to) {
         settle();
         result.landed = true;
-        result.clear = clearRows(from, to);
+        result.clear = popRowAddPoint(from, to);
         startNext();
         makeNext(mode);
         _frames = 0;
@@ -219,13 +234,13 @@ StackBoard::Tick StackBoard::tick(const GameSetMode& mode) {
             result.over = true;
         }
     } else {
-        moveDown(1);
+        result.shakes = moveDown(1);
         result.moved = true;
     }
     return result;
 }
 
-void StackBoard::setLevel(int level) {
+void StackBoard::setGameLevel(int level) {
     _level = std::clamp(level, 1, kTopLevel);
     _repeatDelay = std::min(_repeatDelay, period() / 2);
 }
@@ -290,7 +305,7 @@ bool StackBoard::decode(const void* bytes, size_t size) {
         if (full) return false;
     }
     loaded._repeatDelay = 8;
-    loaded.setLevel(level);
+    loaded.setGameLevel(level);
     loaded._state = Paused;
     *this = loaded;
     return true;

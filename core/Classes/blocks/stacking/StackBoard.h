@@ -52,19 +52,23 @@ public:
     bool moveLeft(int n = 1);
     bool moveRight(int n = 1);
     bool rotate();
-    void moveDown(int n = 1);
+    /// Lowers the piece. In a fast drop, answers how often the board shakes: once when the piece reaches the floor,
+    /// else once for every cell of it that now rests on a settled cell.
+    int moveDown(int n = 1);
+    /// Cells of the falling piece that stand right on a settled cell.
+    int restingCells() const;
     /// Writes the falling piece into the board.
     void settle();
 
     struct Clear {
-        /// The board rows that were full, each as it stood when it went.
+        /// The rows found full, each where the test stood when it went (rows above a cleared one have come down).
         std::vector<int> rows;
         int gain = 0;
         /// The last row tested, for placing the gain.
         int to = 0;
     };
     /// Clears the full rows from `from` up to `to` and scores them.
-    Clear clearRows(int from, int to);
+    Clear popRowAddPoint(int from, int to);
     static int pointsFor(int rows) { return rows > 0 ? ((rows - 1) * 5 + 20) * rows : 0; }
 
     /// The row the falling piece would land at.
@@ -77,6 +81,8 @@ public:
         bool moved = false;
         bool repeatedRight = false;
         bool repeatedLeft = false;
+        /// Shakes of a fast drop as the piece came down.
+        int shakes = 0;
         Clear clear;
     };
     /// One frame: the held button's repeat and, when the counter reaches the period, gravity.
@@ -86,7 +92,7 @@ public:
     bool fastDropping() const { return _frames > period() + 5; }
     void endFastDrop() { _frames = 0; }
 
-    void setLevel(int level);
+    void setGameLevel(int level);
     int level() const { return _level; }
     int period() const { return 47 - 4 * _level; }
     int score() const { return _score; }

@@ -11,6 +11,7 @@
 #include "falling/CFallSquareLayer.h"
 #include "input/EventDispatcher.h"
 #include "player/MyUserHelper.h"
+#include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -60,6 +61,7 @@ TEST_F(FallGame, DroppingToTheTopEndsTheGamePaysWhatItShowsAndReplayStartsAfresh
     dropUntilOver();
     ASSERT_TRUE(over()) << "rows dropped without a turn fill the store";
     EXPECT_EQ(over()->getName(), "CFreeOver");
+    EXPECT_EQ(over()->getLocalZOrder(), layer()->getLocalZOrder() + 1) << "just above the game";
     const int score = layer()->score();
     EXPECT_EQ(player->getTotalUserGold() - gold, score / 1000);
 
@@ -96,7 +98,7 @@ void expectBoardShown(CFallSquareLayer* game) {
             ASSERT_EQ(sprite->colour(), board.at(row, col)->colour);
             ASSERT_EQ(sprite->row(), row) << "the block knows the cell it was last put in";
             ASSERT_EQ(sprite->col(), col);
-            ASSERT_EQ(sprite->getPosition(), game->cellCentre(row, col));
+            ASSERT_EQ(sprite->getPosition(), game->CalcPostionByXY(row, col));
             ASSERT_TRUE(sprite->isVisible());
             ASSERT_EQ(sprite->describedImage(), "cell/" + std::to_string(board.at(row, col)->colour + 1) + ".png");
             ASSERT_NEAR(sprite->getScale() * sprite->getContentSize().width, 74, 0.5);
@@ -131,7 +133,7 @@ TEST_F(FallGame, TheBlocksOnScreenGlideAndHopToWhereTheRulesPutThem) {
                 }
                 last = height;
             }
-            ASSERT_LE(board.rowCount(), FallBoard::kKeptRows);
+            ASSERT_LE(board.CalcMatrixRowCount(), FallBoard::kKeptRows);
             ASSERT_LE(board.hiddenCount(), FallBoard::kHiddenRows);
             for (int k = PUB_Rand() % 3; k > 0; --k) {
                 layer()->controlDown(CFallSquareLayer::kTurnLeft);
@@ -147,7 +149,7 @@ TEST_F(FallGame, TheBlocksOnScreenGlideAndHopToWhereTheRulesPutThem) {
             for (int col = 0; col < FallBoard::kCols; ++col) {
                 engine::Sprite* sprite = layer()->blockAt(row, col);
                 if (!sprite) continue;
-                const engine::Vec2 at = sprite->getPosition() - layer()->cellCentre(0, 0);
+                const engine::Vec2 at = sprite->getPosition() - layer()->CalcPostionByXY(0, 0);
                 if (std::fmod(std::fabs(at.y), 76.0f) > 1 && std::fmod(std::fabs(at.y), 76.0f) < 75) glided = true;
             }
         }
@@ -186,6 +188,37 @@ TEST_F(FallGame, HeldTurnButtonsRepeatEveryNineFramesAndADropPressStopsThem) {
         EXPECT_TRUE(same(layer()->currentGroup(), turnedLeft(before, c.turns))) << c.what;
         frames(0.5f);
     }
+}
+
+TEST_F(FallGame, TheScoreShownChangesWithTheBestAtTheEndOfTheTurnNotMidChain) {
+    auto shown = [](int panel) {
+        auto* label =
+            dynamic_cast<engine::AtlasLabel*>(layer()->getChildByTag(panel)->getChildByName("ScoreAtlasText"));
+        return std::atoi(label->getString().c_str());
+    };
+    PUB_SeedRand(9);
+    layer()->NewGame();
+    int chains = 0;
+    int turnStart = 0;
+    for (int tick = 0; tick < 60 * 600 && !over(); ++tick) {
+        if (!layer()->busy()) {
+            ASSERT_EQ(shown(1), layer()->score()) << "between turns the score shown is the score";
+            turnStart = layer()->score();
+            for (int k = PUB_Rand() % 6; k > 0; --k) {
+                layer()->controlDown(CFallSquareLayer::kTurnRight);
+                layer()->controlUp(CFallSquareLayer::kTurnRight);
+            }
+            layer()->controlDown(CFallSquareLayer::kDrop);
+            layer()->controlUp(CFallSquareLayer::kDrop);
+        }
+        frames(1.0f / 60);
+        ASSERT_LE(shown(1), shown(0)) << "the score shown never runs ahead of the best shown";
+        if (layer()->busy() && layer()->score() != turnStart) {
+            ++chains;
+            ASSERT_EQ(shown(1), turnStart) << "a removal mid-turn leaves the score shown as it was";
+        }
+    }
+    EXPECT_GT(chains, 0) << "some turn scored before it ended";
 }
 
 TEST_F(FallGame, TheTurnThatEndsTheGameStillStoresARaisedBest) {

@@ -66,12 +66,12 @@ TEST(FallBoard, BlocksSlideToTheLowerNeighbourAndLeftOnATie) {
     put(board, 1, 1, 1);
     put(board, 2, 1, 2);
     put(board, 0, 2, 3);
-    EXPECT_EQ(board.slumpTarget(2, 1), (FallCell{0, 0}));
+    EXPECT_EQ(board.IsTinkerUpXY(2, 1), (FallCell{0, 0}));
 
     FallBoard tie;
     put(tie, 0, 1, 0);
     put(tie, 1, 1, 1);
-    EXPECT_EQ(tie.slumpTarget(1, 1), (FallCell{0, 0}));
+    EXPECT_EQ(tie.IsTinkerUpXY(1, 1), (FallCell{0, 0}));
 
     // A block keeps sliding while a lower neighbour exists: from column 0 over 1 down to 2.
     FallBoard stairs;
@@ -105,17 +105,17 @@ TEST(FallBoard, TheStoreKeepsFiveRowsAndAFullStoreEndsTheGame) {
     for (int k = 0; k < 6; ++k) group[k].colour = k;
     board.attach(group);
     board.resolve();
-    EXPECT_EQ(board.rowCount(), 1);
-    FallBoard::Keep keep = board.keep();
+    EXPECT_EQ(board.CalcMatrixRowCount(), 1);
+    FallBoard::Keep keep = board.KeepMatrix();
     EXPECT_FALSE(keep.over);
     EXPECT_EQ(keep.broughtUp, 0);
 
     FallBoard::Row row{};
     for (int col = 0; col < 6; ++col) row[col] = FallBlock{col, 0, false};
     for (int k = 0; k < 3; ++k) board.pushHidden(row);
-    keep = board.keep();
+    keep = board.KeepMatrix();
     EXPECT_EQ(keep.broughtUp, 3);
-    EXPECT_EQ(board.rowCount(), 4);
+    EXPECT_EQ(board.CalcMatrixRowCount(), 4);
     EXPECT_EQ(board.hiddenCount(), 0);
 
     FallBoard full;
@@ -123,25 +123,25 @@ TEST(FallBoard, TheStoreKeepsFiveRowsAndAFullStoreEndsTheGame) {
     for (int r = 0; r < 6; ++r) {
         for (int col = 0; col < 6; ++col) put(full, r, col, (col + r) % 6);
     }
-    EXPECT_TRUE(full.keep().over);
+    EXPECT_TRUE(full.KeepMatrix().over);
 
     FallBoard six;
     for (int r = 0; r < 6; ++r) {
         for (int col = 0; col < 6; ++col) put(six, r, col, (col + r) % 6);
     }
-    keep = six.keep();
+    keep = six.KeepMatrix();
     EXPECT_EQ(keep.storedAway, 1);
-    EXPECT_EQ(six.rowCount(), 5);
+    EXPECT_EQ(six.CalcMatrixRowCount(), 5);
     EXPECT_EQ(six.hiddenCount(), 1);
     EXPECT_EQ(six.hiddenRow(0)[0]->colour, 0);
     EXPECT_EQ(six.at(0, 0)->colour, 1);
 }
 
 TEST(FallBoard, LevelsAndCoins) {
-    EXPECT_EQ(FallBoard::levelFor(1), 1);
-    EXPECT_EQ(FallBoard::levelFor(16), 2);
-    EXPECT_EQ(FallBoard::levelFor(500), 6);
-    EXPECT_EQ(FallBoard::coinsFor(2500), 2);
+    EXPECT_EQ(FallBoard::CalcLevel(1), 1);
+    EXPECT_EQ(FallBoard::CalcLevel(16), 2);
+    EXPECT_EQ(FallBoard::CalcLevel(500), 6);
+    EXPECT_EQ(FallBoard::AddCoin(2500), 2);
 }
 
 TEST(FallBoard, LongRandomGamesKeepTheStackSound) {
@@ -164,8 +164,8 @@ TEST(FallBoard, LongRandomGamesKeepTheStackSound) {
                     ASSERT_LE(std::abs(h - height(board, col - 1)), 1);
                 }
             }
-            if (board.keep().over) break;
-            ASSERT_LE(board.rowCount(), FallBoard::kKeptRows);
+            if (board.KeepMatrix().over) break;
+            ASSERT_LE(board.CalcMatrixRowCount(), FallBoard::kKeptRows);
             ASSERT_LE(board.hiddenCount(), FallBoard::kHiddenRows);
         }
     }

@@ -60,11 +60,12 @@ TEST_F(PillGame, ControlsWithoutAPillDoNothingAndGameOverPaysWhatItShows) {
     for (CPillLayer::Control control :
          {CPillLayer::kRotate, CPillLayer::kRight, CPillLayer::kLeft, CPillLayer::kDown}) {
         layer()->controlDown(control);
-        layer()->controlUp(control);
+        layer()->HandledOptBtn(control);
     }
     const int gold = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
     for (int second = 0; second < 600 && !over(); ++second) frames(1);
     ASSERT_TRUE(over()) << "pills dropped straight down fill the middle columns";
+    EXPECT_EQ(over()->getLocalZOrder(), layer()->getLocalZOrder() + 1) << "just above the game";
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold() - gold, 2);
     EXPECT_TRUE(findAtlas(over(), "2"));
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 0), 1);
@@ -99,7 +100,7 @@ TEST_F(PillGame, AGameInPlayResumesAndAnImpossibleSaveStartsAnew) {
     start();
     frames(3);
     EXPECT_NE(layer()->pillsLeft(), 3);
-    EXPECT_EQ(layer()->board().virusCount(), PillBoard::virusesFor(1));
+    EXPECT_EQ(layer()->board().virusCount(), PillBoard::CalcVirusCountByHurdle(1));
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 0), 1) << "after the last level, the first";
 }
 
@@ -149,7 +150,7 @@ TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
         const float y = node->getPosition().y;
         gliding = gliding || (y > 0 && y < 44);
     }
-    layer()->controlUp(CPillLayer::kDown);
+    layer()->HandledOptBtn(CPillLayer::kDown);
     EXPECT_TRUE(gliding) << "the pill above moves down, it is not redrawn";
     EXPECT_EQ(node->getPosition(), (engine::Vec2{5 * 44, 0}));
     EXPECT_EQ(node->getParent(), layer()->pieceNode(resting)->getParent());
@@ -173,12 +174,12 @@ TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
     start();
     layer()->controlDown(CPillLayer::kDown);
     for (int f = 0; f < 120 && layer()->current(); ++f) frames(1.0f / 60);
-    layer()->controlUp(CPillLayer::kDown);
+    layer()->HandledOptBtn(CPillLayer::kDown);
     ASSERT_TRUE(layer()->inPlay()) << "the pill has landed and its line is going";
     int replay = kStackReplay;
     layer()->playGameCallBack(nullptr, &replay);
     frames(3);
-    EXPECT_EQ(layer()->board().virusCount(), PillBoard::virusesFor(1));
+    EXPECT_EQ(layer()->board().virusCount(), PillBoard::CalcVirusCountByHurdle(1));
     EXPECT_EQ(layer()->pillsLeft(), PillBoard::kStartPills);
     EXPECT_TRUE(layer()->current());
 }
@@ -206,7 +207,8 @@ void expectPiecesShown(CPillLayer* game, engine::Node* boardNode) {
     for (engine::Node* child : boardNode->getChildren()) {
         drawn += child->getName() == "PillDrugName" || child->getName() == "PillVirusName";
     }
-    ASSERT_EQ(drawn, game->board().pieces().size());
+    // Besides the pieces lying on the board, the falling pill, its shade and the next pill are pills too.
+    ASSERT_EQ(drawn, game->board().pieces().size() + 3);
     // The drawn board points at exactly the cells lying on it.
     const CBroadRes* broad = game->broad();
     ASSERT_EQ(broad, boardNode);
@@ -269,7 +271,7 @@ TEST_F(PillGame, LongRandomPlayKeepsTheDrawnPiecesWithTheRules) {
         const auto control = static_cast<CPillLayer::Control>(PUB_Rand() % 4);
         if (PUB_Rand() % 4 == 0) {
             layer()->controlDown(control);
-            if (control != CPillLayer::kDown || PUB_Rand() % 2) layer()->controlUp(control);
+            if (control != CPillLayer::kDown || PUB_Rand() % 2) layer()->HandledOptBtn(control);
         }
         frames(1.0f / 60);
     }

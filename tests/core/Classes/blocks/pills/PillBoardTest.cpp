@@ -40,10 +40,10 @@ TEST(PillBoard, LevelFormulas) {
     };
     for (Case c : {Case{1, 3, 0.65f}, Case{2, 5, 0.6f}, Case{3, 10, 0.6f}, Case{7, 33, 0.5f}, Case{15, 110, 0.42f},
                    Case{19, 162, 0.42f}}) {
-        EXPECT_EQ(PillBoard::virusesFor(c.level), c.viruses) << c.level;
-        EXPECT_FLOAT_EQ(PillBoard::dropInterval(c.level), c.interval) << c.level;
+        EXPECT_EQ(PillBoard::CalcVirusCountByHurdle(c.level), c.viruses) << c.level;
+        EXPECT_FLOAT_EQ(PillBoard::CalcSpeedByHurdle(c.level), c.interval) << c.level;
     }
-    EXPECT_EQ(PillBoard::rewardFor(2), 11);
+    EXPECT_EQ(PillBoard::CalcRewardByHurdle(2), 11);
     EXPECT_EQ(PillBoard::playableLevel(20), 1);
     EXPECT_EQ(PillBoard::playableLevel(19), 19);
 }
@@ -52,8 +52,8 @@ TEST(PillBoard, VirusesFillTheLevelsRowsWithoutRuns) {
     PUB_SeedRand(3);
     for (int level : {1, 15, 19}) {
         PillBoard board;
-        board.fillViruses(level);
-        EXPECT_EQ(board.virusCount(), PillBoard::virusesFor(level));
+        board.CreateVirusByCount(level, PillBoard::CalcVirusCountByHurdle(level));
+        EXPECT_EQ(board.virusCount(), PillBoard::CalcVirusCountByHurdle(level));
         for (const auto& [id, piece] : board.pieces()) {
             EXPECT_LE(piece.row, std::min(level + 3, 17));
         }
@@ -105,26 +105,26 @@ TEST(PillBoard, MoveAndTurnTests) {
     PillBoard board;
     virus(board, 0, 4, 0);
     PillPiece pill = PillPiece::pill(1, 4, 1, 2);
-    EXPECT_FALSE(board.canMoveDown(pill));
-    EXPECT_EQ(board.shadeRow(pill), 1);
+    EXPECT_FALSE(board.IsDrugDown(pill));
+    EXPECT_EQ(board.ForeShow(pill), 1);
     pill.moveBy(0, 1);
-    EXPECT_TRUE(board.canMoveDown(pill));
-    EXPECT_EQ(board.shadeRow(pill), 0);
+    EXPECT_TRUE(board.IsDrugDown(pill));
+    EXPECT_EQ(board.ForeShow(pill), 0);
 
     // A standing pill in the first column turns only after moving right.
     PillPiece standing = PillPiece::pill(6, 0, 0, 1);
     standing.turn();
     standing.moveBy(0, -1);
     int shift = -1;
-    EXPECT_TRUE(board.canTurn(standing, shift));
+    EXPECT_TRUE(board.IsDrugTrans(standing, shift));
     EXPECT_EQ(shift, 1);
     virus(board, 7, 1, 1);
-    EXPECT_FALSE(board.canTurn(standing, shift));
-    EXPECT_FALSE(board.canMoveLeft(standing));
+    EXPECT_FALSE(board.IsDrugTrans(standing, shift));
+    EXPECT_FALSE(board.IsDrugLeft(standing));
 
     PillPiece spawn = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 0, 0);
-    EXPECT_FALSE(board.canTurn(spawn, shift));
-    EXPECT_TRUE(board.canMoveDown(spawn));
+    EXPECT_FALSE(board.IsDrugTrans(spawn, shift));
+    EXPECT_TRUE(board.IsDrugDown(spawn));
 }
 
 TEST(PillBoard, SavedGamesRoundTripAndImpossibleOnesAreRefused) {
@@ -140,7 +140,7 @@ TEST(PillBoard, SavedGamesRoundTripAndImpossibleOnesAreRefused) {
     std::vector<uint8_t> bytes = PillBoard::encode(1, 17, &current, &next, board);
     ASSERT_EQ(bytes.size(), PillBoard::kSaveBytes);
 
-    std::optional<PillBoard::Saved> saved = PillBoard::decode(bytes.data(), bytes.size());
+    std::optional<PillBoard::PillGameArch> saved = PillBoard::decode(bytes.data(), bytes.size());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->flag, 1);
     EXPECT_EQ(saved->pillsLeft, 17);
@@ -175,23 +175,23 @@ TEST(PillBoard, LongRandomGamesKeepTheBoardSound) {
     PUB_SeedRand(5);
     for (int game = 0; game < 30; ++game) {
         PillBoard board;
-        board.fillViruses(1 + game % 12);
+        board.CreateVirusByCount(1 + game % 12, PillBoard::CalcVirusCountByHurdle(1 + game % 12));
         for (int pillNo = 0; pillNo < 200; ++pillNo) {
             PillPiece pill = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol,
                                              static_cast<int>(PUB_GetRandWithRange(0, 2)),
                                              static_cast<int>(PUB_GetRandWithRange(0, 2)));
-            if (!board.canMoveDown(pill)) break;
+            if (!board.IsDrugDown(pill)) break;
             for (int step = 0; step < 100; ++step) {
                 int shift = 0;
                 switch (PUB_GetRandWithRange(0, 3)) {
                     case 0:
-                        if (board.canMoveLeft(pill)) pill.moveBy(0, -1);
+                        if (board.IsDrugLeft(pill)) pill.moveBy(0, -1);
                         break;
                     case 1:
-                        if (board.canMoveRight(pill)) pill.moveBy(0, 1);
+                        if (board.IsDrugRight(pill)) pill.moveBy(0, 1);
                         break;
                     case 2:
-                        if (board.canTurn(pill, shift)) {
+                        if (board.IsDrugTrans(pill, shift)) {
                             pill.moveBy(0, shift);
                             pill.turn();
                         }
@@ -199,10 +199,10 @@ TEST(PillBoard, LongRandomGamesKeepTheBoardSound) {
                     default:
                         break;
                 }
-                if (!board.canMoveDown(pill)) break;
+                if (!board.IsDrugDown(pill)) break;
                 pill.moveBy(-1, 0);
             }
-            while (board.canMoveDown(pill)) pill.moveBy(-1, 0);
+            while (board.IsDrugDown(pill)) pill.moveBy(-1, 0);
             bool high = false;
             for (const auto& c : pill.cells) high = high || (c && c->row >= PillBoard::kRows);
             if (high) break;

@@ -41,7 +41,8 @@ TEST_F(StackGame, ASavedGameIsOfferedPausedAndAnImpossibleOneStartsAnewWithoutAs
 
     save(bytes);
     start();
-    EXPECT_TRUE(scene()->getChildByName("CStackChoose"));
+    ASSERT_TRUE(scene()->getChildByName("CStackChoose"));
+    EXPECT_EQ(scene()->getChildByName("CStackChoose")->getLocalZOrder(), layer()->getLocalZOrder() + 1);
     const int row = layer()->board().row();
     frames(3);
     EXPECT_EQ(layer()->board().row(), row) << "nothing falls until the player chooses";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PubRandom.h"
 #include "shared/GameSetMode.h"
 
@@ -99,9 +101,10 @@ TEST(StackBoard, ClearingScoresByRowsAndRaisesTheLevel) {
     four.newGame();
     for (int row = 0; row < 4; ++row) fillRow(four, row);
     four.set(0, 4, 5);
-    StackBoard::Clear clear = four.clearRows(0, 4);
+    StackBoard::Clear clear = four.popRowAddPoint(0, 4);
     EXPECT_EQ(clear.gain, 140);
-    EXPECT_EQ(clear.rows.size(), 4u);
+    // Each full row is found where the test stands: the rows above come down into it.
+    EXPECT_EQ(clear.rows, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(four.at(0, 0), 5);
 
     StackBoard two;
@@ -109,7 +112,9 @@ TEST(StackBoard, ClearingScoresByRowsAndRaisesTheLevel) {
     fillRow(two, 0);
     fillRow(two, 1, 3);
     fillRow(two, 2);
-    EXPECT_EQ(two.clearRows(0, 3).gain, 50);
+    clear = two.popRowAddPoint(0, 3);
+    EXPECT_EQ(clear.gain, 50);
+    EXPECT_EQ(clear.rows, (std::vector<int>{0, 1})) << "row 2 has come down to row 1 when it goes";
     EXPECT_EQ(two.at(3, 0), 0);
     EXPECT_EQ(two.at(2, 0), 1);
 
@@ -117,15 +122,42 @@ TEST(StackBoard, ClearingScoresByRowsAndRaisesTheLevel) {
     levels.newGame();
     for (int k = 0; k < 19; ++k) {
         fillRow(levels, 0);
-        levels.clearRows(0, 0);
+        levels.popRowAddPoint(0, 0);
     }
     EXPECT_EQ(levels.level(), 1);
     fillRow(levels, 0);
-    levels.clearRows(0, 0);
+    levels.popRowAddPoint(0, 0);
     EXPECT_EQ(levels.level(), 2);
     EXPECT_EQ(levels.period(), 39);
-    levels.setLevel(40);
+    levels.setGameLevel(40);
     EXPECT_EQ(levels.period(), 7);
+}
+
+TEST(StackBoard, AFastDropShakesOnceOnTheFloorAndOnceForEveryCellComingToRest) {
+    struct Case {
+        const char* what;
+        int shape;
+        int underCols;  // settled cells in row 0 from column 0; -1 for none
+        bool fast;
+        int shakes;
+    };
+    // Shape 10 is the square (columns 4 and 5), shape 11 the lying bar (columns 3 to 6).
+    const Case cases[] = {
+        {"square onto the floor", 10, -1, true, 1},
+        {"square onto a full-width step", 10, 10, true, 2},
+        {"bar onto a step under two of its cells", 11, 5, true, 2},
+        {"square by gravity", 10, 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        StackBoard board = falling(c.shape);
+        for (int col = 0; col < c.underCols; ++col) board.set(col, 0, 1);
+        if (c.underCols >= StackBoard::kCols) board.set(9, 0, 0);  // no full row
+        if (c.fast) board.fastDrop();
+        int shakes = 0;
+        const int restRow = c.underCols > 0 ? 1 : 0;
+        while (board.row() > restRow) shakes += board.moveDown(1);
+        EXPECT_EQ(shakes, c.shakes) << c.what;
+    }
 }
 
 TEST(StackBoard, HeldButtonsRepeatAndTheLandingRowIsFound) {
