@@ -12,15 +12,6 @@ PILL_COLOURS = [T.JEWELS[0], T.JEWELS[3], T.JEWELS[4]]
 MARKS = ["dot", "triangle", "square"]
 
 
-def coin_pill(doc):
-    """The falling game's coin panel: the pill of the block games' coin counters, with the coin that the code sets
-    over its left end and room for the number to its right."""
-    w, h = doc.width, doc.height
-    doc.add(group([rrect(2, 2, w - 4, h - 6, (h - 6) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
-                  filter=doc.shadow(blur=6, dy=2, opacity=0.5, color="#000010")))
-    return doc
-
-
 def virus(doc, colour, mark, frame=1):
     """A round germ with little feet, its colour's mark for a face; the second frame has its feet out."""
     w, h = doc.width, doc.height

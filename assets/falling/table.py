@@ -26,24 +26,20 @@ ASSETS += [
     image("PillGame/DestroyStar.png", P.burst_star, (60, 60)),
     image("gameover/usedup.png", B.banner, (520, 150), words=Words("falling.usedup")),
     image("ico_remainder.png", B.line_words, (140, 40), words=Words("falling.pills"), colour=T.NIGHT_GOLD),
-    # Drawn at twice the size the level panel shows it, so that the word stays readable at half scale there and
-    # fills the level screen between levels at full scale.
-    image("PillGame/ico_level.png", B.line_words, (240, 80), words=Words("falling.stage"), colour=T.NIGHT_GOLD),
     image("number_level.png", B.glyph_strip, (560, 76), chars="0123456789", cell_height=76, colour=T.NIGHT_GOLD),
 ]
 
 # The arrow buttons of the three games and their pause dialog: home, replay and continue over the layout choice. The
-# dialog spans the screen so that its title, set a quarter across and drawn from its left end, starts well inside
+# dialog spans the screen so that the layout row, which starts at a quarter across less its caption, stays inside
 # the rim.
 ROUND = (120, 120)
 ASSETS += [
     image("StackGame/CTGbtleft.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_LEFT),
     image("StackGame/CTGright.png", P.arrow_button, ROUND, icon=Icon.CHEVRON_RIGHT),
     image("StackGame/CTGdown.png", P.arrow_button, ROUND, icon=0xF078, color=T.JEWELS[3]),
-    # The falling game's coin panel is 160 by 44, its coin centred on the panel's left end.
-    image("StackGame/CTGcoinbar.png", P.coin_pill, (160, 44)),
     image("StackGame/CTGrorate.png", P.arrow_button, ROUND, icon=Icon.REFRESH, color=T.JEWELS[4]),
-    image("StackGame/CTGpausebg.png", B.night_panel, (720, 820)),
+    # One row shorter than the dialog's rows would need with the ranking button, which never shows.
+    image("StackGame/CTGpausebg.png", B.night_panel, (720, 670)),
     image("StackGame/CTGpauseleft.png", P.layout_choice, (110, 90), left=True, right=False),
     image("StackGame/CTGpuaseright.png", P.layout_choice, (110, 90), left=False, right=True),
     image("StackGame/CTGpauseboth.png", P.layout_choice, (110, 90), left=True, right=True),

@@ -1,5 +1,8 @@
 #include "shared/StackDialogs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "AudioHelpers.h"
 #include "dialogs/CGuideUI.h"
 #include "rewards/ShareRewards.h"
@@ -15,6 +18,12 @@
 
 namespace {
 constexpr const char* kMark = "StackGame/CTGchoose.png";
+// The pause dialog's rows stand 150 apart. The ranking button's row stays empty, so the rows above it come down and
+// the layout row comes up by half a row each, on a panel one row shorter.
+constexpr float kRankRowShift = 75;
+// The game-over dialog's buttons stand 140 apart; those that show are centred on the panel.
+constexpr float kOverButtonPitch = 140;
+constexpr float kOverButtonY = 80;
 }  // namespace
 
 bool CStackPause::init(int z) {
@@ -28,15 +37,18 @@ bool CStackPause::init(int z) {
     panel->setPosition(size.width / 2, size.height / 2);
     addChild(panel, 1);
     const engine::Size p = panel->getContentSize();
-    addTagButton(panel, "common/ico_home.png", {0.5f * p.width, 0.5f * p.height + 35}, kHome, 2);
-    addTagButton(panel, "common/ico_replay.png", {0.5f * p.width, 0.5f * p.height + 185}, kReplay, 2);
+    // The ranking button is never shown; the rows close over the place it keeps.
+    const float up = -kRankRowShift;
+    const float low = kRankRowShift;
+    addTagButton(panel, "common/ico_home.png", {0.5f * p.width, 0.5f * p.height + 35 + up}, kHome, 2);
+    addTagButton(panel, "common/ico_replay.png", {0.5f * p.width, 0.5f * p.height + 185 + up}, kReplay, 2);
     engine::ui::Button* go =
-        addTagButton(panel, "common/ico_continue.png", {0.75f * p.width, 0.5f * p.height + 35}, kContinue, 2);
+        addTagButton(panel, "common/ico_continue.png", {0.75f * p.width, 0.5f * p.height + 35 + up}, kContinue, 2);
     if (auto* rank = addTagButton(panel, "common/ico_rank.png", {0.5f * p.width, 0.5f * p.height - 115}, kRank, 2)) {
         rank->setVisible(false);
     }
     _sound = addTagButton(panel, _soundState == 0 ? "common/ico_audio_off.png" : "common/ico_audio_on.png",
-                          {0.25f * p.width, 0.5f * p.height + 35}, kSound, 2);
+                          {0.25f * p.width, 0.5f * p.height + 35 + up}, kSound, 2);
 
     struct Box {
         const char* picture;
@@ -52,7 +64,7 @@ bool CStackPause::init(int z) {
         auto* box = engine::ui::CheckBox::create(boxes[k].picture, kMark);
         if (!box) continue;
         box->setTag(boxes[k].tag);
-        box->setPosition({boxes[k].x * p.width + boxes[k].dx, 0.5f * p.height - 305});
+        box->setPosition({boxes[k].x * p.width + boxes[k].dx, 0.5f * p.height - 305 + low});
         box->setSelected(boxes[k].tag == selected);
         const int tag = boxes[k].tag;
         box->addEventListener([this, tag](engine::Ref*, engine::ui::CheckBoxEventType type) {
@@ -62,11 +74,12 @@ bool CStackPause::init(int z) {
         _layouts[k] = box;
     }
     auto* caption = engine::Sprite::create("StackGame/CTGpuasemode.png");
-    caption->setPosition(0.25f * p.width - 70, 0.5f * p.height - 305);
+    caption->setPosition(0.25f * p.width - 70, 0.5f * p.height - 305 + low);
     panel->addChild(caption, 2);
+    // Centred across the top, as the other block dialogs' titles are.
     auto* title = engine::Sprite::create("pasue/ico_pause.png");
     const float half = go ? go->getContentSize().height / 2 : 0;
-    title->setPosition(0.25f * p.width - 10, p.height - half - 5);
+    title->setPosition(0.5f * p.width, p.height - half - 5);
     panel->addChild(title, 2);
     return true;
 }
@@ -170,5 +183,28 @@ void CStackChoose::onTag(int tag) {
 }
 
 bool CStackOver::init(int z) {
-    return CFreeOver::init(z, kStack);
+    if (!CFreeOver::init(z, kStack)) return false;
+    closeButtonRow();
+    return true;
+}
+
+void CStackOver::closeButtonRow() {
+    engine::Node* panel = getChildren().empty() ? nullptr : getChildren().front();
+    if (!panel) return;
+    // Replay, home, video and share, in that order along the row; those that are hidden leave no gap.
+    std::vector<engine::Node*> row;
+    for (engine::Node* child : panel->getChildren()) {
+        const bool rowButton = child->getName() == "VideoBtn" ||
+                               (dynamic_cast<engine::ui::Button*>(child) && child->getPosition().y == kOverButtonY &&
+                                (child->getTag() == kReplay || child->getTag() == kHome || child->getTag() == kShare));
+        if (rowButton && child->isVisible()) row.push_back(child);
+    }
+    if (row.size() == 4) return;
+    std::stable_sort(row.begin(), row.end(),
+                     [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
+    const float middle = panel->getContentSize().width / 2;
+    const float first = middle - kOverButtonPitch * (static_cast<float>(row.size()) - 1) / 2;
+    for (size_t k = 0; k < row.size(); ++k) {
+        row[k]->setPosition(first + kOverButtonPitch * static_cast<float>(k), kOverButtonY);
+    }
 }

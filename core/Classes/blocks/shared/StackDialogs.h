@@ -55,4 +55,8 @@ class CStackOver : public CFreeOver {
 public:
     static CStackOver* create(int z) { return engine::make<CStackOver>(z); }
     bool init(int z);
+
+private:
+    /// Centres the row's shown buttons, so that a hidden video or share button leaves no hole.
+    void closeButtonRow();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/Button.h"
 #include "ui/CheckBox.h"
 
 namespace {
@@ -137,6 +139,24 @@ TEST_F(StackPause, TheGameOverDialogsDifferOnlyByTheirTable) {
         EXPECT_EQ(c.over->getName(), c.name);
         EXPECT_EQ(japaneseShareX(c.over), c.shareX) << c.name;
     }
+}
+
+TEST_F(StackPause, TheGameOverRowLeavesNoHoleWhereAHiddenButtonStands) {
+    CStackOver* over = CStackOver::create(10);
+    scene->addChild(over);
+    engine::Node* panel = over->getChildren().front();
+    std::vector<float> xs;
+    for (engine::Node* child : panel->getChildren()) {
+        const bool rowButton =
+            child->getName() == "VideoBtn" ||
+            (dynamic_cast<engine::ui::Button*>(child) && child->getTag() >= 0 && child->getTag() <= CFreeOver::kShare);
+        if (rowButton && child->isVisible()) xs.push_back(child->getPosition().x);
+    }
+    std::sort(xs.begin(), xs.end());
+    ASSERT_GE(xs.size(), 2u);
+    ASSERT_LT(xs.size(), 4u) << "without the video the row has a button less";
+    for (size_t k = 2; k < xs.size(); ++k) EXPECT_FLOAT_EQ(xs[k] - xs[k - 1], xs[1] - xs[0]);
+    EXPECT_FLOAT_EQ(xs.front() + xs.back(), panel->getContentSize().width) << "the row is centred";
 }
 
 }  // namespace
