@@ -48,7 +48,7 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kJumpSeconds = 0.24f;
 constexpr float kJumpHeight = 90;
 constexpr int kBlockZ = 4;
-// The coin counter's panel: a translucent plum band, wide enough for the coin and five digits.
+// The coin counter's panel: a translucent plum band, wide enough for the coin and four digits.
 constexpr engine::Color3B kCoinPanelColour{71, 44, 90};
 constexpr unsigned char kCoinPanelOpacity = 128;
 constexpr float kCoinPanelWidth = 160;

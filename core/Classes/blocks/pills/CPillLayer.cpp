@@ -198,7 +198,7 @@ void CPillLayer::InitUi() {
     SetPlayMode(BlocksConfig::instance().getPlayMode());
     CreatePauseBtn();
     CreateHelpBtn();
-    ResetUi();
+    showLabels();
 }
 
 void CPillLayer::CreateScoreUi() {
@@ -343,11 +343,25 @@ void CPillLayer::SetRemainderDrug() {
     _pillsLabel->setString(std::to_string(g_gameData));
 }
 
-void CPillLayer::ResetUi() {
+void CPillLayer::showLabels() {
     SetHighestScore(_highest);
     SetCurScore(_score);
     _levelLabel->setString(std::to_string(PillBoard::playableLevel(store().getInt(kLevelKey, 1))));
     SetRemainderDrug();
+}
+
+void CPillLayer::ResetUi() {
+    const int level = store().getInt(kLevelKey, 1);
+    _levelLabel->setString(std::to_string(PillBoard::playableLevel(level)));
+    if (level == 1) g_gameData = PillBoard::kStartPills;
+    SetRemainderDrug();
+    if (level == 1) SetCurScore(0);
+}
+
+void CPillLayer::ResetData() {
+    if (store().getInt(kLevelKey, 1) != 1) return;
+    _score = 0;
+    store().setInt(kScoreKey, 0);
 }
 
 CPillBase* CPillLayer::pieceNode(int id) const {
@@ -455,7 +469,7 @@ void CPillLayer::NewStart() {
     _paused = getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause"));
     _over = false;
     _dropTimer = 0;
-    ResetUi();
+    showLabels();
     showCurrent();
     scheduleUpdate();
 }
@@ -472,7 +486,7 @@ void CPillLayer::ContinueGame(const PillGameArch& saved) {
     ResetArrAction();
     _paused = false;
     _over = false;
-    ResetUi();
+    showLabels();
     showCurrent();
 }
 
@@ -485,7 +499,7 @@ void CPillLayer::SetNextDrugToCur() {
     fillPieceNode(_nextNode, _next);
     showCurrent();
     --g_gameData;
-    ResetUi();
+    showLabels();
     WriteData(1);
 }
 
@@ -670,7 +684,7 @@ void CPillLayer::RemoveNodeVct() {
     const engine::Size size = visible();
     AddScore(_removal.points, {size.width / 2, size.height / 2});
     _removal = {};
-    ResetUi();
+    showLabels();
 }
 
 void CPillLayer::MoveAll() {
@@ -737,7 +751,7 @@ void CPillLayer::AddScore(int points, engine::Vec2 where) {
     _highest = std::max(_highest, _score);
     store().setInt(kHighestKey, _highest);
     store().setInt(kScoreKey, _score);
-    ResetUi();
+    showLabels();
 }
 
 void CPillLayer::WriteData(int flag) {
@@ -830,7 +844,7 @@ void CPillLayer::GameSuccess() {
     store().setInt(kLevelKey, level);
     g_gameData += CalcRewardByHurdle(level);
     clearBoard();
-    ResetUi();
+    showLabels();
     CreateLayoutNext();
 }
 
@@ -869,14 +883,14 @@ void CPillLayer::GameOver() {
 void CPillLayer::ReplayGame() {
     WriteData(0);
     store().setInt(kLevelKey, 1);
-    store().setInt(kScoreKey, 0);
     clearBoard();
-    _score = 0;
-    g_gameData = PillBoard::kStartPills;
+    // Back at the first level: score 0 and the pills the game starts with.
+    ResetData();
+    ResetUi();
     _over = false;
     _paused = false;
     ResetArrAction();
-    ResetUi();
+    showLabels();
     CreateLayoutNext();
 }
 

@@ -115,7 +115,11 @@ private:
     void SetCurScore(int score);
     void SetHighestScore(int score);
     void SetRemainderDrug();
+    /// The level label, and at the first level the pills it starts with and a score of 0.
     void ResetUi();
+    /// At the first level the score starts again from 0.
+    void ResetData();
+    void showLabels();
     /// Pills fall as whole pieces, halves alone, until none can.
     void ArrangeBroadBy() { _board.fall(); }
     /// A removed cell leaves its piece.

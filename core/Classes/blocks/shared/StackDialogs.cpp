@@ -31,7 +31,11 @@ bool CStackPause::init(int z) {
     BlocksConfig& config = BlocksConfig::instance();
     _soundState = config.getSoundState();
     _playMode = config.getPlayMode();
+    initUI();
+    return true;
+}
 
+void CStackPause::initUI() {
     const engine::Size size = visible();
     auto* panel = engine::Sprite::create("StackGame/CTGpausebg.png");
     panel->setPosition(size.width / 2, size.height / 2);
@@ -81,7 +85,6 @@ bool CStackPause::init(int z) {
     const float half = go ? go->getContentSize().height / 2 : 0;
     title->setPosition(0.5f * p.width, p.height - half - 5);
     panel->addChild(title, 2);
-    return true;
 }
 
 void CStackPause::onLayout(int tag, bool selected) {
@@ -149,18 +152,18 @@ void CStackPause::onTag(int tag) {
             const char* folder = scene ? guideFor(scene->getTag()) : nullptr;
             if (!folder) break;
             _guide = CGuideUI::create(
-                folder,
-                [this] {
-                    if (_guide) _guide->removeFromParent();
-                    _guide = nullptr;
-                },
-                "jpg", "");
+                folder, [this] { guideCallBack(); }, "jpg", "");
             if (_guide) addChild(_guide, 9999);
             break;
         }
         default:
             break;
     }
+}
+
+void CStackPause::guideCallBack() {
+    if (_guide) _guide->removeFromParent();
+    _guide = nullptr;
 }
 
 bool CStackChoose::init(int z) {

@@ -32,6 +32,9 @@ public:
     void onLayout(int tag, bool selected);
 
 private:
+    void initUI();
+    void guideCallBack();
+
     engine::ui::CheckBox* _layouts[3] = {};
     engine::ui::Button* _sound = nullptr;
     engine::Node* _guide = nullptr;
