@@ -83,7 +83,7 @@ ASSETS += [
           icon=Icon.STAR),
     image("pasue/ico_pause_bg.png", P.night_panel, (420, 380)),
     # The falling games centre this title a quarter across their pause panel, so it is no wider than its words.
-    image("pasue/ico_pause.png", P.title_words, (220, 70), words=Words("blocks.paused")),
+    image("pasue/ico_pause.png", P.title_words, (370, 70), words=Words("blocks.paused")),
     image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
     image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
     image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),

@@ -21,8 +21,9 @@ constexpr const char* kMark = "StackGame/CTGchoose.png";
 // The pause dialog's rows stand 150 apart. The ranking button's row stays empty, so the rows above it come down and
 // the layout row comes up by half a row each, on a panel one row shorter.
 constexpr float kRankRowShift = 75;
-// The game-over dialog's buttons stand 140 apart; those that show are centred on the panel.
-constexpr float kOverButtonPitch = 140;
+// The game-over dialog's row runs from x 90 to x 500 on the panel; a shorter one is spaced as evenly about its middle.
+constexpr float kOverRowLeft = 90;
+constexpr float kOverRowRight = 500;
 constexpr float kOverButtonY = 80;
 }  // namespace
 
@@ -205,9 +206,8 @@ void CStackOver::closeButtonRow() {
     if (row.size() == 4) return;
     std::stable_sort(row.begin(), row.end(),
                      [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
-    const float middle = panel->getContentSize().width / 2;
-    const float first = middle - kOverButtonPitch * (static_cast<float>(row.size()) - 1) / 2;
-    for (size_t k = 0; k < row.size(); ++k) {
-        row[k]->setPosition(first + kOverButtonPitch * static_cast<float>(k), kOverButtonY);
-    }
+    const float middle = (kOverRowLeft + kOverRowRight) / 2;
+    const float pitch = (kOverRowRight - kOverRowLeft) / 3;
+    const float first = middle - pitch * (static_cast<float>(row.size()) - 1) / 2;
+    for (size_t k = 0; k < row.size(); ++k) row[k]->setPosition(first + pitch * static_cast<float>(k), kOverButtonY);
 }

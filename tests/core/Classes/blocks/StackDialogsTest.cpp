@@ -156,7 +156,7 @@ TEST_F(StackPause, TheGameOverRowLeavesNoHoleWhereAHiddenButtonStands) {
     ASSERT_GE(xs.size(), 2u);
     ASSERT_LT(xs.size(), 4u) << "without the video the row has a button less";
     for (size_t k = 2; k < xs.size(); ++k) EXPECT_FLOAT_EQ(xs[k] - xs[k - 1], xs[1] - xs[0]);
-    EXPECT_FLOAT_EQ(xs.front() + xs.back(), panel->getContentSize().width) << "the row is centred";
+    EXPECT_FLOAT_EQ(xs.front() + xs.back(), 90 + 500) << "centred where the whole row, from x 90 to 500, is";
 }
 
 }  // namespace
