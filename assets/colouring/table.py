@@ -237,9 +237,9 @@ for k in range(3):
     ASSETS.append(image(f"choose/more_{k}.png", kit.count_badge, (52, 44), words=str(k),
                         fill=T.INK_SOFT if k == 0 else T.CORAL_DEEP))
 
-# The colouring book's own rating prompt names its language in the file name: the picture at the middle, "no" 36 and
-# "yes" 136 below it.
-for lang in ("en", "zh", "ja"):
+# The colouring book's own rating prompt names its language in the file name, Chinese or English: the picture at the
+# middle, "no" 36 and "yes" 136 below it.
+for lang in ("en", "zh"):
     for base, words in (("bg", "rating.plain"),):
         ASSETS.append(image(f"pellis_reputation/pass_barrier_reputation_{base}_{lang}.png", P.rating_card, (560, 620),
                             in_lang=lang, words=Words(words)))

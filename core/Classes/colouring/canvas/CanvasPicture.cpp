@@ -129,6 +129,12 @@ bool CanvasPicture::undo() {
     return true;
 }
 
+void CanvasPicture::replacePixels(CanvasPicture fresh) {
+    fresh._undoPoints = std::move(_undoPoints);
+    fresh._undoColors = std::move(_undoColors);
+    *this = std::move(fresh);
+}
+
 void CanvasPicture::clearUndo() {
     _undoPoints.clear();
     _undoColors.clear();

@@ -46,6 +46,8 @@ public:
     bool undo();
     size_t undoDepth() const { return _undoPoints.size(); }
     void clearUndo();
+    /// Takes `fresh`'s pixels, size and lock and keeps this picture's undo records.
+    void replacePixels(CanvasPicture fresh);
 
 private:
     int _width = 0;

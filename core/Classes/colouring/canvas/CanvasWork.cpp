@@ -15,6 +15,15 @@ bool CanvasWork::readFile(const std::string& path) {
     return true;
 }
 
+bool CanvasWork::readLineArt(const std::string& path) {
+    auto decoded = picture_codec::decodeFile(path);
+    if (!decoded) return false;
+    if (decoded->hadAlpha) decoded->picture.lock();
+    _picture.replacePixels(std::move(decoded->picture));
+    _path = path;
+    return true;
+}
+
 bool CanvasWork::loadPicture(int type, int id, int variant) {
     _picture = CanvasPicture();
     _path.clear();
@@ -73,14 +82,11 @@ bool CanvasWork::recolour() {
     // Line art is never deleted: a picture opened as line art keeps its colouring in the work in progress. A file
     // that cannot be deleted stays; the line art is shown all the same.
     engine::Files::removeFile(GetWritablePicPath(_type, _id, saveVariant()));
-    _picture = CanvasPicture();
-    _picture.clearUndo();
     std::string line = GetRemoteOriginalPicPath(_type, _id);
-    bool ok = engine::Files::isFile(line) && readFile(line);
-    if (!ok) ok = readFile(GetLocalOriginalPicPath(_type, _id));
+    bool ok = engine::Files::isFile(line) && readLineArt(line);
+    if (!ok) ok = readLineArt(GetLocalOriginalPicPath(_type, _id));
     if (!ok) return false;
     if (_variant != 0) saveIntoSlot(_variant);
-    _changed = false;
     return true;
 }
 

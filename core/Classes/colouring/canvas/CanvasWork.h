@@ -45,8 +45,8 @@ public:
     /// Writes the picture into `slot` and dates it. False when the file could not be written (no date is set).
     bool saveIntoSlot(int slot);
     /// Drops the colouring: deletes the variant's file and reads the line art again (writable first). The undo
-    /// stacks are emptied, so that no undo lays an old colour on the clean picture. A work from a slot or in
-    /// progress has its file rewritten with the line art.
+    /// records and the changed mark stay as they are, so an undo fills its point with the colour it had before that
+    /// fill. A work from a slot or in progress has its file rewritten with the line art.
     bool recolour();
 
     /// Whether the interstitial is due: more than `interval` seconds (90 below 10) since `openTick`, in unsigned
@@ -55,6 +55,8 @@ public:
 
 private:
     bool readFile(const std::string& path);
+    /// The line art's pixels in place of the picture's, its undo records kept.
+    bool readLineArt(const std::string& path);
 
     CanvasPicture _picture;
     std::string _path;

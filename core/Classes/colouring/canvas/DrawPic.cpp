@@ -221,6 +221,14 @@ void DrawPic::loadPicture(int type, int id, int variant) {
     m_work.loadPicture(type, id, variant);
     if (!m_work.hasPicture()) return;
     engine::TextureCache::instance().remove(m_work.loadedPath());
+    showPicture();
+}
+
+void DrawPic::showPicture() {
+    if (m_picSprite) {
+        m_picSprite->removeFromParent();
+        m_picSprite = nullptr;
+    }
     m_texture = engine::Texture::create(toImage(m_work.picture()));
     if (!m_texture) return;
     m_picSprite = engine::Sprite::createWithTexture(m_texture);
@@ -335,16 +343,11 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
     switch (code) {
         case Recolour: {
             if (!m_work.hasPicture()) break;
-            engine::Vec2 position = m_picSprite ? m_picSprite->getPosition() : engine::Vec2{360, kPictureCentreY};
-            float scale = m_picSprite ? m_picSprite->getScale() : 1;
             engine::TextureCache::instance().remove(
                 GetWritablePicPath(m_work.type(), m_work.id(), m_work.saveVariant()));
             if (!m_work.recolour()) break;
-            refreshPicture();
-            if (m_picSprite) {
-                m_picSprite->setScale(scale);
-                m_picSprite->setPosition(position);
-            }
+            // A fresh picture at its first place and size, whatever zoom and pan the old one had.
+            showPicture();
             break;
         }
         case SaveToGallery: {

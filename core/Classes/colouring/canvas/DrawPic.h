@@ -111,6 +111,8 @@ protected:
     void acceptTap(engine::Vec2 location);
     static bool inBand(float y) { return y > kBandBottom && y < kBandTop; }
     void refreshPicture();
+    /// A new picture sprite of the work, at scale 1 in the middle of the band, in place of the old one.
+    void showPicture();
     void showSuccess(engine::Node* parent, int z);
     /// Codes 6 to 9: the picture on a card, as "vuskshare.jpg", handed to the share kit.
     void sharePicture(int code);

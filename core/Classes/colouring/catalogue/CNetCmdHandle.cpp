@@ -34,9 +34,12 @@ std::string writable(const char* name) {
 
 }  // namespace
 
+CNetCmdHandle* CNetCmdHandle::m_pInstance = nullptr;
+
 CNetCmdHandle* CNetCmdHandle::getInstance() {
-    static CNetCmdHandle* instance = new CNetCmdHandle();
-    return instance;
+    // Never destroyed: the worker runs until the process ends.
+    if (!m_pInstance) m_pInstance = new CNetCmdHandle();
+    return m_pInstance;
 }
 
 CNetCmdHandle::CNetCmdHandle() {
@@ -136,8 +139,12 @@ void CNetCmdHandle::SendCmdThread() {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             continue;
         }
-        // An unset server is never contacted.
-        if (!host.empty()) runCommand(cmd.cmd, address);
+        // An unset server is never contacted; it answers as an unreachable one does, so the hub stops waiting.
+        if (!host.empty()) {
+            runCommand(cmd.cmd, address);
+        } else if (cmd.cmd != 0) {
+            report({}, NoIds);
+        }
         --m_busy;
     }
 }

@@ -63,6 +63,9 @@ private:
     void WriteLocalIds();
     void report(const IMAGES_INFO& info, int status);
 
+    /// Made by the first `getInstance`, on the engine thread.
+    static CNetCmdHandle* m_pInstance;
+
     std::map<int, std::vector<IMAGE_IDS>> m_serverIds;
     std::map<int, std::vector<IMAGE_IDS>> m_localIds;
     std::vector<IMAGES_INFO> m_known;

@@ -15,9 +15,8 @@
 namespace {
 
 constexpr const char* kLayoutFile = "GameReputationLayer.json";
-// The host's plain language numbers.
+// The host's plain language number for Chinese; every other language gets the English pictures.
 constexpr int kPlainChinese = 1;
-constexpr int kPlainJapanese = 10;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ std::string PellisReputationLayer::picture(const std::string& base, bool yes) {
     std::string name = base;
     if (yes && (tovalin::common::getCommentCount() > 0 || tovalin::common::isLimitComment())) name += "2";
     const int language = tovalin::common::getSystemLanguage();
-    name += language == kPlainChinese ? "_zh" : language == kPlainJapanese ? "_ja" : "_en";
+    name += language == kPlainChinese ? "_zh" : "_en";
     return "pellis_reputation/" + name + ".png";
 }
 
@@ -49,19 +48,19 @@ void PellisReputationLayer::initUIView() {
     engine::ui::Widget* root = engine::ui::LayoutReader::load(kLayoutFile);
     if (!root) return;
     addChild(root);
-    auto bind = [root, this](const char* name, bool yes) {
+    using Handler = void (PellisReputationLayer::*)(engine::Ref*, engine::ui::TouchEventType);
+    auto bind = [root, this](const char* name, Handler handler) {
         for (engine::Node* child : root->getChildren()) {
             auto* widget = dynamic_cast<engine::ui::Widget*>(child);
             if (!widget || widget->getName() != name) continue;
             widget->setTouchEnabled(true);
-            widget->addTouchEventListener([this, yes](engine::Ref*, engine::ui::TouchEventType type) {
-                if (type != engine::ui::TouchEventType::Ended) return;
-                yes ? confirm() : cancel();
+            widget->addTouchEventListener([this, handler](engine::Ref* sender, engine::ui::TouchEventType type) {
+                (this->*handler)(sender, type);
             });
         }
     };
-    bind("img_confirm", true);
-    bind("img_cancel", false);
+    bind("img_confirm", &PellisReputationLayer::confirmCallback);
+    bind("img_cancel", &PellisReputationLayer::cancelCallback);
 }
 
 void PellisReputationLayer::initView() {
@@ -75,9 +74,9 @@ void PellisReputationLayer::initView() {
         addChild(bg);
     }
     auto* yes = engine::ui::MenuItemImage::create(picture("pass_barrier_reputation_yes", true), "",
-                                                  [this](engine::Ref*) { confirm(); });
+                                                  [this](engine::Ref* sender) { menuYesCallback(sender); });
     auto* no = engine::ui::MenuItemImage::create(picture("pass_barrier_reputation_no", false), "",
-                                                 [this](engine::Ref*) { cancel(); });
+                                                 [this](engine::Ref* sender) { menuNoCallback(sender); });
     std::vector<engine::ui::MenuItem*> items;
     if (yes) {
         yes->setPosition(v.width / 2, v.height / 2 + oy - 136);
@@ -93,11 +92,19 @@ void PellisReputationLayer::initView() {
     }
 }
 
-void PellisReputationLayer::confirm() {
+void PellisReputationLayer::confirmCallback(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) menuYesCallback(sender);
+}
+
+void PellisReputationLayer::cancelCallback(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) menuNoCallback(sender);
+}
+
+void PellisReputationLayer::menuYesCallback(engine::Ref*) {
     tovalin::common::showComment();
     removeFromParent();
 }
 
-void PellisReputationLayer::cancel() {
+void PellisReputationLayer::menuNoCallback(engine::Ref*) {
     removeFromParent();
 }

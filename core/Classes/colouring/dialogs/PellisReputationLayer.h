@@ -5,6 +5,13 @@
 #include "input/TouchListener.h"
 #include "scene/Layer.h"
 
+namespace engine {
+class Ref;
+namespace ui {
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
+
 /// The colouring book's own rating prompt: yes opens the store's rating screen, no closes it. Built from its layout
 /// file when there is one, from loose pictures otherwise.
 class PellisReputationLayer : public engine::Layer {
@@ -16,13 +23,18 @@ public:
     /// The picture of a button or the background, by base name, for the current language and rating state.
     static std::string picture(const std::string& base, bool yes);
 
+    /// The layout's buttons, on release.
+    virtual void confirmCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    virtual void cancelCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+
     PellisReputationLayer() = default;
 
 private:
     void initUIView();
     void initView();
-    void confirm();
-    void cancel();
+    /// The picture build's menu items.
+    void menuYesCallback(engine::Ref* sender);
+    void menuNoCallback(engine::Ref* sender);
 
     engine::Handle<engine::TouchListener> m_listener;
 };

@@ -97,16 +97,22 @@ TEST_F(CanvasWorkTest, SlotsFillInOrderAndAWorkFromASlotKeepsItsOwn) {
     EXPECT_EQ(fromThird.freeSlot(), 0) << "both taken: the overwrite dialog";
 }
 
-TEST_F(CanvasWorkTest, RecolourRestoresLineArtAndEmptiesUndo) {
+TEST_F(CanvasWorkTest, RecolourRestoresLineArtAndKeepsTheUndoRecords) {
     writeLineArt();
     CanvasWork work;
     ASSERT_TRUE(work.loadPicture(4, 7, 1));
     work.picture().tap(100, 100, kRed);
+    work.picture().tap(100, 100, Rgb{0, 200, 0});
     work.markChanged();
     work.savePicture();
+    work.markChanged();
     ASSERT_TRUE(work.recolour());
     EXPECT_EQ(work.picture().pixel(100, 100), (Rgb{255, 255, 255}));
-    EXPECT_FALSE(work.picture().undo()) << "no old colour lands on the clean picture";
+    EXPECT_TRUE(work.changed());
+    EXPECT_EQ(work.picture().undoDepth(), 2u);
+    // The newest record fills its point with the red it had before the green fill.
+    ASSERT_TRUE(work.picture().undo());
+    EXPECT_EQ(work.picture().pixel(100, 100), kRed);
     EXPECT_EQ(pixelOf(GetPaintedPicPath(4, 7), 100, 100), (Rgb{255, 255, 255}));
     EXPECT_NE(engine::KeyValueStore::instance().getString(GetMyworkTag(4, 7, 1)), "");
 }

@@ -186,10 +186,31 @@ TEST_F(CanvasInput, WorksSlotsAndTheGalleryTakeTheFilesJustWritten) {
 
     canvas->layerCallBack(nullptr, DrawPic::SaveToGallery);
     EXPECT_TRUE(engine::Files::isFile(GetPaintedPicPath(1, 7)));
+}
+
+TEST_F(CanvasInput, RecolourShowsAFreshPictureAndKeepsTheUndoRecords) {
+    tap({100, 600});
+    Rgb painted = at(100, 600);
+    ASSERT_NE(painted, (Rgb{255, 255, 255}));
+    pinch({300, 800}, {420, 800}, 20, 3);
+    drag({200, 700}, {5, 5}, 6);
+    engine::Sprite* old = canvas->pictureSprite();
+    ASSERT_NE(old->getScale(), 1.f);
+
     canvas->layerCallBack(nullptr, DrawPic::Recolour);
+    engine::Sprite* fresh = canvas->pictureSprite();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getScale(), 1.f);
+    EXPECT_EQ(fresh->getPosition(), (engine::Vec2{360, 823}));
+    EXPECT_EQ(fresh->getParent(), canvas);
+    EXPECT_EQ(fresh->getLocalZOrder(), 0);
     EXPECT_EQ(at(100, 600), (Rgb{255, 255, 255}));
+    EXPECT_TRUE(canvas->work().changed()) << "the changed mark stays";
+    EXPECT_EQ(canvas->work().picture().undoDepth(), 1u);
+    // The recorded fill's point gets the colour it had before that fill.
     canvas->UnDrawColor();
-    EXPECT_EQ(at(100, 600), (Rgb{255, 255, 255})) << "undo after recolouring finds nothing to undo";
+    EXPECT_EQ(at(100, 600), (Rgb{255, 255, 255}));
+    EXPECT_EQ(canvas->work().picture().undoDepth(), 0u);
 }
 
 TEST_F(CanvasInput, ASlotThatCannotBeWrittenIsNeitherDatedNorShownAsSaved) {

@@ -155,8 +155,9 @@ TEST_F(Dialogs, TheRatingPromptPicksItsPicturesByLanguageAndRatingState) {
          "pellis_reputation/pass_barrier_reputation_no_zh.png"},
         {"zh", 1, "pellis_reputation/pass_barrier_reputation_yes2_zh.png",
          "pellis_reputation/pass_barrier_reputation_no_zh.png"},
-        {"ja", 0, "pellis_reputation/pass_barrier_reputation_yes_ja.png",
-         "pellis_reputation/pass_barrier_reputation_no_ja.png"},
+        // Only Chinese has pictures of its own.
+        {"ja", 0, "pellis_reputation/pass_barrier_reputation_yes_en.png",
+         "pellis_reputation/pass_barrier_reputation_no_en.png"},
         {"es", 0, "pellis_reputation/pass_barrier_reputation_yes_en.png",
          "pellis_reputation/pass_barrier_reputation_no_en.png"},
     };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Clock.h"
 #include "canvas/PictureCodec.h"
 #include "catalogue/CNetCmdHandle.h"
@@ -12,6 +15,7 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 
 namespace {
@@ -19,6 +23,10 @@ namespace {
 class TestHub : public CCategoryLayer {
 public:
     using CCategoryLayer::TouchEventItem;
+    using CCategoryLayer::TouchEventLoadMore;
+    engine::Node* spinner() const { return m_requestSpinner; }
+    engine::Node* noUpdate() const { return m_noUpdate; }
+    std::string more() const { return m_more ? m_more->describedImage().value_or("") : ""; }
 };
 
 class RemoteList : public ::testing::Test {
@@ -47,6 +55,15 @@ protected:
         engine::Director::instance().frame(0.016f, false);
     }
     void TearDown() override { engine::Director::instance().reset(); }
+    // The worker runs on its own thread; its results reach the hub on the next frame.
+    void awaitWorker() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!CNetCmdHandle::getInstance()->idle() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(CNetCmdHandle::getInstance()->idle());
+        engine::Director::instance().frame(0.016f, false);
+    }
     std::vector<int> cells() {
         std::vector<int> ids;
         for (engine::Node* node : hub->getScrollView()->getChildren()) {
@@ -76,6 +93,26 @@ TEST_F(RemoteList, ShowsUndownloadedThumbnailsByOrderAndAsksOnceADay) {
     picture_codec::saveRgbPng(CanvasPicture(10, 10, std::vector<uint8_t>(300, 255)), GetRemoteOriginalPicPath(1, 202));
     hub->UpdateScrollviewCb({}, CNetCmdHandle::ThumbFailed);
     EXPECT_EQ(cells(), (std::vector<int>{201})) << "a downloaded picture leaves the list";
+}
+
+TEST_F(RemoteList, WithNoServerSetTheRequestEndsInTheNoUpdateNotice) {
+    // Nothing to show: the thumbnails are gone.
+    for (int id : {201, 202}) engine::Files::removeFile(GetRemoteLitPicPath(1, id));
+    hub->TouchEventItem(CCategoryLayer::kRemote);
+    ASSERT_NE(hub->spinner(), nullptr) << "the daily request was sent";
+    EXPECT_EQ(hub->noUpdate(), nullptr);
+    awaitWorker();
+    EXPECT_EQ(hub->spinner(), nullptr);
+    EXPECT_NE(hub->noUpdate(), nullptr);
+    EXPECT_EQ(hub->more(), "choose/NoLoadMore.png");
+
+    // Asking for more answers the same way.
+    hub->TouchEventLoadMore();
+    ASSERT_NE(hub->spinner(), nullptr);
+    awaitWorker();
+    EXPECT_EQ(hub->spinner(), nullptr);
+    EXPECT_NE(hub->noUpdate(), nullptr);
+    EXPECT_EQ(hub->more(), "choose/NoLoadMore.png");
 }
 
 TEST_F(RemoteList, ResultsForAHubThatIsNotShownChangeNothing) {
