@@ -129,6 +129,13 @@ TEXTS.update({
     "card.saved.body": {"en": "Find it in your phone's photos", "zh": "可以在手机相册里找到它", "ja": "スマホの写真で見られます"},
     "card.goon": {"en": "Keep colouring", "zh": "继续涂色", "ja": "ぬりえを続ける"},
     "card.shareto": {"en": "Share with friends", "zh": "分享给朋友", "ja": "友だちにシェア"},
+    "card.share.hint": {"en": "Your card is ready: pick where it goes", "zh": "作品卡片已做好，选一个地方分享吧",
+                        "ja": "カードができました。シェア先を選んでね"},
+    "share.weixin": {"en": "WeChat", "zh": "微信", "ja": "WeChat"},
+    "share.QQ": {"en": "QQ", "zh": "QQ", "ja": "QQ"},
+    "share.friend": {"en": "Moments", "zh": "朋友圈", "ja": "モーメンツ"},
+    "share.QQZone": {"en": "QQ Zone", "zh": "QQ空间", "ja": "QQ Zone"},
+    "share.weibo": {"en": "Weibo", "zh": "微博", "ja": "Weibo"},
     # Themed chooser
     "chooser.remove": {"en": "Remove this work?", "zh": "删除这幅作品吗？", "ja": "この作品を削除しますか？"},
     "chooser.explain": {"en": "Tap a picture to colour it. The badge shows how many works you saved of it; tap it to see them.",

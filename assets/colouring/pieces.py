@@ -3,7 +3,7 @@ the guide hands."""
 
 import math
 
-from hpassets.svg import circle, el, group, path, polygon, rrect
+from hpassets.svg import circle, el, group, layout_lines, path, polygon, rrect
 import kit
 from kit import Icon
 import theme as T
@@ -109,8 +109,24 @@ def bar(doc, edge="bottom"):
     return doc
 
 
-def tab(doc, words, icon=None, selected=False, mark=None, accent=T.CORAL_DEEP):
-    """A source or category tab: white with ink words, or, when chosen, filled with white words."""
+def raised_message(doc, words, share=0.55):
+    """Words in the upper `share` of a clear picture: a question centred on its card above the card's buttons."""
+    w, h = doc.width, doc.height
+    doc.text(words, (8, 0, w - 16, h * share), T.TYPE["body"], T.INK, lines=2, min_size=18)
+    return doc
+
+
+def edge_fade(doc, side="right"):
+    """The bar's white, from clear to full towards one side: laid over the end of a strip that scrolls on."""
+    x1, x2 = (0, 1) if side == "right" else (1, 0)
+    fill = doc.linear([(0, T.CARD, 0), (0.7, T.CARD, 1)], x1=x1, y1=0, x2=x2, y2=0)
+    doc.add(el("rect", x=0, y=0, width=doc.width, height=doc.height, fill=fill))
+    return doc
+
+
+def tab(doc, words, icon=None, selected=False, mark=None, accent=T.CORAL_DEEP, peers=()):
+    """A source or category tab: white with ink words, or, when chosen, filled with white words. The words take the
+    size that the longest of `peers` (the words of the tabs beside it) fits, so that a row of tabs reads evenly."""
     w, h = doc.width, doc.height
     x, y, bw, bh = 6, 4, w - 12, h - 12
     fill = accent if selected else T.CARD
@@ -123,14 +139,16 @@ def tab(doc, words, icon=None, selected=False, mark=None, accent=T.CORAL_DEEP):
     if mark is not None:
         cx, cy, r = w / 2, y + bh * 0.38, bh * 0.22
         mark(doc, cx, cy, r, T.WHITE if selected else accent)
-        doc.text(words, (x + 4, y + bh * 0.64, bw - 8, bh * 0.32), bh * 0.24, color, lines=1, min_size=12)
+        box, size, least = (x + 4, y + bh * 0.64, bw - 8, bh * 0.32), bh * 0.24, 12
     else:
         left = x + 14
         if icon is not None:
-            # A compact icon leaves the words room enough to keep one size across the tabs of a language.
             doc.icon(icon, x + bh * 0.42, y + bh / 2, bh * 0.36, T.WHITE if selected else accent)
             left = x + bh * 0.76
-        doc.text(words, (left, y, x + bw - left - 8, bh), bh * 0.34, color, lines=1, min_size=14)
+        box, size, least = (left, y, x + bw - left - 8, bh), bh * 0.34, 14
+    for other in (words, *peers):
+        size = min(size, layout_lines(other, box[2], box[3], size, doc.lang, least, 1)[0])
+    doc.text(words, box, size, color, lines=1, min_size=min(size, least))
     return doc
 
 
@@ -322,13 +340,37 @@ def rating_card(doc, words):
     return doc
 
 
-def menu_frame(doc, words):
-    """The save menu's card: its title and a few paint drops above the column of buttons."""
-    kit.panel(doc)
-    w = doc.width
-    band = 150
-    sub = type(doc)(w - 140, 70, doc.lang)
-    kit.heading(sub, words, icon=Icon.SAVE, accent=T.CORAL_DEEP)
-    doc.add(group(sub.body, transform=f"translate(70,{band / 2 - 35})"))
+def share_panel(doc, words, hint):
+    """The share page's lower half: its heading at the top left, then a card that holds the platform row, with a
+    small coloured card of a flower and a line of words below the row."""
+    w, h = doc.width, doc.height
+    sub = type(doc)(440, 64, doc.lang)
+    kit.heading(sub, words, icon=Icon.SHARE)
+    doc.add(group(sub.body, transform="translate(0,0)"))
     doc.defs.extend(sub.defs)
+    top = 96
+    doc.add(group([rrect(30, top, w - 60, h - top - 20, T.RADIUS["card"], fill=T.CARD)],
+                  filter=doc.shadow(blur=10, dy=4, opacity=0.14)))
+    # A keepsake of the card just saved: a framed, coloured flower with two leaves.
+    cx, cy, side = w / 2, h - 190, 150
+    doc.add(group([rrect(cx - side / 2, cy - side / 2, side, side, 14, fill=T.PAPER, stroke=T.PAPER_EDGE,
+                         stroke_width=4)], filter=doc.shadow(blur=6, dy=3, opacity=0.16)))
+    doc.add(kit.leaf(cx - 8, cy + 36, 46, 150, fill=T.LEAF))
+    doc.add(kit.leaf(cx + 8, cy + 36, 46, 30, fill=T.LEAF))
+    doc.add(kit.flower(cx, cy - 8, 44, fills=[T.CORAL, T.SUN, T.LILAC, T.SKY], centre=T.SUN))
+    doc.text(hint, (60, h - 100, w - 120, 64), T.TYPE["body"], T.readable(T.INK_SOFT, T.CARD), lines=2, min_size=18)
+    return doc
+
+
+def share_tile(doc, letters, name, fill):
+    """A share target: a white tile with the service's plain lettered badge and its name."""
+    w, h = doc.width, doc.height
+    doc.add(group([rrect(6, 4, w - 12, h - 14, T.RADIUS["card"], fill=T.CARD, stroke=fill, stroke_width=3,
+                         stroke_opacity=0.45)], filter=doc.shadow(blur=8, dy=4, opacity=0.16)))
+    r = h * 0.25
+    doc.add(circle(w / 2, 14 + r, r, fill=fill))
+    T.readable(T.WHITE, fill)
+    doc.text(letters, (w / 2 - r * 0.8, 14 + r * 0.4, r * 1.6, r * 1.2), r * 0.95, T.WHITE, lines=1)
+    doc.text(name, (14, 22 + 2 * r, w - 28, h - 36 - 2 * r), T.TYPE["body"], T.readable(T.INK, T.CARD), lines=1,
+             min_size=16)
     return doc

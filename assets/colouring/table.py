@@ -34,7 +34,8 @@ ASSETS += [
     image("draw_pic/tip_bg.png", kit.panel, (560, 340)),
     image("draw_pic/example_tip.png", kit.message, (480, 200), words=Words("reference.wait"), icon=Icon.DOWNLOAD,
           accent=T.LILAC),
-    image("draw_pic/tip.png", kit.message, (480, 100), words=Words("tip.restart")),
+    # The question is centred on the card as well; its words stand in its upper part, clear of the buttons.
+    image("draw_pic/tip.png", P.raised_message, (480, 200), words=Words("tip.restart")),
     image("draw_pic/ok.png", kit.text_button, (220, 84), words=Words("clean.ok"), fill=T.CORAL_DEEP),
     image("draw_pic/cancle.png", kit.text_button, (220, 84), words=Words("cancel"), fill=T.INK_SOFT),
 ]
@@ -64,12 +65,14 @@ ASSETS += [
     image("Tip/Input/cancel.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
 ]
 
-# The save menu and the finish dialog share one frame: buttons 84 high in a column from 76 % (save menu, first one
-# hidden) or 85 % (finish dialog) of its height, 18 apart. The frame is sized for the save menu, which is shown: its
-# three buttons fill the lower part evenly and the title stands where the hidden one would.
+# The save menu and the finish dialog share one plain frame: buttons 84 high in a column from 76 % (save menu, first
+# one hidden) or 85 % (finish dialog) of its height, 18 apart. At this height the five buttons of the finish dialog
+# fill it evenly, and the save menu's title, standing where its hidden button would, and its three buttons do too.
 MENU_BUTTON = (400, 84)
 ASSETS += [
-    image("assist/finishdraw/FrameBox.png", P.menu_frame, (480, 700), words=Words("save.title")),
+    image("assist/finishdraw/FrameBox.png", kit.panel, (480, 620)),
+    image("assist/finishdraw/Title.png", kit.heading, (400, 70), words=Words("save.title"), icon=Icon.SAVE,
+          accent=T.CORAL_DEEP),
     image("assist/finishdraw/Share.png", kit.text_button, MENU_BUTTON, words=Words("share"), fill=T.TEAL_DEEP,
           icon=Icon.SHARE),
     image("assist/finishdraw/Upload.png", kit.text_button, MENU_BUTTON, words=Words("upload"), fill=T.SKY_DEEP,
@@ -132,25 +135,32 @@ ASSETS += [
     image("choose/Bottom.png", P.bar, (720, 136), edge="top"),
     image("choose/back.png", kit.round_button, (96, 96), icon=Icon.HOME, color=T.CORAL_DEEP),
 ]
+# The three source tabs share one type size, as do the category tabs.
+SOURCE_WORDS = [Words(w) for w in ("src.pictures", "src.online", "src.works")]
 for name, words, icon in (("tuse", "src.pictures", Icon.IMAGE), ("remote_pic", "src.online", Icon.CLOUD),
                           ("zuopinji", "src.works", Icon.FOLDER)):
     ASSETS += [
-        image(f"choose/{name}.png", P.tab, SOURCE, words=Words(words), icon=icon),
-        image(f"choose/{name}_1.png", P.tab, SOURCE, words=Words(words), icon=icon, selected=True),
+        image(f"choose/{name}.png", P.tab, SOURCE, words=Words(words), icon=icon, peers=SOURCE_WORDS),
+        image(f"choose/{name}_1.png", P.tab, SOURCE, words=Words(words), icon=icon, selected=True,
+              peers=SOURCE_WORDS),
     ]
+CATEGORY_WORDS = [Words(f"cat.{w}") for w in ("flower", "people", "house", "animal", "shape", "clothes")]
 for name, words, mark in (("flower", "cat.flower", P.mark_flower), ("people", "cat.people", P.mark_icon(Icon.USER)),
                           ("house", "cat.house", P.mark_icon(Icon.HOME)), ("animal", "cat.animal", P.mark_icon(Icon.PAW)),
                           ("shape", "cat.shape", P.mark_shape), ("clothes", "cat.clothes", P.mark_icon(0xF290))):
     ASSETS += [
-        image(f"choose/{name}.png", P.tab, CATEGORY, words=Words(words), mark=mark, accent=T.TEAL_DEEP),
+        image(f"choose/{name}.png", P.tab, CATEGORY, words=Words(words), mark=mark, accent=T.TEAL_DEEP,
+              peers=CATEGORY_WORDS),
         image(f"choose/{name}_sel.png", P.tab, CATEGORY, words=Words(words), mark=mark, selected=True,
-              accent=T.TEAL_DEEP),
+              accent=T.TEAL_DEEP, peers=CATEGORY_WORDS),
     ]
 # Picture cells are 360 by 370 (remote ones 360 by 360); the frame centred on the cell has a clear window over the
-# 270-pixel picture at (176.5, 214), with the delete button or the tick box on the strip beneath.
+# 270-pixel picture at (176.5, 214), with the delete button or the tick box on the strip beneath. The themed chooser
+# draws it 1.1 times as large in its 360-wide columns.
 ASSETS += [
-    image("choose/fm.png", P.card_frame, (340, 356), window=(31, 14, 271, 271)),
-    image("choose/remove.png", kit.round_button, (64, 64), icon=Icon.TRASH, color=T.CORAL_DEEP),
+    image("choose/fm.png", P.card_frame, (326, 356), window=(24, 14, 271, 271)),
+    # 88 across, so that the touch box is a finger wide; the disc still fits the strip under the picture.
+    image("choose/remove.png", kit.round_button, (88, 88), icon=Icon.TRASH, color=T.CORAL_DEEP),
     image("choose/TipNew.png", kit.count_badge, (88, 44), words=Words("new")),
     image("choose/kongkuang.png", P.checkbox, (44, 44)),
     image("choose/dui.png", P.checkbox, (44, 44), ticked=True),
@@ -160,6 +170,9 @@ ASSETS += [
           icon=Icon.DOWNLOAD),
     image("choose/NoLoadMore.png", kit.text_button, (720, 96), words=Words("load.none"), fill=T.INK_SOFT,
           icon=Icon.CHECK),
+    # The themed chooser's strip of six themes shows four and a half: its ends fade while there is more beyond them.
+    image("choose/StripFadeR.png", P.edge_fade, (72, 77), side="right"),
+    image("choose/StripFadeL.png", P.edge_fade, (72, 77), side="left"),
     image("choose/LScroll.png", kit.round_button, (64, 64), icon=Icon.CHEVRON_LEFT),
     image("choose/RScroll.png", kit.round_button, (64, 64), icon=Icon.CHEVRON_RIGHT),
     image("choose/SelectCount.png", P.count_bar, (720, 80), words=Words("counts"), positions=Words("count.x")),
@@ -167,9 +180,10 @@ ASSETS += [
     image("choose/SelectNumber.png", kit.digit_strip, (140, 22), chars="0123456789", color=T.CORAL_DEEP),
     image("choose/yijianxiazai.png", kit.text_button, (150, 56), words=Words("download.selected"),
           fill=T.CORAL_DEEP),
-    # Works: cells of 668 with the work at (331, 370) at scale 0.652, edit at (440, 90), delete at (550, 90).
+    # Works: cells of 668 with the work at (331, 370) at scale 0.652, edit at (440, 90), delete at (550, 90); the two
+    # touch boxes stay apart.
     image("choose/fm2.png", P.card_frame, (668, 668), window=(96, 63, 470, 470)),
-    image("choose/XiugaiZuoping.png", kit.text_button, (150, 64), words=Words("edit"), fill=T.TEAL_DEEP,
+    image("choose/XiugaiZuoping.png", kit.text_button, (130, 64), words=Words("edit"), fill=T.TEAL_DEEP,
           icon=Icon.PENCIL),
 ]
 
@@ -215,10 +229,14 @@ ASSETS += [
     image("draw_pic/make/saved.png", kit.message, (520, 80), words=Words("card.saved.body"), color=T.INK_SOFT),
     image("draw_pic/make/goon.png", kit.text_button, (340, 96), words=Words("card.goon"), fill=T.TEAL_DEEP,
           icon=Icon.BRUSH),
-    image("draw_pic/make/shareto.png", kit.heading, (440, 64), words=Words("card.shareto"), icon=Icon.SHARE),
+    # The share layer's lower half, from its top left corner at (0, h / 2 + 100): the heading, then a card under the
+    # platform row, which stands 200 below that corner.
+    image("draw_pic/make/shareto.png", P.share_panel, (720, 620), words=Words("card.shareto"),
+          hint=Words("card.share.hint")),
 ]
 for name, letters, fill in PLATFORMS:
-    ASSETS.append(image(f"draw_pic/make/{name}.png", kit.badge, (120, 120), letters=letters, fill=fill))
+    ASSETS.append(image(f"draw_pic/make/{name}.png", P.share_tile, (240, 170), letters=letters,
+                        name=Words(f"share.{name}"), fill=fill))
 
 # The themed chooser: tabs, selection marker, works badges by count, lock and recolour buttons, its dialogs.
 ASSETS += [

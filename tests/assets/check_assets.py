@@ -75,7 +75,7 @@ class Windows(unittest.TestCase):
         ("vorn_family_coloring/pub/draw_pic/bg.png", [(360, 98), (5, 457), (715, 816)],
          [(360, 92), (360, 822), (360, 1270), (5, 40)]),
         # A hub cell's picture (270 across at (176.5, 214) of a 360 by 370 cell) shows through its frame.
-        ("vorn_family_coloring/pub/choose/fm.png", [(31, 14), (301, 284), (166, 150)], [(170, 330), (16, 178)]),
+        ("vorn_family_coloring/pub/choose/fm.png", [(24, 14), (294, 284), (159, 150)], [(163, 330), (12, 178)]),
         # A work (470 across at (331, 370) of a 668 cell) and a works slot (432 across, centred).
         ("vorn_family_coloring/pub/choose/fm2.png", [(96, 63), (565, 532)], [(334, 600)]),
         ("vorn_family_coloring/pub/draw_pic/save/fm.png", [(24, 24), (455, 455)], [(240, 462), (16, 240)]),

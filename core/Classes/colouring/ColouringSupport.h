@@ -31,3 +31,7 @@ void VuskFullFrameBackdrop(engine::ColorLayer* layer);
 
 /// The sound switch's settings key.
 inline constexpr const char* VUSK_SOUNT_NAME = "TagVuskSoundName";
+/// A music switch's key; the colouring book has no music, so nothing reads it.
+inline constexpr const char* VUSK_MUSIC_NAME = "TagVuskMusicName";
+/// The author's name, kept for the next share card.
+inline constexpr const char* TAG_AUTHOR_NAME = "TagAuthorName";

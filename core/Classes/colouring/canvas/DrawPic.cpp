@@ -473,8 +473,8 @@ void DrawPic::myupdata(float) {
 void DrawPic::downLoadPictures() {
     std::string name = getUpdateName();
     std::string base = host::HostSettings::instance().get("picture_storage_url");
-    if (name.empty() || base.empty() || m_requested) return;
-    m_requested = true;
+    if (name.empty() || base.empty() || m_refRequest) return;
+    m_refRequest = true;
     engine::HttpRequest request;
     request.url = base + "kru%2Fvusk%2F" + PUB_strformat("%d%%2f%s", g_iType, name.c_str());
     request.tag = name;

@@ -75,6 +75,8 @@ public:
     void onHttpResponse(const engine::HttpResponse& response);
     void handlePictures(const std::string& bytes, const std::string& name);
 
+    /// The author-name box's OK: keeps the name and opens the share card. Defined with the card commands.
+    void MakeShareNameCb(const std::string& text, const std::string& name);
     /// Command hooks that other screens fill in (the author-name and upload cards).
     static std::function<void(DrawPic*, int code)>& cardHook();
 
@@ -139,6 +141,8 @@ protected:
     bool m_isShow = true;
     std::map<int, int> m_penShade;
     unsigned m_lastBackTick = 0;
-    bool m_requested = false;
+    /// The reference download went out: the HTTP client holds the request, and its answer is dropped once the
+    /// canvas is gone.
+    bool m_refRequest = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

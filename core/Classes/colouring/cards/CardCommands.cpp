@@ -1,5 +1,6 @@
 #include "cards/CardCommands.h"
 
+#include "ColouringSupport.h"
 #include "canvas/DrawPic.h"
 #include "cards/MakePic.h"
 #include "cards/MakePic2.h"
@@ -11,6 +12,12 @@
 #include "storage/KeyValueStore.h"
 #include "ui/Layout.h"
 
+// The canvas's answer to the author-name box lives with the card it opens.
+void DrawPic::MakeShareNameCb(const std::string& text, const std::string&) {
+    engine::KeyValueStore::instance().setString(TAG_AUTHOR_NAME, text);
+    engine::Director::instance().replaceScene(MakePicturesScene::create(m_work.type(), m_work.id()));
+}
+
 void runCardCommand(DrawPic* canvas, int code) {
     if (!canvas) return;
     int type = canvas->work().type(), id = canvas->work().id();
@@ -19,14 +26,13 @@ void runCardCommand(DrawPic* canvas, int code) {
         return;
     }
     if (code != DrawPic::AuthorAndShareCard || !canvas->getParent()) return;
-    std::string name = engine::KeyValueStore::instance().getString("TagAuthorName");
+    std::string name = engine::KeyValueStore::instance().getString(TAG_AUTHOR_NAME);
     ns_common::CInputBoxResource resource{"Tip/bg.png", "Tip/Input/title.png", "Tip/Input/kuang.png",
                                           "Tip/Input/ok.png", "Tip/Input/cancel.png"};
     auto* box = ns_common::CInputBoxLayerColor::create(
-        resource, "input", 2, [type, id](const std::string& text, const std::string&) {
-            engine::KeyValueStore::instance().setString("TagAuthorName", text);
-            engine::Director::instance().replaceScene(MakePicturesScene::create(type, id));
-        });
+        resource, "input", 2, engine::whileAlive(canvas, [canvas](const std::string& text, const std::string& name) {
+            canvas->MakeShareNameCb(text, name);
+        }));
     if (!box) return;
     if (engine::Sprite* title = box->getSpriteTitle()) title->setPositionY(title->getPosition().y + 30);
     if (engine::ui::Layout* input = box->getLayoutInput()) input->setPositionY(input->getPosition().y + 40);

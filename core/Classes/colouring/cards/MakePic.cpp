@@ -44,6 +44,8 @@ const char* const kCardDescriptions[16] = {
 namespace {
 
 constexpr const char* kCursor = "CashGift/cursor.png";
+/// The author line's widest, 40 in from each side of the card.
+constexpr float kAuthorWidth = 640;
 struct CardTexts {
     std::string authorPrefix;
     std::string authorDefault;
@@ -92,16 +94,18 @@ void MakePic::initUI() {
         ns_common::addButton(m_bg, "draw_pic/make/save_share.png", {v.width * 0.8f, 70}, kSaveShare, 2, onButton);
 
     CardTexts texts = cardTexts(ns_common::languageCode());
-    std::string name = engine::KeyValueStore::instance().getString("TagAuthorName", texts.authorDefault);
+    std::string name = engine::KeyValueStore::instance().getString(TAG_AUTHOR_NAME, texts.authorDefault);
     m_authorLabel = engine::Label::create(texts.authorPrefix + name, 40);
     m_authorLabel->setColor({0, 0, 0});
     m_authorLabel->setPosition(v.width * 0.5f, 430);
+    fitAuthorLine();
     m_bg->addChild(m_authorLabel, 2);
 
     m_authorBox = engine::ui::Layout::create();
     m_authorBox->setContentSize({texts.boxFactor * 18, 40});
     m_authorBox->setAnchorPoint({0, 0});
-    m_authorBox->setPosition(m_authorLabel->getPosition().x + m_authorLabel->getContentSize().width * 0.5f + 15, 410);
+    m_authorBox->setPosition(m_authorLabel->getPosition().x + m_authorLabel->getBoundingBox().size.width * 0.5f + 15,
+                             410);
     m_bg->addChild(m_authorBox, 3);
     m_authorField = MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
         name, "", 30, m_authorBox, m_authorBox->getContentSize(), kCursor, MyTextFieldTTFWithCursor::kCursorAfterText,
@@ -204,11 +208,20 @@ bool MakePic::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
+void MakePic::fitAuthorLine() {
+    // A long line (the English prompt, or a long name) shrinks to stand whole on the card.
+    float width = m_authorLabel->getContentSize().width;
+    m_authorLabel->setScale(width > kAuthorWidth ? kAuthorWidth / width : 1);
+}
+
 void MakePic::showTypedTexts() {
     if (m_authorField && m_authorLabel) {
         const std::string& typed = m_authorField->getString();
         std::string line = m_authorPrefix + (typed.empty() ? m_authorShown : typed);
-        if (line != m_authorLabel->getString()) m_authorLabel->setString(line);
+        if (line != m_authorLabel->getString()) {
+            m_authorLabel->setString(line);
+            fitAuthorLine();
+        }
     }
     if (!m_descField || !m_descShown) return;
     const std::string& text = m_descField->getString();
@@ -255,7 +268,7 @@ void MakePic::touchEventItem(int tag) {
 
 bool MakePic::ScreenShotSave() {
     std::string text = m_authorField ? m_authorField->getString() : "";
-    if (!text.empty()) engine::KeyValueStore::instance().setString("TagAuthorName", text);
+    if (!text.empty()) engine::KeyValueStore::instance().setString(TAG_AUTHOR_NAME, text);
     if (m_authorField) {
         m_authorField->setPlaceHolder(text);
         m_authorField->setFlipCursor(false);

@@ -44,6 +44,7 @@ public:
 private:
     void initUI() override;
     void showTypedTexts();
+    void fitAuthorLine();
 
     engine::ui::Layout* m_authorBox = nullptr;
     engine::ui::Layout* m_descBox = nullptr;

@@ -38,6 +38,11 @@ int g_uploadState = 0;
 namespace {
 
 constexpr const char* kSpinner = "choose/process.png";
+constexpr float kEdgeMargin = 40;
+constexpr float kFieldSize = 30;
+constexpr float kLeastFieldSize = 18;
+/// The cursor after the prompt, and a little air.
+constexpr float kCursorRoom = 16;
 
 engine::Action* spinForever() {
     return engine::RepeatForever::create(engine::RotateBy::create(1.5f, -360));
@@ -80,22 +85,36 @@ void MakePic2::initUI() {
             placeholder = "Enter author's name";
             default_desc = kQrHintEnglish;
             break;
+        case 3:
+            // A field with no prompt tells a player nothing: Japanese gets words of its own.
+            title = "作品";
+            placeholder = "作者名を入力:";
+            break;
         default:
             break;
     }
     m_title = engine::Label::create(title, 40);
     m_title->setColor({0, 0, 0});
     engine::Size t = m_title->getContentSize();
-    m_title->setPosition(v.width - t.width, 270);
+    // Without a title the line and the field keep a margin from the card's edge.
+    m_title->setPosition(title.empty() ? v.width - kEdgeMargin : v.width - t.width, 270);
     m_bg->addChild(m_title, 2);
+    // The prompt, in grey apart from the title's black, fits between the line's start and the field's end.
+    float boxRight = m_title->getPosition().x - t.width / 2 - 10;
+    float room = boxRight - m_bg->getContentSize().width / 2 - kCursorRoom;
+    float fieldSize = kFieldSize;
+    if (!placeholder.empty()) {
+        float wide = engine::Label::create(placeholder, kFieldSize)->getContentSize().width;
+        if (wide > room) fieldSize = std::max(kLeastFieldSize, kFieldSize * room / wide);
+    }
 
     m_nameBox = engine::ui::Layout::create();
     m_nameBox->setContentSize({400, 40});
     m_nameBox->setAnchorPoint({1, 0.5f});
-    m_nameBox->setPosition(m_title->getPosition().x - t.width / 2 - 10, 270);
+    m_nameBox->setPosition(boxRight, 270);
     m_bg->addChild(m_nameBox, 3);
     m_nameField = MyTextFieldTTFWithCursor::createTestFieldTTFWithCursor(
-        "", "", 30, m_nameBox, {400, 40}, "CashGift/cursor.png", MyTextFieldTTFWithCursor::kCursorAfterText,
+        "", "", fieldSize, m_nameBox, {400, 40}, "CashGift/cursor.png", MyTextFieldTTFWithCursor::kCursorAfterText,
         engine::TextAlign::Right, {0, 0, 0});
     if (m_nameField) {
         m_nameField->setMaxStringLength(33);
@@ -104,6 +123,8 @@ void MakePic2::initUI() {
         m_nameField->setPosition(200, 20);
         m_nameField->setMaxLineWidth(1);
         m_nameField->setPlaceHolder(placeholder);
+        // The node's black tints it; a lighter alpha makes it grey.
+        m_nameField->setPlaceHolderColor({255, 255, 255, 150});
         m_nameBox->addChild(m_nameField, 4);
     }
 

@@ -43,6 +43,7 @@ public:
     // Read by tests and the driver.
     MyTextFieldTTFWithCursor* nameField() const { return m_nameField; }
     engine::Label* titleLabel() const { return m_title; }
+    engine::ui::Layout* nameBox() const { return m_nameBox; }
     bool savedToWorks() const { return m_saved; }
 
     MakePic2() : CardLayer({"ServPicSaveDir/", 718}) {}

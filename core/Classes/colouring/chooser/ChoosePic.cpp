@@ -62,13 +62,14 @@ std::string cellPicture(int type, int n) {
     return "";
 }
 
-// The frame's picture window is not at its middle: the frame moves so that the window sits on the cell.
-// Pictures are drawn 270 across, the size of the card frame's window: two cards of that size fit side by side in the
-// 360-wide columns.
-constexpr float kCellScale = 270.0f / 720.0f;
+// The frame's picture window is not at its middle: the frame moves so that the window sits on the cell. Pictures are
+// drawn 285 across; the frame, drawn 1.1 times its size, has a window of 298 and fits its 360-wide column.
+constexpr float kCellScale = 0.396f;
+constexpr float kFrameScale = 1.1f;
+constexpr float kStripHeight = 77;
 
 engine::Vec2 frameShift(engine::Sprite* frame, float scale) {
-    constexpr float kWindowX = 31 + 271 / 2.0f, kWindowTopY = 14 + 271 / 2.0f;
+    constexpr float kWindowX = 24 + 271 / 2.0f, kWindowTopY = 14 + 271 / 2.0f;
     engine::Size s = frame->getContentSize();
     return {(s.width / 2 - kWindowX) * scale, (kWindowTopY - s.height / 2) * scale};
 }
@@ -166,12 +167,15 @@ void ChoosePic::initUI() {
     DownLoadTxt();
     readLocks();
     engine::Size v = engine::Director::instance().getVisibleSize();
+    // Both bars run on over the borders of a frame that keeps the design's aspect.
     if (engine::Sprite* top = engine::Sprite::create("choose/Top.png")) {
         top->setPosition(v.width / 2, v.height - 59.5f);
+        top->setFullScreenDrawing(true);
         addChild(top, 2);
     }
     if (engine::Sprite* bottom = engine::Sprite::create("choose/Bottom.png")) {
         bottom->setPosition(v.width / 2, 63);
+        bottom->setFullScreenDrawing(true);
         addChild(bottom, 2);
     }
     auto onTap = [this](int tag) {
@@ -182,15 +186,17 @@ void ChoosePic::initUI() {
 
     engine::ui::ScrollView* strip = engine::ui::ScrollView::create();
     strip->setDirection(engine::ui::ScrollDirection::Horizontal);
-    strip->setContentSize({720, 77});
-    strip->setInnerContainerSize({960, 77});
+    strip->setContentSize({720, kStripHeight});
+    strip->setInnerContainerSize({960, kStripHeight});
     strip->setPosition(0, 21);
     addChild(strip, 3);
     m_type = engine::KeyValueStore::instance().getInt("choose_pic_type", 1);
     if (m_type < 1 || m_type > 6) m_type = 1;
     for (int t = 1; t <= 6; ++t) {
         engine::ui::Button* button = engine::ui::Button::create(kThemeButtons[t - 1][t == m_type ? 1 : 0]);
-        button->setPosition(80 + 160 * (t - 1), 77 / 2.0f);
+        button->setPosition(80 + 160 * (t - 1), kStripHeight / 2);
+        // The tabs are drawn for the hub's taller strip: here they shrink to stand whole, outline and all.
+        button->setScale(std::min(1.0f, (kStripHeight - 4) / button->getContentSize().height));
         button->setTag(kBack + t);
         button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
             if (type == engine::ui::TouchEventType::Ended) touchEventItem(static_cast<engine::Node*>(sender));
@@ -198,7 +204,28 @@ void ChoosePic::initUI() {
         strip->addChild(button);
         m_themes[t - 1] = button;
     }
-    if (m_type == 3 || m_type == 5) strip->scrollToRight(0.1f);
+    // Fades over the strip's ends say that more themes lie beyond them.
+    engine::Sprite* fades[2] = {engine::Sprite::create("choose/StripFadeL.png"),
+                                engine::Sprite::create("choose/StripFadeR.png")};
+    for (int side = 0; side < 2; ++side) {
+        if (!fades[side]) continue;
+        float w = fades[side]->getContentSize().width;
+        fades[side]->setPosition(side == 0 ? w / 2 : strip->getContentSize().width - w / 2, 21 + kStripHeight / 2);
+        addChild(fades[side], 3);
+    }
+    auto showFades = [strip, fades](float innerX) {
+        float range = strip->getContentSize().width - strip->getInnerContainerSize().width;
+        if (fades[0]) fades[0]->setVisible(innerX < -1);
+        if (fades[1]) fades[1]->setVisible(innerX > range + 1);
+    };
+    strip->addEventListener([strip, showFades](engine::Ref*, engine::ui::ScrollEventType) {
+        showFades(strip->getInnerContainerPosition().x);
+    });
+    showFades(0);
+    if (m_type == 3 || m_type == 5) {
+        strip->scrollToRight(0.1f);
+        showFades(strip->getContentSize().width - strip->getInnerContainerSize().width);
+    }
 
     m_picturesTab =
         ns_common::addButton(this, "choose/tuse_1.png", {v.width * 0.36f, v.height}, kPicturesTab, 3, onTap);
@@ -299,7 +326,8 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
         for (int p = 1; p <= m_shown; ++p) {
             engine::Vec2 at = cellPlace(p);
             if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
-                frame->setPosition(at + engine::Vec2{2, -5} + frameShift(frame, 1.0f));
+                frame->setScale(kFrameScale);
+                frame->setPosition(at + engine::Vec2{2, -5} + frameShift(frame, kFrameScale));
                 m_grid->addChild(frame, 1);
             }
             int k = productionNum(type, m_order[p]);
@@ -317,11 +345,8 @@ void ChoosePic::buildGrid(int mode, int type, int number, bool older) {
         if (saveNote.flag) {
             for (int p = 1; p <= m_shown; ++p) {
                 if (m_order[p] != saveNote.number) continue;
-                // The first row at the top, the last at the bottom, the others in proportion between: the row is
-                // then always whole in the view.
-                int rows = m_shown / 2 + m_shown % 2;
-                int row = p / 2 + p % 2;
-                int percent = rows > 1 ? ((row - 1) * 100) / (rows - 1) : 0;
+                // The picture's row as a share of the rows, 0 % at the top and 100 % at the bottom.
+                int percent = ((p / 2 + p % 2) * 100) / (m_shown / 2 + m_shown % 2);
                 float range = m_grid->getContentSize().height - m_grid->getInnerContainerSize().height;
                 m_grid->scrollToPosition({0, range * (1 - percent / 100.0f)}, 1);
                 addChild(ExplainLayer::create(getLocalZOrder() + 1), 5);

@@ -81,16 +81,11 @@ bool CVuskFinishDrawLayer::init(Callback cb) {
         const char* pictures[] = {"assist/finishdraw/Share.png", "assist/finishdraw/Upload.png",
                                   "assist/finishdraw/SaveToMyDraw.png", "assist/finishdraw/SaveToPhone.png",
                                   "assist/finishdraw/Back.png"};
-        // The column hangs from under the card's title band, so that its five buttons stay on the card.
-        constexpr float kTitleBand = 160;
-        float top = b.height - kTitleBand;
+        float y = b.height * 0.85f;
         for (int i = 0; i < 5; ++i) {
-            auto* button = ns_common::addButton(m_box, pictures[i], {b.width * 0.5f, top}, i, 1,
+            auto* button = ns_common::addButton(m_box, pictures[i], {b.width * 0.5f, y}, i, 1,
                                                 [this](int tag) { TouchEventBtn(tag); });
-            if (!button) continue;
-            float h = button->getContentSize().height;
-            button->setPositionY(top - h / 2);
-            top -= h + 18;
+            if (button) y -= button->getContentSize().height + 18;
         }
     }
     setName(VUSK_UPDATECHOICELAYER_NAME);

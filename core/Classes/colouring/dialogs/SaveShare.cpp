@@ -4,6 +4,7 @@
 #include "dialogs/DialogKit.h"
 #include "input/TouchListener.h"
 #include "scene/Director.h"
+#include "scene/Sprite.h"
 #include "ui/ImageView.h"
 
 namespace {
@@ -68,7 +69,14 @@ bool SaveShare::init(int zOrder) {
                                                           [this](int tag) { touchEventItem(tag); });
         if (!button) continue;
         if (step == 0) step = button->getContentSize().height + 18;
-        if (row.tag == kShareCardTag) button->setVisible(false);
+        if (row.tag == kShareCardTag) {
+            button->setVisible(false);
+            // The menu's title stands in the hidden button's place, so that the column has no gap.
+            if (engine::Sprite* title = engine::Sprite::create("assist/finishdraw/Title.png")) {
+                title->setPosition(button->getPosition());
+                frame->addChild(title, 2);
+            }
+        }
         y -= step;
     }
     return true;

@@ -56,6 +56,8 @@ void CCateGuideLayer::playFinger(const char* animation, engine::Vec2 at) {
     if (!m_finger) return;
     m_finger->stopAllActions();
     m_finger->setPosition(at);
+    m_finger->setFlippedY(false);
+    m_finger->setAnchorPoint({0.5f, 0.5f});
     VuskLoadGuideIcon();  // at once, if the start-up's background decoding has not finished yet
     if (engine::Animation* cached = engine::AnimationCache::instance().get(animation)) {
         m_finger->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
@@ -72,7 +74,24 @@ void CCateGuideLayer::CreateTipImg() {
     m_finger = engine::Sprite::create();
     addChild(m_finger, 200);
     playFinger("Guide_ClickName", {690, 70});
+    pointDownAt(kGuideType);
     m_step = 1;
+}
+
+void CCateGuideLayer::pointDownAt(int category) {
+    // The hand's fingertip is at the middle of its frames, so an upright hand at the strip would hang below the
+    // screen's edge and beside the last button. It hangs from above instead, its tip on the button's upper half, while
+    // the finger keeps its place.
+    constexpr float kFrame = 280, kTipFromEdge = 148, kTipAbove = 20;
+    if (!m_finger || !m_strip) return;
+    for (auto* button : m_categoryButtons) {
+        if (!button || button->getTag() != category) continue;
+        engine::Vec2 aim = m_strip->getInnerContainer()->convertToWorldSpace(button->getPosition());
+        aim = convertToNodeSpace(aim) + engine::Vec2{0, kTipAbove};
+        engine::Vec2 at = m_finger->getPosition();
+        m_finger->setFlippedY(true);
+        m_finger->setAnchorPoint({0.5f + (at.x - aim.x) / kFrame, (kTipFromEdge + at.y - aim.y) / kFrame});
+    }
 }
 
 void CCateGuideLayer::CreateLoadAct() {

@@ -30,6 +30,8 @@ private:
     void CreateTipImg();
     void HandlePicScroll();
     void playFinger(const char* animation, engine::Vec2 at);
+    /// Draws the finger, still at its place, hanging down with its tip on the category's button.
+    void pointDownAt(int category);
     bool onTouchBegan(engine::Vec2 location);
 
     engine::ui::ImageView* m_tip = nullptr;

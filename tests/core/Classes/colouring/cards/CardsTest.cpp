@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "text/Language.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -94,6 +95,10 @@ TEST_F(Cards, ShareCardTextsFollowTheLanguage) {
         default_desc.clear();
         MakePic* card = open<MakePic>();
         EXPECT_EQ(card->authorLabel()->getString(), c.author);
+        // The line stands whole on the card, with a margin.
+        engine::Rect line = card->authorLabel()->getBoundingBox();
+        EXPECT_GE(line.minX(), 40.f);
+        EXPECT_LE(line.maxX(), 680.f);
         const std::string& date = card->dateLabel()->getString();
         EXPECT_EQ(date.rfind(c.datePrefix, 0), 0u) << date;
         EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
@@ -269,14 +274,30 @@ TEST_F(Cards, UploadCardSavesIntoTheFirstFreeWorksSlot) {
     }
 }
 
-TEST_F(Cards, UploadCardTitleByLanguage) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"zh", "作品"}, {"zh-TW", "作品"}, {"en", "works"}, {"ja", ""}, {"es", ""}};
-    for (auto [locale, title] : cases) {
-        SCOPED_TRACE(locale);
-        engine::setLocale(locale);
+// In every language the title, the prompt and its cursor stay inside the card, the prompt apart from the title.
+TEST_F(Cards, UploadCardTitleAndPromptByLanguage) {
+    struct Case {
+        const char *locale, *title, *prompt;
+    };
+    const Case cases[] = {{"zh", "作品", "输入作者名称:"},
+                          {"zh-TW", "作品", "輸入作者名稱:"},
+                          {"en", "works", "Enter author's name"},
+                          {"ja", "作品", "作者名を入力:"},
+                          {"es", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        engine::setLocale(c.locale);
         MakePic2* card = open<MakePic2>();
-        EXPECT_EQ(card->titleLabel()->getString(), title);
+        EXPECT_EQ(card->titleLabel()->getString(), c.title);
+        ASSERT_NE(card->nameField(), nullptr);
+        EXPECT_EQ(card->nameField()->getPlaceHolder(), c.prompt);
+        engine::Rect title = card->titleLabel()->getBoundingBox();
+        engine::Rect box = card->nameBox()->getBoundingBox();
+        EXPECT_LE(std::max(title.maxX(), box.maxX()), 700.f);
+        EXPECT_LE(box.maxX(), title.minX() - 10);
+        // The prompt, right-aligned in its box, starts no further left than the line under it.
+        card->nameField()->setString(c.prompt);
+        EXPECT_GE(box.maxX() - card->nameField()->getTextWidth(), 360.f);
         card->removeFromParent();
     }
 }

@@ -241,21 +241,25 @@ TEST_F(Chooser, SavedWorkIsShownAndExplainedOnce) {
     EXPECT_EQ(explained, 1);
     for (int i = 0; i < 90; ++i) frame();
     EXPECT_EQ(cell(chooser, 1), nullptr);
-    // The picture's cell is whole in the view.
+    // Position 20 is in row 10 of 11: the grid glides to 90 % (in whole percents) of its range, where that row
+    // stands whole in the view.
+    engine::ui::ScrollView* grid = chooser->grid();
+    float range = grid->getContentSize().height - grid->getInnerContainerSize().height;
+    EXPECT_EQ(range, 1040.f - (11 * 400 + 20));
+    EXPECT_NEAR(grid->getInnerContainerPosition().y, range * 0.10f, 0.5f);
     engine::Node* saved = cell(chooser, 20);
     ASSERT_NE(saved, nullptr);
-    engine::ui::ScrollView* grid = chooser->grid();
     float bottom = saved->getBoundingBox().minY() + grid->getInnerContainerPosition().y;
     EXPECT_GE(bottom, 0);
     EXPECT_LE(bottom + saved->getBoundingBox().size.height, grid->getContentSize().height);
 
-    // A picture in the first row stays at the top.
+    // Row 1 of 11 is 9 %.
     saveNote.flag = 1;
     saveNote.number = 42;
     chooser->addPicture2(ChoosePic::kPictures, 5, 0);
     for (int i = 0; i < 90; ++i) frame();
-    EXPECT_EQ(chooser->grid()->getInnerContainerPosition().y,
-              chooser->grid()->getContentSize().height - chooser->grid()->getInnerContainerSize().height);
+    grid = chooser->grid();
+    EXPECT_NEAR(grid->getInnerContainerPosition().y, range * 0.91f, 0.5f);
 }
 
 // The update question: counted from 0 again on a new day, asked at most twice a day (at the start and when the app

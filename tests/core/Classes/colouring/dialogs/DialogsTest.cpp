@@ -16,6 +16,7 @@
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -184,6 +185,33 @@ TEST_F(Dialogs, ChoiceLayersReportTheirCodes) {
     EXPECT_EQ(update, (std::vector<int>{0, 1}));
     EXPECT_EQ(upload, (std::vector<int>{13}));
     EXPECT_EQ(scene->getChildrenCount(), 0u) << "every choice closes its layer";
+}
+
+// The finish dialog's column starts at 85 % of its frame, each button one height and 18 below the last, and all five
+// stand on the frame.
+TEST_F(Dialogs, TheFinishDialogsColumnHangsFromEightyFivePercent) {
+    auto& files = engine::Files::instance();
+    std::string previous = files.resourceRoot();
+    std::vector<std::string> paths = files.searchPaths();
+    files.setResourceRoot(std::string(PIKE_RES) + "/");
+    files.setSearchPaths({"vorn_family_coloring/pub", "vorn_family_coloring/en"});
+    auto* layer = CVuskFinishDrawLayer::create({});
+    files.setResourceRoot(previous);
+    files.setSearchPaths(paths);
+    ASSERT_NE(layer, nullptr);
+    engine::Sprite* box = layer->getSpriteBox();
+    ASSERT_NE(box, nullptr);
+    engine::Size b = box->getContentSize();
+    float y = b.height * 0.85f;
+    for (int tag = 0; tag < 5; ++tag) {
+        engine::Node* button = box->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(button->getPosition(), (engine::Vec2{b.width / 2, y})) << tag;
+        float h = button->getContentSize().height;
+        EXPECT_LE(y + h / 2, b.height) << tag;
+        EXPECT_GE(y - h / 2, 0) << tag;
+        y -= h + 18;
+    }
 }
 
 }  // namespace
