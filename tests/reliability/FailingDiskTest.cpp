@@ -270,7 +270,7 @@ TEST_F(FailingDiskPictures, ADownloadedPictureIsOfferedOnlyWithItsRecord) {
             g_downStatus = 0;
         },
         [&] {
-            PictureDownloads::onLineArt(record, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "body");
+            PictureDownloads::onHttpResponseBigImage(record, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "body");
             return g_downStatus == 0;
         },
         [&] {
@@ -421,7 +421,7 @@ TEST_F(FailingDiskScreens, AnOverwrittenWorksSlotKeepsItsOldPicture) {
             store.setString(dated, "2026-01-01 10:00:00");
             note = SaveNote::create(10, "4_39", 4, 1);
             scene->addChild(note);
-            note->chooseSlot(1);
+            note->selectedEvent(1);
         },
         [&] { return note->coverPicture(); },
         [&] {

@@ -15,10 +15,15 @@ public:
     void GuideOver();
     int status() const { return m_status; }
 
-    engine::ui::Layout* getLayoutZhezhao1() const { return m_mask1; }
-    engine::ui::Layout* getLayoutZhezhao2() const { return m_mask2; }
-    engine::Sprite* getSpriteTip() const { return m_tip; }
-    engine::Sprite* getSpriteAni() const { return m_hand; }
+    /// The upper and lower masks, the tip and the hand.
+    virtual engine::ui::Layout* getLayoutZhezhao1() const { return m_LayoutZhezhao1; }
+    virtual void setLayoutZhezhao1(engine::ui::Layout* mask) { m_LayoutZhezhao1 = mask; }
+    virtual engine::ui::Layout* getLayoutZhezhao2() const { return m_LayoutZhezhao2; }
+    virtual void setLayoutZhezhao2(engine::ui::Layout* mask) { m_LayoutZhezhao2 = mask; }
+    virtual engine::Sprite* getSpriteTip() const { return m_SpriteTip; }
+    virtual void setSpriteTip(engine::Sprite* tip) { m_SpriteTip = tip; }
+    virtual engine::Sprite* getSpriteAni() const { return m_SpriteAni; }
+    virtual void setSpriteAni(engine::Sprite* hand) { m_SpriteAni = hand; }
 
     CDrawGuideLayer() = default;
 
@@ -37,9 +42,9 @@ private:
 
     int m_status = 0;
     float m_beginScale = 1;
-    engine::ui::Layout* m_mask1 = nullptr;
-    engine::ui::Layout* m_mask2 = nullptr;
-    engine::Sprite* m_tip = nullptr;
-    engine::Sprite* m_hand = nullptr;
+    engine::ui::Layout* m_LayoutZhezhao1 = nullptr;
+    engine::ui::Layout* m_LayoutZhezhao2 = nullptr;
+    engine::Sprite* m_SpriteTip = nullptr;
+    engine::Sprite* m_SpriteAni = nullptr;
     bool m_over = false;
 };

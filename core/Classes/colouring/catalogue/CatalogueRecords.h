@@ -22,6 +22,11 @@ struct IMAGES_INFO {
     std::string pictureBase;
 };
 
+/// Orders two records by their order key, ascending.
+inline bool vusk_imginfo_cmp(const IMAGES_INFO& a, const IMAGES_INFO& b) {
+    return a.order < b.order;
+}
+
 /// The catalogue's wire and cache records: little-endian, fixed fields, text zero-padded.
 namespace catalogue {
 

@@ -8,35 +8,40 @@
 
 namespace {
 
-// The frame in the middle of the screen with its description, and two buttons along its foot.
-engine::Sprite* choiceFrame(engine::ColorLayer* layer, const char* frame, const char* description, const char* yes,
-                            const char* no, std::function<void(int)> press) {
+// The frame in the middle of the screen, with its description when it has one.
+engine::Sprite* CreateFrameBox(engine::ColorLayer* layer, const char* frame, const char* description) {
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::Sprite* box = engine::Sprite::create(frame);
     if (!box) return nullptr;
     box->setPosition(v.width * 0.5f, v.height * 0.55f);
     layer->addChild(box);
     engine::Size b = box->getContentSize();
-    if (engine::Sprite* text = engine::Sprite::create(description)) {
+    if (engine::Sprite* text = description ? engine::Sprite::create(description) : nullptr) {
         text->setPosition(b.width * 0.5f, b.height * 0.52f);
         box->addChild(text, 1);
     }
+    return box;
+}
+
+// Yes and no along the frame's foot, at a quarter and three quarters of its width.
+void CreateItemBtn(engine::Sprite* box, const char* yes, const char* no, std::function<void(int)> press) {
+    if (!box) return;
+    engine::Size b = box->getContentSize();
     const char* pictures[] = {yes, no};
     for (int i = 0; i < 2; ++i) {
         if (auto* button = ns_common::addButton(box, pictures[i], {b.width * (0.25f + 0.5f * i), 0}, i, 1, press)) {
             button->setPositionY(button->getContentSize().height * 0.8f);
         }
     }
-    return box;
 }
 
 }  // namespace
 
 bool CVuskUpdateChoiceLayer::init(std::function<void(int)> cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    m_box = choiceFrame(this, "assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png",
-                        "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png",
-                        [this](int tag) { TouchEventBtn(tag); });
+    m_box = CreateFrameBox(this, "assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png");
+    CreateItemBtn(m_box, "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png",
+                  [this](int tag) { TouchEventBtn(tag); });
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
@@ -52,9 +57,9 @@ void CVuskUpdateChoiceLayer::TouchEventBtn(int tag) {
 
 bool CVuskUpLoadChoiceLayer::init(Callback cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    m_box = choiceFrame(this, "assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png",
-                        "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png",
-                        [this](int tag) { TouchEventBtn(tag); });
+    m_box = CreateFrameBox(this, "assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png");
+    CreateItemBtn(m_box, "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png",
+                  [this](int tag) { TouchEventBtn(tag); });
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
@@ -72,26 +77,29 @@ void CVuskUpLoadChoiceLayer::TouchEventBtn(int tag) {
 
 bool CVuskFinishDrawLayer::init(Callback cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    engine::Size v = engine::Director::instance().getVisibleSize();
-    m_box = engine::Sprite::create("assist/finishdraw/FrameBox.png");
-    if (m_box) {
-        m_box->setPosition(v.width * 0.5f, v.height * 0.55f);
-        addChild(m_box);
-        engine::Size b = m_box->getContentSize();
-        const char* pictures[] = {"assist/finishdraw/Share.png", "assist/finishdraw/Upload.png",
-                                  "assist/finishdraw/SaveToMyDraw.png", "assist/finishdraw/SaveToPhone.png",
-                                  "assist/finishdraw/Back.png"};
-        float y = b.height * 0.85f;
-        for (int i = 0; i < 5; ++i) {
-            auto* button = ns_common::addButton(m_box, pictures[i], {b.width * 0.5f, y}, i, 1,
-                                                [this](int tag) { TouchEventBtn(tag); });
-            if (button) y -= button->getContentSize().height + 18;
-        }
-    }
+    m_box = CreateFrameBox(this, "assist/finishdraw/FrameBox.png", nullptr);
+    CreateTitle();
+    CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
     return true;
+}
+
+void CVuskFinishDrawLayer::CreateTitle() {}
+
+void CVuskFinishDrawLayer::CreateItemBtn() {
+    if (!m_box) return;
+    engine::Size b = m_box->getContentSize();
+    const char* pictures[] = {"assist/finishdraw/Share.png", "assist/finishdraw/Upload.png",
+                              "assist/finishdraw/SaveToMyDraw.png", "assist/finishdraw/SaveToPhone.png",
+                              "assist/finishdraw/Back.png"};
+    float y = b.height * 0.85f;
+    for (int i = 0; i < 5; ++i) {
+        auto* button = ns_common::addButton(m_box, pictures[i], {b.width * 0.5f, y}, i, 1,
+                                            [this](int tag) { TouchEventBtn(tag); });
+        if (button) y -= button->getContentSize().height + 18;
+    }
 }
 
 void CVuskFinishDrawLayer::TouchEventBtn(int) {}

@@ -60,6 +60,10 @@ public:
     CVuskFinishDrawLayer() = default;
 
 private:
+    /// The finish dialog has no title; its five buttons stand in one column.
+    void CreateTitle();
+    void CreateItemBtn();
+
     engine::Sprite* m_box = nullptr;
     Callback m_callback;
 };

@@ -24,6 +24,11 @@ public:
     CVuskSettingLayer() = default;
 
 private:
+    /// The card, its title, help and home along its foot, and the sound icon with its switch.
+    void CreateBgSprite();
+    void CreateTitle();
+    void CreateItemBtn();
+    void CreateAudio();
     void TouchEventItem(int tag);
     void TouchEventAudio(engine::ui::ImageView* sender);
 

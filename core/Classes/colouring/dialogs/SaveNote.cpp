@@ -78,12 +78,12 @@ void SaveNote::initUI() {
         // that frame too, still a place to save to.
         auto* button = engine::Files::isFile(slot.file)
                            ? ns_common::addButton(m_bg, slot.file, {b.width / 2, 0}, slot.tag, 0,
-                                                  [this](int tag) { chooseSlot(tag); })
+                                                  [this](int tag) { selectedEvent(tag); })
                            : nullptr;
         const bool empty = !button;
         if (empty)
             button = ns_common::addButton(m_bg, "draw_pic/save/fm.png", {b.width / 2, 0}, slot.tag, 0,
-                                          [this](int tag) { chooseSlot(tag); });
+                                          [this](int tag) { selectedEvent(tag); });
         if (!button) continue;
         // The places follow from the works' own side, so that an empty slot's frame sits where a work's would.
         float y = slot.tag == kSecondSlotTag ? b.height * 0.25f : kWorkSide + 120;
@@ -96,7 +96,7 @@ void SaveNote::initUI() {
     }
 }
 
-void SaveNote::chooseSlot(int slotTag) {
+void SaveNote::selectedEvent(int slotTag) {
     if (m_closing) return;
     if (slotTag == kFirstSlotTag) {
         m_target = m_name + "_2.png";
@@ -169,7 +169,7 @@ void SaveNote::touchEventItem(int tag) {
                 success->setOpacity(0);
                 addChild(success, getLocalZOrder() + 10);
                 success->runAction(engine::Sequence::create(engine::FadeIn::create(2),
-                                                            engine::CallFunc::create([this] { removeFromParent(); })));
+                                                            engine::CallFunc::create([this] { actionCallBack(); })));
             } else {
                 removeFromParent();
             }
@@ -184,4 +184,8 @@ void SaveNote::touchEventItem(int tag) {
         default:
             break;
     }
+}
+
+void SaveNote::actionCallBack() {
+    removeFromParent();
 }

@@ -17,7 +17,10 @@ public:
     bool init(int zOrder, const std::string& name, int type, int variant);
     /// Copies the picture as last saved into the chosen slot and dates it. False when nothing was written.
     bool coverPicture();
-    void chooseSlot(int slot);
+    /// A slot's picture was tapped: that slot is the one to overwrite, once confirmed.
+    void selectedEvent(int slot);
+    /// The success picture has faded in: the dialog closes.
+    void actionCallBack();
 
     SaveNote() = default;
 

@@ -29,18 +29,19 @@
 
 namespace {
 
-struct CateInfo {
+// A row of the source and category tables: the value and the button's plain and chosen pictures.
+struct _cate_info {
     int type;
     const char* image;
     const char* selected;
 };
-constexpr CateInfo kSources[] = {{CCategoryLayer::kPackaged, "choose/tuse.png", "choose/tuse_1.png"},
-                                 {CCategoryLayer::kRemote, "choose/remote_pic.png", "choose/remote_pic_1.png"},
-                                 {CCategoryLayer::kWorks, "choose/zuopinji.png", "choose/zuopinji_1.png"}};
-constexpr CateInfo kCategoryRows[] = {{1, "choose/flower.png", "choose/flower_sel.png"},
-                                      {2, "choose/people.png", "choose/people_sel.png"},
-                                      {3, "choose/house.png", "choose/house_sel.png"},
-                                      {4, "choose/animal.png", "choose/animal_sel.png"}};
+constexpr _cate_info kSources[] = {{CCategoryLayer::kPackaged, "choose/tuse.png", "choose/tuse_1.png"},
+                                   {CCategoryLayer::kRemote, "choose/remote_pic.png", "choose/remote_pic_1.png"},
+                                   {CCategoryLayer::kWorks, "choose/zuopinji.png", "choose/zuopinji_1.png"}};
+constexpr _cate_info kCategoryRows[] = {{1, "choose/flower.png", "choose/flower_sel.png"},
+                                        {2, "choose/people.png", "choose/people_sel.png"},
+                                        {3, "choose/house.png", "choose/house_sel.png"},
+                                        {4, "choose/animal.png", "choose/animal_sel.png"}};
 
 constexpr const char* kSceneName = "CategorySceneName";
 constexpr const char* kLoadActName = "LoadAct";
@@ -120,7 +121,7 @@ bool CCategoryLayer::init(int mode, bool) {
     m_source = kPackaged;
     store.setInt("choose_item_type", kPackaged);
     float x = 200;
-    for (const CateInfo& row : kSources) {
+    for (const _cate_info& row : kSources) {
         auto* button = ns_common::addButton(this, row.image, {x, v.height - 60}, row.type, 9,
                                             [this](int tag) { TouchEventItem(tag); });
         m_sourceButtons.push_back(button);
@@ -343,7 +344,7 @@ void CCategoryLayer::CreateCategoryScrollViewBy(int category) {
         [this](engine::Ref*, engine::ui::ScrollEventType type) { TouchEventCateScrollview(static_cast<int>(type)); });
     m_categoryButtons.clear();
     for (int k = 0; k < kCategories; ++k) {
-        const CateInfo& row = kCategoryRows[k];
+        const _cate_info& row = kCategoryRows[k];
         auto* button = engine::ui::Button::create(row.image);
         if (button) {
             button->setPosition(140.f * k + 140, 55);
@@ -483,17 +484,18 @@ void CCategoryLayer::AfterRestorePos() {
                                                             : GetShowPicPath(category, cell->info.id);
         if (path.empty()) return std::nullopt;
         const int id = cell->info.id, type = cell->info.type;
-        auto show = [this, id, type](engine::Texture* texture) {
-            if (!hubRunning() || m_source != kPackaged || !m_list || type != m_packagedCategory || !texture) return;
-            if (engine::Node* cellNode = m_list->getChildByTag(id)) {
-                if (auto* image = dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName(GetNameBy(type, id)))) {
-                    image->loadTexture(texture);
-                    image->setScale(kPictureScale);
-                }
-            }
-        };
-        return CellLoad{path, show};
+        return CellLoad{path, [this, id, type](engine::Texture* texture) { LoadImgCallBack(texture, type, id); }};
     });
+}
+
+void CCategoryLayer::LoadImgCallBack(engine::Texture* texture, int type, int id) {
+    if (!hubRunning() || m_source != kPackaged || !m_list || type != m_packagedCategory || !texture) return;
+    if (engine::Node* cellNode = m_list->getChildByTag(id)) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(cellNode->getChildByName(GetNameBy(type, id)))) {
+            image->loadTexture(texture);
+            image->setScale(kPictureScale);
+        }
+    }
 }
 
 void CCategoryLayer::LoadsFinished() {
@@ -766,7 +768,7 @@ void CCategoryLayer::TouchEventItem(int source) {
     if (source == kPackaged) {
         relistPackaged();
         SetCategoryScrollviewLightBy(m_packagedCategory);
-        HideCategoryTips();
+        CleanNetPicTip();
     } else if (source == kRemote) {
         scheduleUpdate();
         dropPictures();
@@ -774,7 +776,7 @@ void CCategoryLayer::TouchEventItem(int source) {
     } else if (source == kWorks) {
         SetCategoryScrollviewLightBy(m_worksCategory);
         relistWorks();
-        HideCategoryTips();
+        CleanNetPicTip();
     }
     store.setInt("choose_item_type", source);
     RestoreStripPos(source);
@@ -819,14 +821,16 @@ void CCategoryLayer::TouchEventBtnDel(CLayoutWithData* cell) {
         return;
     }
     VuskPlaySound();
-    auto* box = CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "Tip/del_msg/content.png", "Tip/del_msg/ok.png",
-                                        "Tip/del_msg/cancel.png", {cell->info},
-                                        engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) {
-                                            RemovePicVct(list);
-                                            relistPackaged();
-                                            positions().erase(kPackaged + m_packagedCategory);
-                                        }));
+    auto* box = CTipMsgboxLayer::create(
+        "Tip/bg.png", "Tip/title.png", "Tip/del_msg/content.png", "Tip/del_msg/ok.png", "Tip/del_msg/cancel.png",
+        {cell->info}, engine::whileAlive(this, [this](std::vector<_vusk_pic_info> list) { DelPicCb(list); }));
     if (box && getParent()) getParent()->addChild(box, 2);
+}
+
+void CCategoryLayer::DelPicCb(const std::vector<_vusk_pic_info>& list) {
+    RemovePicVct(list);
+    relistPackaged();
+    positions().erase(kPackaged + m_packagedCategory);
 }
 
 void CCategoryLayer::TouchEventImgMyWorks(CLayoutWithData* cell) {

@@ -12,9 +12,11 @@
 #include "scene/Layer.h"
 
 namespace engine {
+class Ref;
 class Sprite;
 class Texture;
 namespace ui {
+enum class TouchEventType;
 class Button;
 class ImageView;
 class ScrollView;
@@ -57,7 +59,17 @@ public:
     int packagedCategory() const { return m_packagedCategory; }
     int worksCategory() const { return m_worksCategory; }
     engine::ui::ScrollView* getScrollView() const { return m_list; }
-    engine::ui::ScrollView* getScrollCate() const { return m_strip; }
+    // The nodes the layer keeps to find and remove again; the setters only replace the pointer.
+    virtual engine::ui::ScrollView* getScrollCate() const { return m_strip; }
+    virtual void setScrollCate(engine::ui::ScrollView* strip) { m_strip = strip; }
+    virtual engine::ui::Layout* getLayoutAbout() const { return m_remoteBar; }
+    virtual void setLayoutAbout(engine::ui::Layout* bar) { m_remoteBar = bar; }
+    virtual engine::ui::ImageView* getImgMore() const { return m_more; }
+    virtual void setImgMore(engine::ui::ImageView* more) { m_more = more; }
+    virtual engine::Sprite* getSpriteProcess() const { return m_requestSpinner; }
+    virtual void setSpriteProcess(engine::Sprite* spinner) { m_requestSpinner = spinner; }
+    virtual engine::Sprite* getNoUpdateDecs() const { return m_noUpdate; }
+    virtual void setNoUpdateDecs(engine::Sprite* notice) { m_noUpdate = notice; }
     int pendingLoads() const { return m_pending; }
     int finishedLoads() const { return m_finished; }
     bool IsLoadAct() const;
@@ -115,6 +127,10 @@ protected:
     void relistWorks();
     /// Whether any of three points across the work's picture lies inside the list.
     bool IsMyWorkVisble(CLayoutWithData* cell) const;
+    /// A packaged picture has loaded (or failed to: a null texture): shown only while its category is still listed.
+    void LoadImgCallBack(engine::Texture* texture, int type, int id);
+    /// The confirmed deletion of packaged pictures: they leave the list, which is built again where it stood.
+    void DelPicCb(const std::vector<_vusk_pic_info>& list);
     /// A work's picture has loaded (or failed to: a null texture). Shown only while the hub still lists works.
     void LoadImgMyworkCallBack(engine::Texture* texture, const std::string& name, const std::string& path);
     /// The confirmed deletion: removes each listed slot's file and lists the works again where they were.
@@ -139,7 +155,13 @@ protected:
     void RemoveProcessSprite();
     void RemoveNetPicAbout();
     void ShowCategoryTips();
-    void HideCategoryTips();
+    /// Hides the category tips; they speak of the server's pictures, and the other sources keep them for later.
+    void CleanNetPicTip();
+    /// A remote cell or its thumbnail, on release: toggles the cell's tick.
+    void TouchEventLayoutNetPic(engine::Ref* sender, engine::ui::TouchEventType type);
+    void TouchEventImgNetPic(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Removes only the more image. Nothing calls it today.
+    void RemoveShowMorImg();
     void ToggleNetPic(CLayoutWithData* cell);
     int CalcSelectNetPic() const;
     void TouchEventDownBigPic();

@@ -100,7 +100,7 @@ void CCategoryLayer::ShowCategoryTips() {
     }
 }
 
-void CCategoryLayer::HideCategoryTips() {
+void CCategoryLayer::CleanNetPicTip() {
     // The badges speak of the server's pictures; the other sources keep them for the next visit.
     for (auto* button : m_categoryButtons) {
         if (engine::Node* tip = button ? button->getChildByName("UpdateTip") : nullptr) tip->setVisible(false);
@@ -189,8 +189,7 @@ void CCategoryLayer::CreateNetPicScrollview(int category, int mark) {
         }
         m_shownRemote.push_back(record);
     }
-    std::sort(m_shownRemote.begin(), m_shownRemote.end(),
-              [](const IMAGES_INFO& a, const IMAGES_INFO& b) { return a.order < b.order; });
+    std::sort(m_shownRemote.begin(), m_shownRemote.end(), vusk_imginfo_cmp);
     CreateInner();
 
     if (m_shownRemote.empty()) {
@@ -232,10 +231,8 @@ void CCategoryLayer::CreateInner() {
         cell->setContentSize({kRemoteCell, kRemoteCell});
         cell->setPosition(i % 2 == 0 ? 0 : kRemoteCell, inner - (i / 2 + 1) * kRemoteCell);
         cell->setTouchEnabled(true);
-        auto toggle = [this, cell](engine::Ref*, engine::ui::TouchEventType t) {
-            if (t == engine::ui::TouchEventType::Ended) ToggleNetPic(cell);
-        };
-        cell->addTouchEventListener(toggle);
+        cell->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType t) { TouchEventLayoutNetPic(sender, t); });
         if (engine::Sprite* frame = engine::Sprite::create("choose/fm.png")) {
             frame->setPosition(kRemoteCell / 2, kRemoteCell / 2);
             cell->addChild(frame, 1);
@@ -244,7 +241,8 @@ void CCategoryLayer::CreateInner() {
             thumb->setPosition(176.5f, 208);
             thumb->setScale(1.35f);
             thumb->setTouchEnabled(true);
-            thumb->addTouchEventListener(toggle);
+            thumb->addTouchEventListener(
+                [this](engine::Ref* sender, engine::ui::TouchEventType t) { TouchEventImgNetPic(sender, t); });
             cell->addChild(thumb, 2);
         }
         if (engine::Sprite* box = engine::Sprite::create("choose/kongkuang.png")) {
@@ -309,6 +307,22 @@ void CCategoryLayer::UpdateRemoteCounts() {
     if (auto* selected = dynamic_cast<engine::ui::TextAtlas*>(m_remoteBar->getChildByName("SelectTextName"))) {
         selected->setString(std::to_string(CalcSelectNetPic()));
     }
+}
+
+void CCategoryLayer::TouchEventLayoutNetPic(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    if (auto* cell = dynamic_cast<CLayoutWithData*>(sender)) ToggleNetPic(cell);
+}
+
+void CCategoryLayer::TouchEventImgNetPic(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    auto* thumb = dynamic_cast<engine::Node*>(sender);
+    if (auto* cell = thumb ? dynamic_cast<CLayoutWithData*>(thumb->getParent()) : nullptr) ToggleNetPic(cell);
+}
+
+void CCategoryLayer::RemoveShowMorImg() {
+    if (m_more) m_more->removeFromParent();
+    m_more = nullptr;
 }
 
 void CCategoryLayer::ToggleNetPic(CLayoutWithData* cell) {

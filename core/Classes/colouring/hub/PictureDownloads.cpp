@@ -28,18 +28,18 @@ void start(const IMAGES_INFO& record) {
     engine::HttpRequest line;
     line.url = urlOf(record, 0);
     engine::HttpClient::instance().send(line, [record](const engine::HttpResponse& r) {
-        onLineArt(record, r.succeeded, r.status, r.body);
-        reportFailure();
+        onHttpResponseBigImage2(record, r.succeeded, r.status, r.body);
     });
     engine::HttpRequest reference;
     reference.url = urlOf(record, 11);
-    engine::HttpClient::instance().send(
-        reference, [record](const engine::HttpResponse& r) { onReference(record, r.succeeded, r.status, r.body); });
+    engine::HttpClient::instance().send(reference, [record](const engine::HttpResponse& r) {
+        onHttpResponseReferImage(record, r.succeeded, r.status, r.body);
+    });
 }
 
 // A failed transfer or a body that is no picture fails like any other status: the picture stays in the remote
 // list and the player hears of it.
-void onLineArt(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
+void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
     std::lock_guard lock(g_mtxAttachInfo);
     if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) {
         if (!succeeded) ENGINE_LOG("response failed");
@@ -63,6 +63,11 @@ void onLineArt(const IMAGES_INFO& record, bool succeeded, long status, const std
     }
 }
 
+void onHttpResponseBigImage2(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
+    onHttpResponseBigImage(record, succeeded, status, body);
+    reportFailure();
+}
+
 void reportFailure() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene || scene->getName() != "CategorySceneName" || g_downStatus != 1) return;
@@ -72,7 +77,7 @@ void reportFailure() {
     g_downStatus = 0;
 }
 
-void onReference(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
+void onHttpResponseReferImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
     if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) return;
     engine::Files::replaceFile(
         engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId), body);

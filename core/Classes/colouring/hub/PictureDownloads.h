@@ -13,9 +13,11 @@ namespace PictureDownloads {
 
 void start(const IMAGES_INFO& record);
 /// The line art's completion: writes a picture body and adds its record; failures set `g_downStatus`.
-void onLineArt(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
+void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
 /// Then, while the hub runs, one toast for the failures so far.
 void reportFailure();
-void onReference(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
+/// The line-art request's completion: the two above, in that order.
+void onHttpResponseBigImage2(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
+void onHttpResponseReferImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
 
 }  // namespace PictureDownloads

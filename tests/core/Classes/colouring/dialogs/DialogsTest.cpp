@@ -134,7 +134,7 @@ TEST_F(Dialogs, OverwritingASlotCopiesThePictureAsLastSavedAndDatesIt) {
     engine::Texture* shown = engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3));
     ASSERT_NE(shown, nullptr);
     shown->retain();
-    dialog->chooseSlot(2);  // the upper button is slot 3's
+    dialog->selectedEvent(2);  // the upper button is slot 3's
     ASSERT_TRUE(dialog->coverPicture());
     EXPECT_NE(engine::TextureCache::instance().addImage(GetWritablePicPath(1, 7, 3)), shown);
     shown->release();

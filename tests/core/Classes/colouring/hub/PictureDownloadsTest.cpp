@@ -22,13 +22,13 @@ protected:
 };
 
 TEST_F(Downloads, ALineArtMakesANewPictureOnceAndKeepsAnOldRecord) {
-    PictureDownloads::onLineArt(record, true, 200, kPng);
+    PictureDownloads::onHttpResponseBigImage(record, true, 200, kPng);
     EXPECT_TRUE(engine::Files::isFile(GetRemoteOriginalPicPath(1, 201)));
     ASSERT_EQ(g_vctVuskPicAttachInfo.size(), 1u);
     EXPECT_EQ(g_vctVuskPicAttachInfo[0].isNew, 1);
     EXPECT_EQ(g_vctVuskPicAttachInfo[0].price, 2);
     g_vctVuskPicAttachInfo[0].touched = 1;
-    PictureDownloads::onLineArt(record, true, 200, kPng);
+    PictureDownloads::onHttpResponseBigImage(record, true, 200, kPng);
     ASSERT_EQ(g_vctVuskPicAttachInfo.size(), 1u);
     EXPECT_EQ(g_vctVuskPicAttachInfo[0].touched, 1) << "an existing record is left as it is";
     EXPECT_EQ(g_downStatus, 0);
@@ -42,10 +42,10 @@ TEST_F(Downloads, FailuresWriteNothingAndAreReported) {
     } cases[] = {{true, 404, kPng}, {false, 200, kPng}, {true, 200, "<html>busy</html>"}};
     for (const auto& c : cases) {
         g_downStatus = 0;
-        PictureDownloads::onLineArt(record, c.succeeded, c.status, c.body);
+        PictureDownloads::onHttpResponseBigImage(record, c.succeeded, c.status, c.body);
         EXPECT_EQ(g_downStatus, 1) << c.status << " " << c.body;
         EXPECT_FALSE(engine::Files::isFile(GetRemoteOriginalPicPath(1, 201)));
-        PictureDownloads::onReference(record, c.succeeded, c.status, c.body);
+        PictureDownloads::onHttpResponseReferImage(record, c.succeeded, c.status, c.body);
         EXPECT_FALSE(engine::Files::isFile(dir.file("1_201_11.png")));
     }
     EXPECT_TRUE(g_vctVuskPicAttachInfo.empty());
