@@ -111,9 +111,10 @@ void SaveNote::selectedEvent(int slotTag) {
 void SaveNote::initFrame() {
     if (!m_bg) return;
     engine::Size b = m_bg->getContentSize();
+    // The confirmation is a modal dialog: it dims the slots below it as the others dim their screens.
     engine::ColorLayer* shade = engine::ColorLayer::create({0, 0, 0, 0}, b.width, b.height);
     if (shade) {
-        shade->addTouchListener(swallowAll());
+        ns_common::makeModal(shade);
         m_bg->addChild(shade, 2);
     }
     engine::Sprite* frame = engine::Sprite::create("draw_pic/save/frame.png");
