@@ -33,6 +33,8 @@ T = {
     "Ln_Loading": ("Loading...", "加载中...", "読み込み中..."),
     "Ln_EmptyNewName": ("Please enter a name", "请输入名字", "名前を入力してください"),
     "Ln_WriteRecordFild": ("The record could not be saved", "存档保存失败", "記録を保存できませんでした"),
+    "Ln_RankUnavailable": ("The ranking cannot be reached now", "暂时无法获取排行榜", "ランキングを取得できません"),
+    "Ln_NoAppsStr": ("No recommended apps right now", "暂无推荐应用", "おすすめのアプリはまだありません"),
     "Ln_MagicClolrName": ("Magic Colour", "魔法换色", "マジックカラー"),
     "Ln_MagicClolrInfo": ("Change the colour of one star", "改变一颗星星的颜色", "星の色をひとつ変えます"),
     "Ln_LuckyName": ("Lucky Star", "幸运星", "ラッキースター"),

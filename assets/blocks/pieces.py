@@ -239,11 +239,33 @@ def title_words(doc, words, anchor="middle"):
 
 
 def night_text_button(doc, words, fill=T.JEWELS[5], icon=None):
-    """A jewel-coloured button, deepened just enough for white words to read on it."""
+    """A jewel-coloured button, deepened just enough for white words to read on it, at the light top of its face too."""
+    t = 0.2
+    while T.contrast(T.WHITE, kit.lighten(kit.darken(fill, t), 0.12)) < 4.6:
+        t += 0.05
+    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+
+
+def rename_button(doc, words, fill=T.JEWELS[5], icon=None):
+    """A jewel pill as tall as a fingertip needs, drawn nearly to the picture's edges: the button's picture is its touch
+    box, and a narrow one keeps clear of the panel's border beside it."""
+    w, h = doc.width, doc.height
+    m = 4
     t = 0.2
     while T.contrast(T.WHITE, kit.darken(fill, t)) < 4.6:
         t += 0.05
-    return kit.text_button(doc, words, fill=kit.darken(fill, t), night=True, icon=icon)
+    face = kit.darken(fill, t)
+    bh = h - 2 * m
+    doc.add(rrect(m, m, w - 2 * m, bh, min(T.RADIUS["button"] * 1.4, bh / 2), fill=face))
+    doc.add(rrect(m, m + bh * 0.5, w - 2 * m, bh * 0.5, min(T.RADIUS["button"] * 1.4, bh / 2), fill=kit.darken(face, 0.06),
+                  fill_opacity=0.35))
+    size = 30
+    x0 = m + 12
+    if icon is not None:
+        doc.icon(icon, x0 + 12, h / 2, 24, T.WHITE)
+        x0 += 30
+    doc.text(words, (x0, m, w - m - 8 - x0, bh), size, T.WHITE, min_size=16, lines=1)
+    return doc
 
 
 def gold(doc):

@@ -246,8 +246,8 @@ ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
 ASSETS += [
     image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
     image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
-    image("rank/ico_btn_modify_name.png", P.night_text_button, (170, 80), words=Words("blocks.rank.rename.short"),
-          fill=T.JEWELS[5], icon=Icon.PENCIL),
+    image("rank/ico_btn_modify_name.png", P.rename_button, (128, 92), words=Words("blocks.rank.rename.short"),
+          fill=T.JEWELS[5]),
     image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
     image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
     image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),

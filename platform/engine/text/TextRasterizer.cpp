@@ -139,14 +139,12 @@ private:
         return extension == "ttf" || extension == "otf" || extension == "ttc";
     }
 
-    // A family the system may not have is no missing asset: the closest face stands in without a word.
+    // A family the system may not have is no missing asset: the closest face stands in without a word. The name may
+    // ask for a style as well ("Noto Sans CJK SC:style=Bold"), so that a label can take the weight of the pictures.
     Face* family(const std::string& name) {
         auto known = families_.find(name);
         if (known != families_.end()) return known->second;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-        Face* face = matched(pattern);
-        FcPatternDestroy(pattern);
+        Face* face = byName(name);
         families_[name] = face;
         return face;
     }

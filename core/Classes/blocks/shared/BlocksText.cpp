@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "BaseHelper.h"
+#include "glue/PubGlue.h"
 #include "storage/KeyValueStore.h"
 #include "text/StringTable.h"
 
@@ -23,6 +24,7 @@ std::optional<engine::StringTable> loadTable() {
 }
 
 constexpr const char* kItemTapKey = "BuyItemCount";
+constexpr int kJapaneseCode = 3;
 
 }  // namespace
 
@@ -41,6 +43,11 @@ GAME_ITEM GAME_ITEM_RETRY = {"retry", kEmpty, kEmpty, kEmpty, 100, 0, ""};
 GAME_ITEM GAME_ITEM_REFREBLOCK = {"refreshBlock", kEmpty, kEmpty, kEmpty, 100, -2, ""};
 GAME_ITEM GAME_ITEM_ADDBCELL = {"addBlock", kEmpty, kEmpty, kEmpty, 100, 0, ""};
 GAME_ITEM GAME_ITEM_DELCELL = {"delBlock", kEmpty, kEmpty, kEmpty, 100, 0, ""};
+
+const char* blocksWordFont() {
+    // The Japanese face draws kana and kanji in their Japanese forms; the Chinese face serves Chinese and Latin.
+    return ns_common::languageCode() == kJapaneseCode ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK SC:style=Bold";
+}
 
 void initBlocksDict() {
     std::optional<engine::StringTable> table = loadTable();

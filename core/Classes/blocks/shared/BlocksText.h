@@ -15,7 +15,8 @@
         X(Ln_Surplus) X(Ln_GameOverStr) X(Ln_GameOverStr2) X(Ln_Reward) X(Ln_NoRecord) X(Ln_ItemFree) X(Ln_ItemPrice) \
             X(Ln_RewardGold) X(Ln_NoRewardGold) X(Ln_NoGold) X(Ln_ChangeColor) X(Ln_StartUse) X(Ln_CantUseOnStart)    \
                 X(Ln_CantUseRepeat) X(Ln_UseLucky) X(Ln_CantUseLucky) X(Ln_BeyondTimes) X(Ln_NoDestroy)               \
-                    X(Ln_MaxNewName) X(Ln_Loading) X(Ln_EmptyNewName) X(Ln_WriteRecordFild)
+                    X(Ln_MaxNewName) X(Ln_Loading) X(Ln_EmptyNewName) X(Ln_WriteRecordFild)   \
+                        X(Ln_RankUnavailable) X(Ln_NoAppsStr)
 
 #define ITEM_TEXTS(X)                                                                                               \
     X(Ln_MagicClolrName)                                                                                            \
@@ -55,6 +56,9 @@ extern GAME_ITEM GAME_ITEM_RETRY;
 extern GAME_ITEM GAME_ITEM_REFREBLOCK;
 extern GAME_ITEM GAME_ITEM_ADDBCELL;
 extern GAME_ITEM GAME_ITEM_DELCELL;
+
+/// The face that the block games' pictures draw their words in, for a label that stands among them.
+const char* blocksWordFont();
 
 void initBlocksDict();
 /// Also fills the nine item records.

@@ -1,9 +1,53 @@
 #include "shared/CBlocksMoreExciting.h"
 
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "shared/BlocksText.h"
+
+namespace {
+
+// The ink of the rows' descriptions, on the page's light ground.
+constexpr engine::Color3B kNoticeInk{82, 88, 87};
+constexpr float kNoticeSize = 34;
+constexpr float kNoticeWidth = 560;
+
+}  // namespace
+
 bool CBlocksMoreExcitingScene::init(std::function<void()> onBack) {
     if (!CBaseScene::init()) return false;
     CBlocksMoreExcitingLayer* layer = CBlocksMoreExcitingLayer::create(std::move(onBack));
     if (!layer) return false;
     addChild(layer);
     return true;
+}
+
+bool CBlocksMoreExcitingLayer::init(int n, std::function<void()> back, MoreExcitingStyle style) {
+    if (!CMoreExcitingLayer::init(n, std::move(back), style)) return false;
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    _notice = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), kNoticeSize);
+    _notice->setTextColor(kNoticeInk);
+    _notice->setAlignment(engine::TextAlign::Center);
+    _notice->setMaxLineWidth(kNoticeWidth);
+    _notice->setPosition(visible.width / 2, visible.height / 2);
+    addChild(_notice, 5);
+    scheduleOnce([this](float) { showNoApps(); }, kListWait, "list-wait");
+    return true;
+}
+
+void CBlocksMoreExcitingLayer::update(float dt) {
+    // The list is taken here, before the page's own frame, so that the notice follows what came.
+    if (takeAppList()) {
+        unschedule("list-wait");
+        if (appCount() == 0) {
+            showNoApps();
+        } else if (_notice) {
+            _notice->removeFromParent();
+            _notice = nullptr;
+        }
+    }
+    CMoreExcitingLayer::update(dt);
+}
+
+void CBlocksMoreExcitingLayer::showNoApps() {
+    if (_notice && appCount() == 0) _notice->setString(Ln_NoAppsStr);
 }

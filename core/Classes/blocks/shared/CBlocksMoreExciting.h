@@ -5,13 +5,31 @@
 #include "BaseScene.h"
 #include "promotion/CMoreExcitingScene.h"
 
-/// The block games' recommended apps: the shell's page with the rows laid out round the middle of the screen.
+namespace engine {
+class Label;
+}
+
+/// The block games' recommended apps: the shell's page with the rows laid out round the middle of the screen, and a
+/// notice in place of the rows while the list is on its way and when none comes.
 class CBlocksMoreExcitingLayer : public CMoreExcitingLayer {
 public:
     static CBlocksMoreExcitingLayer* create(std::function<void()> onBack = nullptr) {
         return engine::make<CBlocksMoreExcitingLayer>(0, std::move(onBack), MoreExcitingStyle::Blocks);
     }
+    bool init(int n, std::function<void()> back, MoreExcitingStyle style) override;
+    void update(float dt) override;
+
+    /// The notice's text: loading, then the no-apps text when the list came empty or did not come in time.
+    const engine::Label* notice() const { return _notice; }
+    /// How long the page waits for the list before it says there is none; a list that comes later still shows.
+    static constexpr float kListWait = 12;
+
     CBlocksMoreExcitingLayer() = default;
+
+private:
+    void showNoApps();
+
+    engine::Label* _notice = nullptr;
 };
 
 class CBlocksMoreExcitingScene : public CBaseScene {

@@ -32,6 +32,7 @@ constexpr engine::Color3B kRowGold{230, 220, 10};
 constexpr int kBackKeys[] = {6, 7};
 constexpr int kNameBytes = 24;
 constexpr float kRowNameHeight = 36;
+constexpr float kNoticeWidth = 560;
 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
                         engine::Color3B colour, int z = 0) {
@@ -206,10 +207,32 @@ void RankScene::onEnter() {
 
 void RankScene::showTotalRank() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
-    _loadingLabel = addLabel(this, Ln_Loading, 30, {size.width / 2, 355}, {255, 255, 255}, 20);
+    // In the face of the pictures' words around it, not the plain one of the values.
+    _loadingLabel = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), 30);
+    _loadingLabel->setTextColor({255, 255, 255});
+    _loadingLabel->setPosition(size.width / 2, 355);
+    _loadingLabel->setAlignment(engine::TextAlign::Center);
+    _loadingLabel->setMaxLineWidth(kNoticeWidth);
+    addChild(_loadingLabel, 20);
     schedule([this](float) { RecvResult(); }, "rank-poll");
     _myRowNameLabel = nullptr;
     _queryState = CGameBaseInfo::SendCmdForGetMyPostion(CurGameSet.gameType, 0, "rank");
+    // No score server is an unreachable one: the player reads so at once rather than after the wait.
+    if (!CNetOper::GetInstance()->commandInterface()) {
+        showRankUnavailable();
+    } else {
+        scheduleOnce([this](float) { showRankUnavailable(); }, kAnswerWait, "rank-wait");
+    }
+}
+
+void RankScene::showRankUnavailable() {
+    if (!_loadingLabel) return;
+    _loadingLabel->setString(Ln_RankUnavailable);
+    // With a server, an answer that comes late still replaces the notice.
+    if (!CNetOper::GetInstance()->commandInterface()) {
+        _queryState = kIdle;
+        unschedule("rank-poll");
+    }
 }
 
 void RankScene::RecvResult() {
@@ -224,6 +247,7 @@ void RankScene::RecvResult() {
     for (const _cmd_res_my_position& row : net->m_lstMyPosition) getItem(index++, row);
     _queryState = kIdle;
     unschedule("rank-poll");
+    unschedule("rank-wait");
     net->m_lstMyPosition.clear();
 }
 

@@ -59,6 +59,10 @@ public:
     void pushAttachWithIMEAction();
     void popAttachWithIMEAction(bool close);
 
+    /// The loading text gives way to the no-ranking notice: at once without a score server, else after this wait.
+    void showRankUnavailable();
+    static constexpr float kAnswerWait = 12;
+
     /// Row `index` of the answer stands at this height.
     static float rowY(int index) { return 800.0f - 80.0f * index; }
 

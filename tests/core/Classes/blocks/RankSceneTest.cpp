@@ -2,6 +2,7 @@
 
 #include "BlockScreenTest.h"
 
+#include "ICmdManager.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "scene/Director.h"
@@ -14,12 +15,44 @@
 
 namespace {
 
+/// A score server that takes every command and never answers: no worker runs them here.
+class SilentServer : public ICmdManager {
+public:
+    int CreateUser(SUserCreateParam&) override { return kCmdNetError; }
+    int ModifyUserName(SUserInfo&) override { return kCmdNetError; }
+    int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return kCmdNetError; }
+    int SearchRankOnce(SRankParam&, SRankResult&) override { return kCmdNetError; }
+    int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return kCmdNetError; }
+    int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override {
+        return kCmdNetError;
+    }
+    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override {
+        return kCmdNetError;
+    }
+    int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return kCmdNetError; }
+    int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return kCmdNetError; }
+    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override {
+        return kCmdNetError;
+    }
+    int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return kCmdNetError; }
+    int SearchReferee(const SSearchReferee&, SSearchRefereeResult&) override { return kCmdNetError; }
+    int setCustomData(const char*, int, int) override { return kCmdNetError; }
+    int getCustomData(char*, int, char*, int, int&, int) override { return kCmdNetError; }
+};
+
 class Ranking : public BlockScreenTest {
 protected:
     Ranking() : BlockScreenTest(GAME_SET_MODE_FREE) {}
     void SetUp() override {
         BlockScreenTest::SetUp();
         initBlocksDict();
+        CNetOper::GetInstance()->StartWith(&server, false);
+    }
+    void TearDown() override {
+        // The queued commands go with the stand-in server.
+        CNetOper::GetInstance()->Stop();
+        CNetOper::GetInstance()->StartWith(nullptr, false);
+        BlockScreenTest::TearDown();
     }
     static bool shows(const std::string& text) {
         bool found = false;
@@ -46,7 +79,30 @@ protected:
         std::lock_guard<std::mutex> lock(net->m_mtxResult);
         for (const _cmd_res_my_position& row : rows) net->m_lstMyPosition.push_back(row);
     }
+    SilentServer server;
 };
+
+TEST_F(Ranking, WithoutAServerTheLoadingTextGivesWayToTheNoticeAtOnce) {
+    CNetOper::GetInstance()->StartWith(nullptr, false);
+    engine::Director::instance().runWithScene(RankScene::createScene());
+    frames(0.05f);
+    ASSERT_STRNE(Ln_RankUnavailable, "");
+    EXPECT_TRUE(shows(Ln_RankUnavailable));
+    EXPECT_FALSE(shows(Ln_Loading));
+}
+
+TEST_F(Ranking, ASilentServerEndsInTheNoticeAndALateAnswerStillReplacesIt) {
+    engine::Director::instance().runWithScene(RankScene::createScene());
+    frames(RankScene::kAnswerWait - 1);
+    EXPECT_TRUE(shows(Ln_Loading));
+    frames(1.1f);
+    EXPECT_FALSE(shows(Ln_Loading));
+    EXPECT_TRUE(shows(Ln_RankUnavailable));
+    answer({{7, 900, "Ada", 1}});
+    frames(0.1f);
+    EXPECT_TRUE(shows("Ada"));
+    EXPECT_FALSE(shows(Ln_RankUnavailable));
+}
 
 TEST_F(Ranking, AQueryWaitingForTheUserIdIsAnsweredOnceAndTheLoadingTextGoes) {
     ASSERT_EQ(CGameBaseInfo::GetGameFlag(), 0);  // the query goes behind a new user id
