@@ -3,7 +3,8 @@
 import math
 import random
 
-from hpassets.svg import circle, el, group, path, polygon, rrect
+from hpassets import font
+from hpassets.svg import WORD_FONT, circle, el, fit_text, group, path, polygon, rrect
 import kit
 import theme as T
 
@@ -130,13 +131,16 @@ def score_title(doc, words):
 
 
 def coin_counter(doc):
-    """The coin counter's pill: a coin at its left, room for the number the code writes on it."""
+    """The coin counter's pill: a coin at its left, room for the number the code writes on it. The picture is the
+    button's touch box, so it stands taller than the pill drawn in its middle."""
     w, h = doc.width, doc.height
-    doc.add(group([rrect(4, 4, w - 8, h - 10, (h - 10) / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
+    ph = min(h - 10, 56)
+    y0 = (h - ph) / 2 - 2
+    doc.add(group([rrect(4, y0, w - 8, ph, ph / 2, fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=2)],
                   filter=doc.shadow(blur=8, dy=3, opacity=0.5, color="#000010")))
-    r = (h - 10) / 2 - 4
-    doc.add(circle(4 + r + 4, 4 + (h - 10) / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
-    doc.add(polygon(kit.star(4 + r + 4, 4 + (h - 10) / 2, r * 0.55, 0.48), fill="#C99A1E"))
+    r = ph / 2 - 4
+    doc.add(circle(4 + r + 4, y0 + ph / 2, r, fill=T.NIGHT_GOLD, stroke="#C99A1E", stroke_width=3))
+    doc.add(polygon(kit.star(4 + r + 4, y0 + ph / 2, r * 0.55, 0.48), fill="#C99A1E"))
     return doc
 
 
@@ -194,6 +198,14 @@ def cell_effect(doc, k, adding):
             x, y = w / 2 + math.cos(a) * d, h / 2 + math.sin(a) * d
             doc.add(group([rrect(x - w * 0.2, y - h * 0.2, w * 0.4, h * 0.4, 6, fill="#8A93B8")], opacity=1 - 0.8 * t,
                           transform=f"rotate({40 * t * (1 if i % 2 else -1)} {x} {y})"))
+    return doc
+
+
+def guide_card(doc, words):
+    """The one sentence over a guide step, on a card like the guide pages' own."""
+    w, h = doc.width, doc.height
+    doc.add(rrect(4, 4, w - 8, h - 8, T.RADIUS["card"], fill=T.NIGHT_PANEL, stroke=T.NIGHT_EDGE, stroke_width=3))
+    doc.text(words, (30, 4, w - 60, h - 8), T.TYPE["label"], T.readable(T.NIGHT_TEXT, T.NIGHT_PANEL), lines=2)
     return doc
 
 
@@ -339,10 +351,26 @@ def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
 def glyph_strip(doc, chars, cell_height, colour=T.WHITE, outline=None):
     """A digit strip whose glyphs fill the top `cell_height` rows: for a picture two labels read with cells of
     different heights."""
+    return digit_strip(doc, chars, cell_height, colour, outline, size=cell_height)
+
+
+def digit_strip(doc, chars, cell_height=None, colour=T.WHITE, outline=None, size=None):
+    """A row of equal cells, one character each, for a digit atlas. The atlas sets its characters a cell apart, so
+    each glyph is widened to fill its cell: a number then reads as one word, not as digits spaced apart."""
+    ch = cell_height or doc.height
+    size = size or ch * 1.02
     cw = doc.width / len(chars)
+    face = font.load(WORD_FONT)
     for i, c in enumerate(chars):
-        doc.text(c, (i * cw, 0, cw, cell_height), cell_height * 0.86, colour, lines=1, outline=outline,
-                 min_size=cell_height * 0.4)
+        advance = face.width(c, size) or cw
+        sx = max(0.8, min(1.45, cw * 0.92 / advance))
+        body = fit_text(c, (i * cw, 0, cw / sx, ch), size, colour, doc.lang, size * 0.4, "bold", "middle", 1, outline)
+        # Scaled about the cell's left edge after the glyph was centred in a box 1/sx as wide: it ends centred. A
+        # glyph that would still reach its neighbour's cell is cut short of it, or the label shows a sliver of the
+        # neighbour beside the digit.
+        clip = doc.clip(el("rect", x=i * cw + 1.5, y=0, width=cw - 3, height=doc.height))
+        scaled = group(body, transform=f"translate({i * cw:.2f} 0) scale({sx:.3f} 1) translate({-i * cw:.2f} 0)")
+        doc.add(group(scaled, clip_path=clip))
     return doc
 
 

@@ -34,10 +34,10 @@ ASSETS += [
     image("main/ico_cell_bg.png", P.cell_grid, (634, 634)),
     image("StackGame/CTGhighscore.png", P.score_title, (150, 46), words=Words("blocks.best")),
     image("StackGame/CTGcurscore.png", P.score_title, (150, 46), words=Words("blocks.score")),
-    image("common/number1.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.NIGHT_TEXT),
-    image("common/number2.png", kit.digit_strip, (240, 34), chars="0123456789", color=T.NIGHT_GOLD,
+    image("common/number1.png", P.digit_strip, (170, 22), chars="0123456789", colour=T.NIGHT_TEXT),
+    image("common/number2.png", P.digit_strip, (240, 34), chars="0123456789", colour=T.NIGHT_GOLD,
           outline=(T.NIGHT_DEEP, 4)),
-    image("common/ico_glod.png", P.coin_counter, (210, 64)),
+    image("common/ico_glod.png", P.coin_counter, (210, 88)),
     image("common/ico_audio_on.png", P.night_button, ROUND, icon=Icon.SOUND_ON),
     image("common/ico_audio_off.png", P.night_button, ROUND, icon=Icon.SOUND_OFF, color="#8A93B8"),
     image("main/ico_stop.png", P.night_button, ROUND, icon=Icon.PAUSE),
@@ -52,6 +52,9 @@ ASSETS += [
     image("str/ico_smart_str.png", P.praise, (400, 110), words=Words("blocks.smart"), colour=T.NIGHT_GOLD),
     image("gameover/ico_end.png", P.banner, (560, 150), words=Words("blocks.end")),
     image("guide/ico_hand.png", P.guide_hand, (120, 150)),
+    # The first-play guide's sentence, over the dimmed score bar: its first step, then the two that clear lines.
+    image("guide/ico_tip_1.png", P.guide_card, (640, 150), words=Words("blocks.guide.drag")),
+    image("guide/ico_tip_2.png", P.guide_card, (640, 150), words=Words("blocks.guide.lines")),
 ]
 for k, points in enumerate((4, 5, 4, 6), start=1):
     ASSETS.append(image(f"common/ico_bg_star_{k}.png", P.twinkle, (18 + 6 * k, 18 + 6 * k), points=points))
@@ -77,20 +80,21 @@ ASSETS += [
     image("common/ico_rank.png", P.night_button, (104, 104), icon=Icon.TROPHY, color=T.NIGHT_GOLD),
     image("common/ico_share.png", P.share_reward, (104, 104)),
     image("common/ico_share1.png", P.share_reward, (104, 104), reward="+20"),
-    image("pasue/reputation1.png", P.night_text_button, (220, 84), words=Words("blocks.rate.reward"),
+    image("pasue/reputation1.png", P.night_text_button, (220, 88), words=Words("blocks.rate.reward"),
           fill=T.JEWELS[0], icon=Icon.STAR),
-    image("pasue/reputation2.png", P.night_text_button, (220, 84), words=Words("blocks.rate"), fill=T.JEWELS[0],
+    image("pasue/reputation2.png", P.night_text_button, (220, 88), words=Words("blocks.rate"), fill=T.JEWELS[0],
           icon=Icon.STAR),
     image("pasue/ico_pause_bg.png", P.night_panel, (420, 380)),
-    # The falling games centre this title a quarter across their pause panel, so it is no wider than its words.
+    # Anchored 25 in from the left of the block games' pause panel: as wide as the panel less twice that, its words
+    # centred.
     image("pasue/ico_pause.png", P.title_words, (370, 70), words=Words("blocks.paused")),
     image("main/ico_dialogBg.png", P.night_panel, (600, 560)),
-    image("main/ico_sure.png", P.night_text_button, (200, 84), words=Words("ok"), fill=T.JEWELS[3]),
-    image("main/ico_cancel.png", P.night_text_button, (200, 84), words=Words("cancel"), fill="#8A93B8"),
+    image("main/ico_sure.png", P.night_text_button, (200, 88), words=Words("ok"), fill=T.JEWELS[3]),
+    image("main/ico_cancel.png", P.night_text_button, (200, 88), words=Words("cancel"), fill="#8A93B8"),
     image("main/ico_gold.png", P.gold, (52, 52)),
     image("pasue/ico_alive_bg.png", P.night_panel, (560, 340)),
     image("pasue/alive_title.png", P.title_words, (420, 64), words=Words("blocks.alive")),
-    image("pasue/ico_alive_no.png", P.night_button, (84, 84), icon=Icon.CLOSE, color="#8A93B8"),
+    image("pasue/ico_alive_no.png", P.night_button, (88, 88), icon=Icon.CLOSE, color="#8A93B8"),
     image("pasue/ico_alive_ok.png", P.night_text_button, (340, 100), words=Words("blocks.alive.pay"),
           fill=T.JEWELS[1], icon=0xF06B),
 ]
@@ -255,8 +259,8 @@ ASSETS += [
     image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
     image("rank/ico_input.png", P.night_field, (316, 66)),
     image("rank/ico_cursor.png", kit.cursor, (4, 44)),
-    image("rank/ico_btn_sure.png", P.night_text_button, (200, 80), words=Words("ok"), fill=T.JEWELS[3]),
-    image("rank/ico_btn_cancel.png", P.night_text_button, (200, 80), words=Words("cancel"), fill="#8A93B8"),
+    image("rank/ico_btn_sure.png", P.night_text_button, (200, 88), words=Words("ok"), fill=T.JEWELS[3]),
+    image("rank/ico_btn_cancel.png", P.night_text_button, (200, 88), words=Words("cancel"), fill="#8A93B8"),
 ]
 for name, words in (("my_name", "blocks.rank.myname"), ("my_rank", "blocks.rank.myrank"),
                     ("my_score", "blocks.rank.myscore")):

@@ -168,6 +168,7 @@ private:
     engine::Sprite* boardPicture = nullptr;
     engine::ClipNode* guideOverlay = nullptr;
     engine::Sprite* guideHand = nullptr;
+    engine::Sprite* guideCard = nullptr;
     engine::Vec2 guideHandFrom;
     engine::Vec2 guideHandTo;
     engine::ui::Button* soundButton = nullptr;

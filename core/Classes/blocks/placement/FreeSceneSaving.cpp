@@ -28,6 +28,8 @@ enum SaveKind { kGuideStart = -1, kCurrent = 0, kFinished = 1 };
 constexpr int kBackKeys[] = {6, 7};
 constexpr int kOverlayZ = 500;
 constexpr int kHandZ = 600;
+// The guide's sentence stands over the score bar, above the board's top edge.
+constexpr float kGuideCardY = 1150;
 constexpr float kCoinRefreshSeconds = 0.1f;
 
 }  // namespace
@@ -103,6 +105,10 @@ void FreeScene::m_step() {
 
     const engine::Vec2 start{slotX[k] + box.width / 2, slotY[k] - box.height / 2};
     const engine::Vec2 end = toAt + engine::Vec2{box.width / 2, -box.height / 2};
+    // The step's one sentence, as every game's guide has, over the dimmed score bar.
+    guideCard = engine::Sprite::create(guideStep == 0 ? "guide/ico_tip_1.png" : "guide/ico_tip_2.png");
+    guideCard->setPosition(size.width / 2, kGuideCardY);
+    addChild(guideCard, kHandZ);
     guideHandFrom = start;
     guideHandTo = end;
     guideHand = engine::Sprite::create("guide/ico_hand.png");
@@ -135,6 +141,8 @@ void FreeScene::endGuideStep() {
     guideOverlay = nullptr;
     if (guideHand) guideHand->removeFromParent();
     guideHand = nullptr;
+    if (guideCard) guideCard->removeFromParent();
+    guideCard = nullptr;
     ++guideStep;
     const float delay = sweepTime < guideDelay ? guideDelay : sweepTime + 0.5f;
     scheduleOnce([this](float) { m_step(); }, delay, "guide-step");

@@ -1,8 +1,10 @@
 #include "shared/CFreeOver.h"
 
 #include <mutex>
+#include <vector>
 
 #include "BaseHelper.h"
+#include "CVideoBtn.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "dialogs/GameReputationLayer.h"
@@ -21,6 +23,9 @@
 namespace {
 constexpr engine::Color3B kLabelGrey{200, 200, 200};
 constexpr int kJapanese = 3;
+// The first and last places of the button row on the panel.
+constexpr float kRowLeft = 90;
+constexpr float kRowRight = 500;
 }  // namespace
 
 const CFreeOver::Variant CFreeOver::kFree{"CFreeOver", 110, VIDEO_FLAG_REWARD};
@@ -58,10 +63,11 @@ void CFreeOver::initUI() {
     _goldLabel->setPosition(panel.width / 2 + 20, 285);
     _panel->addChild(_goldLabel, 10);
 
-    addTagButton(_panel, "common/ico_replay.png", {90, 80}, kReplay, 10);
-    addTagButton(_panel, "common/ico_home.png", {220, 80}, kHome, 10);
-    TovalinAd::createVideoPalyBtn(_panel, "gameover/ico_video.png", {360, 80}, 10, VIDEO_FLAG_REWARD,
-                                  coinVideoCallback);
+    std::vector<engine::Node*> row;
+    row.push_back(addTagButton(_panel, "common/ico_replay.png", {90, 80}, kReplay, 10));
+    row.push_back(addTagButton(_panel, "common/ico_home.png", {220, 80}, kHome, 10));
+    row.push_back(TovalinAd::createVideoPalyBtn(_panel, "gameover/ico_video.png", {360, 80}, 10, VIDEO_FLAG_REWARD,
+                                                coinVideoCallback));
     auto* player = ns_common::MyUserHelper::getInstance();
     const bool rewardDue = !tovalin::common::isRewardShare(86400) && player->needShowReputation();
     if (auto* share =
@@ -69,7 +75,9 @@ void CFreeOver::initUI() {
         share->setVisible(PUB_IsShowShare());
         auto* pulse = engine::ScaleBy::create(0.5f, 1.1f);
         share->runAction(engine::RepeatForever::create(engine::Sequence::create(pulse, pulse->reverse())));
+        row.push_back(share);
     }
+    closeRowGaps(row);
 
     // Promotion places under the panel; with this app's services they stay empty.
     const engine::Vec2 left{panel.width * 0.25f - 60, -120};
@@ -87,6 +95,21 @@ void CFreeOver::initUI() {
     slideIn(_panel, {size.width / 2, size.height / 2 + 100}, [this] {
         if (!GameReputationLayer::showReputationDialog(this, 3, 3)) TovalinAd::showInterstitial(1);
     });
+}
+
+void CFreeOver::closeRowGaps(const std::vector<engine::Node*>& row) {
+    std::vector<engine::Node*> shown;
+    for (engine::Node* button : row) {
+        if (button && button->isVisible()) shown.push_back(button);
+    }
+    // The whole row keeps its places; a shorter one is spaced as evenly about the same middle.
+    if (shown.size() == row.size()) return;
+    const float middle = (kRowLeft + kRowRight) / 2;
+    const float pitch = (kRowRight - kRowLeft) / 3;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float offset = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * pitch;
+        shown[i]->setPosition(middle + offset, shown[i]->getPosition().y);
+    }
 }
 
 void CFreeOver::setScore(int score) {

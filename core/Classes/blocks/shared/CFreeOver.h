@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "shared/BlockDialog.h"
 
 namespace engine {
 class AtlasLabel;
 class Label;
+class Node;
 class Sprite;
 }  // namespace engine
 
@@ -37,6 +40,8 @@ public:
 
 private:
     void initUI();
+    /// A row with buttons left out (no video, no share) spaces the rest evenly, with no hole where one would stand.
+    static void closeRowGaps(const std::vector<engine::Node*>& row);
     void onTag(int tag) override;
 
     Variant _variant = kFree;

@@ -15,6 +15,7 @@
 #include "shared/GameSetMode.h"
 #include "star/PlayScene.h"
 #include "star/StarSprite.h"
+#include "star/WordRow.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -31,16 +32,6 @@ const char* key(StandardKey k) {
 }
 
 /// Lays the pictures and numbers of a line left to right from `x`.
-void layLine(engine::Node* line, const std::vector<engine::Node*>& parts, float x) {
-    line->removeAllChildren();
-    for (engine::Node* node : parts) {
-        node->setAnchorPoint({0, 0.5f});
-        node->setPosition(x, 25);
-        line->addChild(node);
-        x += node->getContentSize().width * node->getScaleX();
-    }
-}
-
 }  // namespace
 
 /// The leftover bonus for the stars a level ends with: 100 for each star fewer than 10.
@@ -80,20 +71,20 @@ void PlayScene::rewardScore(int) {
 void PlayScene::surplusTips(int left) {
     tipBar->setVisible(false);
     leftLine->setVisible(true);
-    layLine(leftLine,
-            {engine::Sprite::create("str/ico_surplus_str.png"),
-             engine::AtlasLabel::create(std::to_string(left), "str/addscore.png", 28, 37, '0'),
-             engine::Sprite::create("str/ico_surplus_str2.png")},
-            tovalin::common::getSystemLanguage() == 1 ? 200 : 20);
+    layWordRow(leftLine,
+               {engine::Sprite::create("str/ico_surplus_str.png"),
+                engine::AtlasLabel::create(std::to_string(left), "str/addscore.png", 28, 37, '0'),
+                engine::Sprite::create("str/ico_surplus_str2.png")},
+               tovalin::common::getSystemLanguage() == 1 ? 200 : 20);
 }
 
 void PlayScene::rewardTips(int bonus) {
     rewardLine->setVisible(true);
-    layLine(rewardLine,
-            {engine::Sprite::create("str/ico_reward_str.png"),
-             engine::AtlasLabel::create(std::to_string(bonus), "number_curent_score.png", 28, 41, '0'),
-             engine::Sprite::create("str/ico_score_str.png")},
-            220);
+    layWordRow(rewardLine,
+               {engine::Sprite::create("str/ico_reward_str.png"),
+                engine::AtlasLabel::create(std::to_string(bonus), "number_curent_score.png", 28, 41, '0'),
+                engine::Sprite::create("str/ico_score_str.png")},
+               220);
 }
 
 void PlayScene::checkWin_Standard(int left) {

@@ -16,6 +16,7 @@
 #include "shared/GameSetMode.h"
 #include "star/PlayScene.h"
 #include "star/StarSprite.h"
+#include "star/WordRow.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Layout.h"
 #include "ui/ParticleEmitter.h"
@@ -62,22 +63,6 @@ void dropLater(engine::Node* node) {
 }
 
 /// Lays `row` left to right from `x` in `bar`, then shifts it so that its middle stands at 360.
-static void layRow(engine::Node* bar, const std::vector<engine::Node*>& row, float x) {
-    bar->removeAllChildren();
-    const float start = x;
-    for (engine::Node* node : row) {
-        if (!node) continue;
-        node->setAnchorPoint({0, 0.5f});
-        node->setPosition(x, 25);
-        bar->addChild(node);
-        x += node->getContentSize().width * node->getScaleX();
-    }
-    const float middle = (start + x) / 2;
-    for (engine::Node* node : row) {
-        if (node) node->setPosition(node->getPosition() + engine::Vec2{360 - middle, 0});
-    }
-}
-
 bool PlayScene::onTouchBegan(engine::Touch* touch) {
     if (getGameState() != kStateWaiting || !canTouch || itemWaiting) return false;
     StarSprite* star = getStarByPoint(boardPoint(touch->getLocation()));
@@ -272,16 +257,17 @@ void PlayScene::showTipBar(int n, int score, engine::Color3B tint) {
     tipBar->setVisible(true);
     leftLine->setVisible(false);
     if (n < 0) {
-        layRow(tipBar, {engine::Sprite::create("str/ico_noBreak_str.png")}, 180);
+        layWordRowCentred(tipBar, {engine::Sprite::create("str/ico_noBreak_str.png")}, 180, 360);
         return;
     }
     auto* count = engine::AtlasLabel::create(std::to_string(n), "str/addscore.png", 28, 37, '0');
     count->setColor(tint);
-    layRow(tipBar,
-           {engine::Sprite::create("str/ico_check_str.png"), count, engine::Sprite::create("str/ico_a_str.png"),
-            engine::AtlasLabel::create(std::to_string(score), "number_curent_score.png", 28, 41, '0'),
-            engine::Sprite::create("str/ico_score_str.png")},
-           180);
+    layWordRowCentred(
+        tipBar,
+        {engine::Sprite::create("str/ico_check_str.png"), count, engine::Sprite::create("str/ico_a_str.png"),
+         engine::AtlasLabel::create(std::to_string(score), "number_curent_score.png", 28, 41, '0'),
+         engine::Sprite::create("str/ico_score_str.png")},
+        180, 360);
 }
 
 void PlayScene::showScorePopup(int score, engine::Vec2 at, engine::Color3B tint) {
