@@ -11,13 +11,21 @@
 #include "shared/CFreePropDialog.h"
 #include "shared/GameSetMode.h"
 #include "shared/RankScene.h"
+#include "storage/KeyValueStore.h"
 
 namespace drive {
 namespace {
 
-// A dialog opens over a plain scene of the placement game's tag, so that its guide button finds pages.
-bool overGameScene(engine::Node* dialog) {
-    return overBlockScene(dialog, GAME_SET_MODE_FREE, 0);
+// The placement game as a returning player finds it, without its first-play guide over the board.
+engine::Scene* placementScene() {
+    CurGameSet = GAME_SET_MODE_FREE;
+    engine::KeyValueStore::instance().setBool(CurGameSet.guideKey, false);
+    return FreeScene::createScene();
+}
+
+// The shared dialogs open over the placement game, which opens all six, so that its guide button finds pages.
+bool overPlacement(engine::Node* dialog) {
+    return overGameScene(dialog, placementScene());
 }
 
 const ScreenRegistration kFree("FreeScene", [] {
@@ -42,30 +50,30 @@ const ScreenRegistration kOver("CFreeOver", [] {
     CFreeOver* over = CFreeOver::create(10);
     over->setScore(1234);
     over->setGold(12);
-    return overGameScene(over);
+    return overPlacement(over);
 });
 
-const ScreenRegistration kPause("CFreePause", [] { return overGameScene(CFreePause::create(10)); });
+const ScreenRegistration kPause("CFreePause", [] { return overPlacement(CFreePause::create(10)); });
 
 const ScreenRegistration kRefresh("CFreePropRefresh", [] {
     CFreePropRefresh* dialog = CFreePropRefresh::create(10);
     dialog->setGold(300);
-    return overGameScene(dialog);
+    return overPlacement(dialog);
 });
 
 const ScreenRegistration kAdd("CFreeAddCell", [] {
     CFreeAddCell* dialog = CFreeAddCell::create(10, 0);
     dialog->setGold(300);
-    return overGameScene(dialog);
+    return overPlacement(dialog);
 });
 
 const ScreenRegistration kDelete("CFreeDelCell", [] {
     CFreeDelCell* dialog = CFreeDelCell::create(10, 0);
     dialog->setGold(300);
-    return overGameScene(dialog);
+    return overPlacement(dialog);
 });
 
-const ScreenRegistration kAlive("CFreeAlive", [] { return overGameScene(CFreeAlive::create(10, 0)); });
+const ScreenRegistration kAlive("CFreeAlive", [] { return overPlacement(CFreeAlive::create(10, 0)); });
 
 }  // namespace
 }  // namespace drive

@@ -14,8 +14,18 @@
 namespace drive {
 namespace {
 
+// The star game as a returning player finds it: a best score of its own keeps the first-play guide away.
+engine::Scene* starScene() {
+    CurGameSet = GAME_SET_MODE_CLEAN;
+    auto& store = engine::KeyValueStore::instance();
+    if (store.getInt("starBestScore", 0) < 1) store.setInt("starBestScore", 1);
+    Is_Continue = store.getInt(GAME_SET_MODE_STANDARD.keys[kSaveLevel], 0) >= 1;
+    PlayScene::clearCache();
+    return PlayScene::createScene();
+}
+
 bool overStarScene(engine::Node* dialog) {
-    return overBlockScene(dialog, GAME_SET_MODE_CLEAN, 3);
+    return overGameScene(dialog, starScene());
 }
 
 const ScreenRegistration kPlay("PlayScene", [] {
@@ -29,13 +39,13 @@ const ScreenRegistration kPlay("PlayScene", [] {
 
 const ScreenRegistration kRevive("CPopAlive", [] { return overStarScene(CPopAlive::create(10, 0)); });
 
+// As an item button shows it: over the board, filled with the item's words and price.
 const ScreenRegistration kItem("GameItemUI", [] {
-    CBaseScene* scene = CBaseScene::create();
+    engine::Scene* scene = starScene();
+    if (!scene) return false;
     GameItemUI* dialog = GameItemUI::getInstance(scene);
     dialog->showGameItem(GAME_ITEM_REFRESH, formatWithNumber(Ln_ItemPrice, 20).c_str(), [] {});
-    CurGameSet = GAME_SET_MODE_CLEAN;
-    engine::Director::instance().replaceScene(scene);
-    return true;
+    return showScene(scene);
 });
 
 }  // namespace
