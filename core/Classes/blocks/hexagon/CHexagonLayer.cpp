@@ -114,7 +114,7 @@ int CHexagonLayer::CreateIndexBy() {
 }
 
 CHexagonGroup* CHexagonLayer::CreateHexGroup(int type) {
-    return CHexagonGroup::create(type);
+    return createHexPiece(type);
 }
 
 engine::Vec2 CHexagonLayer::slotPosition(int slot) const {
@@ -125,13 +125,7 @@ engine::Vec2 CHexagonLayer::slotPosition(int slot) const {
 bool CHexagonLayer::init() {
     if (!Layer::init()) return false;
     setName("CHexagonLayer");
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touches->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    addTouchListener(touches);
+    ListenEvent();
     InitUi();
     std::optional<HexData> saved = ReadData();
     if (saved && saved->flag == 1) {
@@ -143,6 +137,16 @@ bool CHexagonLayer::init() {
     }
     scheduleUpdate();
     return true;
+}
+
+void CHexagonLayer::ListenEvent() {
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
+    touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
+    touches->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
+    addTouchListener(touches);
 }
 
 void CHexagonLayer::CreateMap() {
@@ -189,6 +193,12 @@ void CHexagonLayer::ResetData(int score) {
     SetHighestScore(_best);
 }
 
+void CHexagonLayer::ResetScoreUi() {
+    SetCurScore(0);
+    SetHighestScore(0);
+    SetHighestScore(store().getInt(kBestKey, 0));
+}
+
 void CHexagonLayer::SetCurScore(int value) {
     _scoreLabel->setString(std::to_string(value));
 }
@@ -212,6 +222,7 @@ void CHexagonLayer::Replay() {
     g_hex_control = 0;
     ResetData(0);
     ResetHex();
+    ResetUi();
     _refreshUses = _addUses = _delUses = 0;
     store().setInt("hex_refresh_cell", 0);
     store().setInt("hex_add_cell", 0);
@@ -403,17 +414,14 @@ void CHexagonLayer::onTouchMoved(engine::Touch* touch) {
 void CHexagonLayer::snapPiece() {
     _held->fits = true;
     _target.clear();
-    HexBoard board = _map->rules;
-    for (CHexagon* cell : _held->cells) {
-        const engine::Vec2 onBoard = _held->getPosition() + cell->getPosition() - _map->getPosition();
-        std::optional<HexCell> hit = board.snap({onBoard.x, onBoard.y});
-        if (!hit) {
+    for (size_t i = 0; i < _held->cells.size(); ++i) {
+        CHexagon* cell = _held->cells[i];
+        // The cells of a piece stand a whole pitch apart, so no two of them snap to one board cell.
+        if (!_map->IsInMap(_held, cell, _held->gridCells[i].row, _held->gridCells[i].col)) {
             _held->fits = false;
             break;
         }
-        // Two cells of one piece never take the same board cell.
-        board.set(*hit, 1);
-        _target.push_back(*hit);
+        _target.push_back({cell->boardRow, cell->boardCol});
     }
     _shadow->removeAllChildren();
     if (!_held->fits) return;

@@ -53,6 +53,17 @@ public:
 
 private:
     void InitUi();
+    void CreateScoreUi();
+    void CreateCoinLabel();
+    void CreateAudioBtn();
+    /// The guide and pause buttons.
+    void CreateGroupBtn();
+    void CreatePropBtn();
+    /// Both score labels back to 0, then the stored best.
+    void ResetScoreUi();
+    void ResetUi() { ResetScoreUi(); }
+    /// Registers the layer's swallowing touch listener on its four handlers.
+    void ListenEvent();
     void CreateMap();
     void CreateHexVct(bool same, int type);
     void addOffered(CHexagonGroup* piece, int slot);
@@ -80,7 +91,10 @@ private:
     void dropPiece(engine::Vec2 at);
     bool controlsOpen() const;
 
-    void propButton(int code);
+    void touchEventAudioBtn();
+    enum GroupButton { kGuideButton, kPauseButton };
+    void TouchEventGroupBtn(int which);
+    void touchEventPropBtn(int code);
     void SetClip();
     void propTouch(engine::Vec2 at);
     void DelClipNode();

@@ -58,61 +58,87 @@ int CHexagonLayer::GetShowCoins() {
 }
 
 void CHexagonLayer::InitUi() {
-    const engine::Size size = engine::Director::instance().getVisibleSize();
-    const float w = size.width;
-    const float h = size.height;
     NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
+    CreateScoreUi();
+    CreateCoinLabel();
+    CreateAudioBtn();
+    CreateGroupBtn();
+    CreatePropBtn();
+}
 
-    const auto scores = ScorePanels::add(this, w / 2 - 330, h - 80);
+void CHexagonLayer::CreateScoreUi() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    const auto scores = ScorePanels::add(this, size.width / 2 - 330, size.height - 80);
     _bestLabel = scores[0];
     _scoreLabel = scores[1];
     _best = store().getInt("HexHighestScore", 0);
     SetHighestScore(_best);
+}
 
+void CHexagonLayer::CreateCoinLabel() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
     auto* coins = engine::Sprite::create("StartScene/CoinLayout.png");
     coins->setName("LayoutNameCoin");
     // Right of the middle by enough that a five-digit score beside the titles stays clear of it.
-    coins->setPosition(w / 2 + 100, h - 100);
+    coins->setPosition(size.width / 2 + 100, size.height - 100);
     addChild(coins, 1);
     _coinLabel = engine::AtlasLabel::create(std::to_string(GetShowCoins()), "common/number2.png", 24, 34, '0');
     _coinLabel->setName("TextAtlasNameCoin");
     _coinLabel->setAnchorPoint({0.5f, 0.5f});
     _coinLabel->setPosition(coins->getContentSize().width * 0.5f + 12, coins->getContentSize().height * 0.5f);
     coins->addChild(_coinLabel);
+}
 
+void CHexagonLayer::CreateAudioBtn() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
     const bool soundOn = BlocksConfig::instance().getSoundState() != 0;
-    _soundButton = button(this, soundOn ? "common/ico_audio_on.png" : "common/ico_audio_off.png", {w / 2 + 65, h - 190},
-                          2, [this] {
-                              BlocksConfig& config = BlocksConfig::instance();
-                              if (config.getSoundState() == 0) {
-                                  config.setSoundState(1);
-                                  _soundButton->loadTextureNormal("common/ico_audio_on.png");
-                              } else {
-                                  config.setSoundState(0);
-                                  _soundButton->loadTextureNormal("common/ico_audio_off.png");
-                                  AudioStopBgMusic();
-                              }
-                          });
-    auto* about = button(this, "main/ico_about.png", {w / 2 + 182, h - 190}, 1, [this] {
-        if (controlsOpen()) showGuide();
-    });
-    button(this, "main/ico_stop.png", {about->getPosition().x + about->getContentSize().width + 20, h - 190}, 1,
-           [this] {
-               if (!controlsOpen()) return;
-               CFreePause* pause = CFreePause::create(1);
-               pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::playGameCallBack));
-               if (getParent()) getParent()->addChild(pause, 1);
-           });
-    float x = w / 2 - 280;
+    _soundButton = button(this, soundOn ? "common/ico_audio_on.png" : "common/ico_audio_off.png",
+                          {size.width / 2 + 65, size.height - 190}, 2, [this] { touchEventAudioBtn(); });
+}
+
+void CHexagonLayer::CreateGroupBtn() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    auto* about = button(this, "main/ico_about.png", {size.width / 2 + 182, size.height - 190}, 1,
+                         [this] { TouchEventGroupBtn(kGuideButton); });
+    button(this, "main/ico_stop.png", {about->getPosition().x + about->getContentSize().width + 20, size.height - 190},
+           1, [this] { TouchEventGroupBtn(kPauseButton); });
+}
+
+void CHexagonLayer::CreatePropBtn() {
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    float x = size.width / 2 - 280;
     const std::pair<const char*, int> props[] = {{"main/ico_reset_controller.png", kDialogRefreshPieces},
                                                  {"main/ico_del_cell.png", kDialogDeleteCell},
                                                  {"main/ico_add_cell.png", kDialogAddCell}};
     for (auto [picture, code] : props) {
-        auto* b = button(this, picture, {x, h - 190}, 1, [this, code = code] { propButton(code); });
+        auto* b = button(this, picture, {x, size.height - 190}, 1, [this, code = code] { touchEventPropBtn(code); });
         // The row of three must end before the sound button, so the prop buttons are drawn a little smaller.
         b->setScale(kPropButtonScale);
         x += b->getContentSize().width * kPropButtonScale + 30;
     }
+}
+
+void CHexagonLayer::touchEventAudioBtn() {
+    BlocksConfig& config = BlocksConfig::instance();
+    if (config.getSoundState() == 0) {
+        config.setSoundState(1);
+        _soundButton->loadTextureNormal("common/ico_audio_on.png");
+    } else {
+        config.setSoundState(0);
+        _soundButton->loadTextureNormal("common/ico_audio_off.png");
+        AudioStopBgMusic();
+    }
+}
+
+void CHexagonLayer::TouchEventGroupBtn(int which) {
+    if (!controlsOpen()) return;
+    if (which == kGuideButton) {
+        showGuide();
+        return;
+    }
+    CFreePause* pause = CFreePause::create(1);
+    pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::playGameCallBack));
+    if (getParent()) getParent()->addChild(pause, 1);
 }
 
 void CHexagonLayer::update(float) {
@@ -120,7 +146,7 @@ void CHexagonLayer::update(float) {
     if (_coinLabel->getString() != coins) _coinLabel->setString(coins);
 }
 
-void CHexagonLayer::propButton(int code) {
+void CHexagonLayer::touchEventPropBtn(int code) {
     if (!controlsOpen()) return;
     const int coins = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
     const int z = getLocalZOrder() + 1;

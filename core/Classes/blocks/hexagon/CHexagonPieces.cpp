@@ -1,6 +1,7 @@
 #include "hexagon/CHexagonPieces.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AudioHelpers.h"
 #include "PubText.h"
@@ -34,9 +35,13 @@ void CHexagon::DrawHex(int index) {
 bool CHexagonGroup::init(int pieceType, int colourShift) {
     if (pieceType < 0 || pieceType >= kHexTypes) return false;
     type = pieceType;
-    const HexPieceType& kind = hexPieceType(type);
-    colour = kind.colour + colourShift;
-    for (const HexCell& entry : kind.grid) {
+    colour = hexPieceType(type).colour + colourShift;
+    InitShape();
+    return true;
+}
+
+void CHexagonGroup::InitShape() {
+    for (const HexCell& entry : hexPieceType(type).grid) {
         CHexagon* cell = CHexagon::create();
         cell->DrawHex(colour);
         cell->setPosition(centreOf(entry, kHexPieceRows));
@@ -44,6 +49,39 @@ bool CHexagonGroup::init(int pieceType, int colourShift) {
         cells.push_back(cell);
         gridCells.push_back(entry);
     }
+}
+
+void CHexagonGroup::Reset() {
+    for (CHexagon* cell : cells) cell->removeFromParent();
+    cells.clear();
+    gridCells.clear();
+}
+
+std::string CHexagonGroup::GenerateName(int row, int col) {
+    return PUB_strformat("hex_%d_%d", row, col).substr(0, 31);
+}
+
+namespace {
+
+template <int... Types>
+CHexagonGroup* pieceOf(int type, std::integer_sequence<int, Types...>) {
+    CHexagonGroup* piece = nullptr;
+    ((type == Types ? (piece = CHexagonPiece<Types>::create(), true) : false) || ...);
+    return piece;
+}
+
+}  // namespace
+
+CHexagonGroup* createHexPiece(int type) {
+    return pieceOf(type, std::make_integer_sequence<int, kHexTypes>{});
+}
+
+bool CHexagonMap::IsInMap(const CHexagonGroup* piece, CHexagon* cell, int, int) const {
+    const engine::Vec2 onBoard = piece->getPosition() + cell->getPosition() * piece->getScale() - getPosition();
+    const std::optional<HexCell> hit = rules.snap({onBoard.x, onBoard.y});
+    if (!hit) return false;
+    cell->boardRow = hit->row;
+    cell->boardCol = hit->col;
     return true;
 }
 
@@ -66,7 +104,7 @@ CHexagon* CHexagonMap::placeCell(HexCell at, int colour) {
     cell->DrawHex(colour);
     cell->boardRow = at.row;
     cell->boardCol = at.col;
-    cell->setName(PUB_strformat("hex_%d_%d", at.row, at.col));
+    cell->setName(CHexagonGroup::GenerateName(at.row, at.col));
     cell->setPosition(centreOf(at, kHexBoardRows));
     addChild(cell, 1);
     placed[at.row][at.col] = cell;

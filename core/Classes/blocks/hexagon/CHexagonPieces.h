@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hexagon/HexBoard.h"
@@ -26,8 +27,17 @@ public:
         return engine::make<CHexagonGroup>(type, colourShift);
     }
     bool init(int type, int colourShift);
+    /// Draws the type's cells from the shape table, each at its entry of the piece's grid.
+    virtual void InitShape();
+    /// The same piece in the dark pictures of its colour, as the placement shadow shows it; null for a plain group.
+    virtual CHexagonGroup* clone() const { return nullptr; }
     int GetShapeId() const { return type; }
     int GetCount() const { return static_cast<int>(cells.size()); }
+    bool IsNull() const { return cells.empty(); }
+    /// Takes every cell off the screen and out of the piece.
+    void Reset();
+    /// The node name of a placed cell at a board entry.
+    static std::string GenerateName(int row, int col);
 
     int type = 0;
     int slot = 0;
@@ -39,6 +49,47 @@ public:
     std::vector<HexCell> gridCells;
 };
 
+/// A piece of one fixed type. The 25 types of piece are named by the classes below, all over the one shape table.
+template <int Type>
+class CHexagonPiece : public CHexagonGroup {
+    static_assert(Type >= 0 && Type < kHexTypes);
+
+public:
+    static CHexagonPiece* create(int colourShift = 0) { return engine::make<CHexagonPiece>(Type, colourShift); }
+    CHexagonGroup* clone() const override { return create(kShadowShift); }
+    /// Colour indices 8 to 14 are the dark pictures of colours 1 to 7.
+    static constexpr int kShadowShift = 7;
+};
+
+using CHexagon_1 = CHexagonPiece<0>;
+using CHexgon_Bee_4_1 = CHexagonPiece<1>;
+using CHexgon_Bee_4_2 = CHexagonPiece<2>;
+using CHexgon_Bee_4_3 = CHexagonPiece<3>;
+using CHexgon_Bar_4_1 = CHexagonPiece<4>;
+using CHexgon_Bar_4_2 = CHexagonPiece<5>;
+using CHexgon_Bar_4_3 = CHexagonPiece<6>;
+using CHexgon_Pistol_4_1 = CHexagonPiece<7>;
+using CHexgon_Pistol_4_2 = CHexagonPiece<8>;
+using CHexgon_Pistol_4_3 = CHexagonPiece<9>;
+using CHexgon_Pistol_4_4 = CHexagonPiece<10>;
+using CHexgon_Pistol_4_5 = CHexagonPiece<11>;
+using CHexgon_Pistol_4_6 = CHexagonPiece<12>;
+using CHexgon_Pistol_4_7 = CHexagonPiece<13>;
+using CHexgon_Pistol_4_8 = CHexagonPiece<14>;
+using CHexgon_Pistol_4_9 = CHexagonPiece<15>;
+using CHexgon_Pistol_4_10 = CHexagonPiece<16>;
+using CHexgon_Pistol_4_11 = CHexagonPiece<17>;
+using CHexgon_Pistol_4_12 = CHexagonPiece<18>;
+using CHexgon_Arch_4_1 = CHexagonPiece<19>;
+using CHexgon_Arch_4_2 = CHexagonPiece<20>;
+using CHexgon_Arch_4_3 = CHexagonPiece<21>;
+using CHexgon_Arch_4_4 = CHexagonPiece<22>;
+using CHexgon_Arch_4_5 = CHexagonPiece<23>;
+using CHexgon_Arch_4_6 = CHexagonPiece<24>;
+
+/// The piece of `type` made by its class, or null for a type outside 0 to 24.
+CHexagonGroup* createHexPiece(int type);
+
 /// The board: 61 empty cells around its origin, the placed cells over them, and the rules' view of both.
 class CHexagonMap : public engine::Node {
 public:
@@ -47,6 +98,9 @@ public:
     bool IsEmpty() const { return rules.empty(); }
     /// Whether a piece of this type fits anywhere.
     bool IsPadding(const CHexagonGroup* piece) const { return rules.fitsAnywhere(piece->type); }
+    /// The snapping test: whether `cell` of the held piece (at its entry `row`, `col` of the piece's grid) lies within
+    /// the snapping radius of a free board cell; when it does, that board entry is kept in the cell.
+    bool IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const;
     /// Puts a placed cell of `colour` at the entry.
     CHexagon* placeCell(HexCell cell, int colour);
     /// Frees the entry and forgets its cell (the caller removes or animates it).

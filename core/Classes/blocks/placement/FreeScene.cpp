@@ -180,9 +180,20 @@ void FreeScene::initUI() {
     grid->setPosition(boardPicture->getPosition());
     addChild(grid, 8);
 
-    const engine::Rect boardRect{boardPicture->getPosition(), boardPicture->getContentSize()};
-    StarField::populate(this, [boardRect] { return StarField::outside(boardRect); });
+    init_bg_star();
     initData(false);
+}
+
+void FreeScene::init_bg_star() {
+    StarField::populate(this, [this] { return getRandomPos(); });
+}
+
+void FreeScene::starAction(engine::Sprite* star) {
+    StarField::loop(star, [this] { return getRandomPos(); });
+}
+
+engine::Vec2 FreeScene::getRandomPos() const {
+    return StarField::outside({boardPicture->getPosition(), boardPicture->getContentSize()});
 }
 
 void FreeScene::initData(bool fresh) {
@@ -266,7 +277,7 @@ void FreeScene::initControlShape(int shapeId, int k) {
     holder->setScale(pieceScale);
     holder->setPosition(visibleWidth(), at.y);
     holder->runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, at),
-                                               engine::CallFunc::create([this] { inputLocked = false; })));
+                                               engine::CallFunc::create([this] { runactoinCallBack(); })));
     shape->slot = k;
     offered.push_back(shape);
 }
@@ -403,7 +414,7 @@ bool FreeScene::isEffectiveMove(engine::Vec2) {
     if (origin.row < 0 || origin.col < 0) return false;
     if (guideActive && guideStep < 3 && !(origin == guideTargets[guideStep])) return false;
     const PlacementPiece piece = PlacementPiece::ofShape(draggedShape->id);
-    if (!board.fits(piece, origin)) return false;
+    if (!moveIsSuccess(origin, draggedShape)) return false;
 
     board.place(piece, origin);
     for (const ShapeCell& cell : piece.cells) {
@@ -507,22 +518,36 @@ void FreeScene::sweepLine(bool row, int index) {
         const int r = row ? index : k;
         const int c = row ? k : index;
         engine::Sprite* picture = cellPictures[r * cols + c];
-        const engine::Vec2 corner = getCellPosition(r, c, kBoardInset, kBoardInset);
-        auto restore = [this, picture, corner, r, c] {
-            picture->setAnchorPoint({0, 0});
-            picture->setPosition(corner);
-            picture->setScale(1);
-            // A piece dropped on the line while it was still vanishing keeps its colour.
-            picture->setTexture(cellPicture(board.at(r, c)));
-        };
         picture->runAction(engine::Sequence::create(
-            engine::Delay::create(step * k), engine::CallFunc::create([picture, corner] {
-                picture->setAnchorPoint({0.5f, 0.5f});
-                picture->setPosition(corner + engine::Vec2{float(kHalfCell), float(kHalfCell)});
-            }),
-            engine::ScaleTo::create(step, 0), engine::CallFunc::create(restore)));
+            engine::Delay::create(step * k),
+            engine::CallFunc::create([this, picture, r, c] { clean_CallBack(picture, r, c); }),
+            engine::ScaleTo::create(step, 0),
+            engine::CallFunc::create([this, picture, r, c] { clean_cell_callBack(picture, r, c); })));
     }
     sweep->runAction(engine::Sequence::create(engine::Delay::create(step * count), engine::RemoveSelf::create()));
+}
+
+void FreeScene::clean_CallBack(engine::Sprite* picture, int row, int col) {
+    // The cell shrinks about its middle.
+    picture->setAnchorPoint({0.5f, 0.5f});
+    picture->setPosition(getCellPosition(row, col, kBoardInset, kBoardInset) +
+                         engine::Vec2{float(kHalfCell), float(kHalfCell)});
+}
+
+void FreeScene::clean_cell_callBack(engine::Sprite* picture, int row, int col) {
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(getCellPosition(row, col, kBoardInset, kBoardInset));
+    picture->setScale(1);
+    // A piece dropped on the line while it was still vanishing keeps its colour.
+    picture->setTexture(cellPicture(board.at(row, col)));
+}
+
+bool FreeScene::moveIsSuccess(ShapeCell origin, const Shapes* shape) const {
+    return board.fits(PlacementPiece::ofShape(shape->id), origin);
+}
+
+void FreeScene::runactoinCallBack() {
+    inputLocked = false;
 }
 
 int FreeScene::add_score(int lines) {

@@ -48,7 +48,7 @@ public:
     static constexpr int kHalfCell = kCellSize * 499 / 1000;
 
     engine::Vec2 getCellPosition(float row, float col, float offX, float offY) const {
-        return {offX + col * kCellSize, offY + row * kCellSize};
+        return {offX + col * float(cellSize + cellGap), offY + row * float(cellSize + cellGap)};
     }
     /// The resting place of a holder of w x h in slot k (1 to 3), for a piece `maxCol` + 1 cells wide.
     static engine::Vec2 slotPosition(int k, float w, float h, int maxCol, float visibleWidth, int bannerOffset);
@@ -89,6 +89,20 @@ private:
     // Lines and scoring
     int clean_ranks();
     void sweepLine(bool row, int index);
+    /// One cell of a swept line starts to vanish, and then comes back empty (or in the colour dropped on it since).
+    void clean_CallBack(engine::Sprite* picture, int row, int col);
+    void clean_cell_callBack(engine::Sprite* picture, int row, int col);
+    bool moveIsSuccess(ShapeCell origin, const Shapes* shape) const;
+    /// The end of a dealt piece's slide into its slot.
+    void runactoinCallBack();
+    // The stars behind the board
+    void init_bg_star();
+    void starAction(engine::Sprite* star);
+    engine::Vec2 getRandomPos() const;
+    // Asked of nobody: the rating prompt or an interstitial, and two steps that do nothing.
+    void showInterstitialCallBack();
+    void show_hint() {}
+    void updataBeat() {}
     int add_score(int lines);
     void addPoints(int points);
     void addScore_action(engine::AtlasLabel* label, int from, int to, const std::string& key);
@@ -139,6 +153,8 @@ private:
     int bestScore = 0;
     int rows = 10;
     int cols = 10;
+    int cellSize = kCellSize;
+    int cellGap = 0;
     int touchedSlot = -1;
     float pieceScale = 0.56f;
     float dragScale = 0.95f;

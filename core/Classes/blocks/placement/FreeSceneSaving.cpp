@@ -6,6 +6,7 @@
 #include "actions/Actions.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "dialogs/GameReputationLayer.h"
 #include "glue/Stat.h"
 #include "placement/FreeScene.h"
 #include "rewards/ShareRewards.h"
@@ -200,4 +201,8 @@ void FreeScene::onExit() {
     AudioStopBgMusic();
     engine::Audio::instance().stopAllEffects();
     Layer::onExit();
+}
+
+void FreeScene::showInterstitialCallBack() {
+    if (!GameReputationLayer::showReputationDialog(this, 3, 3)) TovalinAd::showInterstitial(1);
 }

@@ -10,19 +10,20 @@ public:
     virtual ~BlocksConfig() = default;
 
     /// Control buttons of the falling games: 0 left, 1 right, 2 split.
-    int getPlayMode() const { return _block.get(kPlayMode); }
-    void setPlayMode(int mode) { _block.set(kPlayMode, mode); }
+    int getPlayMode() const { return _block.get(playMode); }
+    void setPlayMode(int mode) { _block.set(playMode, mode); }
     /// 1 on, 0 off.
-    int getSoundState() const { return _block.get(kSoundState); }
-    void setSoundState(int state) { _block.set(kSoundState, state); }
-    int getForecast() const { return _block.get(kForecast); }
-    void setForecast(int on) { _block.set(kForecast, on); }
-    int getBestScore() const { return _block.get(kBestScore); }
-    void setBestScore(int score) { _block.set(kBestScore, score); }
+    int getSoundState() const { return _block.get(soundState); }
+    void setSoundState(int state) { _block.set(soundState, state); }
+    int getForecast() const { return _block.get(forecast); }
+    void setForecast(int on) { _block.set(forecast, on); }
+    int getBestScore() const { return _block.get(bestScore); }
+    void setBestScore(int score) { _block.set(bestScore, score); }
     void destroy() {}
 
 private:
-    enum Field { kPlayMode, kSoundState, kForecast, kBestScore };
+    /// The block's integers, in file order.
+    enum Field { playMode, soundState, forecast, bestScore };
     BlocksConfig() : _block("BlocksConfig.dat", {2, 1, 1, 0}) {}
     IntBlockFile _block;
 };

@@ -11,14 +11,15 @@ public:
     static PropConfig& instance();
     virtual ~PropConfig() = default;
 
-    int getAddCell() const { return _block.get(kAddCell); }
-    void setAddCell(int uses) { _block.set(kAddCell, uses); }
-    int getDelCell() const { return _block.get(kDelCell); }
-    void setDelCell(int uses) { _block.set(kDelCell, uses); }
+    int getAddCell() const { return _block.get(addCell); }
+    void setAddCell(int uses) { _block.set(addCell, uses); }
+    int getDelCell() const { return _block.get(delCell); }
+    void setDelCell(int uses) { _block.set(delCell, uses); }
     void destroy() {}
 
 private:
-    enum Field { kAddCell, kDelCell };
+    /// The first two of the block's integers; the other 14 are reserved.
+    enum Field { addCell, delCell };
     static constexpr size_t kIntegers = 16;
     PropConfig() : _block("PropConfig.dat", std::vector<int>(kIntegers, 0)) {}
     IntBlockFile _block;

@@ -5,6 +5,7 @@
 
 #include "BaseHelper.h"
 #include "BaseScene.h"
+#include "PubRandom.h"
 #include "PubText.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
@@ -109,8 +110,8 @@ bool RankScene::init() {
         return true;
     };
     addTouchListener(touches);
-    _queryState = kIdle;
-    _myUserId = CGameBaseInfo::GetGameFlag();
+    queryState = kIdle;
+    myUserId = CGameBaseInfo::GetGameFlag();
     initUI();
     return true;
 }
@@ -118,7 +119,7 @@ bool RankScene::init() {
 void RankScene::initUI() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     NightSky::add(this, -1, NightSky::Anchor::BottomLeft, NightSky::Widen::Whole);
-    StarField::populate(this, StarField::anywhere);
+    init_bg_star_callBack();
 
     auto* back = engine::ui::Button::create("rank/ico_btn_back.png");
     back->setPosition(back->getContentSize().width / 2 + 60, size.height - 58);
@@ -132,7 +133,7 @@ void RankScene::initUI() {
     const float top = panel->getContentSize().height;
     const char* heads[] = {"rank/ico_my_name_str.png", "rank/ico_my_rank_str.png", "rank/ico_my_score_str.png"};
     const float headY[] = {top - 100, top - 155, top - 205};
-    engine::Label** labels[] = {&_myNameLabel, &_myRankLabel, &_myScoreLabel};
+    engine::Label** labels[] = {&myNameLabel, &myRankLabel, &myScoreLabel};
     for (int i = 0; i < 3; ++i) {
         auto* head = engine::Sprite::create(heads[i]);
         head->setAnchorPoint({1, 0.5f});
@@ -141,10 +142,10 @@ void RankScene::initUI() {
         *labels[i] = addLabel(panel, "---", 30, {270, headY[i]}, kGrey);
         (*labels[i])->setAnchorPoint({0, 0.5f});
     }
-    _modifyNameButton = engine::ui::Button::create("rank/ico_btn_modify_name.png");
-    _modifyNameButton->setPosition(560, top - 100);
-    panel->addChild(_modifyNameButton);
-    bind(_modifyNameButton, this, &RankScene::modifyCallBack);
+    modifyNameButton = engine::ui::Button::create("rank/ico_btn_modify_name.png");
+    modifyNameButton->setPosition(560, top - 100);
+    panel->addChild(modifyNameButton);
+    bind(modifyNameButton, this, &RankScene::modifyCallBack);
     const char* columns[] = {"rank/ico_rank.png", "rank/ico_name.png", "rank/ico_score.png"};
     const float columnX[] = {165, 340, 525};
     for (int i = 0; i < 3; ++i) {
@@ -153,49 +154,75 @@ void RankScene::initUI() {
         panel->addChild(column);
     }
 
-    _dialogLayer = engine::ColorLayer::create(engine::Color4B{20, 20, 20, 240}, size.width, size.height);
-    _dialogLayer->setVisible(false);
-    addChild(_dialogLayer, 50);
-    _dialogBox = engine::Sprite::create("rank/ico_dialog_bg.png");
-    _dialogBox->setPosition(size.width / 2, size.height / 2);
-    _dialogLayer->addChild(_dialogBox);
-    const float boxTop = _dialogBox->getContentSize().height;
+    dialogLayer = engine::ColorLayer::create(engine::Color4B{20, 20, 20, 240}, size.width, size.height);
+    dialogLayer->setVisible(false);
+    addChild(dialogLayer, 50);
+    dialogBox = engine::Sprite::create("rank/ico_dialog_bg.png");
+    dialogBox->setPosition(size.width / 2, size.height / 2);
+    dialogLayer->addChild(dialogBox);
+    const float boxTop = dialogBox->getContentSize().height;
     auto* title = engine::Sprite::create("rank/ico_modity_str.png");
     title->setPosition(100, boxTop - 40);
-    _dialogBox->addChild(title);
+    dialogBox->addChild(title);
     auto* newName = engine::ui::ImageView::create("rank/ico_new_name_str.png");
     newName->setPosition(100, boxTop - 155);
-    _dialogBox->addChild(newName);
+    dialogBox->addChild(newName);
     bind(newName, this, &RankScene::popAttachWithIME);
     auto* input = engine::ui::ImageView::create("rank/ico_input.png");
     input->setContentSize({316, 66});
     input->setAnchorPoint({0, 0.5f});
     input->setPosition(100 + newName->getContentSize().width / 2 + 5, boxTop - 155);
-    _dialogBox->addChild(input);
+    dialogBox->addChild(input);
     bind(input, this, &RankScene::pushAttachWithIME);
-    _nameField = CTextFieldMyTTF::textFieldWithPlaceHolder("", "", 45, input, kGrey);
-    _nameField->setMaxStringLength(kNameBytes);
-    _nameField->setTextColor({255, 255, 255, 255});
-    _nameField->setDimensions({316, 66});
-    _nameField->setHorizontalAlignment(engine::TextAlign::Center);
-    _nameField->setPosition(158, 33);
-    input->addChild(_nameField);
-    auto* sure = engine::ui::Button::create("rank/ico_btn_sure.png");
-    sure->setPosition(405, boxTop - 260);
-    _dialogBox->addChild(sure);
-    bind(sure, this, &RankScene::sureCallBack);
-    auto* cancel = engine::ui::Button::create("rank/ico_btn_cancel.png");
-    cancel->setPosition(140, boxTop - 260);
-    _dialogBox->addChild(cancel);
-    bind(cancel, this, &RankScene::cancelCallBack);
+    nameField = CTextFieldMyTTF::textFieldWithPlaceHolder("", "", 45, input, kGrey);
+    nameField->setMaxStringLength(kNameBytes);
+    nameField->setTextColor({255, 255, 255, 255});
+    nameField->setDimensions({316, 66});
+    nameField->setHorizontalAlignment(engine::TextAlign::Center);
+    nameField->setPosition(158, 33);
+    input->addChild(nameField);
+    sureButton = engine::ui::Button::create("rank/ico_btn_sure.png");
+    sureButton->setPosition(405, boxTop - 260);
+    dialogBox->addChild(sureButton);
+    bind(sureButton, this, &RankScene::sureCallBack);
+    cancelButton = engine::ui::Button::create("rank/ico_btn_cancel.png");
+    cancelButton->setPosition(140, boxTop - 260);
+    dialogBox->addChild(cancelButton);
+    bind(cancelButton, this, &RankScene::cancelCallBack);
 
     const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
     if (name.empty()) {
-        _myNameLabel->setString("----");
+        myNameLabel->setString("----");
     } else {
-        _myNameLabel->setString(name);
-        _modifyNameButton->removeFromParent();
-        _modifyNameButton = nullptr;
+        myNameLabel->setString(name);
+        modifyNameButton->removeFromParent();
+        modifyNameButton = nullptr;
+    }
+}
+
+void RankScene::init_bg_star_callBack() {
+    StarField::populate(this, [] { return getRandomPos(0); });
+}
+
+void RankScene::starActionCallBack(engine::Sprite* star, int kind) {
+    StarField::loop(star, [kind] { return getRandomPos(kind); });
+}
+
+engine::Vec2 RankScene::getRandomPos(int kind) {
+    auto draw = [](int from, int to) { return static_cast<float>(PUB_GetRandWithRange(from, to)); };
+    switch (kind) {
+        case 0:
+            return StarField::anywhere();
+        case 1:
+            // Anywhere but the middle of the screen.
+            return StarField::outside({{200, 220}, {364, 590}});
+        case 2:
+            for (;;) {
+                const engine::Vec2 at{draw(0, 365), draw(0, 45)};
+                if (at.x > 5 && at.x < 360 && at.y > 3 && at.y < 40) return at;
+            }
+        default:
+            return {0, 0};
     }
 }
 
@@ -208,15 +235,15 @@ void RankScene::onEnter() {
 void RankScene::showTotalRank() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
     // In the face of the pictures' words around it, not the plain one of the values.
-    _loadingLabel = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), 30);
-    _loadingLabel->setTextColor({255, 255, 255});
-    _loadingLabel->setPosition(size.width / 2, 355);
-    _loadingLabel->setAlignment(engine::TextAlign::Center);
-    _loadingLabel->setMaxLineWidth(kNoticeWidth);
-    addChild(_loadingLabel, 20);
+    loadingLabel = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), 30);
+    loadingLabel->setTextColor({255, 255, 255});
+    loadingLabel->setPosition(size.width / 2, 355);
+    loadingLabel->setAlignment(engine::TextAlign::Center);
+    loadingLabel->setMaxLineWidth(kNoticeWidth);
+    addChild(loadingLabel, 20);
     schedule([this](float) { RecvResult(); }, "rank-poll");
-    _myRowNameLabel = nullptr;
-    _queryState = CGameBaseInfo::SendCmdForGetMyPostion(CurGameSet.gameType, 0, "rank");
+    myRowNameLabel = nullptr;
+    queryState = CGameBaseInfo::SendCmdForGetMyPostion(CurGameSet.gameType, 0, "rank");
     // No score server is an unreachable one: the player reads so at once rather than after the wait.
     if (!CNetOper::GetInstance()->commandInterface()) {
         showRankUnavailable();
@@ -226,26 +253,26 @@ void RankScene::showTotalRank() {
 }
 
 void RankScene::showRankUnavailable() {
-    if (!_loadingLabel) return;
-    _loadingLabel->setString(Ln_RankUnavailable);
+    if (!loadingLabel) return;
+    loadingLabel->setString(Ln_RankUnavailable);
     // With a server, an answer that comes late still replaces the notice.
     if (!CNetOper::GetInstance()->commandInterface()) {
-        _queryState = kIdle;
+        queryState = kIdle;
         unschedule("rank-poll");
     }
 }
 
 void RankScene::RecvResult() {
     // A query queued behind a new user id is answered later through the same list, so it is polled as well.
-    if (_queryState == kIdle) return;
+    if (queryState == kIdle) return;
     CNetOper* net = CNetOper::GetInstance();
     std::lock_guard<std::mutex> lock(net->m_mtxResult);
     if (net->m_lstMyPosition.empty()) return;
-    if (_loadingLabel) _loadingLabel->removeFromParent();
-    _loadingLabel = nullptr;
+    if (loadingLabel) loadingLabel->removeFromParent();
+    loadingLabel = nullptr;
     int index = 0;
     for (const _cmd_res_my_position& row : net->m_lstMyPosition) getItem(index++, row);
-    _queryState = kIdle;
+    queryState = kIdle;
     unschedule("rank-poll");
     unschedule("rank-wait");
     net->m_lstMyPosition.clear();
@@ -254,7 +281,7 @@ void RankScene::RecvResult() {
 void RankScene::getItem(int index, const _cmd_res_my_position& row) {
     if (row.position == 0) return;
     const engine::Size size = engine::Director::instance().getVisibleSize();
-    const bool mine = row.user_id == _myUserId;
+    const bool mine = row.user_id == myUserId;
     auto* item = engine::Sprite::create(mine ? "rank/ico_list_hight_bg.png" : "rank/ico_list_normal_bg.png");
     item->setCascadeColor(true);
     item->setCascadeOpacity(true);
@@ -278,10 +305,10 @@ void RankScene::getItem(int index, const _cmd_res_my_position& row) {
     // Bounded to one line of the row; a box shorter than the line would cut off its descenders.
     nameLabel->setDimensions(160, kRowNameHeight);
     if (mine) {
-        _myNameLabel->setString(name);
-        _myRankLabel->setString(std::to_string(row.position));
-        _myScoreLabel->setString(std::to_string(row.value));
-        _myRowNameLabel = nameLabel;
+        myNameLabel->setString(name);
+        myRankLabel->setString(std::to_string(row.position));
+        myScoreLabel->setString(std::to_string(row.value));
+        myRowNameLabel = nameLabel;
     }
     addLabel(item, std::to_string(row.value), 26, {x2, box.height / 2}, kRowGold)->setScale(1.4f);
     addChild(item, 12);
@@ -293,25 +320,25 @@ void RankScene::backCallBack(engine::Ref*, engine::ui::TouchEventType type) {
 
 void RankScene::modifyCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (!ended(type)) return;
-    _dialogLayer->setVisible(true);
+    dialogLayer->setVisible(true);
     pushAttachWithIMEAction();
 }
 
 void RankScene::pushAttachWithIMEAction() {
     const engine::Size size = engine::Director::instance().getVisibleSize();
-    _nameField->attachWithIME();
-    _dialogBox->runAction(engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2 + 200}));
+    nameField->attachWithIME();
+    dialogBox->runAction(engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2 + 200}));
 }
 
 void RankScene::popAttachWithIMEAction(bool close) {
     const engine::Size size = engine::Director::instance().getVisibleSize();
-    _nameField->detachWithIME();
+    nameField->detachWithIME();
     auto* move = engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2});
     if (close) {
-        _dialogBox->runAction(engine::Sequence::create(
-            move, engine::Delay::create(0.2f), engine::CallFunc::create([this] { _dialogLayer->setVisible(false); })));
+        dialogBox->runAction(engine::Sequence::create(
+            move, engine::Delay::create(0.2f), engine::CallFunc::create([this] { dialogLayer->setVisible(false); })));
     } else {
-        _dialogBox->runAction(move);
+        dialogBox->runAction(move);
     }
 }
 
@@ -329,24 +356,24 @@ void RankScene::popAttachWithIME(engine::Ref*, engine::ui::TouchEventType type) 
 
 void RankScene::sureCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (!ended(type)) return;
-    const std::string text = _nameField->getString();
+    const std::string text = nameField->getString();
     if (text.empty()) {
         tovalin::common::showToast(Ln_EmptyNewName);
         return;
     }
     CGameBaseInfo::SendCmdForModifyName(text.c_str());
     popAttachWithIMEAction(false);
-    _myNameLabel->setString(text);
-    _dialogLayer->setVisible(false);
-    if (_myRowNameLabel) _myRowNameLabel->setString(text);
+    myNameLabel->setString(text);
+    dialogLayer->setVisible(false);
+    if (myRowNameLabel) myRowNameLabel->setString(text);
     schedule([this](float dt) { customUpdate(dt); }, 0.1f, "rename-watch");
 }
 
 void RankScene::customUpdate(float) {
-    if (!_modifyNameButton) return;
+    if (!modifyNameButton) return;
     if (!engine::KeyValueStore::instance().getString("GameUserName", "").empty()) {
-        _modifyNameButton->removeFromParent();
-        _modifyNameButton = nullptr;
+        modifyNameButton->removeFromParent();
+        modifyNameButton = nullptr;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "math/Geometry.h"
 #include "scene/Layer.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -68,19 +69,27 @@ public:
 
     enum QueryState { kWaiting = 0, kQueuedBehindUser = -1, kIdle = -100 };
 
+    /// The stars drifting behind the panel, placed anywhere on the screen.
+    void init_bg_star_callBack();
+    void starActionCallBack(engine::Sprite* star, int kind);
+    /// A whole-number point for a star: kind 0 anywhere, 1 outside the middle, 2 inside a small strip.
+    static engine::Vec2 getRandomPos(int kind);
+
 private:
     void initUI();
     void customUpdate(float);
 
-    engine::Label* _myNameLabel = nullptr;
-    engine::Label* _myScoreLabel = nullptr;
-    engine::Label* _myRankLabel = nullptr;
-    engine::Label* _myRowNameLabel = nullptr;
-    engine::ui::Button* _modifyNameButton = nullptr;
-    CTextFieldMyTTF* _nameField = nullptr;
-    engine::Sprite* _dialogBox = nullptr;
-    engine::ColorLayer* _dialogLayer = nullptr;
-    engine::Label* _loadingLabel = nullptr;
-    int _queryState = kIdle;
-    int _myUserId = 0;
+    engine::Label* myNameLabel = nullptr;
+    engine::Label* myScoreLabel = nullptr;
+    engine::Label* myRankLabel = nullptr;
+    engine::Label* myRowNameLabel = nullptr;
+    engine::ui::Button* modifyNameButton = nullptr;
+    engine::ui::Button* sureButton = nullptr;
+    engine::ui::Button* cancelButton = nullptr;
+    CTextFieldMyTTF* nameField = nullptr;
+    engine::Sprite* dialogBox = nullptr;
+    engine::ColorLayer* dialogLayer = nullptr;
+    engine::Label* loadingLabel = nullptr;
+    int queryState = kIdle;
+    int myUserId = 0;
 };

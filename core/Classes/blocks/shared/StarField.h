@@ -19,7 +19,6 @@ public:
     static engine::Vec2 anywhere();
     /// A whole-number point on the visible area outside `keepClear`.
     static engine::Vec2 outside(const engine::Rect& keepClear);
-
-private:
+    /// Starts one star's loop: placed anew by `place`, it brightens, turns and drifts, fades, waits, and again.
     static void loop(engine::Sprite* star, std::function<engine::Vec2()> place);
 };

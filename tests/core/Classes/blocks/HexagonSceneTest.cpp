@@ -1,3 +1,5 @@
+#include <typeinfo>
+
 #include "BlockScreenTest.h"
 #include "CFileRD.h"
 #include "dialogs/CGuideUI.h"
@@ -63,6 +65,25 @@ protected:
         CFileRD("hex.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
     }
 };
+
+TEST_F(HexGame, EachTypeIsMadeByItsOwnClassWithTheTablesCellsAndItsShadowIsTheDarkClone) {
+    for (int type = 0; type < kHexTypes; ++type) {
+        engine::Handle<CHexagonGroup> piece(createHexPiece(type));
+        ASSERT_NE(piece.get(), nullptr) << type;
+        EXPECT_EQ(piece->GetShapeId(), type);
+        EXPECT_EQ(piece->GetCount(), type == 0 ? 1 : 4);
+        EXPECT_EQ(piece->gridCells, hexPieceType(type).grid);
+        engine::Handle<CHexagonGroup> shadow(piece->clone());
+        ASSERT_NE(shadow.get(), nullptr);
+        EXPECT_EQ(shadow->GetShapeId(), type);
+        EXPECT_EQ(shadow->colour, piece->colour + 7);
+        EXPECT_EQ(typeid(*shadow), typeid(*piece));
+    }
+    EXPECT_NE(dynamic_cast<CHexagon_1*>(engine::Handle<CHexagonGroup>(createHexPiece(0)).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CHexgon_Arch_4_6*>(engine::Handle<CHexagonGroup>(createHexPiece(24)).get()), nullptr);
+    EXPECT_EQ(createHexPiece(25), nullptr);
+    EXPECT_EQ(createHexPiece(-1), nullptr);
+}
 
 TEST_F(HexGame, TheFirstGuideClosesForGoodAfterItsLastPage) {
     engine::KeyValueStore::instance().setBool("hexmodeguide", true);
