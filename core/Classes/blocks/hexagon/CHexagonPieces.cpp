@@ -1,7 +1,6 @@
 #include "hexagon/CHexagonPieces.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "AudioHelpers.h"
 #include "PubText.h"
@@ -63,17 +62,28 @@ std::string CHexagonGroup::GenerateName(int row, int col) {
 
 namespace {
 
-template <int... Types>
-CHexagonGroup* pieceOf(int type, std::integer_sequence<int, Types...>) {
-    CHexagonGroup* piece = nullptr;
-    ((type == Types ? (piece = CHexagonPiece<Types>::create(), true) : false) || ...);
-    return piece;
+using PieceMaker = CHexagonGroup* (*)();
+
+template <class Piece>
+CHexagonGroup* make() {
+    return Piece::create();
 }
+
+// By type, the class that makes it.
+constexpr PieceMaker kPieceMakers[kHexTypes] = {
+    make<CHexagon_1>,          make<CHexgon_Bee_4_1>,     make<CHexgon_Bee_4_2>,     make<CHexgon_Bee_4_3>,
+    make<CHexgon_Bar_4_1>,     make<CHexgon_Bar_4_2>,     make<CHexgon_Bar_4_3>,     make<CHexgon_Pistol_4_1>,
+    make<CHexgon_Pistol_4_2>,  make<CHexgon_Pistol_4_3>,  make<CHexgon_Pistol_4_4>,  make<CHexgon_Pistol_4_5>,
+    make<CHexgon_Pistol_4_6>,  make<CHexgon_Pistol_4_7>,  make<CHexgon_Pistol_4_8>,  make<CHexgon_Pistol_4_9>,
+    make<CHexgon_Pistol_4_10>, make<CHexgon_Pistol_4_11>, make<CHexgon_Pistol_4_12>, make<CHexgon_Arch_4_1>,
+    make<CHexgon_Arch_4_2>,    make<CHexgon_Arch_4_3>,    make<CHexgon_Arch_4_4>,    make<CHexgon_Arch_4_5>,
+    make<CHexgon_Arch_4_6>,
+};
 
 }  // namespace
 
 CHexagonGroup* createHexPiece(int type) {
-    return pieceOf(type, std::make_integer_sequence<int, kHexTypes>{});
+    return type >= 0 && type < kHexTypes ? kPieceMakers[type]() : nullptr;
 }
 
 bool CHexagonMap::IsInMap(const CHexagonGroup* piece, CHexagon* cell, int, int) const {

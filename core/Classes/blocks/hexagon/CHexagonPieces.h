@@ -49,43 +49,44 @@ public:
     std::vector<HexCell> gridCells;
 };
 
-/// A piece of one fixed type. The 25 types of piece are named by the classes below, all over the one shape table.
-template <int Type>
+/// A piece of one fixed type, made and cloned as its own class `Self`. The 25 types of piece are named by the
+/// classes below, all over the one shape table.
+template <class Self, int Type>
 class CHexagonPiece : public CHexagonGroup {
     static_assert(Type >= 0 && Type < kHexTypes);
 
 public:
-    static CHexagonPiece* create(int colourShift = 0) { return engine::make<CHexagonPiece>(Type, colourShift); }
+    static Self* create(int colourShift = 0) { return engine::make<Self>(Type, colourShift); }
     CHexagonGroup* clone() const override { return create(kShadowShift); }
     /// Colour indices 8 to 14 are the dark pictures of colours 1 to 7.
     static constexpr int kShadowShift = 7;
 };
 
-using CHexagon_1 = CHexagonPiece<0>;
-using CHexgon_Bee_4_1 = CHexagonPiece<1>;
-using CHexgon_Bee_4_2 = CHexagonPiece<2>;
-using CHexgon_Bee_4_3 = CHexagonPiece<3>;
-using CHexgon_Bar_4_1 = CHexagonPiece<4>;
-using CHexgon_Bar_4_2 = CHexagonPiece<5>;
-using CHexgon_Bar_4_3 = CHexagonPiece<6>;
-using CHexgon_Pistol_4_1 = CHexagonPiece<7>;
-using CHexgon_Pistol_4_2 = CHexagonPiece<8>;
-using CHexgon_Pistol_4_3 = CHexagonPiece<9>;
-using CHexgon_Pistol_4_4 = CHexagonPiece<10>;
-using CHexgon_Pistol_4_5 = CHexagonPiece<11>;
-using CHexgon_Pistol_4_6 = CHexagonPiece<12>;
-using CHexgon_Pistol_4_7 = CHexagonPiece<13>;
-using CHexgon_Pistol_4_8 = CHexagonPiece<14>;
-using CHexgon_Pistol_4_9 = CHexagonPiece<15>;
-using CHexgon_Pistol_4_10 = CHexagonPiece<16>;
-using CHexgon_Pistol_4_11 = CHexagonPiece<17>;
-using CHexgon_Pistol_4_12 = CHexagonPiece<18>;
-using CHexgon_Arch_4_1 = CHexagonPiece<19>;
-using CHexgon_Arch_4_2 = CHexagonPiece<20>;
-using CHexgon_Arch_4_3 = CHexagonPiece<21>;
-using CHexgon_Arch_4_4 = CHexagonPiece<22>;
-using CHexgon_Arch_4_5 = CHexagonPiece<23>;
-using CHexgon_Arch_4_6 = CHexagonPiece<24>;
+class CHexagon_1 final : public CHexagonPiece<CHexagon_1, 0> {};
+class CHexgon_Bee_4_1 final : public CHexagonPiece<CHexgon_Bee_4_1, 1> {};
+class CHexgon_Bee_4_2 final : public CHexagonPiece<CHexgon_Bee_4_2, 2> {};
+class CHexgon_Bee_4_3 final : public CHexagonPiece<CHexgon_Bee_4_3, 3> {};
+class CHexgon_Bar_4_1 final : public CHexagonPiece<CHexgon_Bar_4_1, 4> {};
+class CHexgon_Bar_4_2 final : public CHexagonPiece<CHexgon_Bar_4_2, 5> {};
+class CHexgon_Bar_4_3 final : public CHexagonPiece<CHexgon_Bar_4_3, 6> {};
+class CHexgon_Pistol_4_1 final : public CHexagonPiece<CHexgon_Pistol_4_1, 7> {};
+class CHexgon_Pistol_4_2 final : public CHexagonPiece<CHexgon_Pistol_4_2, 8> {};
+class CHexgon_Pistol_4_3 final : public CHexagonPiece<CHexgon_Pistol_4_3, 9> {};
+class CHexgon_Pistol_4_4 final : public CHexagonPiece<CHexgon_Pistol_4_4, 10> {};
+class CHexgon_Pistol_4_5 final : public CHexagonPiece<CHexgon_Pistol_4_5, 11> {};
+class CHexgon_Pistol_4_6 final : public CHexagonPiece<CHexgon_Pistol_4_6, 12> {};
+class CHexgon_Pistol_4_7 final : public CHexagonPiece<CHexgon_Pistol_4_7, 13> {};
+class CHexgon_Pistol_4_8 final : public CHexagonPiece<CHexgon_Pistol_4_8, 14> {};
+class CHexgon_Pistol_4_9 final : public CHexagonPiece<CHexgon_Pistol_4_9, 15> {};
+class CHexgon_Pistol_4_10 final : public CHexagonPiece<CHexgon_Pistol_4_10, 16> {};
+class CHexgon_Pistol_4_11 final : public CHexagonPiece<CHexgon_Pistol_4_11, 17> {};
+class CHexgon_Pistol_4_12 final : public CHexagonPiece<CHexgon_Pistol_4_12, 18> {};
+class CHexgon_Arch_4_1 final : public CHexagonPiece<CHexgon_Arch_4_1, 19> {};
+class CHexgon_Arch_4_2 final : public CHexagonPiece<CHexgon_Arch_4_2, 20> {};
+class CHexgon_Arch_4_3 final : public CHexagonPiece<CHexgon_Arch_4_3, 21> {};
+class CHexgon_Arch_4_4 final : public CHexagonPiece<CHexgon_Arch_4_4, 22> {};
+class CHexgon_Arch_4_5 final : public CHexagonPiece<CHexgon_Arch_4_5, 23> {};
+class CHexgon_Arch_4_6 final : public CHexagonPiece<CHexgon_Arch_4_6, 24> {};
 
 /// The piece of `type` made by its class, or null for a type outside 0 to 24.
 CHexagonGroup* createHexPiece(int type);

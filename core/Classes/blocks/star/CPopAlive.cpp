@@ -55,3 +55,7 @@ void CPopAlive::addExtras(engine::Node* panel) {
                      {box.width * 3 / 4 + 30, kStripY}, kRate, 2);
     }
 }
+
+void popshareResultProcess(int requestId, int state, int platform, const void* dictionary) {
+    shareResultProcess(requestId, state, platform, dictionary);
+}

@@ -28,3 +28,6 @@ protected:
     const char* notEnoughGoldText() const override;
     void addExtras(engine::Node* panel) override;
 };
+
+/// The share result of the revive offer: the same flag and rule as the continue offer's.
+void popshareResultProcess(int requestId, int state, int platform, const void* dictionary);

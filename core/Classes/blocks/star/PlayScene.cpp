@@ -42,7 +42,6 @@ namespace {
 constexpr int kLayerTag = 3;
 constexpr int kMaxShownCoins = 9999999;
 constexpr float kDesignWidth = 720;
-constexpr float kMapMarginLeft = 0;
 constexpr int kBackKeys[] = {6, 7};
 
 // Retained while cached; released when the player goes home or the home screen starts a new game.
@@ -82,13 +81,13 @@ PlayScene* PlayScene::getInstance() {
     return dynamic_cast<PlayScene*>(g_scene->getChildByTag(kLayerTag));
 }
 
-PlayScene::PlayScene() : gridLeft(kMapMarginLeft), gridBottom(TovalinAd::getAdBannerOffset("blocks_clean") + 140.0f) {}
+PlayScene::PlayScene() : gridLeft(MAP_MARIN_LEFT), gridBottom(TovalinAd::getAdBannerOffset("blocks_clean") + 140.0f) {}
 
 // The stars belong to the board layer; `cells` only points at them.
 PlayScene::~PlayScene() = default;
 
 float PlayScene::getCellSize() {
-    return (kDesignWidth - 2 * kMapMarginLeft) / 10;
+    return (kDesignWidth - 2 * MAP_MARIN_LEFT) / 10;
 }
 float PlayScene::getStarSize() {
     return getCellSize() - 4;
@@ -97,7 +96,7 @@ float PlayScene::getStarSize() {
 engine::Vec2 PlayScene::getCellPosition(int col, int row) {
     const float cell = getCellSize();
     PlayScene* scene = getInstance();
-    const float left = scene ? scene->gridLeft : kMapMarginLeft;
+    const float left = scene ? scene->gridLeft : MAP_MARIN_LEFT;
     const float bottom = scene ? scene->gridBottom : 140;
     if (MatrixMoveDir == 1) row = 9 - row;
     return {left + cell / 2 + col * cell, bottom + cell / 2 + row * cell};
@@ -139,6 +138,24 @@ void PlayScene::bindTouchEnded(engine::ui::Widget* widget, std::function<void()>
     widget->addTouchEventListener([action = std::move(action)](engine::Ref*, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Ended) action();
     });
+}
+
+void PlayScene::bindHandler(engine::ui::Widget* widget, Handler handler) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener(
+        [this, handler](engine::Ref* sender, engine::ui::TouchEventType type) { (this->*handler)(sender, type); });
+}
+
+void PlayScene::pauseCallback(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) pauseGame();
+}
+
+void PlayScene::goHomeCallback(engine::Ref*, engine::ui::TouchEventType type) {
+    const GameStates state = getGameState();
+    if (type == engine::ui::TouchEventType::Ended &&
+        (state == kStateWaiting || state == kStatePaused || state == kStateOver))
+        goHome();
 }
 
 void PlayScene::initZovAvudUI() {
@@ -185,7 +202,7 @@ void PlayScene::initZovAvudUI() {
     scorePopup = popup;
 
     pauseButton = find<engine::ui::Button>(mainLayout, "btn_pause");
-    bindTouchEnded(pauseButton, [this] { pauseGame(); });
+    bindHandler(pauseButton, &PlayScene::pauseCallback);
     levelLabel = find<engine::ui::TextAtlas>(mainLayout, "level_num");
     if (auto* image = find<engine::ui::ImageView>(mainLayout, "level_str")) image->loadTexture("ico_level_str.png");
     targetLabel = find<engine::ui::TextAtlas>(mainLayout, "target_num");
@@ -200,29 +217,23 @@ void PlayScene::initZovAvudUI() {
     saveRecordDialog = find<engine::ui::Widget>(mainLayout, "pl_writeRecord");
     if (saveRecordDialog) {
         shareButton = find<engine::ui::Button>(saveRecordDialog, "btn_share");
-        bindTouchEnded(shareButton, [this] { showShareList(); });
-        bindTouchEnded(find<engine::ui::Button>(saveRecordDialog, "btn_close"), [this] {
-            hiddenShareList();
-            hiddenSaveRecordDialog();
-        });
+        bindHandler(shareButton, &PlayScene::toShareCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_close"), &PlayScene::closeDialogCallBack);
         shareListPanel = find<engine::ui::Widget>(saveRecordDialog, "pl_shareList");
-        bindTouchEnded(find<engine::ui::Button>(saveRecordDialog, "btn_share_qzone"), [this] { sharePlatForm(4); });
-        bindTouchEnded(find<engine::ui::Button>(saveRecordDialog, "btn_share_wechatMoments"),
-                       [this] { sharePlatForm(1); });
-        bindTouchEnded(find<engine::ui::Button>(saveRecordDialog, "btn_share_sina"), [this] { sharePlatForm(2); });
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_qzone"), &PlayScene::shareActionCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_wechatMoments"),
+                    &PlayScene::shareActionCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_sina"), &PlayScene::shareActionCallBack);
         if (shareListPanel && !PUB_IsShowShare()) shareListPanel->setVisible(false);
     }
     readRecordDialog = find<engine::ui::Widget>(mainLayout, "pl_readRecord");
     if (readRecordDialog) {
-        bindTouchEnded(find<engine::ui::Button>(readRecordDialog, "btn_newGame"), [this] {
-            hiddenReadRecordDialog();
-            resetGame();
-        });
+        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_newGame"), &PlayScene::r_newGameCallBack);
         continueButton = find<engine::ui::Button>(readRecordDialog, "btn_continue");
-        bindTouchEnded(continueButton, [this] { hiddenReadRecordDialog(); });
-        bindTouchEnded(find<engine::ui::Button>(readRecordDialog, "btn_close"), [this] { hiddenReadRecordDialog(); });
+        bindHandler(continueButton, &PlayScene::r_continueCallBack);
+        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_close"), &PlayScene::r_continueCallBack);
         readRecordButton = find<engine::ui::Button>(readRecordDialog, "btn_readRrecord");
-        bindTouchEnded(readRecordButton, [this] { hiddenReadRecordDialog(); });
+        bindHandler(readRecordButton, &PlayScene::r_readRecordCallBack);
     }
 
     levelBanner = find<engine::ui::Widget>(mainLayout, "pl_next");
@@ -287,7 +298,7 @@ void PlayScene::initZovAvudUI() {
 }
 
 void PlayScene::initGameZone() {
-    gridLeft = kMapMarginLeft;
+    gridLeft = MAP_MARIN_LEFT;
     boardLayer = engine::Layer::create();
     boardLayer->setPosition(0, 0);
     mainLayout->addChild(boardLayer, 5);
@@ -422,8 +433,8 @@ void PlayScene::onKeyReleased(int key) {
     }
     const GameStates state = getGameState();
     if (state == kStateOver || state == kStatePaused) {
-        goHome();
+        goHomeCallback(nullptr, engine::ui::TouchEventType::Ended);
     } else if (state == kStateWaiting) {
-        pauseGame();
+        pauseCallback(nullptr, engine::ui::TouchEventType::Ended);
     }
 }

@@ -86,6 +86,10 @@ public:
     static float getStarSize();
     static engine::Vec2 getCellPosition(int col, int row);
 
+    void pauseCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Home, in a state that allows it: waiting for a tap, paused or over.
+    void goHomeCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+
     /// The one callback of the revive, pause and game-over dialogs.
     void playGameCallBack(engine::Node* node, void* code);
 
@@ -118,6 +122,9 @@ private:
     void initZovAvudUI();
     void initGameZone();
     void bindTouchEnded(engine::ui::Widget* widget, std::function<void()> action);
+    using Handler = void (PlayScene::*)(engine::Ref*, engine::ui::TouchEventType);
+    /// The widget's touches go to the handler, which acts on touch end.
+    void bindHandler(engine::ui::Widget* widget, Handler handler);
     void pauseGame();
     void goHome();
     void setSoundCallback();
@@ -132,6 +139,10 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     engine::Vec2 boardPoint(engine::Vec2 location) const;
     StarSprite* getStarByPoint(engine::Vec2 point) const;
+    /// The same-coloured neighbours of a star: above, below, left, right.
+    std::vector<StarSprite*> checkOneStarFourSide(const StarSprite* star) const;
+    /// How many stars of a colour the board holds.
+    int colorCounts(int colour) const { return board.countOf(colour); }
     int checkSameColorStars(StarSprite* star);
     void removeSameColorStars();
     void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
@@ -197,6 +208,15 @@ private:
     void stopLuckyPulse();
 
     // Records (PlaySceneRecords.cpp)
+    void gotoRecordListAction(float dt);
+    /// The check that level set-up schedules for the save dialog; it shows nothing.
+    void isShowSaveRecordDialog(float) {}
+    void r_newGameCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void r_continueCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void r_readRecordCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void toShareCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void closeDialogCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void shareActionCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
     void showReadRecordDialog();
     void hiddenReadRecordDialog();
     void hiddenSaveRecordDialog();
@@ -252,8 +272,12 @@ private:
     void setEnabledReadRecord(bool enabled);
 
 private:
-    StarBoard board;
+    int boardCols = 10;
+    int boardRows = 10;
+    StarBoard board{boardCols, boardRows};
     std::vector<StarSprite*> cells;
+    /// The star under the last tap, or null.
+    StarSprite* selectedStar = nullptr;
     std::vector<StarSprite*> sameStars;
     StarSprite* chosenStar = nullptr;
     bool canTouch = true;

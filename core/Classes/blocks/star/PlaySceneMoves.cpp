@@ -63,9 +63,19 @@ void dropLater(engine::Node* node) {
 }
 
 /// Lays `row` left to right from `x` in `bar`, then shifts it so that its middle stands at 360.
+std::vector<StarSprite*> PlayScene::checkOneStarFourSide(const StarSprite* star) const {
+    std::vector<StarSprite*> found;
+    if (!star) return found;
+    for (const StarCell& c : board.neighbours({star->getMyCol(), star->getMyRow()}))
+        found.push_back(starAt(c.col, c.row));
+    return found;
+}
+
 bool PlayScene::onTouchBegan(engine::Touch* touch) {
+    selectedStar = nullptr;
     if (getGameState() != kStateWaiting || !canTouch || itemWaiting) return false;
-    StarSprite* star = getStarByPoint(boardPoint(touch->getLocation()));
+    selectedStar = getStarByPoint(boardPoint(touch->getLocation()));
+    StarSprite* star = selectedStar;
     if (!star) return false;
     canTouch = false;
     const int n = checkSameColorStars(star);

@@ -149,11 +149,7 @@ bool PlayScene::saveRecord() {
 }
 
 void PlayScene::gotoRecordList() {
-    schedule(
-        [this](float) {
-            if (GameRecord::isInUse(recordFileName.c_str())) unschedule("record-list");
-        },
-        0.1f, "record-list");
+    schedule([this](float dt) { gotoRecordListAction(dt); }, 0.1f, "record-list");
 }
 
 void PlayScene::loadRecord() {
@@ -179,4 +175,46 @@ void PlayScene::readRecordInto() {
         levelItemUses[i] = data.itemUsesLevel[i];
     }
     storeItemCounters();
+}
+
+void PlayScene::gotoRecordListAction(float) {
+    if (GameRecord::isInUse(recordFileName.c_str())) unschedule("record-list");
+}
+
+void PlayScene::r_newGameCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    hiddenReadRecordDialog();
+    resetGame();
+}
+
+void PlayScene::r_continueCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) hiddenReadRecordDialog();
+}
+
+void PlayScene::r_readRecordCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) hiddenReadRecordDialog();
+}
+
+void PlayScene::toShareCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) showShareList();
+}
+
+void PlayScene::closeDialogCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    hiddenShareList();
+    hiddenSaveRecordDialog();
+}
+
+void PlayScene::shareActionCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (type != engine::ui::TouchEventType::Ended) return;
+    // The platform by the button: the space, the moments, the microblog.
+    const auto* button = dynamic_cast<engine::Node*>(sender);
+    const std::string name = button ? button->getName() : "";
+    if (name == "btn_share_qzone") {
+        sharePlatForm(4);
+    } else if (name == "btn_share_wechatMoments") {
+        sharePlatForm(1);
+    } else if (name == "btn_share_sina") {
+        sharePlatForm(2);
+    }
 }

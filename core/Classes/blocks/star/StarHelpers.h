@@ -25,6 +25,8 @@ extern std::string g_recordFileName;
 extern int g_overGold;
 extern int g_gameCount;
 extern int MatrixMoveDir;
+/// The board's left margin in design units.
+extern float MAP_MARIN_LEFT;
 
 extern const char* SOUND_TIP;
 extern const char* SOUND_DESTROY;

@@ -95,7 +95,8 @@ def offered_and_free(scene):
     board = next(n for n in nodes(scene) if n["class"] == "CHexagonMap")
     free = [c["box"][:2] for c in board.get("children", []) if c["class"] == "CHexagon"
             and all(p.get("image") == "hex/broadColor.png" for p in c.get("children", []))]
-    return [n for n in nodes(scene) if n["class"] == "CHexagonGroup"], free
+    # A piece shows the class of its type (CHexagon_1, CHexgon_Bee_4_1, ...).
+    return [n for n in nodes(scene) if n["class"].startswith(("CHexagon_", "CHexgon_"))], free
 
 
 def drop(drive, piece, target):
