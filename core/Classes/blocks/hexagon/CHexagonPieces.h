@@ -99,6 +99,8 @@ public:
     bool IsEmpty() const { return rules.empty(); }
     /// Whether a piece of this type fits anywhere.
     bool IsPadding(const CHexagonGroup* piece) const { return rules.fitsAnywhere(piece->type); }
+    /// The same search over the piece's drawn cells, which are its shape's cells.
+    bool IsPadding2(const CHexagonGroup* piece) const { return IsPadding(piece); }
     /// The snapping test: whether `cell` of the held piece (at its entry `row`, `col` of the piece's grid) lies within
     /// the snapping radius of a free board cell; when it does, that board entry is kept in the cell.
     bool IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const;

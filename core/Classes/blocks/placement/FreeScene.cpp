@@ -18,6 +18,7 @@
 #include "scene/AtlasLabel.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "shared/BlockDialog.h"
 #include "shared/BlocksConfig.h"
@@ -181,6 +182,10 @@ void FreeScene::initUI() {
     addChild(grid, 8);
 
     init_bg_star();
+    // A hint line that nothing fills; its timer only hides it.
+    hintLabel = engine::Label::create("", 30);
+    hintLabel->setPosition(w / 2, 1070);
+    addChild(hintLabel, 50);
     initData(false);
 }
 
@@ -614,4 +619,25 @@ void FreeScene::deadEnd() {
 
 void FreeScene::play_sound(const char* file) {
     if (soundOn == 1) AudioPlaySound(file);
+}
+
+void FreeScene::initGameShape(int shapeId, ShapeCell origin) {
+    Shapes* shape = Shapes::initShape(shapeId);
+    if (!shape) return;
+    for (const engine::Vec2& cell : shape->cells) {
+        auto* picture = engine::Sprite::create(PUB_strformat("%s%d.png", "cell/", shape->colour));
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(getCellPosition(origin.row + cell.x, origin.col + cell.y, kBoardInset, kBoardInset));
+        boardPicture->addChild(picture, 1);
+    }
+    shape->release();
+}
+
+void FreeScene::initTest(float) {
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            board.set(row, col, 5);
+            showCell(row, col);
+        }
+    }
 }

@@ -103,6 +103,17 @@ private:
     void showInterstitialCallBack();
     void show_hint() {}
     void updataBeat() {}
+    /// Draws a shape's cells straight onto the board picture with their first cell at `origin`, changing no cell.
+    void initGameShape(int shapeId, ShapeCell origin);
+    /// Fills rows 0 and 1 with colour 5.
+    void initTest(float);
+    /// Saves the game as it stands, through the write-behind path.
+    void saveLocalData2(float);
+    /// Hides the hint label, which nothing fills.
+    void hintCallBack(float);
+    static void propRemoveCallBack(engine::Node* node);
+    /// The coins a final score earns.
+    static int rewardGlod(int score) { return rewardGold(score); }
     int add_score(int lines);
     void addPoints(int points);
     void addScore_action(engine::AtlasLabel* label, int from, int to, const std::string& key);
@@ -185,6 +196,7 @@ private:
     engine::ClipNode* guideOverlay = nullptr;
     engine::Sprite* guideHand = nullptr;
     engine::Sprite* guideCard = nullptr;
+    engine::Label* hintLabel = nullptr;
     engine::Vec2 guideHandFrom;
     engine::Vec2 guideHandTo;
     engine::ui::Button* soundButton = nullptr;

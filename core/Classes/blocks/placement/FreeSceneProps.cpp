@@ -295,7 +295,7 @@ void FreeScene::gameover() {
         }
     }
     inputLocked = true;
-    updataGlod(rewardGold(score));
+    updataGlod(rewardGlod(score));
     submitBlockScore(bestScore, score);
     gameEnded = true;
     saveLocalData(getSaveData(1));
@@ -312,7 +312,7 @@ void FreeScene::cheackGameoverCallBack() {
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&FreeScene::playGameCallBack));
     over->setScore(score);
-    over->setGold(rewardGold(score));
+    over->setGold(rewardGlod(score));
     addChild(over, kDialogZ);
     gameOverPending = 0;
     if (newBest) over->showNewRecord();

@@ -206,3 +206,15 @@ void FreeScene::onExit() {
 void FreeScene::showInterstitialCallBack() {
     if (!GameReputationLayer::showReputationDialog(this, 3, 3)) TovalinAd::showInterstitial(1);
 }
+
+void FreeScene::saveLocalData2(float) {
+    saveLocalData(getSaveData(0));
+}
+
+void FreeScene::hintCallBack(float) {
+    if (hintLabel) hintLabel->setVisible(false);
+}
+
+void FreeScene::propRemoveCallBack(engine::Node* node) {
+    if (node) node->removeFromParent();
+}

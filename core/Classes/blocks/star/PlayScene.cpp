@@ -344,7 +344,7 @@ void PlayScene::onEnter() {
         }
         if (listed.empty()) setEnabledReadRecord(false);
         if (!listed.empty()) {
-            scheduleOnce([this](float) { showReadRecordDialog(); }, Is_Continue ? 1.36f : 2.5f, "read-record");
+            scheduleOnce([this](float dt) { isShowReadRecordDialog(dt); }, Is_Continue ? 1.36f : 2.5f, "read-record");
         }
         initGame();
     }

@@ -152,6 +152,10 @@ private:
     void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
     void fallStar();
     void combineStar();
+    int checkCombineStar(int fromCol) const { return board.firstEmptyColumn(fromCol); }
+    static bool isListContain(const std::vector<StarSprite*>& list, const StarSprite* star);
+    /// The sound of a star going: destroyed, or broken out of its group.
+    void playRemoveEffect(bool destroy) const;
     void checkDeadStar();
     void praise(int n);
     void showTipBar(int n, int score, engine::Color3B tint);
@@ -209,6 +213,7 @@ private:
 
     // Records (PlaySceneRecords.cpp)
     void gotoRecordListAction(float dt);
+    void isShowReadRecordDialog(float) { showReadRecordDialog(); }
     /// The check that level set-up schedules for the save dialog; it shows nothing.
     void isShowSaveRecordDialog(float) {}
     void r_newGameCallBack(engine::Ref* sender, engine::ui::TouchEventType type);

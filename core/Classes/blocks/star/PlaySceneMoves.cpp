@@ -119,6 +119,14 @@ int PlayScene::checkSameColorStars(StarSprite* star) {
     return static_cast<int>(sameStars.size());
 }
 
+bool PlayScene::isListContain(const std::vector<StarSprite*>& list, const StarSprite* star) {
+    return std::find(list.begin(), list.end(), star) != list.end();
+}
+
+void PlayScene::playRemoveEffect(bool destroy) const {
+    playEffect(destroy ? SOUND_DESTROY : SOUND_BROKEN);
+}
+
 void PlayScene::removeSameColorStars() {
     const int n = static_cast<int>(sameStars.size());
     for (int k = 0; k < n; ++k) {
@@ -127,7 +135,7 @@ void PlayScene::removeSameColorStars() {
         mainLayout->runAction(
             engine::Sequence::create(engine::Delay::create(k * 0.1f), engine::CallFunc::create([this, star, k, n] {
                                          removeStar(star, StarBoard::starPoints(k), k == 0, k == n - 1, false);
-                                         playEffect(SOUND_BROKEN);
+                                         playRemoveEffect(false);
                                      })));
     }
     sameStars.clear();
@@ -332,14 +340,13 @@ void PlayScene::initMap(const std::string& text) {
     StarBoard read(board.cols(), board.rows());
     if (read.parse(text, TotalStarColor) != StarBoard::Parse::Ok) {
         for (int col = 0; col < board.cols(); ++col) {
-            for (int row = 0; row < board.rows(); ++row) {
-                read.set(col, row, static_cast<int>(PUB_GetRandWithRange(0, TotalStarColor - 1)));
-            }
+            for (int row = 0; row < board.rows(); ++row) placeStar(StarSprite::addRandomStar(col, row));
         }
-    }
-    for (int i = 0; i < read.size(); ++i) {
-        const StarCell c = read.cellOf(i);
-        if (read.at(c) != StarBoard::kEmpty) placeStar(StarSprite::addStar(c.col, c.row, read.at(c)));
+    } else {
+        for (int i = 0; i < read.size(); ++i) {
+            const StarCell c = read.cellOf(i);
+            if (read.at(c) != StarBoard::kEmpty) placeStar(StarSprite::addStar(c.col, c.row, read.at(c)));
+        }
     }
     for (int colour = 0; colour < TotalStarColor; ++colour) {
         ENGINE_LOG("color%d=%d", colour, board.countOf(colour));

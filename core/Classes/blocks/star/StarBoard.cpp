@@ -67,15 +67,16 @@ std::vector<StarShift> StarBoard::fall() {
     return shifts;
 }
 
+int StarBoard::firstEmptyColumn(int from) const {
+    for (int col = std::max(from, 0); col < _cols - 1; ++col) {
+        if (at(col, 0) == kEmpty) return col;
+    }
+    return -1;
+}
+
 std::vector<StarShift> StarBoard::closeColumns() {
     std::vector<StarShift> shifts;
-    int first = -1;
-    for (int col = 0; col < _cols - 1; ++col) {
-        if (at(col, 0) == kEmpty) {
-            first = col;
-            break;
-        }
-    }
+    const int first = firstEmptyColumn(0);
     if (first < 0) return shifts;
     int gap = 1;
     for (int dest = first; dest < _cols; ++dest) {

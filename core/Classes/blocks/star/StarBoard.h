@@ -58,6 +58,8 @@ public:
     std::vector<StarShift> fall();
     /// Empty columns close to the left; the columns on their right move over whole.
     std::vector<StarShift> closeColumns();
+    /// The first column from `from` on, short of the last, whose bottom cell is empty; -1 when there is none.
+    int firstEmptyColumn(int from) const;
 
     /// The cells in order joined by ",", each a colour index or -1.
     std::string text() const;

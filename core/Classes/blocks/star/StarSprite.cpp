@@ -1,5 +1,6 @@
 #include "star/StarSprite.h"
 
+#include "PubRandom.h"
 #include "actions/Actions.h"
 #include "shared/GameSetMode.h"
 #include "star/PlayScene.h"
@@ -39,6 +40,10 @@ bool StarSprite::init(int col, int row, int colour) {
     myRow = row;
     myCol = col;
     return Sprite::init(std::string(myPic));
+}
+
+StarSprite* StarSprite::addRandomStar(int col, int row) {
+    return addStar(col, row, static_cast<int>(PUB_GetRandWithRange(0, TotalStarColor - 1)));
 }
 
 StarSprite* StarSprite::addStar(int col, int row, int colour) {

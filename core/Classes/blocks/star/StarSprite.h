@@ -15,6 +15,8 @@ public:
 
     /// A star that drops in from above the screen to its cell, scaled to the star size, tagged `kDropTag`.
     static StarSprite* addStar(int col, int row, int colour);
+    /// A star of a colour drawn from the game's colours.
+    static StarSprite* addRandomStar(int col, int row);
 
     virtual int getMyID() const { return myID; }
     virtual void setMyID(int id) { myID = id; }
