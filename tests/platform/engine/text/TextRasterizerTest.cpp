@@ -137,4 +137,15 @@ TEST(TextRasterizer, FontsFallBackAndOnlyMissingOrDamagedFilesAreCountedOnce) {
     }
 }
 
+TEST(TextRasterizer, AFamilyMayAskForAStyle) {
+    TextStyle regular;
+    regular.font = "Noto Sans CJK SC";
+    regular.size = 40;
+    TextStyle bold = regular;
+    bold.font = "Noto Sans CJK SC:style=Bold";
+    // The bold face lays more ink on the same words, Chinese and Latin alike.
+    const int plain = inkOf(engine::rasterizeText("涂色 Rename", regular)).pixels;
+    EXPECT_GT(inkOf(engine::rasterizeText("涂色 Rename", bold)).pixels, plain * 6 / 5);
+}
+
 }  // namespace
