@@ -77,7 +77,9 @@ TEST_F(HexGame, EachTypeIsMadeByItsOwnClassWithTheTablesCellsAndItsShadowIsTheDa
         ASSERT_NE(shadow.get(), nullptr);
         EXPECT_EQ(shadow->GetShapeId(), type);
         EXPECT_EQ(shadow->colour, piece->colour + 7);
-        EXPECT_EQ(typeid(*shadow), typeid(*piece));
+        const CHexagonGroup& shadowPiece = *shadow;
+        const CHexagonGroup& offeredPiece = *piece;
+        EXPECT_EQ(typeid(shadowPiece), typeid(offeredPiece));
     }
     EXPECT_NE(dynamic_cast<CHexagon_1*>(engine::Handle<CHexagonGroup>(createHexPiece(0)).get()), nullptr);
     EXPECT_NE(dynamic_cast<CHexgon_Arch_4_6*>(engine::Handle<CHexagonGroup>(createHexPiece(24)).get()), nullptr);
