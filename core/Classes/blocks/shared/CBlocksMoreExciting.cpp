@@ -10,6 +10,8 @@ namespace {
 constexpr engine::Color3B kNoticeInk{82, 88, 87};
 constexpr float kNoticeSize = 34;
 constexpr float kNoticeWidth = 560;
+// The node name of the status line that the shell's page may keep for itself.
+constexpr const char* kPageStatusName = "MoreExcitingStatus";
 
 }  // namespace
 
@@ -23,15 +25,23 @@ bool CBlocksMoreExcitingScene::init(std::function<void()> onBack) {
 
 bool CBlocksMoreExcitingLayer::init(int n, std::function<void()> back, MoreExcitingStyle style) {
     if (!CMoreExcitingLayer::init(n, std::move(back), style)) return false;
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    _notice = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), kNoticeSize);
-    _notice->setTextColor(kNoticeInk);
-    _notice->setAlignment(engine::TextAlign::Center);
-    _notice->setMaxLineWidth(kNoticeWidth);
-    _notice->setPosition(visible.width / 2, visible.height / 2);
-    addChild(_notice, 5);
+    // A page that keeps a status line of its own is left to it; this page only bounds its wait.
+    if (!getChildByName(kPageStatusName)) {
+        const engine::Size visible = engine::Director::instance().getVisibleSize();
+        _notice = engine::Label::createWithFont(Ln_Loading, blocksWordFont(), kNoticeSize);
+        _notice->setTextColor(kNoticeInk);
+        _notice->setAlignment(engine::TextAlign::Center);
+        _notice->setMaxLineWidth(kNoticeWidth);
+        _notice->setPosition(visible.width / 2, visible.height / 2);
+        addChild(_notice, 5);
+    }
     scheduleOnce([this](float) { showNoApps(); }, kListWait, "list-wait");
     return true;
+}
+
+engine::Label* CBlocksMoreExcitingLayer::notice() const {
+    if (_notice) return _notice;
+    return dynamic_cast<engine::Label*>(getChildByName(kPageStatusName));
 }
 
 void CBlocksMoreExcitingLayer::update(float dt) {
@@ -49,5 +59,6 @@ void CBlocksMoreExcitingLayer::update(float dt) {
 }
 
 void CBlocksMoreExcitingLayer::showNoApps() {
-    if (_notice && appCount() == 0) _notice->setString(Ln_NoAppsStr);
+    engine::Label* label = notice();
+    if (label && appCount() == 0) label->setString(Ln_NoAppsStr);
 }

@@ -19,8 +19,9 @@ public:
     bool init(int n, std::function<void()> back, MoreExcitingStyle style) override;
     void update(float dt) override;
 
-    /// The notice's text: loading, then the no-apps text when the list came empty or did not come in time.
-    const engine::Label* notice() const { return _notice; }
+    /// The notice where the rows would be: loading, then the no-apps text when the list came empty or did not come
+    /// in time. The page's own status line when it keeps one.
+    engine::Label* notice() const;
     /// How long the page waits for the list before it says there is none; a list that comes later still shows.
     static constexpr float kListWait = 12;
 
