@@ -139,8 +139,8 @@ private:
         return extension == "ttf" || extension == "otf" || extension == "ttc";
     }
 
-    // A family the system may not have is no missing asset: the closest face stands in without a word. The name may
-    // ask for a style as well ("Noto Sans CJK SC:style=Bold"), so that a label can take the weight of the pictures.
+    // A family the system may not have is no missing asset: the closest face stands in without a word. The name
+    // may carry a style after a colon, as "Noto Sans CJK JP:bold".
     Face* family(const std::string& name) {
         auto known = families_.find(name);
         if (known != families_.end()) return known->second;

@@ -42,6 +42,7 @@ namespace {
 constexpr int kLayerTag = 3;
 constexpr int kMaxShownCoins = 9999999;
 constexpr float kDesignWidth = 720;
+constexpr float kMapMarginLeft = 0;
 constexpr int kBackKeys[] = {6, 7};
 
 // Retained while cached; released when the player goes home or the home screen starts a new game.
@@ -63,6 +64,8 @@ void shift(engine::Node* node, float dx, float dy) {
 }
 
 }  // namespace
+
+float MAP_MARIN_LEFT = kMapMarginLeft;
 
 engine::Scene* PlayScene::createScene() {
     if (g_scene) return g_scene;

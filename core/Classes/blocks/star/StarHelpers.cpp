@@ -19,7 +19,6 @@ std::string g_recordFileName;
 int g_overGold = 0;
 int g_gameCount = 0;
 int MatrixMoveDir = 0;
-float MAP_MARIN_LEFT = 0;
 
 const char* SOUND_TIP = "sounds/tip.wav";
 const char* SOUND_DESTROY = "sounds/destroy.mp3";
