@@ -147,7 +147,7 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Hit: {
             ENGINE_LOG("right");
             PlayShooterSound("Audio/shoot1.wav");
-            if (engine::Animation* hit = engine::AnimationCache::instance().get("HitAnimationName")) {
+            if (engine::Animation* hit = engine::AnimationCache::instance().get(g_pHitAnimationName)) {
                 auto* flash = engine::Sprite::create();
                 flash->setPosition(ShooterVisibleSize().width / 2, kCircleY + ballY);
                 addChild(flash, 3);

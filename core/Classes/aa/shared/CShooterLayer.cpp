@@ -86,7 +86,7 @@ void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
     auto* burst = engine::Sprite::create();
     burst->setPosition(300, 680);
     addChild(burst, 3);
-    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
+    engine::Animation* animation = engine::AnimationCache::instance().get(g_pSuccessAnimationName);
     auto animate = [animation]() -> engine::Action* {
         if (animation) return engine::Animate::create(animation);
         return engine::Delay::create(0.4f);
