@@ -14,7 +14,8 @@ def ball(doc, colour):
     r = w / 2 - 1
     doc.add(circle(w / 2, w / 2, r, fill=colour))
     doc.add(circle(w / 2, w / 2, r - 1.5, fill="none", stroke=kit._darken(colour, 0.18), stroke_width=2))
-    doc.add(circle(w * 0.36, w * 0.34, r * 0.28, fill=T.WHITE, fill_opacity=0.45))
+    # Small and near the rim, clear of the number a ball may carry.
+    doc.add(circle(w * 0.3, w * 0.28, r * 0.16, fill=T.WHITE, fill_opacity=0.45))
     return doc
 
 
@@ -118,13 +119,13 @@ def reward_card(doc, today, next_in, levels, gain):
     from x 170 and the levels still needed at x 386; on the lower row the next gain from x 235."""
     kit.panel(doc, fill=T.CARD)
     top, low = 40, 130
-    # The hearts are 88 wide round x 188 and 255: the words keep clear of them.
+    # The hearts are 76 wide round x 188 and 255: the words keep clear of them.
     doc.text(today, (24, top - 22, 116, 44), 26, T.INK, lines=1, min_size=16)
     doc.text(next_in, (240, top - 22, 140, 44), 26, T.INK, lines=1, min_size=16)
     # The word follows the number at a steady gap, however long the word of each language is; the Japanese
     # number stands further right.
     after = 466 if doc.lang == "ja" else 440
-    doc.text(levels, (after, top - 22, 546 - after, 44), 26, T.INK, lines=1, min_size=16, anchor="start")
+    doc.text(levels, (after, top - 22, doc.width - 20 - after, 44), 26, T.INK, lines=1, min_size=16, anchor="start")
     doc.text(gain, (24, low - 22, 180, 44), 26, T.INK_SOFT, lines=1, min_size=16)
     return doc
 

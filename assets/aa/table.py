@@ -92,16 +92,17 @@ ASSETS += [
     image("All/MusicClose.png", kit.round_button, (86, 86), icon=0xF001, color="#B8B0A8"),
     image("All/SoundOpen.png", kit.round_button, (86, 86), icon=Icon.SOUND_ON, color=T.BALLS[1]),
     image("All/SoundClose.png", kit.round_button, (86, 86), icon=Icon.SOUND_OFF, color="#B8B0A8"),
-    image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0]),
+    # The count of hearts stands on the heart, like a badge.
+    image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0], glyph=48),
     image("All/Help.png", kit.round_button, (86, 86), icon=Icon.QUESTION, color=T.BALLS[5]),
     # Result dialogs
-    image("Alive/SuccDecs.png", S.reward_card, (560, 180), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
+    image("Alive/SuccDecs.png", S.reward_card, (600, 196), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
           levels=Words("aa.reward.levels"), gain=Words("aa.reward.gain")),
     image("Alive/aliveDecs.png", S.words_card, (560, 120), words=Words("aa.tip")),
     image("Alive/AliveBtn.png", kit.pill_button, (360, 110), words=Words("aa.revive"), icon=Icon.HEART,
           accent=T.BALLS[3], fill=T.SUN),
     # The white cross and number of the reward card sit on the heart, like a badge, with room for two digits.
-    image("Alive/Xin.png", S.heart, (88, 80)),
+    image("Alive/Xin.png", S.heart, (76, 68)),
     image("Alive/WhiteCha.png", S.cross, (18, 18), color=T.WHITE),
     image("Alive/RedCha.png", S.cross, (22, 22), color=T.CORAL_DEEP),
     image("Alive/DaoJuGuanBi.png", S.close_target, (88, 88), disc=60),
