@@ -37,8 +37,6 @@ public:
 
     /// The number of the ball in flight, 0 when none.
     int CalcBallNumber() const;
-    engine::AtlasLabel* getAtlasLevel() const { return m_levelLabel; }
-    void setAtlasLevel(engine::AtlasLabel* label) { m_levelLabel = label; }
     engine::ui::Layout* getLayoutBg() const { return m_layoutBg; }
     void setLayoutBg(engine::ui::Layout* layout) { m_layoutBg = layout; }
 
