@@ -127,11 +127,12 @@ def headline_plain(doc, words):
     """A headline for a card: ink words between two little bursts of ball colours."""
     w, h = doc.width, doc.height
     for side in (-1, 1):
-        cx = w / 2 + side * (w / 2 - 36)
+        cx = w / 2 + side * (w / 2 - 32)
         for i, colour in enumerate(T.BALLS[:5]):
             a = math.radians(-90 + 72 * i)
             doc.add(circle(cx + math.cos(a) * 20, h / 2 + math.sin(a) * 20, 7, fill=colour))
-    doc.text(words, (76, 0, w - 152, h), h * 0.38, T.readable(T.AIR_INK, T.CARD), lines=2)
+    # Japanese has no spaces to break at, and a break inside its headline reads badly: one line, smaller.
+    doc.text(words, (66, 0, w - 132, h), h * 0.38, T.readable(T.AIR_INK, T.CARD), lines=1 if doc.lang == "ja" else 2)
     return doc
 
 
