@@ -179,6 +179,14 @@ void CAALayer::TouchEventPauseBtn() {
     if (getParent()) getParent()->addChild(CPauseAA::create(getLocalZOrder() + 10), getLocalZOrder() + 10);
 }
 
+void CAALayer::SetArrBallNullByIndex(int index) {
+    if (!m_round) return;
+    m_round->SetArrBallNullByIndex(index);
+    for (CBallWithNumber* ball : m_queue) ball->removeFromParent();
+    m_queue.clear();
+    ArrangeIncompleteBall();
+}
+
 void CAALayer::MergeAction() {
     for (size_t i = 0; i < m_needles.size(); ++i) {
         m_needles[i]->setLocalZOrder(1);

@@ -44,6 +44,8 @@ public:
     /// the app goes to the background.
     void CreatePauseBtn();
     void TouchEventPauseBtn();
+    /// Empties a slot of the queue: the ball numbered `index` + 1 leaves it, and the rest close up.
+    void SetArrBallNullByIndex(int index);
     /// Brings every needle in front and turns it a quarter turn past its angle, in half a second.
     void MergeAction();
 

@@ -105,6 +105,10 @@ AARound::Event AARound::step(float dt) {
     return event;
 }
 
+void AARound::SetArrBallNullByIndex(int index) {
+    std::erase_if(queue_, [index](const AABall& ball) { return ball.number == index + 1; });
+}
+
 void AARound::revive() {
     if (!failed_) return;
     needles_ = saved_;

@@ -67,6 +67,8 @@ public:
     /// After a failure: the disc as it was before the failing shot, the failed ball back in the queue. The rotation
     /// program and its step clock go on where they were.
     void revive();
+    /// Takes the ball numbered `index` + 1 out of the queue, when it is there.
+    void SetArrBallNullByIndex(int index);
     /// The balls a revive queues again: after a failure, the failed ball's number; else the balls in the queue.
     int queueSize() const { return failed_ ? queueSize_ : static_cast<int>(queue_.size()); }
 

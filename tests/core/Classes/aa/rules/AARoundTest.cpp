@@ -125,6 +125,15 @@ TEST(AARound, RotationStepsTurnByTheirShareEachFrameAndTheStepClockCarriesOver) 
     EXPECT_NEAR(late.needles()[0].rotation, 360 - 0.25f, 1e-3);  // the second step, counter-clockwise
 }
 
+TEST(AARound, AnEmptiedSlotLeavesTheOtherBallsInTheirOrder) {
+    AARound round(level(3), 0);
+    round.SetArrBallNullByIndex(1);
+    round.SetArrBallNullByIndex(7);  // no such ball
+    ASSERT_EQ(round.queue().size(), 2u);
+    EXPECT_EQ(round.queue()[0].number, 1);
+    EXPECT_EQ(round.queue()[1].number, 3);
+}
+
 TEST(AARound, LevelsOutOfRangeAreMissing) {
     HurdleInfo record{1, 0, 3, 100, "0;90", "1,2,90;", "", 0};
     EXPECT_TRUE(MakeAALevel(record));
