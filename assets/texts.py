@@ -220,6 +220,7 @@ TEXTS.update({
 TEXTS.update({
     "aa.levels": {"en": "Levels", "zh": "选关", "ja": "ステージ"},
     "aa.music": {"en": "Music", "zh": "音乐", "ja": "音楽"},
+    "aa.paused": {"en": "Paused", "zh": "暂停", "ja": "一時停止"},
     "aa.wonderful": {"en": "Every level cleared!", "zh": "全部通关啦！", "ja": "全ステージクリア！"},
     "aa.replay": {"en": "Play again", "zh": "再玩一次", "ja": "もう一度"},
     "aa.scan": {"en": "Scan to get the app", "zh": "扫码下载", "ja": "スキャンしてダウンロード"},

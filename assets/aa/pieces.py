@@ -64,10 +64,37 @@ def variant(doc, words, colour, pins, rings=1):
     return doc
 
 
-def close(doc):
+def close(doc, disc=None):
+    """A dark round close button; `disc` draws it smaller than its picture, which is its touch box."""
     w = doc.width
-    doc.add(circle(w / 2, w / 2, w / 2 - 3, fill=T.AIR_INK))
-    doc.icon(0xF00D, w / 2, w / 2, w * 0.5, T.WHITE)
+    r = disc / 2 if disc else w / 2 - 3
+    doc.add(circle(w / 2, w / 2, r, fill=T.AIR_INK))
+    doc.icon(0xF00D, w / 2, w / 2, r, T.WHITE)
+    return doc
+
+
+def pause_card(doc, words, grid):
+    """The pause menu's card: a white panel with its title at the top; the code lays the 3 by 2 grid of cells over
+    the box `grid` (x, y, w, h)."""
+    w, h = doc.width, doc.height
+    kit.panel(doc, fill=T.CARD, edge="#DDE3EA")
+    gx, gy, gw, gh = grid
+    doc.text(words, (gx, 16, gw, gy - 24), 46, T.readable(T.AIR_INK, T.CARD), lines=1)
+    return doc
+
+
+def pause_tiles(doc, cell, gutter, radius):
+    """Laid over the pause menu's square cells: white gutters between them and rounded corners, so that each cell
+    reads as a tile on the card. Clear inside the tiles."""
+    w, h = doc.width, doc.height
+    d = [f"M0,0 H{w} V{h} H0 Z"]
+    for y in range(0, int(h), cell):
+        for x in range(0, int(w), cell):
+            x0, y0, x1, y1 = x + gutter, y + gutter, x + cell - gutter, y + cell - gutter
+            r = radius
+            d.append(f"M{x0 + r},{y0} H{x1 - r} A{r},{r} 0 0 1 {x1},{y0 + r} V{y1 - r} A{r},{r} 0 0 1 {x1 - r},{y1} "
+                     f"H{x0 + r} A{r},{r} 0 0 1 {x0},{y1 - r} V{y0 + r} A{r},{r} 0 0 1 {x0 + r},{y0} Z")
+    doc.add(path(" ".join(d), fill=T.CARD, fill_rule="evenodd"))
     return doc
 
 
@@ -93,6 +120,48 @@ def off_mark(doc):
                  stroke_linecap="round"))
     doc.add(path(f"M{w * 0.2},{w * 0.2} L{w * 0.8},{w * 0.8}", stroke=T.WHITE, stroke_width=w * 0.07,
                  stroke_linecap="round"))
+    return doc
+
+
+def headline_plain(doc, words):
+    """A headline for a card: ink words between two little bursts of ball colours."""
+    w, h = doc.width, doc.height
+    for side in (-1, 1):
+        cx = w / 2 + side * (w / 2 - 32)
+        for i, colour in enumerate(T.BALLS[:5]):
+            a = math.radians(-90 + 72 * i)
+            doc.add(circle(cx + math.cos(a) * 20, h / 2 + math.sin(a) * 20, 7, fill=colour))
+    # Japanese has no spaces to break at, and a break inside its headline reads badly: one line, smaller.
+    doc.text(words, (66, 0, w - 132, h), h * 0.38, T.readable(T.AIR_INK, T.CARD), lines=1 if doc.lang == "ja" else 2)
+    return doc
+
+
+def cleared_card(doc):
+    """The all-cleared card: white, with a finished disc in the band between the headline the code lays over its
+    upper part and the buttons at its foot. Every pin of the disc holds a ball, and a tick stands at its centre."""
+    w, h = doc.width, doc.height
+    kit.panel(doc, fill=T.CARD)
+    cx, cy, r = w / 2, h * 0.56, 52
+    pins = 12
+    for i in range(pins):
+        a = math.radians(360 / pins * i - 90)
+        x1, y1 = cx + math.cos(a) * (r + 42), cy + math.sin(a) * (r + 42)
+        colour = T.BALLS[i % 6]
+        doc.add(path(f"M{cx:.1f},{cy:.1f} L{x1:.1f},{y1:.1f}", stroke=colour, stroke_width=3))
+        doc.add(circle(x1, y1, 11, fill=colour))
+    doc.add(circle(cx, cy, r, fill=T.WHITE))
+    doc.add(circle(cx, cy, r - 6, fill=T.BALLS[3]))
+    doc.icon(0xF00C, cx, cy, r * 0.9, T.WHITE)
+    return doc
+
+
+def footed_card(doc, foot):
+    """A white card whose foot, `foot` high, holds a row of three hollow hearts."""
+    w, h = doc.width, doc.height
+    kit.panel(doc, fill=T.CARD)
+    y = h - kit.M - foot / 2 - 4
+    for i in (-1, 0, 1):
+        doc.icon(0xF08A, w / 2 + i * 48, y, 30, T.CORAL_SOFT)
     return doc
 
 

@@ -14,7 +14,8 @@ def ball(doc, colour):
     r = w / 2 - 1
     doc.add(circle(w / 2, w / 2, r, fill=colour))
     doc.add(circle(w / 2, w / 2, r - 1.5, fill="none", stroke=kit._darken(colour, 0.18), stroke_width=2))
-    doc.add(circle(w * 0.36, w * 0.34, r * 0.28, fill=T.WHITE, fill_opacity=0.45))
+    # Small and near the rim, clear of the number a ball may carry.
+    doc.add(circle(w * 0.3, w * 0.28, r * 0.16, fill=T.WHITE, fill_opacity=0.45))
     return doc
 
 
@@ -32,14 +33,18 @@ def card(doc, fill=T.CARD, band=None):
     return kit.panel(doc, fill=fill, band=band)
 
 
-def words_card(doc, words, color=T.INK, fill=T.CARD, size=None):
+def words_card(doc, words, color=T.INK, fill=T.CARD, size=None, pad=(30, 10)):
+    """Words on a card, kept `pad` (across, down) inside its edges."""
     kit.panel(doc, fill=fill)
-    doc.text(words, (30, 10, doc.width - 60, doc.height - 20), size or T.TYPE["label"], color, lines=3)
+    px, py = pad
+    doc.text(words, (px, py, doc.width - 2 * px, doc.height - 2 * py), size or T.TYPE["label"], color, lines=3)
     return doc
 
 
-def level_word(doc, words):
-    doc.text(words, (0, 0, doc.width, doc.height), doc.height * 0.8, T.INK_SOFT, lines=1)
+def level_word(doc, words, anchor="middle"):
+    """A word before a number. The level number starts a fixed step past its word's middle, so that word stands at
+    its picture's right edge (`anchor` "end"), a space before the number."""
+    doc.text(words, (0, 0, doc.width, doc.height), doc.height * 0.8, T.INK_SOFT, anchor=anchor, lines=1)
     return doc
 
 
@@ -61,6 +66,15 @@ def heart(doc, color=T.CORAL):
     return doc
 
 
+def close_target(doc, disc, color=T.CORAL, fill=T.CARD):
+    """A close button whose picture, and so its touch box, is larger than the disc drawn in its middle."""
+    w, h = doc.width, doc.height
+    doc.add(group([circle(w / 2, h / 2, disc / 2, fill=fill)], filter=kit._shadow(doc)))
+    doc.add(circle(w / 2, h / 2, disc / 2 - 3, fill="none", stroke=color, stroke_width=2, stroke_opacity=0.35))
+    doc.icon(kit.Icon.CLOSE, w / 2, h / 2, disc * 0.45, color)
+    return doc
+
+
 def cross(doc, color):
     doc.icon(kit.Icon.CLOSE, doc.width / 2, doc.height / 2, doc.width * 0.8, color)
     return doc
@@ -74,7 +88,8 @@ def level_box(doc, state):
     doc.add(group([rrect(6, 6, w - 12, h - 14, 24, fill=fill)], filter=kit._shadow(doc)))
     doc.add(rrect(8, 8, w - 16, h - 18, 22, fill="none", stroke=edge, stroke_width=4))
     if state == "closed":
-        doc.icon(kit.Icon.LOCK, w - 26, 28, 18, T.INK_SOFT)
+        # Above the number, clear of three digits.
+        doc.icon(kit.Icon.LOCK, w / 2, 23, 16, T.INK_SOFT)
     return doc
 
 
@@ -104,13 +119,14 @@ def reward_card(doc, today, next_in, levels, gain):
     from x 170 and the levels still needed at x 386; on the lower row the next gain from x 235."""
     kit.panel(doc, fill=T.CARD)
     top, low = 40, 130
-    doc.text(today, (24, top - 22, 136, 44), 26, T.INK, lines=1, min_size=16)
-    doc.text(next_in, (236, top - 22, 144, 44), 26, T.INK, lines=1, min_size=16)
+    # The hearts are 76 wide round x 188 and 255: the words keep clear of them.
+    doc.text(today, (24, top - 22, 116, 44), 26, T.INK, lines=1, min_size=16)
+    doc.text(next_in, (240, top - 22, 140, 44), 26, T.INK, lines=1, min_size=16)
     # The word follows the number at a steady gap, however long the word of each language is; the Japanese
     # number stands further right.
     after = 466 if doc.lang == "ja" else 440
-    doc.text(levels, (after, top - 22, 546 - after, 44), 26, T.INK, lines=1, min_size=16, anchor="start")
-    doc.text(gain, (24, low - 22, 200, 44), 26, T.INK_SOFT, lines=1, min_size=16)
+    doc.text(levels, (after, top - 22, doc.width - 20 - after, 44), 26, T.INK, lines=1, min_size=16, anchor="start")
+    doc.text(gain, (24, low - 22, 180, 44), 26, T.INK_SOFT, lines=1, min_size=16)
     return doc
 
 

@@ -22,7 +22,7 @@ VARIANTS = (("Classic_N", "aa.classic", 0, 8, 1), ("A2_N", "aa.foursides", 2, 4,
             ("bb", "aa.rings", 6, 10, 3))
 ASSETS += [
     image("StartScene/MsgFrame.png", P.frame, (600, 1000)),
-    image("StartScene/SelectMsgClose.png", P.close, (72, 72)),
+    image("StartScene/SelectMsgClose.png", P.close, (88, 88), disc=64),
 ]
 for name, words, colour, pins, rings in VARIANTS:
     ASSETS.append(image(f"StartScene/{name}.png", P.variant, (460, 112), words=Words(words), colour=T.BALLS[colour],
@@ -37,12 +37,17 @@ for name, words, icon in PAUSE:
     ASSETS.append(image(f"PauseLayer/{name}.png", P.cell_icon, (160, 160), words=Words(words), icon=icon))
 ASSETS += [
     image("PauseLayer/Close.png", P.off_mark, (90, 90)),
-    # The dialog has no shade, so its headline brings its own card to stand clear of the spinning disc.
-    image("CleanAllLayer/Wonderful.png", S.words_card, (620, 200), words=Words("aa.wonderful"), size=56),
+    # The card lies under the cells (600 by 400 from 40, 100 of the card) and the tiles over them.
+    image("PauseLayer/Frame.png", P.pause_card, (680, 540), words=Words("aa.paused"), grid=(40, 100, 600, 400)),
+    image("PauseLayer/Tiles.png", P.pause_tiles, (600, 400), cell=200, gutter=5, radius=26),
+    # The dialog's shade is clear, so its card stands on the game: the headline in its upper part, the buttons at
+    # its foot (a third of the screen up).
+    image("CleanAllLayer/Frame.png", P.cleared_card, (640, 620)),
+    image("CleanAllLayer/Wonderful.png", P.headline_plain, (600, 160), words=Words("aa.wonderful")),
     image("CleanAllLayer/Replay.png", P.flat_button, (240, 96), words=Words("aa.replay"), colour=T.BALLS[3]),
     image("CleanAllLayer/Cancel.png", P.flat_button, (240, 96), words=Words("cancel"), colour=T.BALLS[6]),
     image("StartScene/ScanQRCodeBg.png", P.scan_card, (440, 520), words=Words("aa.scan")),
-    image("StartScene/ScanQRCodeClose.png", P.close, (72, 72)),
+    image("StartScene/ScanQRCodeClose.png", P.close, (88, 88), disc=64),
     image("ErWeiMa.png", kit.qr_code, (340, 340), text="https://example.org/hollow-pike"),
 ]
 
@@ -65,41 +70,49 @@ for k, colour in enumerate(BALL_COLOURS, start=1):
 ASSETS += [
     image("SmallCircle_Gray.png", S.disc_centre, (190, 190), colour="#B8B8B8"),
     # Digits on balls: white with a dark outline.
-    image("BallNumber.png", kit.digit_strip, (150, 20), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
-    image("CircleNumber.png", kit.digit_strip, (450, 60), chars="0123456789", color=T.WHITE, outline=(T.INK, 5)),
-    image("All/Level.png", S.level_word, (160, 46), words=Words("aa.level")),
-    image("All/LevelNumbers.png", S.wide_digits, (350, 46), chars="0123456789", color=T.INK_SOFT),
+    image("BallNumber.png", S.wide_digits, (150, 20), chars="0123456789", color=T.WHITE, outline=(T.INK, 3),
+          stretch=1.1, height=1.0),
+    image("CircleNumber.png", S.wide_digits, (450, 60), chars="0123456789", color=T.WHITE, outline=(T.INK, 5),
+          stretch=1.15, height=0.98),
+    image("All/Level.png", S.level_word, (120, 46), words=Words("aa.level"), anchor="end"),
+    image("All/LevelNumbers.png", S.wide_digits, (350, 46), chars="0123456789", color=T.INK_SOFT, stretch=1.2,
+          height=0.96),
     # The level buttons' numbers, as large as their cells allow.
     image("All/PassedNumbers.png", S.wide_digits, (260, 35), chars="0123456789", color=T.INK, stretch=1.15,
           height=0.96),
     image("All/UnPassedNumbers.png", S.wide_digits, (240, 32), chars="0123456789", color=T.INK_SOFT,
           stretch=1.15, height=0.96),
-    image("Alive/WhiteNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.WHITE, outline=(T.INK, 3)),
-    image("Alive/RedNumber.png", kit.digit_strip, (200, 30), chars="0123456789", color=T.CORAL_DEEP),
+    image("Alive/WhiteNumber.png", S.wide_digits, (200, 30), chars="0123456789", color=T.WHITE, outline=(T.INK, 3),
+          stretch=1.15, height=0.98),
+    image("Alive/RedNumber.png", S.wide_digits, (200, 30), chars="0123456789", color=T.CORAL_DEEP, stretch=1.15,
+          height=0.98),
     image("All/Home.png", kit.round_button, (86, 86), icon=Icon.HOME, color=T.BALLS[2]),
     image("All/SelectHurdle.png", kit.round_button, (86, 86), icon=Icon.TH_LARGE, color=T.BALLS[4]),
     image("All/MusicOpen.png", kit.round_button, (86, 86), icon=0xF001, color=T.BALLS[3]),
     image("All/MusicClose.png", kit.round_button, (86, 86), icon=0xF001, color="#B8B0A8"),
     image("All/SoundOpen.png", kit.round_button, (86, 86), icon=Icon.SOUND_ON, color=T.BALLS[1]),
     image("All/SoundClose.png", kit.round_button, (86, 86), icon=Icon.SOUND_OFF, color="#B8B0A8"),
-    image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0]),
+    # The count of hearts stands on the heart, like a badge.
+    image("All/AliveIcon.png", kit.round_button, (86, 86), icon=Icon.HEART, color=T.BALLS[0], glyph=48),
     image("All/Help.png", kit.round_button, (86, 86), icon=Icon.QUESTION, color=T.BALLS[5]),
     # Result dialogs
-    image("Alive/SuccDecs.png", S.reward_card, (560, 180), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
+    image("Alive/SuccDecs.png", S.reward_card, (600, 196), today=Words("aa.reward.today"), next_in=Words("aa.reward.in"),
           levels=Words("aa.reward.levels"), gain=Words("aa.reward.gain")),
     image("Alive/aliveDecs.png", S.words_card, (560, 120), words=Words("aa.tip")),
     image("Alive/AliveBtn.png", kit.pill_button, (360, 110), words=Words("aa.revive"), icon=Icon.HEART,
           accent=T.BALLS[3], fill=T.SUN),
-    # The white cross and number of the reward card sit on the heart, like a badge.
-    image("Alive/Xin.png", S.heart, (64, 58)),
+    # The white cross and number of the reward card sit on the heart, like a badge, with room for two digits.
+    image("Alive/Xin.png", S.heart, (76, 68)),
     image("Alive/WhiteCha.png", S.cross, (18, 18), color=T.WHITE),
     image("Alive/RedCha.png", S.cross, (22, 22), color=T.CORAL_DEEP),
-    image("Alive/DaoJuGuanBi.png", kit.round_button, (60, 60), icon=Icon.CLOSE, color=T.CORAL),
-    image("Alive/PropBox/DaoJuDiKuang.png", S.card, (520, 240)),
-    image("Alive/PropBox/DaoJuBuGou.png", S.words_card, (440, 140), words=Words("aa.noprops"), fill=T.PAPER,
-          size=T.TYPE["small"] + 4),
+    image("Alive/DaoJuGuanBi.png", S.close_target, (88, 88), disc=60),
+    # The message stands above the middle of its frame; hollow hearts fill the frame's foot below it.
+    image("Alive/PropBox/DaoJuDiKuang.png", P.footed_card, (520, 240), foot=56),
+    image("Alive/PropBox/DaoJuBuGou.png", S.words_card, (440, 130), words=Words("aa.noprops"), fill=T.PAPER,
+          size=T.TYPE["small"] + 4, pad=(36, 14)),
     image("Alive/PropTip/Frame.png", S.card, (540, 340)),
-    image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=30),
+    image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=28,
+          pad=(48, 20)),
     image("Alive/PropTip/WoDe.png", S.level_word, (110, 40), words=Words("aa.mine")),
     # The OK button stands over the card's foot, at 82 from its bottom.
     image("Alive/RewardRead.png", fill.tip_card, (520, 320), words=Words("aa.tip"), button_height=124),

@@ -1,5 +1,6 @@
 #include "CAALayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "AudioHelpers.h"
@@ -17,6 +18,7 @@
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "shared/COverLayer2.h"
+#include "shared/CPauseAA.h"
 #include "shared/CUserDefaultCfg.h"
 #include "shared/LevelDatabase.h"
 #include "shared/ShooterKit.h"
@@ -83,7 +85,7 @@ void CAALayer::Play(int code) {
 
 void CAALayer::StartByHurdleNumber(int level) {
     m_level = level;
-    m_levelLabel->setString(std::to_string(level));
+    m_atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     m_bar.ShowProps();
 
@@ -102,7 +104,7 @@ void CAALayer::StartByHurdleNumber(int level) {
     // The share-to-pass check runs every frame, even with no level to play.
     scheduleUpdate();
     if (!made) {
-        ENGINE_WARN("AA level %d of set %d is missing", level, g_iPlayMode);
+        ENGINE_LOG("xxxxxxxxxxxxxxxxx");
         return;
     }
     m_round.emplace(*made, s_stepClock, [] { return static_cast<int>(PUB_GetRandWithRange(0, 6)); });
@@ -116,40 +118,43 @@ void CAALayer::BuildDisc(int number) {
     if (m_disc) m_disc->removeFromParent();
     m_disc = CAACircle::create(number, m_round->shadows());
     addChild(m_disc, 2);
-    m_shownNeedles = 0;
+    m_needles.clear();
     SyncNeedles();
 }
 
 void CAALayer::SyncNeedles() {
-    const std::vector<AANeedle>& needles = m_round->needles();
-    if (needles.size() < m_shownNeedles) {
+    const std::vector<AACircleInfo>& needles = m_round->needles();
+    if (needles.size() < m_needles.size()) {
         BuildDisc(m_round->discNumber());
         return;
     }
-    for (; m_shownNeedles < needles.size(); ++m_shownNeedles) {
-        const AANeedle& needle = needles[m_shownNeedles];
-        // Behind the disc's drawing, so that its shadows hide the needles.
-        m_disc->addChild(CBallNeedle::create(20, 280, needle.angle, needle.number, needle.colour), -1);
+    while (m_needles.size() < needles.size()) {
+        const AACircleInfo& needle = needles[m_needles.size()];
+        // Over the disc's drawing, so that the needles stand on its shadows.
+        auto* node = CBallNeedle::create(20, 280, needle.angle, needle.number, needle.colour);
+        m_disc->addChild(node, 0);
+        m_needles.push_back(node);
     }
-    size_t i = 0;
-    for (engine::Node* child : m_disc->getChildren()) {
-        if (child->getName() != "BallNeedle") continue;
-        if (i < needles.size()) child->setRotation(needles[i].rotation);
-        ++i;
+    for (size_t i = 0; i < needles.size(); ++i) m_needles[i]->setRotation(needles[i].rotation);
+}
+
+void CAALayer::InitIncompleteBall(int count) {
+    const std::vector<AABall>& queue = m_round->queue();
+    const size_t wanted = std::min(static_cast<size_t>(std::max(count, 0)), queue.size());
+    while (m_queue.size() > wanted) {
+        m_queue.back()->removeFromParent();
+        m_queue.pop_back();
+    }
+    for (size_t i = m_queue.size(); i < wanted; ++i) {
+        auto* ball = CBallWithNumber::create(queue[i].number, true, queue[i].colour);
+        ball->setTag(queue[i].number);
+        addChild(ball, 2);
+        m_queue.push_back(ball);
     }
 }
 
 void CAALayer::ArrangeIncompleteBall() {
-    const std::vector<AABall>& queue = m_round->queue();
-    while (m_queue.size() > queue.size()) {
-        m_queue.back()->removeFromParent();
-        m_queue.pop_back();
-    }
-    for (size_t i = m_queue.size(); i < queue.size(); ++i) {
-        auto* ball = CBallWithNumber::create(queue[i].number, true, queue[i].colour);
-        addChild(ball, 2);
-        m_queue.push_back(ball);
-    }
+    InitIncompleteBall(static_cast<int>(m_round->queue().size()));
     const float x = ShooterVisibleSize().width / 2;
     float y = kDiscY + m_round->queueTop();
     // The next ball to shoot is the last of the queue.
@@ -157,6 +162,35 @@ void CAALayer::ArrangeIncompleteBall() {
         m_queue[k]->setPosition(x, y);
         y -= kBallSpacing;
         m_queue[k]->setVisible(y >= kLowestShownBall);
+    }
+}
+
+int CAALayer::CalcBallNumber() const {
+    return m_round && m_round->flying() ? m_round->flying()->number : 0;
+}
+
+void CAALayer::CreatePauseBtn() {
+    AddShooterButton(this, "PauseLayer/Pause.png", "", {95, ShooterVisibleSize().height - 95}, 0, 1,
+                     [this](int) { TouchEventPauseBtn(); });
+}
+
+void CAALayer::TouchEventPauseBtn() {
+    m_paused = true;
+    if (getParent()) getParent()->addChild(CPauseAA::create(getLocalZOrder() + 10), getLocalZOrder() + 10);
+}
+
+void CAALayer::SetArrBallNullByIndex(int index) {
+    if (!m_round) return;
+    m_round->SetArrBallNullByIndex(index);
+    for (CBallWithNumber* ball : m_queue) ball->removeFromParent();
+    m_queue.clear();
+    ArrangeIncompleteBall();
+}
+
+void CAALayer::MergeAction() {
+    for (size_t i = 0; i < m_needles.size(); ++i) {
+        m_needles[i]->setLocalZOrder(1);
+        m_needles[i]->runAction(engine::RotateTo::create(0.5f, m_needles[i]->GetAngle() + 90));
     }
 }
 
@@ -175,7 +209,11 @@ void CAALayer::update(float dt) {
         SharePass();
         return;
     }
-    if (!m_round || m_paused || m_round->failed() || m_round->won()) return;
+    if (!m_round) return;
+    if (m_paused || m_round->failed() || m_round->won()) {
+        ENGINE_LOG("pause");
+        return;
+    }
     const AARound::Event event = m_round->step(dt);
     ++m_steps;
     s_stepClock = m_round->stepClock();
@@ -207,9 +245,10 @@ void CAALayer::update(float dt) {
 
 void CAALayer::OnFailed() {
     ENGINE_LOG("game fail");
-    SyncNeedles();
     m_disc->ChangeAALocalZOrder();
+    ArrangeIncompleteBall();
     PlayShooterSound("Audio/fail.wav");
+    SyncNeedles();
     m_disc->runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::ScaleTo::create(0.3f, 2.0f),
                                                engine::ScaleTo::create(0.3f, 1.0f),
                                                engine::CallFunc::create([this] { gameover(); })));
@@ -247,5 +286,6 @@ void CAALayer::Alive(int) {
     BuildDisc(m_round->discNumber());
     m_disc->setPosition(ShooterVisibleSize().width / 2, -280);
     m_disc->runAction(engine::MoveTo::create(AARound::kSlideSeconds, {ShooterVisibleSize().width / 2, kDiscY}));
+    InitIncompleteBall(m_round->queueSize());
     ArrangeIncompleteBall();
 }

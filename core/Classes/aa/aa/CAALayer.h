@@ -9,8 +9,12 @@
 namespace engine {
 class AtlasLabel;
 class Touch;
+namespace ui {
+class Layout;
+}
 }  // namespace engine
 class CAACircle;
+class CBallNeedle;
 class CBallWithNumber;
 class CGuideUI;
 struct HurdleInfo;
@@ -31,6 +35,20 @@ public:
     const HurdleInfo* GetHurdelInfoBy(int level) const;
     int LevelCount() const;
 
+    /// The number of the ball in flight, 0 when none.
+    int CalcBallNumber() const;
+    engine::ui::Layout* getLayoutBg() const { return m_layoutBg; }
+    void setLayoutBg(engine::ui::Layout* layout) { m_layoutBg = layout; }
+
+    /// A pause button at the top left that opens the pause dialog. The screen shows none: the game pauses only when
+    /// the app goes to the background.
+    void CreatePauseBtn();
+    void TouchEventPauseBtn();
+    /// Empties a slot of the queue: the ball numbered `index` + 1 leaves it, and the rest close up.
+    void SetArrBallNullByIndex(int index);
+    /// Brings every needle in front and turns it a quarter turn past its angle, in half a second.
+    void MergeAction();
+
     const AARound* round() const { return m_round ? &*m_round : nullptr; }
     int level() const { return m_level; }
     /// Frames the level has been played since it started.
@@ -41,6 +59,8 @@ private:
     void StartByHurdleNumber(int level);
     void BuildDisc(int number);
     void SyncNeedles();
+    /// Makes the queue's ball nodes match the rules' queue, `count` of them at most.
+    void InitIncompleteBall(int count);
     void ArrangeIncompleteBall();
     void OnFailed();
     void OnWon();
@@ -56,9 +76,10 @@ private:
 
     CAACircle* m_disc = nullptr;
     std::vector<CBallWithNumber*> m_queue;
+    std::vector<CBallNeedle*> m_needles;
     CBallWithNumber* m_flying = nullptr;
+    engine::ui::Layout* m_layoutBg = nullptr;
     std::optional<AARound> m_round;
-    size_t m_shownNeedles = 0;
     int m_level = 0;
     int m_steps = 0;
 };

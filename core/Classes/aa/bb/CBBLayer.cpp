@@ -50,21 +50,8 @@ void CBBLayer::Play(int code) {
 
 void CBBLayer::StartByHurdleNumber(int level) {
     m_level = level;
-    m_levelLabel->setString(std::to_string(level));
-    m_bar.ShowSwitches();
-    m_bar.ShowProps();
-    // A loss still waiting for its dialog belongs to the level that ends here.
-    unschedule("lost");
-    if (m_circle) m_circle->removeFromParent();
-    if (m_circleCopy) m_circleCopy->removeFromParent();
-    m_circle = nullptr;
-    m_circleCopy = nullptr;
-    m_balls.clear();
-    m_shownRotation = {};
-    m_round.reset();
-    m_steps = 0;
-    m_ended = false;
-    m_paused = m_guide != nullptr;
+    ResetAll();
+    InitUi(level);
     scheduleUpdate();
 
     const BBHurdleInfo* record = CBBHurdle::GetInstance()->GetHurdleInfoById(level);
@@ -83,14 +70,38 @@ void CBBLayer::StartByHurdleNumber(int level) {
     m_circleCopy->setPosition(place);
     m_circleCopy->setVisible(false);
     addChild(m_circleCopy, 2);
-    const std::vector<int> column = m_round->column();
-    const int n = static_cast<int>(column.size());
+    CreateBallNode(m_round->column());
+}
+
+void CBBLayer::InitUi(int level) {
+    m_atlasLevel->setString(std::to_string(level));
+    m_bar.ShowSwitches();
+    m_bar.ShowProps();
+}
+
+void CBBLayer::CreateBallNode(const std::vector<int>& order) {
+    const int n = static_cast<int>(order.size());
     for (int i = 0; i < n; ++i) {
-        auto* ball = CBBBallWithNumber::create(n - i, true, column[static_cast<size_t>(i)]);
+        auto* ball = CBBBallWithNumber::create(n - i, true, order[static_cast<size_t>(i)]);
         m_circle->addChild(ball, 1);
         m_balls.push_back(ball);
     }
     ArrangBallNode();
+}
+
+void CBBLayer::ResetAll() {
+    // A loss still waiting for its dialog belongs to the level that ends here.
+    unschedule("lost");
+    if (m_circle) m_circle->removeFromParent();
+    if (m_circleCopy) m_circleCopy->removeFromParent();
+    m_circle = nullptr;
+    m_circleCopy = nullptr;
+    m_balls.clear();
+    m_shownRotation = {};
+    m_round.reset();
+    m_steps = 0;
+    m_ended = false;
+    m_paused = m_guide != nullptr;
 }
 
 void CBBLayer::TurnRings() {
@@ -147,7 +158,7 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Hit: {
             ENGINE_LOG("right");
             PlayShooterSound("Audio/shoot1.wav");
-            if (engine::Animation* hit = engine::AnimationCache::instance().get("HitAnimationName")) {
+            if (engine::Animation* hit = engine::AnimationCache::instance().get(g_pHitAnimationName)) {
                 auto* flash = engine::Sprite::create();
                 flash->setPosition(ShooterVisibleSize().width / 2, kCircleY + ballY);
                 addChild(flash, 3);
@@ -161,11 +172,7 @@ void CBBLayer::update(float dt) {
         case BBRound::Event::Crossed:
             m_ended = true;
             PlayShooterSound("Audio/fail.wav");
-            scheduleOnce(
-                [this](float) {
-                    if (getParent()) getParent()->addChild(CBBOverLayer::create(0), 1);
-                },
-                1.0f, "lost");
+            scheduleOnce([this](float) { GameOver(); }, 1.0f, "lost");
             break;
         case BBRound::Event::Won:
             m_ended = true;
@@ -177,9 +184,17 @@ void CBBLayer::update(float dt) {
                                                                  engine::RotateBy::create(0.6f, 270),
                                                                  engine::Show::create(false)));
             }
-            RunSuccessAnimation([this] { RecordWonLevel(); });
+            RunSuccessAnimation([this] { GameSuccess(); });
             break;
         default:
             break;
     }
+}
+
+void CBBLayer::GameSuccess() {
+    RecordWonLevel();
+}
+
+void CBBLayer::GameOver() {
+    if (getParent()) getParent()->addChild(CBBOverLayer::create(0), 1);
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class AtlasLabel;
+class Sprite;
 }  // namespace engine
 class CBBBallWithNumber;
 class CBBCircle;
@@ -32,8 +33,21 @@ public:
     CBBCircle* circle() const { return m_circle; }
     CBBCircle* circleCopy() const { return m_circleCopy; }
 
+    /// A sprite slot that nothing fills.
+    engine::Sprite* getSpriteEmpty() const { return m_spriteEmpty; }
+    void setSpriteEmpty(engine::Sprite* sprite) { m_spriteEmpty = sprite; }
+
 private:
     void StartByHurdleNumber(int level);
+    /// Takes the last level off the screen and clears what it left.
+    void ResetAll();
+    /// The level number and the switches as stored.
+    void InitUi(int level);
+    /// The ball column, top ball (numbered highest) first.
+    void CreateBallNode(const std::vector<int>& order);
+    /// The end of the success animation, and a second after a loss.
+    void GameSuccess();
+    void GameOver();
     void TurnRings();
     void ArrangBallNode();
     const char* GuideFolder() const override { return "GuideBB"; }
@@ -47,6 +61,7 @@ private:
 
     CBBCircle* m_circle = nullptr;
     CBBCircle* m_circleCopy = nullptr;
+    engine::Sprite* m_spriteEmpty = nullptr;
     std::array<float, 3> m_shownRotation{};
     std::vector<CBBBallWithNumber*> m_balls;
     std::optional<BBRound> m_round;

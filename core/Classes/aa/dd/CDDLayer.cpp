@@ -22,12 +22,6 @@ CDDHurdleBase& database(int set) {
     return *CDDHurdle::GetInstance();
 }
 
-engine::Vec2 circlePlace(int circles, int index) {
-    const float x = ShooterVisibleSize().width / 2;
-    if (circles == 1) return {x, 700};
-    return {x, 410 + 406 * static_cast<float>(index)};
-}
-
 // A queue shows its three front balls only.
 constexpr size_t kShownBalls = 3;
 
@@ -69,6 +63,27 @@ const DDHurdleInfo* CDDLayer::GetHurdleInfoBy(int set, int level) {
     return database(set).GetHurdleInfoById(level);
 }
 
+const std::vector<DDHurdleInfo>& CDDLayer::GetHurdleListBy(int set) {
+    return database(set).records();
+}
+
+engine::Vec2 CDDLayer::CalcCirclePosBy(int n, int index) {
+    const float x = ShooterVisibleSize().width / 2;
+    if (n == 1) return {x, 700};
+    return {x, 410 + 406 * static_cast<float>(index)};
+}
+
+void CDDLayer::AlivePropShow() {
+    m_bar.ShowProps();
+}
+
+CDDBallNeedle* CDDLayer::AddNeedleToCircle(CDDCircle* circle, int radius, int length, float angle, int number,
+                                           int colour, int directFrom) {
+    auto* node = CDDBallNeedle::create(radius, length, angle, number, colour, directFrom);
+    circle->addChild(node, -1);
+    return node;
+}
+
 int CDDLayer::LevelCountBy(int set) {
     return database(set).count();
 }
@@ -84,9 +99,9 @@ void CDDLayer::Play(int code) {
 
 void CDDLayer::StartByHurdleNumber(int level) {
     m_level = level;
-    m_levelLabel->setString(std::to_string(level));
+    m_atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
-    m_bar.ShowProps();
+    AlivePropShow();
     stopAllActions();
     unschedule("lost");
     m_round.reset();
@@ -118,7 +133,7 @@ void CDDLayer::BuildCircles() {
     const int n = m_round->circleCount();
     for (int c = 0; c < n; ++c) {
         auto* circle = CDDCircle::create(m_round->circleRadius(), n == 1 ? 150 : 100);
-        circle->setPosition(circlePlace(n, c));
+        circle->setPosition(CalcCirclePosBy(n, c));
         addChild(circle, 1);
         m_circles[static_cast<size_t>(c)] = circle;
     }
@@ -139,10 +154,8 @@ void CDDLayer::SyncNodes() {
         const int length = static_cast<int>(m_round->needleLength());
         for (size_t i = shown.size(); i < needles.size(); ++i) {
             const DDNeedle& needle = needles[i];
-            auto* node = CDDBallNeedle::create(static_cast<int>(needle.baseRadius), length, needle.angle, needle.number,
-                                               needle.colour, needle.directFrom);
-            circle->addChild(node, -1);
-            shown.push_back(node);
+            shown.push_back(AddNeedleToCircle(circle, static_cast<int>(needle.baseRadius), length, needle.angle,
+                                              needle.number, needle.colour, needle.directFrom));
         }
         for (size_t i = 0; i < needles.size(); ++i)
             shown[i]->Place(needles[i].angle, needles[i].length, needles[i].radius);
@@ -228,7 +241,7 @@ void CDDLayer::GameSuccess() {
 
 void CDDLayer::Alive(int) {
     if (!m_round || !m_round->failed()) return;
-    m_bar.ShowProps();
+    AlivePropShow();
     m_round->revive();
     m_ended = false;
     unschedule("lost");

@@ -30,6 +30,9 @@ public:
     static int GetHurdleIdBy(int set);
     static const DDHurdleInfo* GetHurdleInfoBy(int set, int level);
     static int LevelCountBy(int set);
+    static const std::vector<DDHurdleInfo>& GetHurdleListBy(int set);
+    /// Where circle `index` of a level of `n` circles stands on the layer.
+    static engine::Vec2 CalcCirclePosBy(int n, int index);
 
     const DDRound* round() const { return m_round ? &*m_round : nullptr; }
     int level() const { return m_level; }
@@ -39,6 +42,11 @@ public:
 
 private:
     void StartByHurdleNumber(int level);
+    /// Shows the revive props held on the item bar.
+    void AlivePropShow();
+    /// A needle node on a circle, behind the circle's picture.
+    CDDBallNeedle* AddNeedleToCircle(CDDCircle* circle, int radius, int length, float angle, int number, int colour,
+                                     int directFrom);
     void BuildCircles();
     void SyncNodes();
     void GameFail();

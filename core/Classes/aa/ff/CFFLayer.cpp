@@ -41,17 +41,29 @@ void CFFLayer::Play(int code) {
     SaveLastPlayTm();
 }
 
-void CFFLayer::StartByHurdleNumber(int level) {
-    m_level = level;
-    m_levelLabel->setString(std::to_string(level));
+void CFFLayer::ResetUi(int level) {
+    m_atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
+    AlivePropShow();
+}
+
+void CFFLayer::AlivePropShow() {
     m_bar.ShowProps();
+}
+
+void CFFLayer::ResetAll(int level) {
+    ResetUi(level);
     unschedule("lost");
     m_round.reset();
     m_steps = 0;
     m_ended = false;
     m_paused = m_guide != nullptr;
     CreateCircle();
+}
+
+void CFFLayer::StartByHurdleNumber(int level) {
+    m_level = level;
+    ResetAll(level);
     // The share-to-pass check runs every frame, even with no level to play.
     scheduleUpdate();
 
@@ -65,25 +77,64 @@ void CFFLayer::StartByHurdleNumber(int level) {
     CreateCircle();
 }
 
-void CFFLayer::CreateCircle() {
+void CFFLayer::DestroyCircle() {
     if (m_circle) m_circle->removeFromParent();
     m_circle = nullptr;
     m_needles.clear();
     m_balls.clear();
+}
+
+engine::Vec2 CFFLayer::CalcCirclePosBy() const {
+    return {ShooterVisibleSize().width / 2, kCircleY};
+}
+
+float CFFLayer::CalcCircleRadiusBy() const {
+    return 95;
+}
+
+CFFBallNeedle* CFFLayer::AddNeedleToCircle(CFFCircle* circle, float length, float angle, int colour) {
+    auto* node = CFFBallNeedle::create(length, angle, colour);
+    circle->addChild(node, 0);
+    return node;
+}
+
+void CFFLayer::CreateCircle() {
+    DestroyCircle();
     if (!m_round) return;
-    m_circle = CFFCircle::create(95, FFRound::kNeedleLength, 0);
-    m_circle->setPosition(ShooterVisibleSize().width / 2, kCircleY);
+    m_circle = CFFCircle::create(CalcCircleRadiusBy(), FFRound::kNeedleLength, 0);
+    m_circle->setPosition(CalcCirclePosBy());
     addChild(m_circle, 1);
-    for (const FFNeedle& needle : m_round->needles()) {
-        auto* node = CFFBallNeedle::create(FFRound::kNeedleLength, needle.angle, needle.colour);
-        m_circle->addChild(node, 0);
-        m_needles.push_back(node);
+    for (const FFCircleInfo& needle : m_round->needles()) {
+        m_needles.push_back(AddNeedleToCircle(m_circle, FFRound::kNeedleLength, needle.angle, needle.colour));
     }
     SyncNodes();
 }
 
+void CFFLayer::CreateBall(int n) {
+    for (int k = 0; k < n; ++k) {
+        auto* ball = CFFBallWithNumber::create({0, 0}, 26, k + 1, 0, -1);
+        ball->setPosition(CalcBallPosBy(n, k));
+        m_circle->addChild(ball, 1);
+        m_balls.push_back(ball);
+    }
+}
+
+void CFFLayer::DestroyBall() {
+    for (CFFBallWithNumber* ball : m_balls) ball->removeFromParent();
+    m_balls.clear();
+}
+
+engine::Vec2 CFFLayer::CalcBallPosBy(int n, int k) const {
+    return {0, FFRound::kFrontY - FFRound::kBallSpacing * static_cast<float>(n - 1 - k)};
+}
+
+void CFFLayer::SetBallVisible() {
+    const size_t waiting = m_balls.size();
+    for (size_t i = 0; i < waiting; ++i) m_balls[i]->setVisible(waiting <= 4 || waiting - 1 - i < 3);
+}
+
 void CFFLayer::SyncNodes() {
-    const std::vector<FFNeedle>& needles = m_round->needles();
+    const std::vector<FFCircleInfo>& needles = m_round->needles();
     for (size_t i = 0; i < needles.size() && i < m_needles.size(); ++i) {
         m_needles[i]->Place(needles[i].angle, needles[i].hasBall, needles[i].number);
     }
@@ -93,17 +144,17 @@ void CFFLayer::SyncNodes() {
         m_balls.back()->removeFromParent();
         m_balls.pop_back();
     }
-    while (m_balls.size() < waiting) {
-        auto* ball = CFFBallWithNumber::create({0, 0}, 26, static_cast<int>(waiting - m_balls.size()), 0, -1);
-        m_circle->addChild(ball, 1);
-        m_balls.insert(m_balls.begin(), ball);
+    if (m_balls.size() < waiting) {
+        DestroyBall();
+        CreateBall(static_cast<int>(waiting));
     }
     for (size_t i = 0; i < waiting; ++i) {
-        const size_t m = waiting - 1 - i;
-        const float y = m == 0 ? m_round->frontY() : FFRound::kFrontY - FFRound::kBallSpacing * static_cast<float>(m);
-        m_balls[i]->setPosition(0, y);
-        m_balls[i]->setVisible(waiting <= 4 || m < 3);
+        const auto k = static_cast<int>(i);
+        engine::Vec2 at = CalcBallPosBy(static_cast<int>(waiting), k);
+        if (i + 1 == waiting) at.y = m_round->frontY();
+        m_balls[i]->setPosition(at);
     }
+    SetBallVisible();
     m_circle->SetNumber(static_cast<int>(waiting));
 }
 
@@ -128,9 +179,7 @@ void CFFLayer::update(float dt) {
         case FFRound::Event::Failed:
             ENGINE_LOG("fail");
             m_ended = true;
-            m_circle->runAction(engine::Sequence::create(
-                engine::Delay::create(1.0f), engine::ScaleTo::create(0.3f, 2.0f), engine::ScaleTo::create(0.3f, 1.0f)));
-            scheduleOnce([this](float) { GameFail(); }, 1.6f, "lost");
+            GameFail2();
             break;
         case FFRound::Event::Won:
             ENGINE_LOG("success");
@@ -145,6 +194,12 @@ void CFFLayer::update(float dt) {
     }
 }
 
+void CFFLayer::GameFail2() {
+    m_circle->runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::ScaleTo::create(0.3f, 2.0f),
+                                                 engine::ScaleTo::create(0.3f, 1.0f)));
+    scheduleOnce([this](float) { GameFail(); }, 1.6f, "lost");
+}
+
 void CFFLayer::GameFail() {
     PlayShooterSound("Audio/fail.wav");
     if (getParent()) getParent()->addChild(CFailLayer::create(0), 1);
@@ -157,7 +212,7 @@ void CFFLayer::GameSuccess() {
 
 void CFFLayer::Alive(int) {
     if (!m_round || !m_round->failed()) return;
-    m_bar.ShowProps();
+    AlivePropShow();
     m_round->revive();
     m_ended = false;
     unschedule("lost");

@@ -31,8 +31,27 @@ public:
 
 private:
     void StartByHurdleNumber(int level);
+    /// The level number, the switches and the props held, as stored.
+    void ResetUi(int level);
+    void AlivePropShow();
+    /// Takes the last level off the screen and clears what it left.
+    void ResetAll(int level);
+    /// The circle with its needles and the waiting balls, as the rules hold them.
     void CreateCircle();
+    void DestroyCircle();
+    engine::Vec2 CalcCirclePosBy() const;
+    float CalcCircleRadiusBy() const;
+    CFFBallNeedle* AddNeedleToCircle(CFFCircle* circle, float length, float angle, int colour);
+    /// `n` waiting balls labelled 1 to n, the front one (labelled n) last.
+    void CreateBall(int n);
+    void DestroyBall();
+    /// Where ball k of `n` waits, k counted from the back of the column.
+    engine::Vec2 CalcBallPosBy(int n, int k) const;
+    /// Five or more waiting show their three front balls; four or fewer show all.
+    void SetBallVisible();
     void SyncNodes();
+    /// The circle pulses and, 1.6 s on, the failure dialog opens.
+    void GameFail2();
     void GameFail();
     void GameSuccess();
     int Mode() const override { return 3; }

@@ -39,6 +39,7 @@ public:
     bool HasBall() const { return m_hasBall; }
     int GetNumber() const { return m_number; }
     int GetColour() const { return m_colour; }
+    float BallRadius() const { return m_ballRadius; }
 
 private:
     void ReDraw();
@@ -46,6 +47,7 @@ private:
     int m_colour = 0;
     float m_length = 0;
     float m_angle = 0;
+    float m_ballRadius = 26;
     bool m_hasBall = false;
     int m_number = 0;
 };

@@ -10,6 +10,8 @@ namespace {
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 // Below the lowest needle ball the queue keeps at least this much room.
 constexpr float kMinGap = 130;
+// Once a shot has ended the queue stands 40 below the needles' reach, less the gap.
+constexpr float kArrangedTop = -AARound::kNeedleLength - 40;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ bool AARound::tap() {
 }
 
 bool AARound::touchesNeedle(float y) const {
-    for (const AANeedle& needle : needles_) {
+    for (const AACircleInfo& needle : needles_) {
         float a = (needle.angle - needle.rotation) * kDegrees;
         float dx = kNeedleLength * std::cos(a);
         float dy = kNeedleLength * std::sin(a) - y;
@@ -75,9 +77,10 @@ AARound::Event AARound::step(float dt) {
     if (flying_ && touchesNeedle(flyingY())) {
         saved_ = needles_;
         needles_.push_back({kEntryAngle, 0, flying_->number, flying_->colour});
-        // The failed ball and every ball below it wait again after a revive.
-        queue_.push_back(*flying_);
+        // The failed ball and every ball below it wait again after a revive; meanwhile the balls below move up.
+        queueSize_ = flying_->number;
         flying_.reset();
+        queueTop_ = kArrangedTop - std::max(level_.gap, kMinGap);
         failed_ = true;
         return Event::Failed;
     }
@@ -92,20 +95,23 @@ AARound::Event AARound::step(float dt) {
         needles_.push_back({kEntryAngle, 0, flying_->number, flying_->colour});
         discNumber_ = flying_->number - 1;
         flying_.reset();
-        queueTop_ = -320 - std::max(level_.gap, kMinGap);
+        queueTop_ = kArrangedTop - std::max(level_.gap, kMinGap);
         event = Event::Landed;
     }
     float delta = program_.advance(dt);
     if (delta != 0) {
-        for (AANeedle& needle : needles_) needle.rotation = WrapDegrees(needle.rotation + delta);
+        for (AACircleInfo& needle : needles_) needle.rotation = WrapDegrees(needle.rotation + delta);
     }
     return event;
+}
+
+void AARound::SetArrBallNullByIndex(int index) {
+    std::erase_if(queue_, [index](const AABall& ball) { return ball.number == index + 1; });
 }
 
 void AARound::revive() {
     if (!failed_) return;
     needles_ = saved_;
-    int count = static_cast<int>(queue_.size());
-    fillQueue(count);
+    fillQueue(queueSize_);
     failed_ = false;
 }

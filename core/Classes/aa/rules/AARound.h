@@ -20,8 +20,8 @@ struct AALevel {
 std::optional<AALevel> MakeAALevel(const HurdleInfo& record);
 
 /// A needle on the disc. Its ball lies at length × (cos(angle − rotation), sin(angle − rotation)) from the centre, y
-/// up; `rotation` is the clockwise turn the disc has given it.
-struct AANeedle {
+/// up; `rotation` is the clockwise turn the disc has given it. A revive puts back the disc from a list of these.
+struct AACircleInfo {
     float angle = 0;
     float rotation = 0;
     int number = 0;  // 0 when it shows no number
@@ -67,6 +67,10 @@ public:
     /// After a failure: the disc as it was before the failing shot, the failed ball back in the queue. The rotation
     /// program and its step clock go on where they were.
     void revive();
+    /// Takes the ball numbered `index` + 1 out of the queue, when it is there.
+    void SetArrBallNullByIndex(int index);
+    /// The balls a revive queues again: after a failure, the failed ball's number; else the balls in the queue.
+    int queueSize() const { return failed_ ? queueSize_ : static_cast<int>(queue_.size()); }
 
     bool failed() const { return failed_; }
     bool won() const { return won_; }
@@ -79,8 +83,9 @@ public:
     /// The rotation step now running.
     int stepIndex() const { return program_.stepIndex(); }
     /// The needles on the disc; after a failure the failing ball stands among them at the entry point.
-    const std::vector<AANeedle>& needles() const { return needles_; }
-    /// The balls still queued, the next to shoot last (it carries the highest number).
+    const std::vector<AACircleInfo>& needles() const { return needles_; }
+    /// The balls still queued, the next to shoot last (it carries the highest number). A failed ball is not among
+    /// them: those below it move up in its place.
     const std::vector<AABall>& queue() const { return queue_; }
     /// The y of the top queued ball, below the disc's centre.
     float queueTop() const { return queueTop_; }
@@ -96,8 +101,8 @@ private:
     AALevel level_;
     ColourPick pick_;
     RotationProgram program_;
-    std::vector<AANeedle> needles_;
-    std::vector<AANeedle> saved_;
+    std::vector<AACircleInfo> needles_;
+    std::vector<AACircleInfo> saved_;
     std::vector<AABall> queue_;
     std::optional<AABall> flying_;
     float flyStart_ = 0;
@@ -105,6 +110,7 @@ private:
     float queueTop_ = 0;
     float slideLeft_ = 0;
     int discNumber_ = 0;
+    int queueSize_ = 0;
     bool failed_ = false;
     bool won_ = false;
 };

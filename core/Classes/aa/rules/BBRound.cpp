@@ -38,7 +38,7 @@ std::optional<BBLevel> MakeBBLevel(const BBHurdleInfo& record) {
     return level;
 }
 
-bool ArcAtEntry(float start, float end, float rotation) {
+bool IsRight(float start, float end, float rotation) {
     float e = std::fmod(std::trunc(end + rotation), 360.0f);
     float span = end - start;
     // Reaching back from its end, the arc covers 90 degrees, or 90 degrees one turn earlier.
@@ -52,7 +52,7 @@ BBRound::BBRound(const BBLevel& level) : radius_(level.radius), order_(level.ord
             arcs_[ring].push_back({used, used + static_cast<float>(arc.span), arc.number});
             used += static_cast<float>(arc.span);
         }
-        programs_[ring] = RotationProgram(level.programs[ring]);
+        actions_[ring] = RotationProgram(level.programs[ring]);
     }
     restY_ = -(kBandDepth * static_cast<float>(level.speed.a) + static_cast<float>(radius_));
     topY_ = restY_;
@@ -64,12 +64,12 @@ bool BBRound::tap() {
     return true;
 }
 
-BBRound::Event BBRound::meetRing(int ring) {
+BBRound::Event BBRound::HandleLevel(int ring) {
     std::vector<BBArc>& arcs = arcs_[ring];
     for (size_t i = 0; i < arcs.size(); ++i) {
-        if (!ArcAtEntry(arcs[i].start, arcs[i].end, rotation_[ring])) continue;
+        if (!IsRight(arcs[i].start, arcs[i].end, rotation_[ring])) continue;
         if (arcs[i].colour != order_[next_]) {
-            lost_ = true;
+            levelLost_ = true;
             return Event::WrongArc;
         }
         arcs.erase(arcs.begin() + static_cast<long>(i));
@@ -81,11 +81,13 @@ BBRound::Event BBRound::meetRing(int ring) {
     return Event::None;
 }
 
+void BBRound::RunMyAction(int ring, float dt) {
+    rotation_[ring] = WrapDegrees(rotation_[ring] + actions_[ring].advance(dt));
+}
+
 BBRound::Event BBRound::step(float dt) {
-    if (lost_ || won_) return Event::None;
-    for (int ring = 0; ring < 3; ++ring) {
-        rotation_[ring] = WrapDegrees(rotation_[ring] + programs_[ring].advance(dt));
-    }
+    if (levelLost_ || won_) return Event::None;
+    for (int ring = 0; ring < 3; ++ring) RunMyAction(ring, dt);
     if (next_ >= order_.size()) {
         won_ = true;
         return Event::Won;
@@ -102,11 +104,11 @@ BBRound::Event BBRound::step(float dt) {
     } else if (y > -r + 3 * kBandDepth) {
         ++next_;
         shoot_ = false;
-        lost_ = true;
+        levelLost_ = true;
         return Event::Crossed;
     }
     if (ring >= 0) {
-        Event event = meetRing(ring);
+        Event event = HandleLevel(ring);
         if (event != Event::None) return event;
     }
     if (shoot_) topY_ += speed_;

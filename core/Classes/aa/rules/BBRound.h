@@ -29,7 +29,7 @@ struct BBArc {
 
 /// Whether an arc covers the entry point straight below the centre (90 degrees in the arcs' clockwise frame), given
 /// its ring's rotation. The end is taken to whole degrees; arcs of any width are found, a full ring included.
-bool ArcAtEntry(float start, float end, float rotation);
+bool IsRight(float start, float end, float rotation);
 
 /// One BB level in play: the top ball of the column below the rings flies straight up when tapped; the first ring band
 /// in which an arc lies at the entry point decides: the ball's colour clears the arc, any other colour loses. A ball
@@ -53,9 +53,9 @@ public:
     /// too), then a flying ball moves on.
     Event step(float dt);
 
-    bool lost() const { return lost_; }
+    bool lost() const { return levelLost_; }
     bool won() const { return won_; }
-    bool ready() const { return !lost_ && !won_ && !shoot_ && next_ < order_.size(); }
+    bool ready() const { return !levelLost_ && !won_ && !shoot_ && next_ < order_.size(); }
     bool flying() const { return shoot_; }
     int radius() const { return radius_; }
     /// The arcs still standing in a ring, and the ring's clockwise rotation in degrees.
@@ -67,11 +67,14 @@ public:
     float restY() const { return restY_; }
 
 private:
-    Event meetRing(int ring);
+    /// The ball in a ring's band: the first arc at the entry point decides.
+    Event HandleLevel(int ring);
+    /// One frame of a ring's rotation program.
+    void RunMyAction(int ring, float dt);
 
     int radius_ = 0;
     std::array<std::vector<BBArc>, 3> arcs_;
-    std::array<RotationProgram, 3> programs_;
+    std::array<RotationProgram, 3> actions_;
     std::array<float, 3> rotation_{};
     std::vector<int> order_;
     size_t next_ = 0;
@@ -79,6 +82,6 @@ private:
     float restY_ = 0;
     float topY_ = 0;
     bool shoot_ = false;
-    bool lost_ = false;
+    bool levelLost_ = false;
     bool won_ = false;
 };

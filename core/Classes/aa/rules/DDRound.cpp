@@ -66,20 +66,32 @@ float DDNeedle::tipY() const {
 }
 
 void DDNeedle::pulseStep() {
-    if (pulse == 1 || pulse == 3) {
-        length = static_cast<float>(static_cast<double>(length) + (lineGrowing ? 0.3 : -0.3));
-        if (!lineGrowing && length < baseLength / 2)
-            lineGrowing = true;
-        else if (lineGrowing && length > baseLength)
-            lineGrowing = false;
-    }
-    if (pulse == 2 || pulse == 3) {
-        radius = static_cast<float>(static_cast<double>(radius) + (ballGrowing ? 0.15 : -0.15));
-        if (!ballGrowing && radius <= baseRadius / 3)
-            ballGrowing = true;
-        else if (ballGrowing && radius > baseRadius * 3)
-            ballGrowing = false;
-    }
+    if (anim == 1 || anim == 3) LineModify();
+    if (anim == 2 || anim == 3) BallModify();
+}
+
+void DDNeedle::LineModify() {
+    length = static_cast<float>(static_cast<double>(length) + (lineGrowing ? 0.3 : -0.3));
+    if (!lineGrowing && length < baseLength / 2)
+        lineGrowing = true;
+    else if (lineGrowing && length > baseLength)
+        lineGrowing = false;
+}
+
+void DDNeedle::BallModify() {
+    radius = static_cast<float>(static_cast<double>(radius) + (ballGrowing ? 0.15 : -0.15));
+    if (!ballGrowing && radius <= baseRadius / 3)
+        ballGrowing = true;
+    else if (ballGrowing && radius > baseRadius * 3)
+        ballGrowing = false;
+}
+
+void DDRound::CalcDstPointBy(int, int n, int side, float& x, float& y) {
+    landingPoint(side, CalcNeedleLenBy(n), x, y);
+}
+
+float DDRound::CalcDegreeBy(int side) {
+    return kSideAngle[side];
 }
 
 void DDRound::waitingPlace(int circles, int circle, int side, int m, float& x, float& y) {
@@ -124,15 +136,15 @@ DDRound::DDRound(const DDLevel& level, ColourPick pick) : pick_(std::move(pick))
     }
     for (size_t c = 0; c < circles_.size(); ++c) {
         Circle& circle = circles_[c];
-        for (float angle : circle.level.angles) addNeedle(circle, angle, 0, pick_(), circle.level.pulse, -1);
+        for (float angle : circle.level.angles) AddNeedleToCircle(circle, angle, 0, pick_(), circle.level.pulse, -1);
         for (const DDBallInfo& group : circle.level.balls) fillQueue(static_cast<int>(c), group.dir, group.count);
     }
 }
 
-void DDRound::addNeedle(Circle& circle, float angle, int number, int colour, int pulse, int directFrom) {
+void DDRound::AddNeedleToCircle(Circle& circle, float angle, int number, int colour, int anim, int directFrom) {
     float length = needleLength();
     circle.needles.push_back(
-        {angle, length, kBallRadius, number, colour, pulse, directFrom, length, kBallRadius, false, true});
+        {angle, length, kBallRadius, number, colour, anim, directFrom, length, kBallRadius, false, true});
 }
 
 void DDRound::fillQueue(int circle, int side, int count) {
@@ -142,7 +154,7 @@ void DDRound::fillQueue(int circle, int side, int count) {
         DDBall ball;
         ball.label = k + 1;
         ball.colour = pick_();
-        waitingPlace(circleCount(), circle, side, count - 1 - k, ball.x, ball.y);
+        CalcBallPosBy(circle, circleCount(), side, count, k, ball.x, ball.y);
         queue.push_back(ball);
     }
 }
@@ -164,7 +176,7 @@ bool DDRound::tap() {
     return true;
 }
 
-bool DDRound::ballHitsNeedle() const {
+bool DDRound::IsFail() const {
     for (const Circle& circle : circles_) {
         for (const std::vector<DDBall>& queue : circle.queues) {
             if (queue.empty()) continue;
@@ -178,7 +190,7 @@ bool DDRound::ballHitsNeedle() const {
     return false;
 }
 
-const DDNeedle* DDRound::collidingNeedle(int& circleIndex) const {
+const DDNeedle* DDRound::IsFail2(int& circleIndex) const {
     for (size_t c = 0; c < circles_.size(); ++c) {
         const std::vector<DDNeedle>& needles = circles_[c].needles;
         for (size_t i = 0; i < needles.size(); ++i) {
@@ -206,7 +218,7 @@ void DDRound::stopBalls() {
     }
 }
 
-void DDRound::land() {
+void DDRound::ShootOver() {
     for (int side = 0; side < 4; ++side) {
         for (Circle& circle : circles_) {
             std::vector<DDBall>& queue = circle.queues[side];
@@ -219,17 +231,61 @@ void DDRound::land() {
                 std::swap(x, ball->x);
                 std::swap(y, ball->y);
             }
-            addNeedle(circle, kSideAngle[side], shot.label, shot.colour, 0, side);
+            AddNeedleToCircle(circle, CalcDegreeBy(side), shot.label, shot.colour, 0, side);
         }
     }
 }
 
-void DDRound::fail(std::vector<SavedQueue> queues, std::vector<std::pair<int, DDNeedle>> needles) {
+void DDRound::fail() {
     failedByBall_ = false;
-    savedQueues_ = std::move(queues);
-    savedNeedles_ = std::move(needles);
     stopBalls();
     failed_ = true;
+}
+
+void DDRound::SaveCircleInfo() {
+    savedQueues_.clear();
+    savedNeedles_.clear();
+    for (size_t c = 0; c < circles_.size(); ++c) {
+        for (int side = 0; side < 4; ++side) {
+            int count = static_cast<int>(circles_[c].queues[side].size());
+            if (count > 0) savedQueues_.push_back({static_cast<int>(c), side, count});
+        }
+        for (const DDNeedle& needle : circles_[c].needles) savedNeedles_.push_back({static_cast<int>(c), needle});
+    }
+}
+
+void DDRound::SaveCircleInfo2(int circleIndex, const DDNeedle& offender) {
+    // Every volley fires from every side that still has balls, so the offender's label tells how many volleys came
+    // before it; the level rewinds to just before its volley.
+    for (const DDBallInfo& group : circles_[circleIndex].levelBalls()) {
+        if (group.dir == offender.directFrom) {
+            rewindCount_ = group.count - offender.number;
+            rewindSide_ = offender.directFrom;
+        }
+    }
+    savedQueues_.clear();
+    savedNeedles_.clear();
+    for (size_t c = 0; c < circles_.size(); ++c) {
+        for (const DDBallInfo& group : circles_[c].levelBalls()) {
+            if (group.count - rewindCount_ > 0)
+                savedQueues_.push_back({static_cast<int>(c), group.dir, group.count - rewindCount_});
+        }
+        for (const DDNeedle& needle : circles_[c].needles) {
+            bool keep = needle.number == 0;
+            for (const DDBallInfo& group : circles_[c].levelBalls()) {
+                if (group.dir == needle.directFrom && group.count - rewindCount_ < needle.number) keep = true;
+            }
+            if (keep) savedNeedles_.push_back({static_cast<int>(c), needle});
+        }
+    }
+}
+
+void DDRound::RunMyAction(Circle& circle, float dt) {
+    float delta = circle.program.advance(dt);
+    for (DDNeedle& needle : circle.needles) {
+        if (delta != 0) needle.angle = WrapDegrees(needle.angle - delta);
+        needle.pulseStep();
+    }
 }
 
 DDRound::Event DDRound::step(float dt) {
@@ -239,11 +295,7 @@ DDRound::Event DDRound::step(float dt) {
         for (const std::vector<DDBall>& queue : circle.queues) allEmpty = allEmpty && queue.empty();
     }
     for (Circle& circle : circles_) {
-        float delta = circle.program.advance(dt);
-        for (DDNeedle& needle : circle.needles) {
-            if (delta != 0) needle.angle = WrapDegrees(needle.angle - delta);
-            needle.pulseStep();
-        }
+        RunMyAction(circle, dt);
         for (int side = 0; side < 4; ++side) {
             std::vector<DDBall>& queue = circle.queues[side];
             if (queue.empty() || !queue.back().moving) continue;
@@ -251,7 +303,7 @@ DDRound::Event DDRound::step(float dt) {
             ball.elapsed += dt;
             float t = std::fmin(1.0f, ball.elapsed / kShotSeconds);
             float toX = 0, toY = 0;
-            landingPoint(side, needleLength(), toX, toY);
+            CalcDstPointBy(0, circleCount(), side, toX, toY);
             ball.x = ball.startX + (toX - ball.startX) * t;
             ball.y = ball.startY + (toY - ball.startY) * t;
             if (ball.elapsed >= kShotSeconds - 1e-5f) ball.moving = false;
@@ -261,45 +313,17 @@ DDRound::Event DDRound::step(float dt) {
         won_ = true;
         return Event::Won;
     }
-    if (ballHitsNeedle()) {
-        std::vector<SavedQueue> queues;
-        std::vector<std::pair<int, DDNeedle>> needles;
-        for (size_t c = 0; c < circles_.size(); ++c) {
-            for (int side = 0; side < 4; ++side) {
-                int count = static_cast<int>(circles_[c].queues[side].size());
-                if (count > 0) queues.push_back({static_cast<int>(c), side, count});
-            }
-            for (const DDNeedle& needle : circles_[c].needles) needles.emplace_back(static_cast<int>(c), needle);
-        }
-        fail(std::move(queues), std::move(needles));
+    if (IsFail()) {
+        SaveCircleInfo();
+        fail();
         failedByBall_ = true;
-        land();
+        ShootOver();
         return Event::Failed;
     }
     int circleIndex = 0;
-    if (const DDNeedle* offender = collidingNeedle(circleIndex)) {
-        // Every volley fires from every side that still has balls, so the offender's label tells how many volleys
-        // came before it; the level rewinds to just before its volley.
-        int volleys = 0;
-        for (const DDBallInfo& group : circles_[circleIndex].level.balls) {
-            if (group.dir == offender->directFrom) volleys = group.count - offender->number;
-        }
-        std::vector<SavedQueue> queues;
-        std::vector<std::pair<int, DDNeedle>> needles;
-        for (size_t c = 0; c < circles_.size(); ++c) {
-            for (const DDBallInfo& group : circles_[c].level.balls) {
-                if (group.count - volleys > 0)
-                    queues.push_back({static_cast<int>(c), group.dir, group.count - volleys});
-            }
-            for (const DDNeedle& needle : circles_[c].needles) {
-                bool keep = needle.number == 0;
-                for (const DDBallInfo& group : circles_[c].level.balls) {
-                    if (group.dir == needle.directFrom && group.count - volleys < needle.number) keep = true;
-                }
-                if (keep) needles.emplace_back(static_cast<int>(c), needle);
-            }
-        }
-        fail(std::move(queues), std::move(needles));
+    if (const DDNeedle* offender = IsFail2(circleIndex)) {
+        SaveCircleInfo2(circleIndex, *offender);
+        fail();
         return Event::Failed;
     }
     if (shooting_) {
@@ -308,7 +332,7 @@ DDRound::Event DDRound::step(float dt) {
                 if (!queue.empty() && queue.back().moving) return Event::None;
             }
         }
-        land();
+        ShootOver();
         for (Circle& circle : circles_) {
             if (circle.level.reverseMode == 2) circle.program.reverse();
         }
@@ -324,10 +348,13 @@ void DDRound::revive() {
         circle.needles.clear();
         for (std::vector<DDBall>& queue : circle.queues) queue.clear();
     }
-    for (const auto& [c, needle] : savedNeedles_) {
-        addNeedle(circles_[c], needle.angle, needle.number, needle.colour, needle.pulse, needle.directFrom);
+    for (const DDCircleInfo& saved : savedNeedles_) {
+        const DDNeedle& needle = saved.needle;
+        AddNeedleToCircle(circles_[saved.circle], needle.angle, needle.number, needle.colour, needle.anim,
+                          needle.directFrom);
     }
-    for (const SavedQueue& saved : savedQueues_) fillQueue(saved.circle, saved.side, saved.count);
+    for (const DDBallSave& saved : savedQueues_) fillQueue(saved.circle, saved.side, saved.count);
     shooting_ = false;
     failed_ = false;
+    rewindCount_ = 0;
 }

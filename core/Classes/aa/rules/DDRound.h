@@ -34,7 +34,7 @@ struct DDNeedle {
     float radius = 0;  // of its ball
     int number = 0;    // 0 for a needle the level places
     int colour = 0;
-    int pulse = 0;
+    int anim = 0;         // its pulse: 0 none, 1 the line, 2 the ball, 3 both
     int directFrom = -1;  // the side its ball came from
     float baseLength = 0;
     float baseRadius = 0;
@@ -43,8 +43,25 @@ struct DDNeedle {
 
     float tipX() const;
     float tipY() const;
-    /// One frame of its pulse.
+    /// One frame of its pulse: the line first, then the ball.
     void pulseStep();
+    /// The line shrinks to half its length and grows back, 0.3 a frame.
+    void LineModify();
+    /// The ball shrinks to a third of its radius and grows to three times it, 0.15 a frame.
+    void BallModify();
+};
+
+/// A queue to fill again on a revive.
+struct DDBallSave {
+    int circle = 0;
+    int side = 0;
+    int count = 0;
+};
+
+/// A needle to put back on a circle on a revive.
+struct DDCircleInfo {
+    int circle = 0;
+    DDNeedle needle;
 };
 
 struct DDBall {
@@ -81,18 +98,33 @@ public:
     void revive();
 
     bool failed() const { return failed_; }
+    bool shooting() const { return shooting_; }
+    /// After two needles touched: how many volleys the level goes back, and the side of the needle to blame.
+    int rewindCount() const { return rewindCount_; }
+    int rewindSide() const { return rewindSide_; }
     /// Whether the failure was a ball meeting a needle, so that the volley landed; false when two needles touched.
     bool failedByBall() const { return failedByBall_; }
     bool won() const { return won_; }
     bool ready() const { return !failed_ && !won_ && !shooting_; }
     int circleCount() const { return static_cast<int>(circles_.size()); }
-    float needleLength() const { return circles_.size() == 1 ? 220.0f : 120.0f; }
-    float circleRadius() const { return circles_.size() == 1 ? 95.0f : 50.0f; }
+    float needleLength() const { return CalcNeedleLenBy(circleCount()); }
+    float circleRadius() const { return CalcRadiusBy(circleCount()); }
     const std::vector<DDNeedle>& needles(int circle) const { return circles_[circle].needles; }
     /// The queue on a side, the front ball (next to shoot) last.
     const std::vector<DDBall>& queue(int circle, int side) const { return circles_[circle].queues[side]; }
     /// Where the ball m places behind the front one waits on a side.
     static void waitingPlace(int circles, int circle, int side, int m, float& x, float& y);
+
+    // The geometry of a level of `n` circles.
+    static float CalcRadiusBy(int n) { return n == 1 ? 95.0f : 50.0f; }
+    static float CalcNeedleLenBy(int n) { return n == 1 ? 220.0f : 120.0f; }
+    /// The place of ball k (in creation order) of a group of `count` on a side of circle `index`.
+    static void CalcBallPosBy(int index, int n, int side, int count, int k, float& x, float& y) {
+        waitingPlace(n, index, side, count - 1 - k, x, y);
+    }
+    /// Where a ball shot from a side stops, and the angle of the needle it becomes.
+    static void CalcDstPointBy(int index, int n, int side, float& x, float& y);
+    static float CalcDegreeBy(int side);
 
 private:
     struct Circle {
@@ -100,23 +132,32 @@ private:
         RotationProgram program;
         std::vector<DDNeedle> needles;
         std::array<std::vector<DDBall>, 4> queues;
-    };
-    struct SavedQueue {
-        int circle, side, count;
+        const std::vector<DDBallInfo>& levelBalls() const { return level.balls; }
     };
 
-    void addNeedle(Circle& circle, float angle, int number, int colour, int pulse, int directFrom);
+    void AddNeedleToCircle(Circle& circle, float angle, int number, int colour, int anim, int directFrom);
     void fillQueue(int circle, int side, int count);
-    void land();
+    /// One frame of a circle's rotation program, turning its needles.
+    void RunMyAction(Circle& circle, float dt);
+    /// The front balls that have arrived become needles; the balls behind them move up.
+    void ShootOver();
     void stopBalls();
-    void fail(std::vector<SavedQueue> queues, std::vector<std::pair<int, DDNeedle>> needles);
-    bool ballHitsNeedle() const;
-    const DDNeedle* collidingNeedle(int& circle) const;
+    void fail();
+    /// A front ball within reach of a needle's ball.
+    bool IsFail() const;
+    /// Of the first two needles of a circle whose balls touch, the one shot later; null when none touch.
+    const DDNeedle* IsFail2(int& circle) const;
+    /// The revive after a ball met a needle: the queues as they are, the flying balls still in them, and every needle.
+    void SaveCircleInfo();
+    /// The revive after two needles touched: back to just before the volley of the one to blame.
+    void SaveCircleInfo2(int circle, const DDNeedle& offender);
 
     ColourPick pick_;
     std::vector<Circle> circles_;
-    std::vector<SavedQueue> savedQueues_;
-    std::vector<std::pair<int, DDNeedle>> savedNeedles_;
+    std::vector<DDBallSave> savedQueues_;
+    std::vector<DDCircleInfo> savedNeedles_;
+    int rewindCount_ = 0;
+    int rewindSide_ = -1;
     bool shooting_ = false;
     bool failed_ = false;
     bool failedByBall_ = false;

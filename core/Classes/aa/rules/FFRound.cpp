@@ -31,16 +31,30 @@ FFRound::FFRound(const FFLevel& level, ColourPick pick)
 bool FFRound::tap() {
     if (failed_ || won_ || balls_ == 0) return false;
     shooting_ = true;
-    if (level_.reverseMode == 1) program_.reverse();
+    ChangeAction(1);
     return true;
+}
+
+void FFRound::ChangeAction(int when) {
+    if (level_.reverseMode == when) program_.reverse();
+}
+
+FFCircleInfo* FFRound::IsHitNeedle() {
+    for (FFCircleInfo& needle : needles_) {
+        float a = needle.angle * kDegrees;
+        float dx = kNeedleLength * std::cos(a);
+        float dy = kNeedleLength * std::sin(a) - frontY_;
+        if (std::sqrt(dx * dx + dy * dy) <= kMeetDistance) return &needle;
+    }
+    return nullptr;
 }
 
 FFRound::Event FFRound::step(float dt) {
     if (failed_ || won_) return Event::None;
-    bool allPlaced = balls_ == 0;
+    bool allPlaced = IsGameSuccess();
     float delta = program_.advance(dt);
     if (delta != 0) {
-        for (FFNeedle& needle : needles_) needle.angle = WrapDegrees(needle.angle - delta);
+        for (FFCircleInfo& needle : needles_) needle.angle = WrapDegrees(needle.angle - delta);
     }
     if (allPlaced) {
         won_ = true;
@@ -51,33 +65,28 @@ FFRound::Event FFRound::step(float dt) {
     if (frontY_ > kPassedY) {
         shooting_ = false;
         failed_ = true;
-        saved_ = needles_;
+        SaveCircleInfo();
         return Event::Failed;
     }
-    for (FFNeedle& needle : needles_) {
-        float a = needle.angle * kDegrees;
-        float dx = kNeedleLength * std::cos(a);
-        float dy = kNeedleLength * std::sin(a) - frontY_;
-        if (std::sqrt(dx * dx + dy * dy) > kMeetDistance) continue;
-        shooting_ = false;
-        if (needle.hasBall) {
-            failed_ = true;
-            saved_ = needles_;
-            return Event::Failed;
-        }
-        needle.hasBall = true;
-        needle.number = balls_;
-        --balls_;
-        frontY_ = kFrontY;
-        if (level_.reverseMode == 2) program_.reverse();
-        return Event::Landed;
+    FFCircleInfo* needle = IsHitNeedle();
+    if (!needle) return Event::None;
+    shooting_ = false;
+    if (needle->hasBall) {
+        failed_ = true;
+        SaveCircleInfo();
+        return Event::Failed;
     }
-    return Event::None;
+    needle->hasBall = true;
+    needle->number = balls_;
+    --balls_;
+    frontY_ = kFrontY;
+    ChangeAction(2);
+    return Event::Landed;
 }
 
 void FFRound::revive() {
     if (!failed_) return;
-    needles_ = saved_;
+    needles_ = savedNeedles_;
     frontY_ = kFrontY;
     failed_ = false;
 }

@@ -18,7 +18,8 @@ struct FFLevel {
 /// The level a record describes, or nothing when it has more needles than can be built.
 std::optional<FFLevel> MakeFFLevel(const FFHurdleInfo& record);
 
-struct FFNeedle {
+/// A needle of the circle; a revive puts back the circle from a list of these.
+struct FFCircleInfo {
     float angle = 0;  // degrees counter-clockwise from +x
     bool hasBall = false;
     int number = 0;  // the label of the ball it carries
@@ -54,20 +55,30 @@ public:
 
     bool failed() const { return failed_; }
     bool won() const { return won_; }
+    /// Every ball has been placed.
+    bool IsGameSuccess() const { return balls_ == 0; }
+    bool shooting() const { return shooting_; }
     bool ready() const { return !failed_ && !won_ && !shooting_ && balls_ > 0; }
     bool rising() const { return shooting_; }
-    const std::vector<FFNeedle>& needles() const { return needles_; }
+    const std::vector<FFCircleInfo>& needles() const { return needles_; }
     /// Balls still waiting, the front one included: it carries the label `waiting()`.
     int waiting() const { return balls_; }
     /// The y of the front ball; the others wait 57 apart below it.
     float frontY() const { return frontY_; }
 
 private:
+    /// The first needle whose tip the rising ball meets; null when none.
+    FFCircleInfo* IsHitNeedle();
+    /// Turns the program the other way when the level's reverse mode is `when` (1 on a tap, 2 on a landing).
+    void ChangeAction(int when);
+    /// The needles as they stand, for a revive.
+    void SaveCircleInfo() { savedNeedles_ = needles_; }
+
     FFLevel level_;
     ColourPick pick_;
     RotationProgram program_;
-    std::vector<FFNeedle> needles_;
-    std::vector<FFNeedle> saved_;
+    std::vector<FFCircleInfo> needles_;
+    std::vector<FFCircleInfo> savedNeedles_;
     int balls_ = 0;
     float frontY_ = kFrontY;
     bool shooting_ = false;

@@ -4,9 +4,11 @@
 
 #include "LevelText.h"
 
-std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::string& path, size_t columns) {
+std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::string& path, size_t columns,
+                                                                   std::string* error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         return std::nullopt;
     }
@@ -24,7 +26,10 @@ std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::st
             }
         }
         if (result != SQLITE_DONE) rows.reset();
+    } else if (statement) {
+        if (error) *error = "too few columns";
     }
+    if (!rows && error && error->empty()) *error = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;

@@ -10,8 +10,10 @@
 // fewer columns than its game reads makes the whole table unreadable, so nothing is ever read past the data.
 
 /// Every row's values as text, or nothing when the file is no level table with at least `columns` columns. A table
-/// without rows reads as an empty list: whoever must have levels (a downloaded pack, say) checks for them.
-std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::string& path, size_t columns);
+/// without rows reads as an empty list: whoever must have levels (a downloaded pack, say) checks for them. When the
+/// table cannot be read, `error` (when given) says why.
+std::optional<std::vector<std::vector<std::string>>> ReadLevelRows(const std::string& path, size_t columns,
+                                                                   std::string* error = nullptr);
 
 /// The number of columns each game reads.
 template <typename Record>
@@ -32,8 +34,8 @@ void ReadLevelRow(const std::vector<std::string>& row, FFHurdleInfo& record);
 
 /// The records of a level database in table order, or nothing when it cannot be read.
 template <typename Record>
-std::optional<std::vector<Record>> ReadLevelTable(const std::string& path) {
-    auto rows = ReadLevelRows(path, kLevelColumns<Record>);
+std::optional<std::vector<Record>> ReadLevelTable(const std::string& path, std::string* error = nullptr) {
+    auto rows = ReadLevelRows(path, kLevelColumns<Record>, error);
     if (!rows) return std::nullopt;
     std::vector<Record> records(rows->size());
     for (size_t i = 0; i < rows->size(); ++i) ReadLevelRow((*rows)[i], records[i]);

@@ -10,16 +10,16 @@ float WrapDegrees(float degrees) {
 }
 
 float RotationProgram::advance(float dt) {
-    elapsed_ += dt;
+    actionElapsed_ += dt;
     if (steps_.empty()) return 0;
-    if (index_ < 0 || index_ >= static_cast<int>(steps_.size())) index_ = 0;
-    const MyAction& step = steps_[index_];
-    if (elapsed_ <= step.time) {
+    if (actionIndex_ < 0 || actionIndex_ >= static_cast<int>(steps_.size())) actionIndex_ = 0;
+    const MyAction& step = steps_[actionIndex_];
+    if (actionElapsed_ <= step.time) {
         float delta = kFrameInterval * step.angle / step.time;
         return step.dir == 0 ? -delta : delta;
     }
-    elapsed_ = 0;
-    index_ = (index_ + 1) % static_cast<int>(steps_.size());
+    actionElapsed_ = 0;
+    actionIndex_ = (actionIndex_ + 1) % static_cast<int>(steps_.size());
     return 0;
 }
 

@@ -17,7 +17,7 @@ class RotationProgram {
 public:
     RotationProgram() = default;
     explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0)
-        : steps_(std::move(steps)), elapsed_(elapsed) {}
+        : steps_(std::move(steps)), actionElapsed_(elapsed) {}
 
     /// One frame of `dt` seconds. Returns this frame's turn in degrees, clockwise positive.
     float advance(float dt);
@@ -26,12 +26,12 @@ public:
 
     bool empty() const { return steps_.empty(); }
     const std::vector<MyAction>& steps() const { return steps_; }
-    int stepIndex() const { return index_; }
+    int stepIndex() const { return actionIndex_; }
     /// Seconds spent in the current step.
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return actionElapsed_; }
 
 private:
     std::vector<MyAction> steps_;
-    int index_ = 0;
-    float elapsed_ = 0;
+    int actionIndex_ = 0;
+    float actionElapsed_ = 0;
 };

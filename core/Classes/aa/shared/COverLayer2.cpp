@@ -73,38 +73,58 @@ void COverLayer2::CreateLevel() {
     AddLevelLabel(this, 1130, ShooterProgress::CurrentLevel(m_mode));
 }
 
-void COverLayer2::CreateBar(const int* tags, int count) {
+void COverLayer2::CreateBar(const int* tags, int count, float y) {
     const engine::Size size = ShooterVisibleSize();
     for (int slot = 0; slot < count; ++slot) {
         const ResultButton& button = kResultButtons[tags[slot]];
-        AddShooterButton(this, button.normal, button.pressed, {size.width / 2 - 178 - 30 + 208.0f * slot, BarY()},
+        AddShooterButton(this, button.normal, button.pressed, {size.width / 2 - 178 - 30 + 208.0f * slot, y},
                          tags[slot], 1, [this](int tag) { TouchEventItemBtn(tag); });
     }
 }
 
-void COverLayer2::CreateItemSuccessBtn() {
-    CreateBar(kSuccessBar, 3);
-}
-
-void COverLayer2::CreateItemFailedBtn() {
-    CreateBar(kFailureBar, 3);
-}
-
-void COverLayer2::CreateResultSprite(const char* name) {
+void COverLayer2::AddSprite(const char* name, float y) {
     auto* sprite = engine::Sprite::create(name);
-    sprite->setPosition(ShooterVisibleSize().width / 2, 1010);
+    sprite->setPosition(ShooterVisibleSize().width / 2, y);
     addChild(sprite, 1);
 }
 
-void COverLayer2::CreateShareBtn() {
+void COverLayer2::AddShareBtn(float y) {
     if (!PUB_IsShowShare()) return;
-    AddShooterButton(this, "OverScene/Share_N.png", "OverScene/Share_P.png", {ShooterVisibleSize().width / 2, 400}, 0,
-                     1, [](int) { shareApp(-1); });
+    AddShooterButton(this, "OverScene/Share_N.png", "OverScene/Share_P.png", {ShooterVisibleSize().width / 2, y}, 0, 1,
+                     [this](int) { TouchEventShareBtn(); });
+}
+
+void COverLayer2::CreateItemSuccessBtn() {
+    CreateBar(kSuccessBar, 3, 936);
+}
+
+void COverLayer2::CreateItemFailedBtn() {
+    CreateBar(kFailureBar, 3, 936);
+}
+
+void COverLayer2::CreateResultSprite(const char* name) {
+    AddSprite(name, 1010);
+}
+
+void COverLayer2::CreateReadMeSprite(const char* name) {
+    AddSprite(name, 550);
+}
+
+void COverLayer2::CreateShareBtn() {
+    AddShareBtn(400);
 }
 
 void COverLayer2::TouchEventItemBtn(int tag) {
-    PlayShooterSound("Audio/click.mp3");
+    PlayShooterSound(g_pSoundClick1);
     HandleItem(tag);
+}
+
+void COverLayer2::TouchEventShareBtn() {
+    shareApp(-1);
+}
+
+void COverLayer2::TouchEventRepBtn() {
+    tovalin::common::showComment();
 }
 
 void COverLayer2::HandleItem(int tag) {
@@ -168,10 +188,18 @@ void CSuccessLayer::CreateDecs() {
 
 bool CFailLayer::init(int success) {
     if (!COverLayer2::init(success)) return false;
-    AddShooterButton(this, "Alive/AliveBtn.png", "", {ShooterVisibleSize().width / 2, 685}, 0, 1,
-                     [this](int) { touchEventAlive(); });
+    CreateAliveBtn();
     scheduleUpdate();
     return true;
+}
+
+void CFailLayer::CreateAliveBtn() {
+    AddShooterButton(this, "Alive/AliveBtn.png", "", {ShooterVisibleSize().width / 2, 685}, 0, 1,
+                     [this](int) { touchEventAlive(); });
+}
+
+void CFailLayer::CreateDecs() {
+    AddSprite("Alive/aliveDecs.png", 803);
 }
 
 void CFailLayer::touchEventAlive() {
@@ -212,6 +240,26 @@ bool CBBOverLayer::init(int success) {
     return true;
 }
 
+void CBBOverLayer::CreateItemSuccessBtn() {
+    CreateBar(kSuccessBar, 3, 796);
+}
+
+void CBBOverLayer::CreateItemFailedBtn() {
+    CreateBar(kFailureBar, 3, 796);
+}
+
+void CBBOverLayer::CreateResultSprite(const char* name) {
+    AddSprite(name, 1010);
+}
+
+void CBBOverLayer::CreateReadMeSprite(const char* name) {
+    AddSprite(name, 530);
+}
+
+void CBBOverLayer::CreateShareBtn() {
+    AddShareBtn(380);
+}
+
 bool CPropMsgBox::init() {
     if (!ColorLayer::init()) return false;
     const engine::Size size = ShooterVisibleSize();
@@ -223,9 +271,14 @@ bool CPropMsgBox::init() {
     message->setPosition(0.5f * box.width, 0.58f * box.height);
     frame->addChild(message);
     AddShooterButton(frame, "Alive/DaoJuGuanBi.png", "", {box.width - 24, box.height - 24}, 0, 1,
-                     [this](int) { removeFromParent(); });
+                     [this](int) { touchEventClose(); });
     MakeShooterModal(this, 192);
     return true;
+}
+
+void CPropMsgBox::touchEventClose() {
+    engine::Handle<engine::Ref> keep(this);
+    removeFromParent();
 }
 
 bool CAliveTipLayer::init(std::function<void()> onClose) {
@@ -239,11 +292,8 @@ bool CAliveTipLayer::init(std::function<void()> onClose) {
     auto* words = engine::Sprite::create("Alive/PropTip/TipDecs.png");
     words->setPosition(0.5f * box.width, 0.4f * box.height);
     frame->addChild(words);
-    AddShooterButton(frame, "Alive/DaoJuGuanBi.png", "", {box.width - 45, box.height - 45}, 0, 1, [this](int) {
-        engine::Handle<engine::Ref> keep(this);
-        if (m_onClose) m_onClose();
-        removeFromParent();
-    });
+    AddShooterButton(frame, "Alive/DaoJuGuanBi.png", "", {box.width - 45, box.height - 45}, 0, 1,
+                     [this](int) { touchEventClose(); });
     const float row = box.height * 2 / 3;
     const float x = box.width / 3;
     auto* mine = engine::Sprite::create("Alive/PropTip/WoDe.png");
@@ -261,22 +311,43 @@ bool CAliveTipLayer::init(std::function<void()> onClose) {
     return true;
 }
 
+void CAliveTipLayer::touchEventClose() {
+    engine::Handle<engine::Ref> keep(this);
+    if (m_onClose) m_onClose();
+    removeFromParent();
+}
+
 bool CCleanAllLayer::init(std::function<void(int)> callback) {
     if (!ColorLayer::init()) return false;
-    const engine::Size size = ShooterVisibleSize();
-    auto* wonderful = engine::Sprite::create("CleanAllLayer/Wonderful.png");
-    wonderful->setPosition(size.width / 2, 2 * size.height / 3);
-    addChild(wonderful);
-    const char* pictures[] = {"CleanAllLayer/Replay.png", "CleanAllLayer/Cancel.png"};
-    for (int tag = 0; tag < 2; ++tag) {
-        AddShooterButton(this, pictures[tag], "", {size.width / 2 - 137.5f + 260.0f * tag, size.height / 3}, tag, 0,
-                         [this](int pressed) {
-                             engine::Handle<engine::Ref> keep(this);
-                             if (m_callback) m_callback(pressed);
-                             removeFromParent();
-                         });
-    }
+    CreateWonderfulSprite();
+    CreateItemArrBtn();
     m_callback = std::move(callback);
     MakeShooterModal(this, 0);
     return true;
+}
+
+void CCleanAllLayer::CreateWonderfulSprite() {
+    const engine::Size size = ShooterVisibleSize();
+    // The shade is clear, so a card between the headline and the buttons holds them together over the game.
+    auto* card = engine::Sprite::create("CleanAllLayer/Frame.png");
+    card->setPosition(size.width / 2, size.height / 2 + 20);
+    addChild(card);
+    auto* wonderful = engine::Sprite::create("CleanAllLayer/Wonderful.png");
+    wonderful->setPosition(size.width / 2, 2 * size.height / 3);
+    addChild(wonderful);
+}
+
+void CCleanAllLayer::CreateItemArrBtn() {
+    const engine::Size size = ShooterVisibleSize();
+    const char* pictures[] = {"CleanAllLayer/Replay.png", "CleanAllLayer/Cancel.png"};
+    for (int tag = 0; tag < 2; ++tag) {
+        AddShooterButton(this, pictures[tag], "", {size.width / 2 - 137.5f + 260.0f * tag, size.height / 3}, tag, 0,
+                         [this](int pressed) { TouchEventBtn(pressed); });
+    }
+}
+
+void CCleanAllLayer::TouchEventBtn(int tag) {
+    engine::Handle<engine::Ref> keep(this);
+    if (m_callback) m_callback(tag);
+    removeFromParent();
 }

@@ -21,10 +21,17 @@ protected:
     virtual void CreateItemSuccessBtn();
     virtual void CreateItemFailedBtn();
     virtual void CreateResultSprite(const char* name);
+    /// A picture that explains the level's end; no dialog shows one.
+    virtual void CreateReadMeSprite(const char* name);
+    /// The share button, when sharing is shown; no dialog makes it.
     virtual void CreateShareBtn();
-    virtual float BarY() const { return 936; }
-    void CreateBar(const int* tags, int count);
+    void CreateBar(const int* tags, int count, float y);
+    void AddSprite(const char* name, float y);
+    void AddShareBtn(float y);
     void TouchEventItemBtn(int tag);
+    void TouchEventShareBtn();
+    /// Opens the host's rating page; no button uses it.
+    void TouchEventRepBtn();
 
     int m_success = 0;
     int m_mode = 0;
@@ -48,6 +55,9 @@ public:
     void update(float dt) override;
 
 private:
+    void CreateAliveBtn();
+    /// The revive tip above the button; nothing shows it.
+    void CreateDecs();
     void touchEventAlive();
     void Revive();
 };
@@ -59,7 +69,11 @@ public:
     bool init(int success) override;
 
 protected:
-    float BarY() const override { return 796; }
+    void CreateItemSuccessBtn() override;
+    void CreateItemFailedBtn() override;
+    void CreateResultSprite(const char* name) override;
+    void CreateReadMeSprite(const char* name) override;
+    void CreateShareBtn() override;
 };
 
 /// Told when the player has no revive prop left.
@@ -67,6 +81,9 @@ class CPropMsgBox : public engine::ColorLayer {
 public:
     static CPropMsgBox* create() { return engine::make<CPropMsgBox>(); }
     bool init() override;
+
+private:
+    void touchEventClose();
 };
 
 /// How many revive props the player holds; runs its callback when closed.
@@ -76,6 +93,8 @@ public:
     virtual bool init(std::function<void()> onClose);
 
 private:
+    void touchEventClose();
+
     std::function<void()> m_onClose;
 };
 
@@ -86,6 +105,10 @@ public:
     virtual bool init(std::function<void(int)> callback);
 
 private:
+    void CreateWonderfulSprite();
+    void CreateItemArrBtn();
+    void TouchEventBtn(int tag);
+
     std::function<void(int)> m_callback;
 };
 

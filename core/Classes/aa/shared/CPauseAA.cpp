@@ -18,6 +18,8 @@ constexpr ns_common::IconPathAndTag kPauseItems[] = {
     {"PauseLayer/Audio.png", 3}, {"PauseLayer/Share.png", 4},        {"PauseLayer/Help.png", 5},
 };
 constexpr float kCell = 200;
+// The card's title band above the grid.
+constexpr float kCardTop = 100;
 constexpr int kShareTag = 4;
 constexpr int kMusicTag = 3;
 
@@ -32,7 +34,22 @@ bool CPauseAA::init(int z) {
     return true;
 }
 
+void CPauseAA::CreateCard() {
+    // The grid is two cells high below the cursor's first row: the card holds it and the title above it, and the
+    // tiles lie over the cells to part them.
+    const engine::Size size = ShooterVisibleSize();
+    const float gridTop = size.height * 3 / 5 + kCell;
+    auto* card = engine::Sprite::create("PauseLayer/Frame.png");
+    const engine::Size box = card->getContentSize();
+    card->setPosition(size.width / 2, gridTop + kCardTop - box.height / 2);
+    addChild(card, 0);
+    auto* tiles = engine::Sprite::create("PauseLayer/Tiles.png");
+    tiles->setPosition(size.width / 2, gridTop - kCell);
+    addChild(tiles, 1);
+}
+
 void CPauseAA::CreateMainItemLayout(const ns_common::IconPathAndTag* items, int count) {
+    CreateCard();
     const engine::Size size = ShooterVisibleSize();
     const float left = size.width / 2 - 300;
     engine::Vec2 cursor{left, size.height * 3 / 5};

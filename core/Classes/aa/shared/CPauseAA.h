@@ -19,7 +19,7 @@ struct IconPathAndTag {
 }  // namespace ns_common
 
 /// The AA game's pause menu: home, level select, continue, the music switch, share and help in a grid of three by
-/// two, over a light shade.
+/// two on a titled card, over a light shade.
 class CPauseAA : public engine::ColorLayer {
 public:
     static CPauseAA* create(int z) { return engine::make<CPauseAA>(z); }
@@ -36,7 +36,17 @@ public:
     void CreateMainItemBtn(const ns_common::IconPathAndTag* items, int count, int tag, engine::Vec2 at,
                            engine::Color3B colour);
 
+    // The menu has no other items and no help button of its own: these do nothing.
+    void CreateFrameBoxLayout() {}
+    void CreateOtherItemBtn() {}
+    void HandleOtherItem(int) {}
+    void touchEventOtherItemBtn() {}
+    void CreateHelpBtn() {}
+    void touchEventHelpBtn() {}
+
 private:
+    /// The card under the grid, with the title, and the tiles that part its cells.
+    void CreateCard();
     void CreateMainItemLayout(const ns_common::IconPathAndTag* items, int count);
     void touchEventMainItemBtn(int tag);
 

@@ -6,6 +6,13 @@
 
 bool CScanQRCodeLayer::init() {
     if (!ColorLayer::init()) return false;
+    CreateBoxImg();
+    setName(g_pScanQRCodeLayerName);
+    MakeShooterModal(this, 192);
+    return true;
+}
+
+void CScanQRCodeLayer::CreateBoxImg() {
     auto* card = engine::Sprite::create("StartScene/ScanQRCodeBg.png");
     card->setPosition(ShooterVisibleSize().width / 2, 635);
     addChild(card);
@@ -15,9 +22,6 @@ bool CScanQRCodeLayer::init() {
     auto* code = engine::Sprite::create("ErWeiMa.png");
     code->setPosition(box.width / 2, box.height / 2);
     card->addChild(code);
-    setName(g_pScanQRCodeLayerName);
-    MakeShooterModal(this, 192);
-    return true;
 }
 
 void CScanQRCodeLayer::TouchEventCloseBtn() {

@@ -9,5 +9,7 @@ public:
     bool init() override;
 
 private:
+    /// The card, its close button and the code.
+    void CreateBoxImg();
     void TouchEventCloseBtn();
 };

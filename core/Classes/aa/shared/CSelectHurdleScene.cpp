@@ -5,6 +5,7 @@
 
 #include "CUserDefaultCfg.h"
 #include "LevelDatabase.h"
+#include "PubTime.h"
 #include "ShooterKit.h"
 #include "ShooterNames.h"
 #include "ShooterProgress.h"
@@ -71,7 +72,14 @@ engine::Size pageSize() {
 
 int AA_CheckUpdate() {
     const int state = ns_common::CCheckUpdateLevels::Instance()->HasDownLoadlevels(kPackGame);
-    if (state == 1) AA_InitByUpdate();
+    if (state == 1) {
+        ENGINE_LOG("down success");
+        AA_InitByUpdate();
+    } else if (state == 0) {
+        ENGINE_LOG("use local");
+    } else if (state == 2) {
+        ENGINE_LOG("create update btn");
+    }
     return state;
 }
 
@@ -79,6 +87,7 @@ int AA_CheckUpdate() {
 
 int AACalcPassed() {
     CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    ENGINE_LOG("FinishedCount=%d, OldCount=%d", cfg->GetFinishedCount(), cfg->GetOldFinishedCount());
     const int finished = std::max(cfg->GetFinishedCount(), cfg->GetOldFinishedCount());
     cfg->SetFinishedCount(finished);
     return openOf(finished, CAAHurdle::GetInstance()->count());
@@ -158,21 +167,40 @@ bool CSelectHurdleLayer::init(int) {
     }
     CreatePageByMode();
 
-    auto openPackDialog = [this] {
-        ns_common::CUpdateLevels::create(10, this, kPackGame, [this](engine::Node*, int* result) {
-            if (result && *result == kDownloaded) {
-                AA_InitByUpdate();
-                CreatePageByMode();
-            }
-        });
-    };
     const int pack = ns_common::CCheckUpdateLevels::Instance()->CheckHasNewLevels(kPackGame, "1.0");
     if (pack == 1) {
-        openPackDialog();
+        TouchEventUpdateBtn();
     } else if (pack == 2) {
-        AddShooterButton(this, "Alive/Xin.png", "", {620, 1200}, 0, 9, [openPackDialog](int) { openPackDialog(); });
+        ENGINE_LOG("showed");
+        AddShooterButton(this, "Alive/Xin.png", "", {620, 1200}, 0, 9, [this](int) { TouchEventUpdateBtn(); });
+    } else {
+        ENGINE_LOG("no update");
     }
     return true;
+}
+
+void CSelectHurdleLayer::TouchEventUpdateBtn() {
+    ns_common::CUpdateLevels::create(10, this, kPackGame, this, &CSelectHurdleLayer::DownCb);
+}
+
+void CSelectHurdleLayer::DownCb(engine::Node*, int* result) {
+    if (result && *result == kDownloaded) {
+        ENGINE_LOG("suceess");
+        AA_InitByUpdate();
+        CreatePageByMode();
+    } else {
+        ENGINE_LOG("failed");
+    }
+}
+
+void CSelectHurdleLayer::TouchEventPageview() {
+    const int shown = m_pages->getCurrentPageIndex();
+    if (m_lightDot) {
+        if (engine::Node* dot = getChildByName("DarkDot_" + std::to_string(shown))) {
+            m_lightDot->setPosition(dot->getPosition());
+        }
+    }
+    CreatePageDelay(shown);
 }
 
 void CSelectHurdleLayer::CreatePageByMode() {
@@ -196,26 +224,26 @@ void CSelectHurdleLayer::CreatePageByMode() {
     // A current level beyond the last page starts on the last page.
     const int start = std::clamp((m_current - 1) / kPerPage, 0, pages - 1);
     CreatePageDelay(start);
-    m_pages->addEventListener([this](engine::Ref*, engine::ui::PageViewEventType) {
-        const int shown = m_pages->getCurrentPageIndex();
-        if (m_lightDot) {
-            if (engine::Node* dot = getChildByName("DarkDot_" + std::to_string(shown))) {
-                m_lightDot->setPosition(dot->getPosition());
-            }
-        }
-        CreatePageDelay(shown);
-    });
+    m_pages->addEventListener([this](engine::Ref*, engine::ui::PageViewEventType) { TouchEventPageview(); });
     if (!m_dotsBuilt) AddDots(pages, start);
     m_pages->setCurrentPageIndex(start);
 }
 
 void CSelectHurdleLayer::CreatePageDelay(int p) {
+    const int started = PUB_GetTickCount();
     engine::ui::Layout* page = m_pages->getPage(p);
-    if (!page || page->getChildrenCount() > 0) return;
+    if (page && page->getChildrenCount() == 0) {
+        const int levels = std::clamp(m_count - kPerPage * p, 0, kPerPage);
+        const int open = std::clamp(m_open - kPerPage * p, 0, levels);
+        AddBtn(page, open, levels - open);
+    }
+    ENGINE_LOG("%d", PUB_GetTickCount() - started);
+}
+
+void CSelectHurdleLayer::AddBtn(engine::ui::Layout* page, int open, int closed) {
     const engine::Size size = ShooterVisibleSize();
-    const int levels = std::clamp(m_count - kPerPage * p, 0, kPerPage);
-    const int open = std::clamp(m_open - kPerPage * p, 0, levels);
-    for (int k = 0; k < levels; ++k) {
+    const int p = page->getTag();
+    for (int k = 0; k < open + closed; ++k) {
         const int level = p * kPerPage + 1 + k;
         const engine::Vec2 at{(size.width - 590) / 2 + 55 + 120.0f * (k % 5), 230 + 120.0f * (7 - k / 5)};
         const bool isOpen = k < open;

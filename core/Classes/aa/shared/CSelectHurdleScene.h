@@ -6,8 +6,9 @@
 namespace engine {
 class Sprite;
 namespace ui {
+class Layout;
 class PageView;
-}
+}  // namespace ui
 }  // namespace engine
 
 /// The levels of the variant and set now chosen, 40 to a page; the levels up to one past the highest passed are open.
@@ -18,13 +19,25 @@ public:
     /// (Re)builds the pages for the variant and set now chosen.
     void CreatePageByMode();
     engine::ui::PageView* getPageView() const { return m_pages; }
+    void setPageView(engine::ui::PageView* pages) { m_pages = pages; }
+    /// The marker of the page shown; null with a single page.
+    engine::Sprite* getLightDotSprite() const { return m_lightDot; }
+    void setLightDotSprite(engine::Sprite* dot) { m_lightDot = dot; }
     int OpenCount() const { return m_open; }
     int LevelCount() const { return m_count; }
     /// Makes an open level current and starts its game; closed levels do nothing.
     void TouchEventBtn(int level);
+    /// A page has been turned to: the light dot follows it and its buttons are made.
+    void TouchEventPageview();
+    /// Opens the level-pack download dialog.
+    void TouchEventUpdateBtn();
+    /// The download dialog's answer: a finished download installs the pack and rebuilds the pages.
+    void DownCb(engine::Node* node, int* result);
 
 private:
     void CreatePageDelay(int page);
+    /// Fills a page once: its open buttons, then its closed ones.
+    void AddBtn(engine::ui::Layout* page, int open, int closed);
     void AddDots(int pages, int shown);
 
     engine::ui::PageView* m_pages = nullptr;

@@ -23,10 +23,23 @@ constexpr ChooserRow kChooserRows[] = {
 
 bool CSelectMsgLayer::init() {
     if (!ColorLayer::init()) return false;
+    CreateFrameSprite();
+    CreateItemBtn();
+    CreateCloseBtn();
+    MakeShooterModal(this, 192);
+    setColor({0, 0, 0});
+    setName(g_pSelectMsgLayerName);
+    return true;
+}
+
+void CSelectMsgLayer::CreateFrameSprite() {
     const engine::Size size = ShooterVisibleSize();
     m_frame = engine::Sprite::create("StartScene/MsgFrame.png");
     m_frame->setPosition(size.width / 2, size.height / 2);
     addChild(m_frame);
+}
+
+void CSelectMsgLayer::CreateItemBtn() {
     const engine::Size box = m_frame->getContentSize();
     double y = 0.88 * box.height;
     for (const ChooserRow& row : kChooserRows) {
@@ -34,12 +47,17 @@ bool CSelectMsgLayer::init() {
                          [this](int tag) { touchItemBtn(tag); });
         y -= 0.13 * box.height;
     }
+}
+
+void CSelectMsgLayer::CreateCloseBtn() {
+    const engine::Size box = m_frame->getContentSize();
     AddShooterButton(m_frame, "StartScene/SelectMsgClose.png", "", {box.width - 50, box.height - 60}, 0, 1,
-                     [this](int) { removeFromParent(); });
-    MakeShooterModal(this, 192);
-    setColor({0, 0, 0});
-    setName(g_pSelectMsgLayerName);
-    return true;
+                     [this](int) { touchCloseBtn(); });
+}
+
+void CSelectMsgLayer::touchCloseBtn() {
+    engine::Handle<engine::Ref> keep(this);
+    removeFromParent();
 }
 
 void CSelectMsgLayer::touchItemBtn(int tag) {

@@ -16,7 +16,13 @@ public:
     void setSpriteBox(engine::Sprite* frame) { m_frame = frame; }
     /// Stores the variant and set of a tag and opens its game; other tags do nothing.
     void touchItemBtn(int tag);
+    /// Closes the chooser.
+    void touchCloseBtn();
 
 private:
+    void CreateFrameSprite();
+    void CreateItemBtn();
+    void CreateCloseBtn();
+
     engine::Sprite* m_frame = nullptr;
 };

@@ -21,6 +21,14 @@
 bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool withProps) {
     if (!ColorLayer::init(colour)) return false;
     setName(name);
+    CreateBgSprite();
+    CreateItemBtn(withProps);
+    CreateLevel();
+    setFullScreenDrawing(true);
+    return true;
+}
+
+void CShooterLayer::CreateBgSprite() {
     const engine::Size size = ShooterVisibleSize();
     auto* background = engine::Sprite::create("All/GameBg.png");
     background->setPosition(size.width / 2, size.height / 2);
@@ -34,6 +42,9 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
     }
     background->setFullScreenDrawing(true);
     addChild(background, 0);
+}
+
+void CShooterLayer::CreateItemBtn(bool withProps) {
     m_bar.Create(
         this,
         [this] {
@@ -42,26 +53,31 @@ bool CShooterLayer::InitShooter(engine::Color4B colour, const char* name, bool w
         },
         // BB's help button opens its guide over the banner.
         [this] { ShowGuide(nullptr, false, Mode() != 1); }, withProps);
-    m_levelLabel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
-    setFullScreenDrawing(true);
-    return true;
+}
+
+void CShooterLayer::CreateLevel() {
+    m_atlasLevel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
+}
+
+void CShooterLayer::AddEventListener() {
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch*) { return takeTap(); };
+    addTouchListener(touches);
 }
 
 void CShooterLayer::onEnter() {
     ColorLayer::onEnter();
     TovalinAd::showBanner(1);
     Stat_GameStartTime();
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch*) { return takeTap(); };
-    addTouchListener(touches);
+    AddEventListener();
     if (CUserDefaultCfg::GetInstance()->GetAudio()) PlayShooterMusic();
     if (!GuideSeen()) ShowGuide();
 }
 
 void CShooterLayer::ShowLevelLabel(bool shown) {
     if (m_levelTitle) m_levelTitle->setVisible(shown);
-    if (m_levelLabel) m_levelLabel->setVisible(shown);
+    if (m_atlasLevel) m_atlasLevel->setVisible(shown);
 }
 
 void CShooterLayer::onExit() {
@@ -86,7 +102,7 @@ void CShooterLayer::RunSuccessAnimation(std::function<void()> done) {
     auto* burst = engine::Sprite::create();
     burst->setPosition(300, 680);
     addChild(burst, 3);
-    engine::Animation* animation = engine::AnimationCache::instance().get("SuccessAnimationName");
+    engine::Animation* animation = engine::AnimationCache::instance().get(g_pSuccessAnimationName);
     auto animate = [animation]() -> engine::Action* {
         if (animation) return engine::Animate::create(animation);
         return engine::Delay::create(0.4f);

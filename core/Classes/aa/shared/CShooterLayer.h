@@ -39,7 +39,10 @@ public:
     /// Shows or hides the level title and number. A result dialog hides them while it is open: its own label stands
     /// just below and would show through its shade.
     void ShowLevelLabel(bool shown);
-    bool LevelLabelShown() const { return m_levelLabel && m_levelLabel->isVisible(); }
+    bool LevelLabelShown() const { return m_atlasLevel && m_atlasLevel->isVisible(); }
+    /// The level number's label.
+    engine::AtlasLabel* getAtlasLevel() const { return m_atlasLevel; }
+    void setAtlasLevel(engine::AtlasLabel* label) { m_atlasLevel = label; }
 
     void onEnter() override;
     void onExit() override;
@@ -60,6 +63,11 @@ protected:
 
     /// The ground, the item bar (with the revive-prop button when `withProps`) and the level label.
     bool InitShooter(engine::Color4B colour, const char* name, bool withProps = true);
+    void CreateBgSprite();
+    void CreateItemBtn(bool withProps);
+    void CreateLevel();
+    /// The one-by-one touch listener that shoots; it swallows every touch.
+    void AddEventListener();
     /// The star burst of a won level, which calls `done` at its end.
     void RunSuccessAnimation(std::function<void()> done);
     /// The touch that shoots; returns whether the touch is taken.
@@ -78,7 +86,7 @@ protected:
     virtual std::string StatName() const = 0;
 
     ItemBar m_bar;
-    engine::AtlasLabel* m_levelLabel = nullptr;
+    engine::AtlasLabel* m_atlasLevel = nullptr;
     engine::Node* m_levelTitle = nullptr;
     CGuideUI* m_guide = nullptr;
     bool m_paused = false;

@@ -36,6 +36,7 @@ void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::f
     bar->setContentSize({size.width, 70});
     bar->setPosition(0, size.height - 95);
     bar->setTouchEnabled(true);
+    bar->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType) { TouchEventLayout(); });
     parent->addChild(bar, 1);
     // Six slots of 86 with 25 between, or five with 35 between.
     const float first = withProps ? size.width / 2 - 277 : size.width / 2 - 242;
@@ -45,7 +46,7 @@ void ItemBar::Create(engine::Node* parent, std::function<void()> onProps, std::f
         if (item.tag == kProps && !withProps) continue;
         engine::ui::Button* button =
             AddShooterButton(bar, item.picture, "", {first + pitch * static_cast<float>(slot++), 35}, item.tag, 0,
-                             [this](int tag) { Touch(tag); });
+                             [this](int tag) { HandleItemBtn(tag); });
         if (item.tag == kMusic) m_music = button;
         if (item.tag == kSound) m_sound = button;
         if (item.tag == kProps) m_props = button;
@@ -84,7 +85,7 @@ void ItemBar::ShowProps() {
     m_count->setPosition(x, button.height / 2);
 }
 
-void ItemBar::Touch(int tag) {
+void ItemBar::HandleItemBtn(int tag) {
     CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
     switch (tag) {
         case kHome:

@@ -26,8 +26,12 @@ public:
     /// Shows the revive props held.
     void ShowProps();
 
+    /// The action of a button, by its tag.
+    void HandleItemBtn(int tag);
+
 private:
-    void Touch(int tag);
+    /// The bar's own touches: it takes them so that none reaches the game, and does nothing.
+    static void TouchEventLayout() {}
 
     engine::ui::Button* m_music = nullptr;
     engine::ui::Button* m_sound = nullptr;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
+
 #include "base/Log.h"
 #include "rules/LevelTable.h"
 #include "storage/Files.h"
@@ -9,17 +11,26 @@
 
 namespace {
 
+// The source named in the log lines of a failed query.
+constexpr const char* kSource = "LevelDatabase.cpp";
+
+/// Writes `bytes` whole over `path`, with the log lines of a copy.
+bool writeCopy(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (!engine::Files::replaceFile(path, bytes.data(), bytes.size())) {
+        ENGINE_WARN("fopen err");
+        return false;
+    }
+    ENGINE_LOG("count=%d, size=%d", static_cast<int>(bytes.size()), static_cast<int>(bytes.size()));
+    return true;
+}
+
 /// Copies the packaged file `name` whole over `path`. False when there is no such file or the copy cannot be written.
 bool copyShipped(const char* name, const std::string& path) {
     engine::Files& files = engine::Files::instance();
     std::optional<std::vector<uint8_t>> bytes = files.read(name);
     if (!bytes) return false;
     ENGINE_LOG("dbfile=%s,dbpath=%s", name, files.fullPath(name).c_str());
-    if (!engine::Files::replaceFile(path, bytes->data(), bytes->size())) {
-        ENGINE_WARN("level database %s cannot be written", path.c_str());
-        return false;
-    }
-    return true;
+    return writeCopy(path, *bytes);
 }
 
 bool hasBytes(const std::string& path) {
@@ -54,9 +65,14 @@ std::string LevelDatabase<Record>::ReWriteDb(const char* name) {
 template <typename Record>
 int LevelDatabase<Record>::LoadDb(const std::string& path) {
     path_ = path;
-    std::optional<std::vector<Record>> read = ReadLevelTable<Record>(path);
+    std::string error;
+    std::optional<std::vector<Record>> read = ReadLevelTable<Record>(path, &error);
     if (!read) {
-        ENGINE_WARN("level table %s cannot be read", path.c_str());
+        if constexpr (std::is_same_v<Record, HurdleInfo>) {
+            ENGINE_WARN("sqlite3_get_table err %s, %d, %s", kSource, __LINE__, error.c_str());
+        } else {
+            ENGINE_WARN("sqlite3_get_table err %s, %d", kSource, __LINE__);
+        }
         return -1;
     }
     records_.insert(records_.end(), read->begin(), read->end());
@@ -78,10 +94,7 @@ int LevelDatabase<Record>::InitByUpdate(const char* srcPath, const char* name) {
     }
     std::optional<std::vector<uint8_t>> bytes = engine::Files::instance().read(srcPath);
     const std::string dest = engine::Files::instance().writableFolder() + name;
-    if (!bytes || !engine::Files::replaceFile(dest, bytes->data(), bytes->size())) {
-        ENGINE_WARN("level database %s cannot be written", dest.c_str());
-        return -1;
-    }
+    if (!bytes || !writeCopy(dest, *bytes)) return -1;
     path_ = dest;
     records_ = std::move(*read);
     return 0;
@@ -114,7 +127,7 @@ int CAAHurdleBase::SetHurdlePass(int id, int pass) {
         }
         sqlite3_finalize(statement);
     }
-    if (result != 0) ENGINE_WARN("pass flag of level %d not written: %s", id, sqlite3_errmsg(db));
+    if (result != 0) ENGINE_WARN("sqlite3_get_table err %s, %d", kSource, __LINE__);
     sqlite3_close(db);
     return result;
 }

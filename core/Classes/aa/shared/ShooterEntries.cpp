@@ -3,12 +3,13 @@
 #include "CSelectMsgLayer.h"
 #include "GameEntries.h"
 #include "LevelDatabase.h"
+#include "ShooterNames.h"
 
 namespace {
 
 void cacheAnimations() {
-    LoadAnimation("Animation", "Star", 4, "SuccessAnimationName", 0.1f);
-    LoadAnimation("AnimationHit", "Hit", 4, "HitAnimationName", 0.1f);
+    LoadAnimation("Animation", "Star", 4, g_pSuccessAnimationName, 0.1f);
+    LoadAnimation("AnimationHit", "Hit", 4, g_pHitAnimationName, 0.1f);
 }
 
 const bool kJoined = [] {

@@ -4,6 +4,7 @@
 
 #include "AudioHelpers.h"
 #include "CUserDefaultCfg.h"
+#include "ShooterNames.h"
 #include "dialogs/DialogKit.h"
 #include "scene/AtlasLabel.h"
 #include "scene/ColorLayer.h"
@@ -25,11 +26,11 @@ engine::ui::Button* AddShooterButton(engine::Node* parent, const std::string& no
 
 engine::AtlasLabel* AddLevelLabel(engine::Node* parent, float y, int level, engine::Node** titleOut) {
     const engine::Size size = ShooterVisibleSize();
-    auto* title = engine::Sprite::create("All/Level.png");
+    auto* title = engine::Sprite::create(g_pLevelDecsIcon);
     title->setPosition(size.width / 2 - 70, y);
     title->setScale(0.8f);
     parent->addChild(title, 1);
-    auto* number = engine::AtlasLabel::create(std::to_string(level), "All/LevelNumbers.png", 35, 46, '0');
+    auto* number = engine::AtlasLabel::create(std::to_string(level), g_pLevelNumbersIcon, 35, 46, '0');
     number->setAnchorPoint({0, 0.5f});
     number->setPosition(title->getPosition().x + title->getContentSize().width / 2 + 18, y);
     number->setScale(0.8f);

@@ -12,6 +12,13 @@ extern const char* const g_pSelectMsgLayerName;
 extern const char* const g_pPauseLayerAA;
 extern const char* const g_pScanQRCodeLayerName;
 extern const char* const g_pRewardTipLayerName;
+/// The frame animations the launch caches: a won level's star burst, a ball's hit.
+extern const char* const g_pSuccessAnimationName;
+extern const char* const g_pHitAnimationName;
+/// The level title, its digits, and the result dialogs' click.
+extern const char* const g_pLevelDecsIcon;
+extern const char* const g_pLevelNumbersIcon;
+extern const char* const g_pSoundClick1;
 
 /// The AA level set being played: 0 or 1.
 extern int g_iPlayMode;

@@ -57,6 +57,11 @@ bool CBallNeedle::init(float radius, float length, float angle, int number, int 
     return true;
 }
 
+engine::Vec2 CBallNeedle::CalcPos() const {
+    const float a = (m_angle - getRotation()) * kDegrees;
+    return {m_length * std::cos(a), m_length * std::sin(a)};
+}
+
 bool CBallWithNumber::init(int number, bool showNumber, int colour) {
     if (!DrawNode::init()) return false;
     setName("BallWithNo");
@@ -79,7 +84,7 @@ bool CAACircle::init(int number, const std::vector<MyShadow>& shadows) {
     ChangeNumber(number);
     const engine::Color4F grey{0.5f, 0.5f, 0.5f, 1};
     for (const MyShadow& shadow : shadows) {
-        if (std::fabs(shadow.sweep) > 0.01f) DrawSolidSector(this, shadow.start, shadow.sweep, 95, 300, 300, grey);
+        if (std::fabs(shadow.sweep) > 0.01f) drawSolidSector(shadow.start, shadow.sweep, 95, 300, 300, grey);
     }
     return true;
 }
@@ -153,8 +158,8 @@ void CBBCircle::DrawArcBy(float innerRadius, int ringCount, int ring, const std:
         CMyArcNode* node = CMyArcNode::create(arc.number);
         const float span = static_cast<float>(arc.span);
         // Enough segments for a smooth edge at any radius, without filling the frame with triangles.
-        DrawSolidSector(node, -used, span, inner, outer, std::max(4, static_cast<int>(span / 2)),
-                        BallColour(arc.number));
+        node->drawSolidSector(-used, span, inner, outer, std::max(4, static_cast<int>(span / 2)),
+                              BallColour(arc.number));
         node->SetExtent(used, used + span);
         used += span;
         addChild(node);

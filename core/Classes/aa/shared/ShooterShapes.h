@@ -25,6 +25,8 @@ public:
     virtual int GetNumber() const { return m_number; }
     int GetColour() const { return m_colour; }
     float GetAngle() const { return m_angle; }
+    /// Where the needle's ball is now, from the circle's centre, y up: its angle less the node's clockwise rotation.
+    engine::Vec2 CalcPos() const;
 
 private:
     float m_angle = 0;
@@ -54,8 +56,8 @@ private:
 void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegrees, float inner, float outer,
                      int segments, const engine::Color4F& colour);
 
-/// The AA disc: its centre picture, the count it shows and its shaded sectors. Needles added below draw order 0 lie
-/// behind the drawing, so the shadows hide them.
+/// The AA disc: its centre picture, the count it shows and its shaded sectors. Needles are its children at draw order
+/// 0, over the shadows and under the centre picture, which covers where their lines meet.
 class CAACircle : public engine::DrawNode {
 public:
     static CAACircle* create(int number, const std::vector<MyShadow>& shadows) {
@@ -69,6 +71,10 @@ public:
     /// Turns every needle child by `delta` degrees, kept in [0, 360); the centre picture, the count and the shadows
     /// stay. The AA layer sets each needle from its rules instead, which comes to the same turn.
     void ChangeAARotationDelta(float delta);
+    void drawSolidSector(float startDegrees, float sweepDegrees, float inner, float outer, int segments,
+                         const engine::Color4F& colour) {
+        DrawSolidSector(this, startDegrees, sweepDegrees, inner, outer, segments, colour);
+    }
 
 private:
     int m_number = 0;
@@ -95,6 +101,10 @@ public:
     void SetExtent(float start, float end) {
         m_start = start;
         m_end = end;
+    }
+    void drawSolidSector(float startDegrees, float sweepDegrees, float inner, float outer, int segments,
+                         const engine::Color4F& colour) {
+        DrawSolidSector(this, startDegrees, sweepDegrees, inner, outer, segments, colour);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "shared/CUserDefaultCfg.h"
 #include "shared/LevelDatabase.h"
 #include "shared/ShooterNames.h"
+#include "shared/ShooterShapes.h"
 #include "storage/Files.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST_F(AAScene, ALostLevelOffersARevivePaidWithAProp) {
     ASSERT_NE(fail, nullptr);
     EXPECT_EQ(layer->GetCurHurdle(), 60);
 
-    const size_t queued = layer->round()->queue().size();
+    // The balls below the failed one stand where the next shot starts, and it comes back with a revive.
+    const size_t queued = layer->round()->queue().size() + 1;
     cfg().SetAllReward(1);
     tap({360, 685});
     frame();
@@ -85,6 +87,17 @@ TEST_F(AAScene, ALostLevelOffersARevivePaidWithAProp) {
     EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
     EXPECT_FALSE(layer->round()->failed());
     EXPECT_EQ(layer->round()->queue().size(), queued);
+    // The needles stand on the shadows, over the disc's own drawing.
+    int needles = 0;
+    for (engine::Node* child : layer->getChildren()) {
+        if (!dynamic_cast<CAACircle*>(child)) continue;
+        for (engine::Node* needle : child->getChildren()) {
+            if (needle->getName() != "BallNeedle") continue;
+            EXPECT_GE(needle->getLocalZOrder(), 0);
+            ++needles;
+        }
+    }
+    EXPECT_GT(needles, 0);
 }
 
 TEST_F(AAScene, AShareCountsTheLevelAsPassedExceptOnTheLastLevel) {

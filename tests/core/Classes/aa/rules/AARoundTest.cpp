@@ -78,7 +78,7 @@ TEST(AARound, ARevivePutsBackTheDiscBeforeTheFailingShot) {
     for (int f = 0; f < 30; ++f) round.step(kFrameInterval);
     ASSERT_EQ(shoot(round), AARound::Event::Landed);
     // Shooting as fast as it goes fails soon; the disc is saved as it stood when the failing shot met a needle.
-    std::vector<AANeedle> before;
+    std::vector<AACircleInfo> before;
     AARound::Event event = AARound::Event::None;
     for (int f = 0; f < 2000 && event != AARound::Event::Failed; ++f) {
         if (round.ready()) round.tap();
@@ -86,12 +86,19 @@ TEST(AARound, ARevivePutsBackTheDiscBeforeTheFailingShot) {
         event = round.step(kFrameInterval);
     }
     ASSERT_EQ(event, AARound::Event::Failed);
-    int left = static_cast<int>(round.queue().size());
+    // The failed ball is off the queue and the balls below it have moved up to where the next shot starts.
+    const int left = round.queueSize();
+    ASSERT_GE(left, 2);
+    ASSERT_EQ(static_cast<int>(round.queue().size()), left - 1);
+    EXPECT_EQ(round.queue().back().number, left - 1);
+    EXPECT_FLOAT_EQ(round.queueTop(), -280 - 40 - 130);
+    EXPECT_FALSE(round.flying());
     float clock = round.stepClock();
     round.revive();
     EXPECT_FALSE(round.failed());
     EXPECT_EQ(round.discNumber(), left);
     EXPECT_EQ(static_cast<int>(round.queue().size()), left);
+    EXPECT_EQ(round.queue().back().number, left);
     ASSERT_EQ(round.needles().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_FLOAT_EQ(round.needles()[i].rotation, before[i].rotation);
@@ -116,6 +123,15 @@ TEST(AARound, RotationStepsTurnByTheirShareEachFrameAndTheStepClockCarriesOver) 
     EXPECT_FLOAT_EQ(late.stepClock(), 0);
     late.step(kFrameInterval);
     EXPECT_NEAR(late.needles()[0].rotation, 360 - 0.25f, 1e-3);  // the second step, counter-clockwise
+}
+
+TEST(AARound, AnEmptiedSlotLeavesTheOtherBallsInTheirOrder) {
+    AARound round(level(3), 0);
+    round.SetArrBallNullByIndex(1);
+    round.SetArrBallNullByIndex(7);  // no such ball
+    ASSERT_EQ(round.queue().size(), 2u);
+    EXPECT_EQ(round.queue()[0].number, 1);
+    EXPECT_EQ(round.queue()[1].number, 3);
 }
 
 TEST(AARound, LevelsOutOfRangeAreMissing) {

@@ -38,7 +38,7 @@ TEST(BBRound, AnArcIsAtTheEntryWheneverItCoversIt) {
         {100, 180, 0, false}, {0, 90, 0, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ArcAtEntry(c.start, c.end, c.rotation), c.at) << c.start << ".." << c.end << " +" << c.rotation;
+        EXPECT_EQ(IsRight(c.start, c.end, c.rotation), c.at) << c.start << ".." << c.end << " +" << c.rotation;
     }
 }
 

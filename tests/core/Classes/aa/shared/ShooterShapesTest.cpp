@@ -84,8 +84,8 @@ TEST_F(ShooterShapes, TheAADiscTurnsOnlyItsNeedlesAndKeepsThemWithinOneTurn) {
     ASSERT_NE(disc, nullptr);
     auto* first = CBallNeedle::create(20, 280, 350, 1, 0);
     auto* second = CBallNeedle::create(20, 280, 10, 2, 1);
-    disc->addChild(first, -1);
-    disc->addChild(second, -1);
+    disc->addChild(first);
+    disc->addChild(second);
     auto* picture = engine::Node::create();
     picture->setRotation(15);
     disc->addChild(picture);
@@ -99,6 +99,14 @@ TEST_F(ShooterShapes, TheAADiscTurnsOnlyItsNeedlesAndKeepsThemWithinOneTurn) {
         EXPECT_LT(needle->getRotation(), 360);
     }
     EXPECT_FLOAT_EQ(picture->getRotation(), 15) << "only the needles turn";
+}
+
+TEST_F(ShooterShapes, ANeedlesBallTurnsClockwiseWithItsNode) {
+    auto* needle = CBallNeedle::create(20, 280, 270, 0, 0);
+    needle->setRotation(90);
+    const engine::Vec2 at = needle->CalcPos();
+    EXPECT_NEAR(at.x, -280, 1e-3);
+    EXPECT_NEAR(at.y, 0, 1e-3);
 }
 
 }  // namespace
