@@ -171,11 +171,22 @@ def check_terminal_and_log(display):
             check("previous log kept", f.read() == log)
 
 
-def drive(orders, path, lang):
-    env = dict(os.environ, PATH=path, PIKE_NO_BUILD="1", PIKE_BUILD=BUILD)
-    done = subprocess.run([os.path.join(SOURCE, "tools", "drive"), "--lang", lang], input="\n".join(orders) + "\n",
-                          env=env, capture_output=True, text=True, timeout=180)
-    return [json.loads(line) for line in done.stdout.splitlines()]
+class Driver:
+    """tools/drive, one order at a time."""
+
+    def __init__(self, path, lang):
+        env = dict(os.environ, PATH=path, PIKE_NO_BUILD="1", PIKE_BUILD=BUILD)
+        self.process = subprocess.Popen([os.path.join(SOURCE, "tools", "drive"), "--lang", lang], env=env, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def __call__(self, order):
+        self.process.stdin.write(order + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=60)
 
 
 def hint_text(scene):
@@ -195,10 +206,18 @@ def check_no_browser():
         with tempfile.TemporaryDirectory() as folder:
             stubs = {"xdg-open": "exit 3\n"} if opener == "fails" else {}
             path = stubpath.make(folder, stubs, absent={"xdg-open"})
-            answers = drive(["open InnerWebScene", "tree", "tap 360 600", "wait 1", "tree"], path, lang)
-            before, after = hint_text(answers[1]["scene"]), hint_text(answers[4]["scene"])
-            check(f"no browser {lang} {opener}", len(answers) == 5 and before and before != [text]
-                  and after == [text], (before, after))
+            driver = Driver(path, lang)
+            driver("open InnerWebScene")
+            before = hint_text(driver("tree")["scene"])
+            driver("tap 360 600")
+            # An opener that gives up does so in its own time; the page tells within seconds.
+            for _ in range(40):
+                after = hint_text(driver("tree")["scene"])
+                if after == [text]:
+                    break
+                driver("wait 0.25")
+            driver.close()
+            check(f"no browser {lang} {opener}", before and before != [text] and after == [text], (before, after))
 
 
 def main():
