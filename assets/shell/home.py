@@ -137,3 +137,23 @@ def video_button(doc, reward):
         doc.add(circle(w * 0.78, h * 0.22, 18, fill=T.WHITE))
         doc.icon(Icon.HEART, w * 0.78, h * 0.22, 20, T.CORAL_DEEP)
     return doc
+
+
+def app_icon(doc):
+    """The window's icon: the garland's half-coloured flower on a paper tile, with the brush at work. Lines are heavy
+    so that it still reads at a taskbar's 32 pixels."""
+    w, h = doc.width, doc.height
+    inset, r = w * 0.04, w * 0.22
+    doc.add(group([rrect(inset, inset, w - 2 * inset, h - 2 * inset, r, fill=T.PAPER)],
+                  filter=doc.shadow(blur=w * 0.02, dy=w * 0.01, opacity=0.25)))
+    doc.add(rrect(inset, inset, w - 2 * inset, h - 2 * inset, r, fill="none", stroke=T.PAPER_EDGE,
+                  stroke_width=w * 0.016))
+    ink = dict(stroke=T.INK, width=w * 0.028)
+    cx, cy, fr = w * 0.42, h * 0.45, w * 0.29
+    doc.add(kit.leaf(cx - fr * 0.2, cy + fr * 0.75, w * 0.3, 150, fill=T.LEAF, **ink))
+    # Petals on the left coloured, those on the right still waiting: what the app is for.
+    fills = [T.WHITE, T.WHITE, T.WHITE, T.CORAL, T.SUN, T.TEAL, T.LILAC, T.SKY]
+    doc.add(kit.flower(cx, cy, fr, petals=8, fills=fills, centre=T.SUN, inner=False, **ink))
+    # The brush comes in from below right, its wet tip at the next white petal.
+    doc.add(kit.brush(w * 0.7, h * 0.6, scale=w / 330, angle=145, paint=T.CORAL))
+    return doc

@@ -35,6 +35,8 @@ ASSETS = [
     image("CloseNormal.png", kit.round_button, (96, 96), icon=Icon.CLOSE, color=T.CORAL_DEEP),
     # At (576, 100), right of the settings button at 432: as large as its neighbours in the bottom row.
     image("privacy_policy.png", kit.round_button, ROUND, icon=Icon.SHIELD, color=T.TEAL_DEEP),
+    # The desktop window's icon, which the host sets before the app's search paths matter.
+    image("icon/hollow-pike.png", home.app_icon, (256, 256), at_root=True),
 ]
 
 # Preloaded by the application object before it installs the search paths, so they lie at the resource root.

@@ -2,6 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+
+#include "base/Log.h"
 
 namespace android {
 namespace {
@@ -24,10 +27,28 @@ char letter(LogPriority priority) {
     return '?';
 }
 
+engine::LogLevel level(LogPriority priority) {
+    switch (priority) {
+        case LogPriority::Verbose:
+        case LogPriority::Debug:
+            return engine::LogLevel::Debug;
+        case LogPriority::Info:
+            return engine::LogLevel::Info;
+        case LogPriority::Warn:
+            return engine::LogLevel::Warning;
+        case LogPriority::Error:
+        case LogPriority::Fatal:
+            return engine::LogLevel::Error;
+    }
+    return engine::LogLevel::Info;
+}
+
 }  // namespace
 
 int logWrite(LogPriority priority, const char* tag, const char* text) {
-    return fprintf(stderr, "%c/%s: %s\n", letter(priority), tag ? tag : "", text ? text : "");
+    std::string line = std::string(1, letter(priority)) + "/" + (tag ? tag : "") + ": " + (text ? text : "");
+    engine::logLine(level(priority), line);
+    return static_cast<int>(line.size() + 1);
 }
 
 int logPrint(LogPriority priority, const char* tag, const char* format, ...) {

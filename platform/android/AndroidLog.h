@@ -1,6 +1,6 @@
 #pragma once
 
-// The phone's log, as the core writes to it: a priority, a tag and a line. On the desktop it goes to standard error.
+// The phone's log, as the core writes to it: a priority, a tag and a line. On the desktop it joins the engine's log.
 namespace android {
 
 enum class LogPriority { Verbose = 2, Debug, Info, Warn, Error, Fatal };

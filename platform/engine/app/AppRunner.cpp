@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 
 #include "actions/AnimationCache.h"
@@ -18,6 +19,7 @@
 #include "base/Clock.h"
 #include "base/EngineThread.h"
 #include "base/Log.h"
+#include "image/Image.h"
 #include "input/KeyListener.h"
 #include "input/Keyboard.h"
 #include "render/Renderer.h"
@@ -125,6 +127,13 @@ bool AppRunner::start(const RunOptions& options) {
     _inBackground = false;
     _options = options;
     if (!options.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The video drivers read the class once, as they start; without it a desktop would name the window after the
+    // program that runs it. One set by the user stays.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ENGINE_ERROR("no video: %s", SDL_GetError());
         return false;
@@ -146,8 +155,8 @@ bool AppRunner::start(const RunOptions& options) {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
             float scale = std::min(1.f, std::min(usable.w * 0.9f / width, usable.h * 0.9f / height));
-            width = int(width * scale);
-            height = int(height * scale);
+            width = std::max(int(width * scale), options.minWidth);
+            height = std::max(int(height * scale), options.minHeight);
         }
     }
     // Loading the GL library and setting up its display is most of what making the window takes. A worker does it
@@ -207,6 +216,10 @@ bool AppRunner::openWindow() {
         return false;
     }
     _window = window;
+    if (options.window) {
+        SDL_SetWindowMinimumSize(window->window, options.minWidth, options.minHeight);
+        setIcon();
+    }
     SDL_GL_MakeCurrent(window->window, window->context);
     SDL_GL_SetSwapInterval(options.vsync && !options.driven ? 1 : 0);
     int stencil = 0;
@@ -215,6 +228,21 @@ bool AppRunner::openWindow() {
     Director::instance().setRenderer(std::make_unique<Renderer>());
     updateDrawTarget();
     return true;
+}
+
+void AppRunner::setIcon() {
+    if (_options.icon.empty()) return;
+    std::optional<Image> icon = loadImage(_options.icon);
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        ENGINE_WARN("no window icon: %s", SDL_GetError());
+        return;
+    }
+    // The window keeps a copy.
+    SDL_SetWindowIcon(_window->window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void AppRunner::updateDrawTarget() {

@@ -21,6 +21,13 @@ struct RunOptions {
     bool window = true;
     bool vsync = true;
     std::string title = "Hollow Pike";
+    /// The window's class, by which a desktop groups the app's windows and finds its launcher and icon.
+    std::string windowClass = "hollow-pike";
+    /// A packaged picture for the window's icon; none when empty.
+    std::string icon = {};
+    /// The smallest window, in pixels, at which the app can still be played.
+    int minWidth = 270;
+    int minHeight = 480;
 };
 
 /// What the driver's `stats` reports.
@@ -71,6 +78,7 @@ public:
 private:
     AppRunner() = default;
     bool openWindow();
+    void setIcon();
     void oneFrame(float dt, bool draw);
     void updateDrawTarget();
     Vec2 windowToDesign(int x, int y) const;

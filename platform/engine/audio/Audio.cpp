@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <mutex>
@@ -76,6 +78,25 @@ struct Mixer {
     }
 };
 
+// Without a sound card the sound library of the system writes a page of complaints to standard error as the device
+// is tried. They go to the log instead, behind the one line that says the game has no sound.
+void alsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
+                   ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    logLine(LogLevel::Info, std::string("[info] ALSA: ") + text);
+}
+
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static SharedLibrary library("libasound.so.2");
+    int (*setHandler)(Handler) = nullptr;
+    if (library.bind(setHandler, "snd_lib_error_set_handler")) setHandler(alsaComplaint);
+}
+
 }  // namespace
 
 struct Audio::State {
@@ -128,13 +149,14 @@ struct Audio::State {
 
     void open() {
         if (!mix) return;
+        quietenAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            ENGINE_WARN("no audio: %s; the game stays silent", SDL_GetError());
+            ENGINE_WARN("no sound card: the game plays without sound (%s)", SDL_GetError());
             return;
         }
         mix->init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            ENGINE_WARN("no audio device: %s; the game stays silent", Mix_GetError());
+            ENGINE_WARN("no sound card: the game plays without sound (%s)", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }

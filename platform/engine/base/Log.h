@@ -6,8 +6,18 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-/// Writes one line to standard error: the level, and for errors the source file and line. Any thread.
+/// Writes one line: the level, and for errors the source file and line. Any thread.
 void log(LogLevel level, const char* file, int line, const char* format, ...) __attribute__((format(printf, 4, 5)));
+/// Writes one finished line as it stands, for the other logs of the process (the core's, the host's). Any thread.
+void logLine(LogLevel level, const std::string& text);
+
+/// Lines below `level` go to the log file only; standard error shows the rest. Until set it shows every line.
+void setTerminalLevel(LogLevel level);
+/// From now on every line also goes to `path`, which is replaced; the lines logged since the start (the first few
+/// hundred) come first. False, with errno set, when it cannot be made; lines then go on to standard error alone.
+bool openLogFile(const std::string& path);
+/// Closes the log file and forgets the lines kept for it; standard error shows every line again. Tests only.
+void resetLog();
 
 /// A packaged asset that was asked for and not found (or could not be decoded). Logged once a path and counted.
 void noteMissingAsset(const std::string& path);

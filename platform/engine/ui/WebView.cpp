@@ -6,6 +6,7 @@
 #include <cctype>
 #include <thread>
 
+#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "text/Language.h"
 
@@ -14,16 +15,24 @@ extern char** environ;
 namespace engine::ui {
 namespace {
 
-bool spawnBrowser(const std::string& url) {
+bool spawnBrowser(const std::string& url, std::function<void()> failedLater) {
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        ENGINE_WARN("could not start the system browser");
+        ENGINE_WARN("no browser could be opened: xdg-open cannot be started");
         return false;
     }
-    // Reaped on the side, so that no zombie is left and the frame does not wait.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // Reaped on the side, so that no zombie is left and the frame does not wait. The opener ends with a failure
+    // when it finds no browser to hand the address to.
+    std::thread([pid, failedLater = std::move(failedLater)] {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            ENGINE_WARN("no browser could be opened: xdg-open ended with status %d",
+                        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            if (failedLater) failedLater();
+        }
+    }).detach();
     return true;
 }
 
@@ -71,6 +80,22 @@ const char* openHint() {
     }
 }
 
+const char* noBrowserText() {
+    switch (languageCode()) {
+        case LanguageCode::SimplifiedChinese:
+            return "无法打开浏览器";
+        case LanguageCode::TraditionalChinese:
+            return "無法開啟瀏覽器";
+        case LanguageCode::Japanese:
+            return "ブラウザを開けませんでした";
+        default:
+            return "No browser could be opened";
+    }
+}
+
+constexpr Color3B kHintColor{0, 128, 128};
+constexpr Color3B kNoBrowserColor{178, 58, 40};
+
 }  // namespace
 
 bool WebView::init() {
@@ -80,7 +105,7 @@ bool WebView::init() {
     _address = Label::create("", 24);
     _address->setColor({40, 40, 48});
     _hint = Label::create(openHint(), 28);
-    _hint->setColor({0, 128, 128});
+    _hint->setColor(kHintColor);
     Node::addChild(_address.get());
     Node::addChild(_hint.get());
     addClickEventListener([this](Ref*) { openInBrowser(); });
@@ -108,12 +133,27 @@ void WebView::arrange() {
 void WebView::loadURL(const std::string& url) {
     _url = url;
     _address->setString(url);
+    showNoBrowser(false);
     arrange();
 }
 
 bool WebView::openInBrowser() {
     if (!isWebAddress(_url)) return false;
-    return opener()(_url);
+    // A failure that comes later finds the panel on the engine thread, and nothing once it has gone.
+    auto failedLater = [token = lifeToken(), this] {
+        runOnEngineThread([token, this] {
+            if (!token.expired()) showNoBrowser(true);
+        });
+    };
+    const bool started = opener()(_url, failedLater);
+    showNoBrowser(!started);
+    return started;
+}
+
+void WebView::showNoBrowser(bool shown) {
+    _noBrowser = shown;
+    _hint->setString(shown ? noBrowserText() : openHint());
+    _hint->setColor(shown ? kNoBrowserColor : kHintColor);
 }
 
 }  // namespace engine::ui

@@ -9,12 +9,13 @@
 namespace engine::ui {
 
 /// Stands in for an embedded browser: a panel that shows the address it was given, with a line saying that a tap
-/// opens it in the system browser. Only http and https addresses are handed on, as one argument to the opener and
-/// never through a shell.
+/// opens it in the system browser, or that no browser could be opened. Only http and https addresses are handed on,
+/// as one argument to the opener and never through a shell.
 class WebView : public Layout {
 public:
-    /// Opens an address; by default `xdg-open` started directly, not waited for.
-    using Opener = std::function<bool(const std::string& url)>;
+    /// Opens an address: false when no browser could be started. One that started and then gave up calls
+    /// `failedLater`, from any thread. By default `xdg-open` started directly, not waited for.
+    using Opener = std::function<bool(const std::string& url, std::function<void()> failedLater)>;
 
     static WebView* create() { return make<WebView>(); }
     bool init() override;
@@ -22,8 +23,11 @@ public:
     /// Shows the address; an address that is not http or https is shown but never opened.
     void loadURL(const std::string& url);
     const std::string& getURL() const { return _url; }
-    /// Hands the address to the system browser; false when it is not a web address or could not be started.
+    /// Hands the address to the system browser; false when it is not a web address or could not be started. When
+    /// no browser opens, the panel says so.
     bool openInBrowser();
+    /// The panel says that no browser could be opened.
+    bool showsNoBrowser() const { return _noBrowser; }
 
     static void setOpener(Opener opener);
     static bool isWebAddress(const std::string& url);
@@ -36,10 +40,12 @@ public:
 
 private:
     void arrange();
+    void showNoBrowser(bool shown);
 
     std::string _url;
     Handle<Label> _address;
     Handle<Label> _hint;
+    bool _noBrowser = false;
 };
 
 }  // namespace engine::ui

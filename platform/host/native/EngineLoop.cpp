@@ -23,6 +23,7 @@ int EngineLoop::run(bool driven) {
     // a laptop's screen.
     options.width = settings.windowWidth() ? settings.windowWidth() : (options.window ? 450 : 720);
     options.height = settings.windowHeight() ? settings.windowHeight() : (options.window ? 800 : 1280);
+    if (options.window) options.icon = "icon/hollow-pike.png";
     _frameWidth = options.width;
     _frameHeight = options.height;
     auto& runner = engine::AppRunner::instance();

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "EngineLoop.h"
 #include "HostOverlay.h"
 #include "HostSettings.h"
+#include "base/Log.h"
 #include "jni/Jni.h"
 #include "storage/Files.h"
 #include "text/Language.h"
@@ -54,9 +56,26 @@ std::string checkWritable(const std::string& folder) {
     return "";
 }
 
+// The run's whole log goes to <data>/logs/latest.log; the one of the run before is kept as previous.log.
+void startLogFile(const std::string& folder) {
+    const std::string logs = folder + "logs/";
+    if (!engine::Files::makeFolders(logs)) {
+        ENGINE_WARN("no log file: %s cannot be made: %s", logs.c_str(), std::strerror(errno));
+        return;
+    }
+    std::rename((logs + "latest.log").c_str(), (logs + "previous.log").c_str());
+    if (!engine::openLogFile(logs + "latest.log")) {
+        ENGINE_WARN("no log file: %slatest.log cannot be written: %s", logs.c_str(), std::strerror(errno));
+    }
+}
+
 }  // namespace
 
 extern "C" {
+
+JNIEXPORT void JNICALL Java_org_hollowpike_host_HostNatives_quietTerminal(JNIEnv*, jclass) {
+    engine::setTerminalLevel(engine::LogLevel::Warning);
+}
 
 JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_configure(JNIEnv* env, jclass, jobjectArray args) {
     std::vector<std::string> arguments;
@@ -74,6 +93,7 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_prepare(JNIEnv* e
     auto& settings = host::HostSettings::instance();
     const std::string folder = withSlash(settings.dataFolder().empty() ? defaultDataFolder() : settings.dataFolder());
     if (auto error = checkWritable(folder); !error.empty()) return newString(env, error);
+    startLogFile(folder);
     auto& files = engine::Files::instance();
     files.setWritableFolder(folder);
     engine::Files::removeStaleParts(folder);

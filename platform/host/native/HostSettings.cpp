@@ -149,6 +149,7 @@ void HostSettings::reset() {
     _width = 0;
     _height = 0;
     _window = false;
+    _verbose = false;
 }
 
 std::string HostSettings::check(const std::string& key, const std::string& value) const {
@@ -210,9 +211,9 @@ std::string HostSettings::loadFile(const std::string& path) {
 std::string HostSettings::parseArguments(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--window") {
+        if (name == "--window" || name == "--verbose") {
             std::lock_guard lock(_mutex);
-            _window = true;
+            (name == "--window" ? _window : _verbose) = true;
             continue;
         }
         if (name != "--data" && name != "--config" && name != "--lang" && name != "--seed" && name != "--size") {
@@ -310,6 +311,11 @@ int HostSettings::windowHeight() const {
 bool HostSettings::showWindow() const {
     std::lock_guard lock(_mutex);
     return _window;
+}
+
+bool HostSettings::verbose() const {
+    std::lock_guard lock(_mutex);
+    return _verbose;
 }
 
 std::vector<std::string> HostSettings::knownKeys() {

@@ -26,7 +26,7 @@ public:
     std::string set(const std::string& key, const std::string& value);
 
     /// Reads the command line of the host and the driver:
-    ///   [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]
+    ///   [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window] [--verbose]
     /// Empty when all was taken, otherwise one line saying what is wrong.
     std::string parseArguments(const std::vector<std::string>& arguments);
 
@@ -54,6 +54,8 @@ public:
     int windowHeight() const;
     /// `--window`: the driver shows the app and hands it to the mouse when its input ends.
     bool showWindow() const;
+    /// `--verbose`: the terminal shows the whole log, not only its warnings and errors.
+    bool verbose() const;
 
     /// Every key that a config file may hold, with its default; for `--help` and tests.
     static std::vector<std::string> knownKeys();
@@ -73,6 +75,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _window = false;
+    bool _verbose = false;
 };
 
 }  // namespace host

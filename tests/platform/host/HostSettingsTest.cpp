@@ -88,7 +88,7 @@ TEST_F(HostSettingsTest, ABadLineNamesFileLineAndReasonAndKeepsNothingOfTheFile)
 TEST_F(HostSettingsTest, CommandLineTakesEveryOptionAndRefusesBadOnes) {
     const auto path = write("catalogue_server = pictures.test\n");
     ASSERT_EQ(settings.parseArguments({"--data", "/tmp/x", "--config", path, "--lang", "zh-TW", "--seed", "42",
-                                       "--size", "360x640", "--window"}),
+                                       "--size", "360x640", "--window", "--verbose"}),
               "");
     EXPECT_EQ(settings.dataFolder(), "/tmp/x");
     EXPECT_EQ(settings.get("catalogue_server"), "pictures.test");
@@ -97,6 +97,7 @@ TEST_F(HostSettingsTest, CommandLineTakesEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(settings.windowWidth(), 360);
     EXPECT_EQ(settings.windowHeight(), 640);
     EXPECT_TRUE(settings.showWindow());
+    EXPECT_TRUE(settings.verbose());
 
     const std::vector<std::vector<std::string>> bad = {
         {"--lang", "fr"},    {"--seed", "-1"}, {"--seed", "4294967296"}, {"--size", "720"},

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "UiStage.h"
+#include "scene/Label.h"
+#include "text/Language.h"
 #include "ui/WebView.h"
 
 namespace engine::ui {
@@ -27,7 +32,7 @@ TEST(WebView, OnlyWholeWebAddressesAreHandedOn) {
 TEST(WebView, ShowsItsAddressAndATapOpensIt) {
     UiStage stage;
     std::vector<std::string> opened;
-    WebView::setOpener([&](const std::string& url) {
+    WebView::setOpener([&](const std::string& url, const std::function<void()>&) {
         opened.push_back(url);
         return true;
     });
@@ -45,6 +50,62 @@ TEST(WebView, ShowsItsAddressAndATapOpensIt) {
     EXPECT_FALSE(view->openInBrowser());
     stage.tap(360, 500);
     EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(view->showsNoBrowser());
+    WebView::setOpener(nullptr);
+}
+
+// No browser at all, or an opener that starts and then finds none: the panel says so in the device's language, and
+// a failure that comes after the panel has gone touches nothing.
+TEST(WebView, SaysWhenNoBrowserCouldBeOpened) {
+    struct Case {
+        const char* locale;
+        const char* text;
+    } cases[] = {{"en", "No browser could be opened"}, {"zh", "无法打开浏览器"}, {"ja", "ブラウザを開けませんでした"}};
+    for (const Case& c : cases) {
+        setLocale(c.locale);
+        UiStage stage;
+        bool starts = false;
+        std::function<void()> giveUp;
+        WebView::setOpener([&](const std::string&, std::function<void()> failedLater) {
+            giveUp = std::move(failedLater);
+            return starts;
+        });
+        auto* view = WebView::create();
+        view->setContentSize({720, 1100});
+        stage.scene()->addChild(view);
+        view->loadURL("https://example.org/privacy");
+        stage.frame();
+        const auto hint = [&] {
+            for (Node* child : view->getChildren()) {
+                if (auto* label = dynamic_cast<Label*>(child); label && label->describedText() != view->getURL())
+                    return *label->describedText();
+            }
+            return std::string();
+        };
+        const std::string tapHint = hint();
+
+        stage.tap(360, 500);
+        EXPECT_TRUE(view->showsNoBrowser()) << c.locale;
+        EXPECT_EQ(hint(), c.text);
+
+        // A browser that starts clears the message; one that then gives up brings it back, on the engine thread.
+        starts = true;
+        stage.tap(360, 500);
+        EXPECT_FALSE(view->showsNoBrowser());
+        EXPECT_EQ(hint(), tapHint);
+        std::thread(giveUp).join();
+        EXPECT_FALSE(view->showsNoBrowser());
+        stage.frame();
+        EXPECT_TRUE(view->showsNoBrowser());
+        EXPECT_EQ(hint(), c.text);
+
+        stage.tap(360, 500);
+        view->removeFromParent();
+        stage.frame();
+        std::thread(giveUp).join();
+        stage.frame();
+    }
+    setLocale("en");
     WebView::setOpener(nullptr);
 }
 

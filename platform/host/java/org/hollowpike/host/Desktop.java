@@ -113,13 +113,25 @@ public final class Desktop {
     public static void openUrl(String url) {
         if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
         Host.toast(HostTexts.get(HostTexts.Text.OPENING_LINK) + " " + url);
-        if (Main.driven() || System.getenv("DISPLAY") == null) return;
+        if (Main.driven() || (System.getenv("DISPLAY") == null && System.getenv("WAYLAND_DISPLAY") == null)) return;
+        final Process opener;
         try {
-            new ProcessBuilder("xdg-open", url).redirectErrorStream(true).redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                    .start();
+            opener = new ProcessBuilder("xdg-open", url).redirectErrorStream(true)
+                    .redirectOutput(ProcessBuilder.Redirect.DISCARD).start();
         } catch (IOException e) {
-            // No browser: the toast has shown the address.
+            Host.toast(HostTexts.get(HostTexts.Text.NO_BROWSER));
+            return;
         }
+        // The opener ends with a failure when it finds no browser to hand the link to.
+        Thread waiter = new Thread(() -> {
+            try {
+                if (opener.waitFor() != 0) Host.toast(HostTexts.get(HostTexts.Text.NO_BROWSER));
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }, "browser");
+        waiter.setDaemon(true);
+        waiter.start();
     }
 
     /** The app's page in the store ("store_url"), or a word that there is no store. */

@@ -4,10 +4,15 @@ package org.hollowpike.host;
 final class HostNatives {
     private HostNatives() {}
 
+    /** From now on the terminal shows the log's warnings and errors only; the log file keeps every line. */
+    static native void quietTerminal();
+
     /** Takes the command line of the host (without its own options). Null when taken, else what is wrong. */
     static native String configure(String[] arguments);
 
-    /** Prepares the writable folder and the engine's files. Null when ready, else what is wrong. */
+    /**
+     * Prepares the writable folder, the log file in it and the engine's files. Null when ready, else what is wrong.
+     */
     static native String prepare(String resourceRoot);
 
     /** Every key that a config file may hold, with its default, one "key = default" a line. */

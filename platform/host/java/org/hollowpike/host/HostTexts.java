@@ -8,6 +8,7 @@ final class HostTexts {
         SHARED_TO_OUTBOX("Shared to the outbox:", "已分享到发件箱：", "送信トレイに共有しました：", "Compartido en la bandeja de salida:"),
         NOT_SHARED("Could not share:", "分享失败：", "共有できませんでした：", "No se pudo compartir:"),
         OPENING_LINK("Opening", "正在打开", "開いています", "Abriendo"),
+        NO_BROWSER("No browser could be opened.", "无法打开浏览器。", "ブラウザを開けませんでした。", "No se pudo abrir ningún navegador."),
         NO_STORE("There is no app store on this computer.", "这台电脑上没有应用商店。", "このパソコンにはアプリストアがありません。",
                 "No hay tienda de aplicaciones en este ordenador.");
 

@@ -14,15 +14,18 @@ import org.hollowpike.engine.EngineHelper;
  *
  * <pre>
  * java -jar hollowpike-host.jar [--library FILE] [--resources DIR] [--drive FILE]
- *      [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]
+ *      [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window] [--verbose]
  * </pre>
  *
- * {@code --drive} loads the driver library named and takes orders from standard input.
+ * {@code --drive} loads the driver library named and takes orders from standard input. The whole log goes to
+ * {@code logs/latest.log} in the data folder; in a window the terminal shows only its warnings and errors, unless
+ * {@code --verbose}.
  */
 public final class Main {
     private static final String USAGE =
             "hollowpike-host [--library FILE] [--resources DIR] [--drive FILE]\n"
-            + "                [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]\n";
+            + "                [--data DIR] [--config FILE] [--lang en|zh|zh-TW|ja|es] [--seed N] [--size WxH] [--window]\n"
+            + "                [--verbose]\n";
     private static final long QUIT_WAIT_MS = 3000;
     private static volatile boolean driven;
     private static volatile boolean shuttingDown;
@@ -60,7 +63,15 @@ public final class Main {
         if (library == null) library = new File(home, "libhollowpike.so").getPath();
         if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
 
+        // In a window the terminal keeps the log's warnings and errors from the first line on: the platform library
+        // goes first, so that the core's load hook already logs quietly. The driver's terminal shows everything.
+        boolean quiet = driver == null && !rest.contains("--verbose") && !rest.contains("--help");
+        if (quiet) {
+            File platform = new File(new File(library).getAbsoluteFile().getParentFile(), "libpikeplatform.so");
+            if (platform.isFile() && load(platform.getPath()) == null) HostNatives.quietTerminal();
+        }
         String error = load(library);
+        if (error == null && quiet) HostNatives.quietTerminal();
         if (error == null && rest.contains("--help")) {
             System.out.print(USAGE + "\nSettings of a --config file, with their defaults:\n" + HostNatives.knownKeys());
             return 0;
