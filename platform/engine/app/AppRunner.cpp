@@ -264,10 +264,15 @@ void AppRunner::handleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    Director::instance().invalidateDrawing();
                     if (_window->minimised) {
                         _window->minimised = false;
                         foreground();
                     }
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system may have lost what was presented.
+                    Director::instance().invalidateDrawing();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateDrawTarget();
@@ -355,12 +360,14 @@ int AppRunner::runLoop() {
         int steps = clock.advance(std::chrono::duration<double>(now - last).count(), interval);
         last = now;
         for (int i = 0; i < steps; ++i) director.frame(float(interval), false);
-        if (steps == 0 || _window->minimised) {
-            SDL_Delay(1);
+        // An unchanged picture is neither drawn nor presented; the loop then sleeps until the next step is due,
+        // waking at once for input.
+        if (steps > 0 && !_window->minimised && director.drawSceneIfChanged()) {
+            SDL_GL_SwapWindow(_window->window);
             continue;
         }
-        director.drawScene();
-        SDL_GL_SwapWindow(_window->window);
+        const double untilNextStep = std::max(0.0, interval - clock.owed());
+        SDL_WaitEventTimeout(nullptr, std::max(1, int(untilNextStep * 1000)));
     }
     shutdown();
     return 0;
@@ -443,7 +450,9 @@ RunStats AppRunner::stats() const {
 
 double AppRunner::timedFrame() {
     auto begin = Steady::now();
-    oneFrame(float(Director::instance().getFrameInterval()), true);
+    // Timed as a whole frame drawn, changed or not.
+    oneFrame(float(Director::instance().getFrameInterval()), false);
+    Director::instance().drawScene();
     glFinish();
     return std::chrono::duration<double>(Steady::now() - begin).count();
 }

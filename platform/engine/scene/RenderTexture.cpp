@@ -40,6 +40,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     Renderer* renderer = Director::instance().renderer();
     _drawing = true;
+    // What is drawn between begin and end lands in the texture, so frames that show it must be drawn again.
+    if (_texture) _texture->contentChanged();
     if (!renderer) return;
     if (!_framebuffer) {
         GLint previous = 0;
