@@ -161,7 +161,8 @@ bench::FigureValues saveVsDefaultPng() {
             {"save_vs_default_png.default_s", b},
             {"save_vs_default_png.ours_bytes", double(ourBytes)},
             {"save_vs_default_png.default_bytes", double(theirBytes)},
-            {"save_vs_default_png", a / b}};
+            {"save_vs_default_png", a / b},
+            {"save_bytes_vs_default_png", double(ourBytes) / double(theirBytes)}};
 }
 
 // Live objects and texture bytes after 10 trips between hub and canvas, against after 100.
