@@ -25,6 +25,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/FileWriter.h"
 #include "storage/KeyValueStore.h"
 
 namespace engine {
@@ -375,6 +376,8 @@ int AppRunner::runLoop() {
 
 void AppRunner::step(double seconds, bool draw) {
     auto& director = Director::instance();
+    // Driven frames find the workers done: the files saved so far are written and their answers come this frame.
+    FileWriter::instance().finish();
     TextureCache::instance().finishPendingLoads();
     double interval = director.getFrameInterval();
     long whole = seconds > 0 ? long(std::floor(seconds / interval + 1e-6)) : 0;
@@ -407,8 +410,9 @@ void AppRunner::background() {
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
     // A phone may kill an app in the background without warning, so what the app and its background hook set is
-    // written now rather than after the store's gathering delay.
+    // written now rather than after the store's gathering delay, and the files handed to the writer are on disk.
     KeyValueStore::instance().flush();
+    FileWriter::instance().finish();
 }
 
 void AppRunner::foreground() {
@@ -470,6 +474,8 @@ void AppRunner::shutdown() {
     SpriteFrameCache::instance().clear();
     AnimationCache::instance().clear();
     drainReleasePool();
+    // What the screens saved as they ended.
+    FileWriter::instance().finish();
     director.setRenderer(nullptr);
     director.setHasView(false);
     if (_window) {
