@@ -3,6 +3,8 @@
 #include <libdeflate.h>
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "ByteReader.h"
 #include "image/Image.h"
@@ -108,13 +110,39 @@ bool saveRgbPng(const CanvasPicture& picture, const std::string& path) {
     return !bytes.empty() && engine::Files::replaceFile(path, bytes.data(), bytes.size());
 }
 
+namespace {
+
+// The pixels of the last snapshot written, kept for the next: copying into memory that is already mapped costs the
+// frame a fraction of what a new buffer's first touch does.
+std::mutex spareLock;
+std::vector<uint8_t> spareSnapshot;
+
+std::vector<uint8_t> takeSnapshotBuffer() {
+    std::lock_guard guard(spareLock);
+    return std::exchange(spareSnapshot, {});
+}
+
+void keepSnapshotBuffer(std::vector<uint8_t> buffer) {
+    std::lock_guard guard(spareLock);
+    if (buffer.capacity() > spareSnapshot.capacity()) spareSnapshot = std::move(buffer);
+}
+
+}  // namespace
+
 bool saveRgbPngLater(const CanvasPicture& picture, const std::string& path, std::function<void(bool written)> done) {
     if (picture.empty()) return false;
     // The frame pays for one copy of the pixels; encoding and writing happen on the writer's thread.
-    auto rgb = std::make_shared<const std::vector<uint8_t>>(picture.rgb());
+    auto rgb = std::make_shared<std::vector<uint8_t>>(takeSnapshotBuffer());
+    rgb->assign(picture.rgb().begin(), picture.rgb().end());
     const int width = picture.width(), height = picture.height();
     engine::FileWriter::instance().replace(
-        path, [rgb, width, height] { return encodeRgbPng(rgb->data(), width, height); }, std::move(done));
+        path,
+        [rgb, width, height] {
+            std::vector<uint8_t> png = encodeRgbPng(rgb->data(), width, height);
+            keepSnapshotBuffer(std::move(*rgb));
+            return png;
+        },
+        std::move(done));
     return true;
 }
 
