@@ -172,29 +172,29 @@ TEST(UnchangedFrameLoop, TheWindowDrawsWhenExposedAndRestsOtherwise) {
     auto& runner = AppRunner::instance();
     ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));
     auto& director = Director::instance();
-    std::vector<unsigned long long> drawn;
+    const auto before = director.drawnFrameCount();
+    auto atExposure = before;
     int frames = 0;
+    // Updates may come several to a loop, so what is counted is the draws over forty of them.
     stage.scene->schedule(
         [&](float) {
-            drawn.push_back(director.drawnFrameCount());
             SDL_Event event{};
             if (++frames == 4) {
+                atExposure = director.drawnFrameCount();
                 event.type = SDL_WINDOWEVENT;
                 event.window.event = SDL_WINDOWEVENT_EXPOSED;
                 SDL_PushEvent(&event);
-            } else if (frames == 8) {
+            } else if (frames == 40) {
                 event.type = SDL_QUIT;
                 SDL_PushEvent(&event);
             }
         },
         "watch");
     EXPECT_EQ(runner.runLoop(), 0);
-    ASSERT_GE(drawn.size(), 8u);
-    // Each entry is the count before that frame's drawing: one at start, one more after the exposure.
-    EXPECT_EQ(drawn[1], drawn[0] + 1);
-    EXPECT_EQ(drawn[4], drawn[1]);
-    EXPECT_EQ(drawn[6], drawn[1] + 1);
-    EXPECT_EQ(drawn[7], drawn[6]);
+    ASSERT_GE(frames, 40);
+    EXPECT_LE(atExposure, before + 1);
+    // The first picture and the exposed window's: nothing else changed in forty updates.
+    EXPECT_EQ(director.drawnFrameCount(), before + 2);
 }
 
 }  // namespace
