@@ -48,11 +48,14 @@ std::vector<uint8_t> encodeRgbPng(const uint8_t* rgb, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     // Each row: its filter byte, then its bytes less those of the row above (the first row, less the pixel to the
     // left). Coloured regions are mostly the same as the row above, so they become runs of zeros that deflate packs
-    // tight and fast. Every byte is written, so the buffer is left uninitialised.
+    // tight and fast.
     const size_t stride = size_t(width) * 3;
     const size_t filteredSize = (stride + 1) * size_t(height);
-    const std::unique_ptr<uint8_t[]> filtered(new uint8_t[filteredSize]);
-    uint8_t* out = filtered.get();
+    // Kept by each encoding thread (the file writer's, in the app) for the next picture: a new buffer's first touch
+    // costs as much as the filtering itself.
+    thread_local std::vector<uint8_t> filtered;
+    if (filtered.size() < filteredSize) filtered.resize(filteredSize);
+    uint8_t* out = filtered.data();
     *out++ = kFilterSub;
     for (size_t i = 0; i < 3 && i < stride; ++i) *out++ = rgb[i];
     for (size_t i = 3; i < stride; ++i) *out++ = uint8_t(rgb[i] - rgb[i - 3]);
@@ -71,7 +74,7 @@ std::vector<uint8_t> encodeRgbPng(const uint8_t* rgb, int width, int height) {
     const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
     const std::unique_ptr<uint8_t[]> packed(new uint8_t[bound]);
     const size_t packedSize =
-        libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredSize, packed.get(), bound);
+        libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredSize, packed.get(), bound);
     if (packedSize == 0) return {};
 
     std::vector<uint8_t> png(kSignature, kSignature + sizeof kSignature);
