@@ -1,7 +1,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-foreach(module sdl2 SDL2_mixer glesv2 freetype2 fontconfig libpng libjpeg sqlite3 pugixml libzip libcjson libcurl zlib)
+foreach(module sdl2 SDL2_mixer glesv2 freetype2 fontconfig libpng libjpeg sqlite3 pugixml libzip libcjson libcurl zlib libdeflate)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()
 

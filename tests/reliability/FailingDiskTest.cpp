@@ -29,6 +29,7 @@
 #include "scene/Scene.h"
 #include "shared/GameSetMode.h"
 #include "star/GameRecord.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -149,17 +150,30 @@ TEST_F(FailingDisk, CanvasWorkAndWorksSlotsKeepTheOldPicture) {
         engine::KeyValueStore::instance().remove(GetMyworkTag(4, 39, CanvasWork::kFirstSlot));
         ASSERT_TRUE(canvas.loadPicture(4, 39, 1));
     };
+    // Saves are written off the frame; each is waited for, and its answer heard, as the next frame would.
+    auto settle = [] {
+        engine::FileWriter::instance().finish();
+        engine::drainEngineThread();
+    };
     auto newWork = [&] {
         canvas.picture().setPixel(5, 5, Rgb{200, 10, 10});
         canvas.markChanged();
-        return !canvas.savePicture().empty();
+        const bool asked = !canvas.savePicture().empty();
+        settle();
+        return asked && !canvas.changed();
     };
     sweep(prepare, newWork, [&] {
         EXPECT_EQ(contents(work), oldWork);
         EXPECT_TRUE(canvas.changed()) << "the next save must try again";
     });
     sweep(
-        prepare, [&] { return canvas.saveIntoSlot(CanvasWork::kFirstSlot); },
+        prepare,
+        [&] {
+            bool written = false;
+            canvas.saveIntoSlot(CanvasWork::kFirstSlot, [&](bool ok) { written = ok; });
+            settle();
+            return written;
+        },
         [&] {
             EXPECT_EQ(contents(slot), oldSlot);
             EXPECT_FALSE(engine::KeyValueStore::instance().has(GetMyworkTag(4, 39, CanvasWork::kFirstSlot)))
@@ -375,8 +389,12 @@ protected:
     static CanvasPicture picture(uint8_t grey) {
         return CanvasPicture(720, 720, std::vector<uint8_t>(size_t(720) * 720 * 3, grey));
     }
+    // Each frame finds the writer done with what was saved before it, as the driven app does.
     void frames() {
-        for (int i = 0; i < 3; ++i) engine::Director::instance().frame(0.016f, false);
+        for (int i = 0; i < 3; ++i) {
+            engine::FileWriter::instance().finish();
+            engine::Director::instance().frame(0.016f, false);
+        }
     }
     engine::Scene* scene = nullptr;
 };

@@ -1,7 +1,9 @@
 // Two figures from one tour of the whole app in the real host, driven screen by screen:
 //   frame_vs_three_layers.all_screens: the slowest screen's median whole frame, against the driver's three blended
 //     full-screen layers drawn in the same process right after it;
-//   memory_over_bare_mb: the host's peak resident memory over the tour, less that of a bare VM with a bare GL window.
+//   memory_over_bare_mb: the host's peak resident memory over three such tours, going home after each screen as a
+//     player would, less that of a bare VM with a bare GL window. Memory that a screen keeps after it is left shows
+//     as growth from one tour to the next.
 #include <rapidjson/document.h>
 #include <signal.h>
 #include <spawn.h>
@@ -25,6 +27,7 @@ namespace bench {
 namespace {
 
 constexpr int kFramesPerScreen = 15;
+constexpr int kTours = 3;
 
 // A child process spoken to a line at a time over two pipes.
 class Child {
@@ -146,23 +149,32 @@ FigureValues measureTour() {
     double worst = 0, worstFrame = NAN, worstLayers = NAN;
     std::string worstScreen;
     int measured = 0;  // a screen that cannot be made here (the more-games layer wants a server's list) is left out
-    for (const std::string& screen : screens) {
-        if (screen == "ThreeLayersScene") continue;
-        // Each screen starts from the home screen alone, so that dialogs do not pile up over one another.
+    std::vector<double> afterTourMb;
+    for (int tour = 0; tour < kTours; ++tour) {
+        for (const std::string& screen : screens) {
+            if (screen == "ThreeLayersScene") continue;
+            // Each screen starts from the home screen alone, so that dialogs do not pile up over one another.
+            app.ask("open CStartScene");
+            backToOneScene(app);
+            const double frame = medianFrame(app, screen);
+            backToOneScene(app);
+            const double layers = medianFrame(app, "ThreeLayersScene");
+            std::cerr << "  " << screen << ": " << frame * 1000 << " ms against " << layers * 1000 << " ms, "
+                      << app.residentMb() << " MB" << std::endl;
+            // The frames are the first tour's; the later ones are for memory.
+            if (tour > 0) continue;
+            if (std::isfinite(frame) && std::isfinite(layers)) ++measured;
+            if (std::isfinite(frame) && std::isfinite(layers) && frame / layers > worst) {
+                worst = frame / layers;
+                worstFrame = frame;
+                worstLayers = layers;
+                worstScreen = screen;
+            }
+        }
         app.ask("open CStartScene");
         backToOneScene(app);
-        const double frame = medianFrame(app, screen);
-        backToOneScene(app);
-        const double layers = medianFrame(app, "ThreeLayersScene");
-        std::cerr << "  " << screen << ": " << frame * 1000 << " ms against " << layers * 1000 << " ms, "
-                  << app.residentMb() << " MB" << std::endl;
-        if (std::isfinite(frame) && std::isfinite(layers)) ++measured;
-        if (std::isfinite(frame) && std::isfinite(layers) && frame / layers > worst) {
-            worst = frame / layers;
-            worstFrame = frame;
-            worstLayers = layers;
-            worstScreen = screen;
-        }
+        afterTourMb.push_back(app.residentMb());
+        std::cerr << "tour " << tour + 1 << " ends at " << afterTourMb.back() << " MB on the home screen" << std::endl;
     }
     app.ask("quit");
     const long appPeakKb = app.finish();
@@ -181,7 +193,9 @@ FigureValues measureTour() {
             {"frame_vs_three_layers.all_screens.count", static_cast<double>(measured)},
             {"memory_over_bare_mb", (appPeakKb - barePeakKb) / 1024.0},
             {"memory_over_bare_mb.app_mb", appPeakKb / 1024.0},
-            {"memory_over_bare_mb.bare_mb", barePeakKb / 1024.0}};
+            {"memory_over_bare_mb.bare_mb", barePeakKb / 1024.0},
+            {"memory_over_bare_mb.home_after_first_tour_mb", afterTourMb.empty() ? NAN : afterTourMb.front()},
+            {"memory_over_bare_mb.home_after_last_tour_mb", afterTourMb.empty() ? NAN : afterTourMb.back()}};
 }
 
 const FigureRegistration kTour("app_tour", measureTour);

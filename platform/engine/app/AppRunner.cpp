@@ -27,6 +27,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/FileWriter.h"
 #include "storage/KeyValueStore.h"
 
 namespace engine {
@@ -292,10 +293,15 @@ void AppRunner::handleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    Director::instance().invalidateDrawing();
                     if (_window->minimised) {
                         _window->minimised = false;
                         foreground();
                     }
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system may have lost what was presented.
+                    Director::instance().invalidateDrawing();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateDrawTarget();
@@ -383,12 +389,14 @@ int AppRunner::runLoop() {
         int steps = clock.advance(std::chrono::duration<double>(now - last).count(), interval);
         last = now;
         for (int i = 0; i < steps; ++i) director.frame(float(interval), false);
-        if (steps == 0 || _window->minimised) {
-            SDL_Delay(1);
+        // An unchanged picture is neither drawn nor presented; the loop then sleeps until the next step is due,
+        // waking at once for input.
+        if (steps > 0 && !_window->minimised && director.drawSceneIfChanged()) {
+            SDL_GL_SwapWindow(_window->window);
             continue;
         }
-        director.drawScene();
-        SDL_GL_SwapWindow(_window->window);
+        const double untilNextStep = std::max(0.0, interval - clock.owed());
+        SDL_WaitEventTimeout(nullptr, std::max(1, int(untilNextStep * 1000)));
     }
     shutdown();
     return 0;
@@ -396,6 +404,8 @@ int AppRunner::runLoop() {
 
 void AppRunner::step(double seconds, bool draw) {
     auto& director = Director::instance();
+    // Driven frames find the workers done: the files saved so far are written and their answers come this frame.
+    FileWriter::instance().finish();
     TextureCache::instance().finishPendingLoads();
     double interval = director.getFrameInterval();
     long whole = seconds > 0 ? long(std::floor(seconds / interval + 1e-6)) : 0;
@@ -428,8 +438,9 @@ void AppRunner::background() {
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
     // A phone may kill an app in the background without warning, so what the app and its background hook set is
-    // written now rather than after the store's gathering delay.
+    // written now rather than after the store's gathering delay, and the files handed to the writer are on disk.
     KeyValueStore::instance().flush();
+    FileWriter::instance().finish();
 }
 
 void AppRunner::foreground() {
@@ -471,7 +482,9 @@ RunStats AppRunner::stats() const {
 
 double AppRunner::timedFrame() {
     auto begin = Steady::now();
-    oneFrame(float(Director::instance().getFrameInterval()), true);
+    // Timed as a whole frame drawn, changed or not.
+    oneFrame(float(Director::instance().getFrameInterval()), false);
+    Director::instance().drawScene();
     glFinish();
     return std::chrono::duration<double>(Steady::now() - begin).count();
 }
@@ -489,6 +502,8 @@ void AppRunner::shutdown() {
     SpriteFrameCache::instance().clear();
     AnimationCache::instance().clear();
     drainReleasePool();
+    // What the screens saved as they ended.
+    FileWriter::instance().finish();
     director.setRenderer(nullptr);
     director.setHasView(false);
     if (_window) {

@@ -254,6 +254,16 @@ bool savePng(const Image& image, const std::string& path) {
     return Files::replaceFile(path, bytes.data(), bytes.size());
 }
 
+std::vector<uint8_t> encodeJpeg(const Image& image, int quality) {
+    if (!wellFormed(image)) return {};
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::vector<uint8_t> bytes;
+    if (encodeJpegInto(image, quality, buffer, size)) bytes.assign(buffer, buffer + size);
+    free(buffer);
+    return bytes;
+}
+
 bool saveJpeg(const Image& image, const std::string& path, int quality) {
     if (!wellFormed(image)) {
         ENGINE_ERROR("cannot encode %s", path.c_str());

@@ -34,5 +34,7 @@ std::optional<Image> loadImage(const std::string& name);
 bool savePng(const Image& image, const std::string& path);
 bool saveJpeg(const Image& image, const std::string& path, int quality = 90);
 std::vector<uint8_t> encodePng(const Image& image);
+/// JPEG bytes; empty when the image cannot be encoded.
+std::vector<uint8_t> encodeJpeg(const Image& image, int quality = 90);
 
 }  // namespace engine

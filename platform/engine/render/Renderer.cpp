@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -57,6 +58,17 @@ GLuint compile(GLenum type, const char* source) {
     }
     return shader;
 }
+
+// What a record holds, word by word: a tag, then its values.
+enum RecordTag : uint32_t {
+    kRecordFrame = 1,
+    kRecordQuad,
+    kRecordTriangles,
+    kRecordBeginStencil,
+    kRecordUseStencil,
+    kRecordEndStencil,
+    kRecordFullFrame,
+};
 
 struct Level {
     unsigned bit;
@@ -139,6 +151,17 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     _stencilDepth = 0;
     _fullFrame = false;
     _drawCalls = 0;
+    if (_recording) {
+        record(kRecordFrame);
+        record(uint32_t(targetWidth));
+        record(uint32_t(targetHeight));
+        for (const Rect& r : {frame, viewport}) {
+            for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height}) record(v);
+        }
+        record(designSize.width);
+        record(designSize.height);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
@@ -169,6 +192,21 @@ void Renderer::endFrame() {
     flush();
 }
 
+void Renderer::record(float value) {
+    record(std::bit_cast<uint32_t>(value));
+}
+
+void Renderer::beginRecording() {
+    flush();
+    _record.clear();
+    _recording = true;
+}
+
+std::vector<uint32_t> Renderer::endRecording() {
+    _recording = false;
+    return std::exchange(_record, {});
+}
+
 void Renderer::applyProjection() {
     auto& s = *_state;
     Rect area = _fullFrame ? s.frame : s.viewport;
@@ -181,6 +219,11 @@ void Renderer::setFullFrame(bool fullFrame) {
     if (_fullFrame == fullFrame) return;
     flush();
     _fullFrame = fullFrame;
+    if (_recording) {
+        record(kRecordFullFrame);
+        record(uint32_t(fullFrame));
+        return;
+    }
     // Inside a render target the target's own mapping holds.
     if (_state->targets.empty()) applyProjection();
 }
@@ -209,6 +252,19 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     // Premultiplied, a clear colour adds nothing and keeps everything: full-screen clear layers cost a whole frame's
     // fill on a software rasteriser.
     if (color.a == 0 && !_markingStencil) return;
+    if (_recording) {
+        static constexpr int corner[4] = {0, 1, 2, 3};
+        record(kRecordQuad);
+        const uint64_t content = texture ? texture->contentId() : 0;
+        record(uint32_t(content));
+        record(uint32_t(content >> 32));
+        record(uint32_t(color.r) | uint32_t(color.g) << 8 | uint32_t(color.b) << 16 | uint32_t(color.a) << 24);
+        for (int i : corner) {
+            Vec2 p = transform.apply(corners[i]);
+            for (float v : {p.x, p.y, uv[i].x, uv[i].y}) record(v);
+        }
+        return;
+    }
     GLuint name = texture ? texture->glName() : 0;
     if (texture && !name) return;
     if (name != s.batchTexture && !s.batch.empty()) flush();
@@ -225,6 +281,17 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
 void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {
     auto& s = *_state;
     if (vertices.empty()) return;
+    if (_recording) {
+        record(kRecordTriangles);
+        record(opacity);
+        for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
+            Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
+            record(p.x);
+            record(p.y);
+            for (size_t k = 2; k < 6; ++k) record(vertices[i + k]);
+        }
+        return;
+    }
     if (s.batchTexture != 0 && !s.batch.empty()) flush();
     s.batchTexture = 0;
     for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
@@ -264,16 +331,26 @@ void applyStencilTest(const std::vector<Level>& levels) {
 void Renderer::beginStencil(float alphaThreshold) {
     auto& s = *_state;
     flush();
+    if (_recording) {
+        record(kRecordBeginStencil);
+        record(alphaThreshold);
+    }
     if (s.levels.size() >= 8 || s.overflow > 0) {
         // Deeper clips show their content unclipped rather than disturb the levels above; their stencils stay unseen.
         static bool warned = false;
         if (!std::exchange(warned, true)) ENGINE_WARN("clipping nested more than 8 deep");
         ++s.overflow;
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        if (!_recording) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         _markingStencil = true;
         return;
     }
     unsigned bit = 1u << s.levels.size();
+    if (_recording) {
+        s.levels.push_back({bit, false});
+        ++_stencilDepth;
+        _markingStencil = true;
+        return;
+    }
     // Clear this level's bit, then mark it wherever the stencil draws: by shape, whatever its colour or opacity.
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
@@ -299,6 +376,12 @@ void Renderer::useStencil(bool inverted) {
     auto& s = *_state;
     flush();
     _markingStencil = false;
+    if (_recording) {
+        record(kRecordUseStencil);
+        record(uint32_t(inverted));
+        if (!s.levels.empty() && s.overflow == 0) s.levels.back().inverted = inverted;
+        return;
+    }
     if (s.overflow > 0) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (s.levels.empty() || s.overflow > 0) return;
     s.levels.back().inverted = inverted;
@@ -311,6 +394,7 @@ void Renderer::endStencil() {
     auto& s = *_state;
     flush();
     _markingStencil = false;
+    if (_recording) record(kRecordEndStencil);
     if (s.overflow > 0) {
         --s.overflow;
         return;
@@ -318,6 +402,7 @@ void Renderer::endStencil() {
     if (s.levels.empty()) return;
     s.levels.pop_back();
     --_stencilDepth;
+    if (_recording) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUniform1f(s.threshold, 1);
     applyStencilTest(s.levels);

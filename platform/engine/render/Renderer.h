@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "math/Geometry.h"
@@ -51,6 +52,13 @@ public:
     void setFullFrame(bool fullFrame);
     bool isFullFrame() const { return _fullFrame; }
 
+    /// Between these two calls nothing reaches GL: what would be drawn is written down instead, exactly enough that two
+    /// frames with equal records would leave equal pixels (textures count by their content, not their GL name).
+    /// The director compares it with the last frame it drew to leave an unchanged frame undrawn.
+    void beginRecording();
+    std::vector<uint32_t> endRecording();
+    bool isRecording() const { return _recording; }
+
     /// Draw calls sent in the current frame so far.
     int drawCalls() const { return _drawCalls; }
     /// Reads the frame (or the current target), rows from the top, straight alpha.
@@ -60,7 +68,11 @@ private:
     struct State;
     void applyProjection();
     void applyDrawingState();
+    void record(uint32_t word) { _record.push_back(word); }
+    void record(float value);
     State* _state;
+    std::vector<uint32_t> _record;
+    bool _recording = false;
     int _stencilDepth = 0;
     bool _markingStencil = false;  // between beginStencil and useStencil
     bool _fullFrame = false;

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 std::atomic<size_t> liveTextureBytes{0};
+std::atomic<uint64_t> lastContentId{0};
 
 bool npotMipmaps() {
     static const bool supported = [] {
@@ -79,7 +80,12 @@ bool Texture::initEmpty(int width, int height) {
     _pending = {};
     _mipmaps = false;
     _needsUpload = true;
+    contentChanged();
     return true;
+}
+
+void Texture::contentChanged() {
+    _contentId = ++lastContentId;
 }
 
 void Texture::update(Image image) {
@@ -94,6 +100,7 @@ void Texture::update(PremultipliedImage image) {
     liveTextureBytes += bytes();
     _pending = std::move(image.image);
     _needsUpload = true;
+    contentChanged();
 }
 
 Texture::~Texture() {

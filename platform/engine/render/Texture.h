@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/Ref.h"
@@ -35,6 +36,12 @@ public:
     /// What all live textures take.
     static size_t liveBytes();
 
+    /// Names what the texture holds now: a new number, never used before, whenever its pixels change. Two frames that
+    /// draw the same contents look alike, whatever GL names or addresses the textures had.
+    uint64_t contentId() const { return _contentId; }
+    /// For render targets, whose pixels GL changes: the next frame cannot assume the old picture.
+    void contentChanged();
+
     /// Replaces the pixels (same or new size).
     void update(Image image);
     void update(PremultipliedImage image);
@@ -52,6 +59,7 @@ private:
     int _width = 0;
     int _height = 0;
     unsigned _name = 0;
+    uint64_t _contentId = 0;
     bool _needsUpload = false;
     bool _mipmaps = true;
     std::string _path;

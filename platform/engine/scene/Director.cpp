@@ -50,6 +50,7 @@ EventDispatcher& Director::eventDispatcher() {
 }
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    _lastDrawn.clear();
     _renderer = std::move(renderer);
 }
 
@@ -177,6 +178,7 @@ void Director::enterFinished(Scene* scene) {
 }
 
 void Director::setFrameSize(Size pixels) {
+    _lastDrawn.clear();
     _frameSize = pixels;
 }
 
@@ -230,6 +232,7 @@ void Director::resume() {
 }
 
 void Director::setDrawTarget(int width, int height, const Rect& frameRect) {
+    _lastDrawn.clear();
     _targetWidth = width;
     _targetHeight = height;
     _frameRect = frameRect;
@@ -244,7 +247,7 @@ void Director::frame(float dt, bool draw) {
         _coverLeft = std::max(0.f, _coverLeft - dt);
         if (_entering && _coverLeft <= 0) enterFinished(Handle<Scene>(_entering));
     }
-    if (draw && _renderer) drawScene();
+    if (draw && _renderer) drawSceneIfChanged();
     drainReleasePool();
     if (std::exchange(_sceneLeft, false)) {
         // The scene that left has now let go of its textures; those that no running scene holds go too, so that a
@@ -258,16 +261,21 @@ void Director::frame(float dt, bool draw) {
     ++_frames;
 }
 
-void Director::drawScene() {
-    if (!_renderer) return;
-    int tw = _targetWidth > 0 ? _targetWidth : int(_frameSize.width);
-    int th = _targetHeight > 0 ? _targetHeight : int(_frameSize.height);
-    Rect frame = _targetWidth > 0 ? _frameRect : Rect(0, 0, _frameSize.width, _frameSize.height);
+void Director::frameGeometry(int& targetWidth, int& targetHeight, Rect& frame, Rect& viewport) const {
+    targetWidth = _targetWidth > 0 ? _targetWidth : int(_frameSize.width);
+    targetHeight = _targetHeight > 0 ? _targetHeight : int(_frameSize.height);
+    frame = _targetWidth > 0 ? _frameRect : Rect(0, 0, _frameSize.width, _frameSize.height);
     Rect view = getViewport();
     float sx = frame.size.width / std::max(_frameSize.width, 1.f);
     float sy = frame.size.height / std::max(_frameSize.height, 1.f);
-    Rect viewport{frame.origin.x + view.origin.x * sx, frame.origin.y + view.origin.y * sy, view.size.width * sx,
-                  view.size.height * sy};
+    viewport = {frame.origin.x + view.origin.x * sx, frame.origin.y + view.origin.y * sy, view.size.width * sx,
+                view.size.height * sy};
+}
+
+void Director::visitScenes() {
+    int tw = 0, th = 0;
+    Rect frame, viewport;
+    frameGeometry(tw, th, frame, viewport);
     _renderer->beginFrame(tw, th, frame, viewport, _designSize);
     if (Scene* scene = getRunningScene()) scene->visit(*_renderer, Transform());
     if (_coverLeft > 0 && _coverLength > 0) {
@@ -278,7 +286,28 @@ void Director::drawScene() {
     }
     getOverlay()->visit(*_renderer, Transform());
     _renderer->endFrame();
+}
+
+void Director::drawScene() {
+    if (!_renderer) return;
+    visitScenes();
     ++_drawnFrames;
+    // What it drew may not be what the window shows (a screenshot is never presented), so the next frame draws.
+    _lastDrawn.clear();
+}
+
+bool Director::drawSceneIfChanged() {
+    if (!_renderer) return false;
+    // A walk through the scenes that reaches no GL: far cheaper than drawing, and exact, since everything that is
+    // drawn passes the renderer.
+    _renderer->beginRecording();
+    visitScenes();
+    std::vector<uint32_t> picture = _renderer->endRecording();
+    if (!_lastDrawn.empty() && picture == _lastDrawn) return false;
+    visitScenes();
+    ++_drawnFrames;
+    _lastDrawn = std::move(picture);
+    return true;
 }
 
 void Director::reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -82,8 +83,14 @@ public:
     /// One whole frame of `dt` seconds: engine-thread tasks, a pending scene change, updates, timers, actions, then
     /// (with `draw` and a renderer) drawing, then the release pool.
     void frame(float dt, bool draw = true);
-    /// Draws the current scenes and overlay without advancing time.
+    /// Draws the current scenes and overlay without advancing time, whether or not anything changed (screenshots,
+    /// timed frames).
     void drawScene();
+    /// Draws them only when the picture would differ from the last one drawn (or the window lost it): an unchanged
+    /// frame is neither drawn nor presented. True when it drew.
+    bool drawSceneIfChanged();
+    /// The window's picture is gone or stale (shown again, exposed, resized): the next frame draws whatever it holds.
+    void invalidateDrawing() { _lastDrawn.clear(); }
     /// Where drawing lands: a target of that many pixels, the frame lying at `frameRect` in it (the window's
     /// letterboxed picture). By default the target is the frame.
     void setDrawTarget(int width, int height, const Rect& frameRect);
@@ -112,6 +119,9 @@ private:
     void applySceneChange();
     void enterFinished(Scene* scene);
     void drawTransition(Renderer& renderer);
+    // Returns the viewport and target of the current frame.
+    void frameGeometry(int& targetWidth, int& targetHeight, Rect& frame, Rect& viewport) const;
+    void visitScenes();
 
     struct Change;
     std::vector<Handle<Scene>> _stack;
@@ -140,6 +150,8 @@ private:
     unsigned long long _frames = 0;
     unsigned long long _drawnFrames = 0;
     bool _sceneLeft = false;
+    /// What the last drawn frame showed, as the renderer records it; empty when the next frame must draw.
+    std::vector<uint32_t> _lastDrawn;
 };
 
 }  // namespace engine

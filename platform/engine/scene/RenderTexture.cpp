@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "base/EngineThread.h"
 #include "base/Log.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     Renderer* renderer = Director::instance().renderer();
     _drawing = true;
+    // What is drawn between begin and end lands in the texture, so frames that show it must be drawn again.
+    if (_texture) _texture->contentChanged();
     if (!renderer) return;
     if (!_framebuffer) {
         GLint previous = 0;
@@ -114,22 +118,36 @@ std::string savePath(const std::string& fileName) {
     return !fileName.empty() && fileName[0] == '/' ? fileName : Files::instance().writableFolder() + fileName;
 }
 
+bool isJpegName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.ends_with(".jpg") || name.ends_with(".jpeg");
+}
+
 }  // namespace
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha,
                                std::function<void(bool saved, const std::string& path)> done) {
-    bool saved = saveToFile(fileName, withAlpha);
-    if (done) {
-        runOnEngineThread([saved, path = savePath(fileName), done = std::move(done)] { done(saved, path); });
+    // Only the pixels are read on this thread; the writer encodes and writes them, and the frame goes on.
+    std::string path = savePath(fileName);
+    auto image = std::make_shared<Image>(readPixels());
+    if (!withAlpha) {
+        for (size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 255;
     }
-    return saved;
+    const bool jpeg = isJpegName(fileName);
+    Handle<RenderTexture> self(this);
+    FileWriter::instance().replace(
+        path, [image, jpeg] { return jpeg ? encodeJpeg(*image) : encodePng(*image); },
+        [self, fileName, withAlpha, path, done = std::move(done)](bool saved) {
+            if (!saved) ENGINE_ERROR("could not save %s", path.c_str());
+            self->onSaveToFile(fileName, withAlpha);
+            if (done) done(saved, path);
+        });
+    return true;
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
     std::string path = savePath(fileName);
-    std::string lower = fileName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    bool jpeg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
+    bool jpeg = isJpegName(fileName);
     Image image = readPixels();
     if (!withAlpha) {
         for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;

@@ -32,7 +32,8 @@ public:
     /// Saves into the writable folder (a relative `fileName`) or to an absolute path, PNG or JPEG by extension.
     /// The file is replaced whole; false when that failed.
     bool saveToFile(const std::string& fileName, bool withAlpha = true);
-    /// The same, and then `done(saved, full path)` on the next frame.
+    /// The same off the frame: the pixels are read now, and the file writer encodes and writes them after every write
+    /// asked before; then `done(saved, full path)` on the engine thread. True once queued.
     bool saveToFile(const std::string& fileName, bool withAlpha,
                     std::function<void(bool saved, const std::string& path)> done);
     /// Called after every save, whether it worked or not.

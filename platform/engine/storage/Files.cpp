@@ -15,6 +15,7 @@
 #include <shared_mutex>
 
 #include "base/Log.h"
+#include "storage/FileWriter.h"
 
 namespace engine {
 namespace {
@@ -178,6 +179,7 @@ bool Files::exists(const std::string& name) const {
 std::optional<std::vector<uint8_t>> Files::read(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) return std::nullopt;
+    FileWriter::instance().finish(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
@@ -234,6 +236,8 @@ bool Files::prepareWritableFolder(std::string* problem) const {
 }
 
 bool Files::replaceFile(const std::string& path, const void* data, size_t size) {
+    // A write queued earlier must not land over this one.
+    FileWriter::instance().finish(path);
     static std::atomic<unsigned> serial{0};
     std::string temporary = path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -329,6 +333,7 @@ bool Files::makeFolders(const std::string& path) {
 }
 
 bool Files::removeFile(const std::string& path) {
+    FileWriter::instance().finish(path);
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
@@ -338,6 +343,7 @@ bool Files::isFolder(const std::string& path) {
 }
 
 bool Files::isFile(const std::string& path) {
+    FileWriter::instance().finish(path);
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

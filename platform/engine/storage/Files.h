@@ -34,7 +34,8 @@ public:
     /// naming the folder and the reason in `problem`, which the host shows before it stops the start.
     bool prepareWritableFolder(std::string* problem = nullptr) const;
 
-    /// Writes beside `path`, syncs and renames over it. False, with the old file left, when any step fails.
+    /// Writes beside `path`, syncs and renames over it. False, with the old file left, when any step fails. Waits for
+    /// the writes of `path` that `FileWriter` holds, as reading, testing for and removing a file do.
     static bool replaceFile(const std::string& path, const void* data, size_t size);
     static bool replaceFile(const std::string& path, const std::string& data) {
         return replaceFile(path, data.data(), data.size());

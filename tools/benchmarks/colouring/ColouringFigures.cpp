@@ -1,6 +1,7 @@
-// What the colouring canvas costs a tap: the span fill against the pixel walk, the worst tap against a frame, and the
-// canvas's picture encoder against the PNG library's defaults.
+// What the colouring canvas costs a tap: the span fill against the pixel walk, the worst tap against a frame, the
+// canvas's picture encoder against the PNG library's defaults, and what a save holds the frame up.
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +12,9 @@
 
 #include "Figures.h"
 #include "base/Clock.h"
+#include "base/EngineThread.h"
 #include "canvas/CanvasPicture.h"
+#include "canvas/CanvasWork.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/Palette.h"
 #include "canvas/PictureCodec.h"
@@ -20,6 +23,7 @@
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 
 namespace {
@@ -161,7 +165,33 @@ bench::FigureValues saveVsDefaultPng() {
             {"save_vs_default_png.default_s", b},
             {"save_vs_default_png.ours_bytes", double(ourBytes)},
             {"save_vs_default_png.default_bytes", double(theirBytes)},
-            {"save_vs_default_png", a / b}};
+            {"save_vs_default_png", a / b},
+            {"save_bytes_vs_default_png", double(ourBytes) / double(theirBytes)}};
+}
+
+// The engine thread's time for one canvas save (its copy of the picture handed to the writer), against the save made
+// whole on the engine thread, as it was: encoding, writing, syncing and renaming.
+bench::FigureValues saveBlocksFrame() {
+    std::string folder = std::filesystem::temp_directory_path() / ("pike-save-blocks-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Files::instance().setWritableFolder(folder + "/");
+    CanvasWork work;
+    work.picture() = CanvasPicture(N, N, linePicture());
+    std::mt19937 random(5);
+    const auto& grid = palette::g_sColor();
+    std::vector<double> handed, whole;
+    for (int i = 0; i < 15; ++i) {
+        work.picture().tap(float(random() % N), float(random() % N), grid[i % 16][i % 16]);
+        work.markChanged();
+        handed.push_back(seconds([&] { work.savePicture(); }));
+        // Each save starts with the writer idle, as one every eleventh tap does.
+        engine::FileWriter::instance().finish();
+        engine::drainEngineThread();
+        whole.push_back(seconds([&] { picture_codec::saveRgbPng(work.picture(), folder + "/whole.png"); }));
+    }
+    std::filesystem::remove_all(folder);
+    const double a = bench::median(handed), b = bench::median(whole);
+    return {{"save_blocks_frame_ms", a * 1000}, {"save_blocks_frame_ms.whole_save_ms", b * 1000}};
 }
 
 // Live objects and texture bytes after 10 trips between hub and canvas, against after 100.
@@ -199,5 +229,6 @@ const bench::FigureRegistration kTrips("memory_trips", memoryTrips);
 const bench::FigureRegistration kFill("fill_speedup", fillSpeedup);
 const bench::FigureRegistration kTap("tap_vs_frame", tapVsFrame);
 const bench::FigureRegistration kSave("save_vs_default_png", saveVsDefaultPng);
+const bench::FigureRegistration kSaveBlocks("save_blocks_frame_ms", saveBlocksFrame);
 
 }  // namespace

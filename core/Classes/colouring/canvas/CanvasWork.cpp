@@ -1,5 +1,7 @@
 #include "canvas/CanvasWork.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "canvas/PictureCodec.h"
 #include "pictures/PictureFiles.h"
@@ -53,12 +55,15 @@ bool CanvasWork::countTap() {
 }
 
 std::string CanvasWork::savePicture() {
+    if (std::exchange(*_saveFailed, false)) _changed = true;
     if (_picture.empty() || !_changed) return "";
     std::string path = GetWritablePicPath(_type, _id, saveVariant());
-    if (!picture_codec::saveRgbPng(_picture, path)) {
+    std::weak_ptr<bool> failed = _saveFailed;
+    picture_codec::saveRgbPngLater(_picture, path, [failed, path](bool written) {
+        if (written) return;
         ENGINE_WARN("the picture %s could not be saved", path.c_str());
-        return "";
-    }
+        if (auto flag = failed.lock()) *flag = true;
+    });
     _changed = false;
     return path;
 }
@@ -71,11 +76,16 @@ int CanvasWork::freeSlot() const {
     return first ? kSecondSlot : kFirstSlot;
 }
 
-bool CanvasWork::saveIntoSlot(int slot) {
+bool CanvasWork::saveIntoSlot(int slot, std::function<void(bool written)> done) {
     if (_picture.empty()) return false;
-    if (!picture_codec::saveRgbPng(_picture, GetWritablePicPath(_type, _id, slot))) return false;
-    engine::KeyValueStore::instance().setString(GetMyworkTag(_type, _id, slot), GetCurTmString());
-    return true;
+    // Dated when written, so that a slot never shows a date for a picture it does not hold.
+    return picture_codec::saveRgbPngLater(_picture, GetWritablePicPath(_type, _id, slot),
+                                          [tag = GetMyworkTag(_type, _id, slot), done = std::move(done)](bool written) {
+                                              if (written) {
+                                                  engine::KeyValueStore::instance().setString(tag, GetCurTmString());
+                                              }
+                                              if (done) done(written);
+                                          });
 }
 
 bool CanvasWork::recolour() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "canvas/CanvasPicture.h"
@@ -23,7 +25,8 @@ public:
     int type() const { return _type; }
     int id() const { return _id; }
     int variant() const { return _variant; }
-    bool changed() const { return _changed; }
+    /// Whether the picture differs from its file: changed since the last save, or that save failed.
+    bool changed() const { return _changed || *_saveFailed; }
     void markChanged() { _changed = true; }
     CanvasPicture& picture() { return _picture; }
     const CanvasPicture& picture() const { return _picture; }
@@ -35,15 +38,17 @@ public:
 
     /// The variant a save writes: line art is never overwritten, its colouring becomes the work in progress.
     int saveVariant() const { return _variant == 0 ? 1 : _variant; }
-    /// Writes the picture when it changed. A failed write keeps it marked as changed, so the next save tries again.
-    /// Returns the path written, or "" when nothing was written.
+    /// Saves the picture when it changed: a copy goes to the file writer, which writes it off the frame after every
+    /// save asked before. A failed write marks the work as changed again, so the next save tries again. Returns the
+    /// path it will write, or "" when nothing is saved.
     std::string savePicture();
 
     /// The works slot a save into the works takes: its own slot for a work opened from one, else the first free.
     /// 0 when both slots are taken.
     int freeSlot() const;
-    /// Writes the picture into `slot` and dates it. False when the file could not be written (no date is set).
-    bool saveIntoSlot(int slot);
+    /// Saves the picture into `slot` off the frame, and dates the slot once the file is written. `done`, when given,
+    /// hears on the engine thread whether it was written. False when there is no picture (nothing is saved).
+    bool saveIntoSlot(int slot, std::function<void(bool written)> done = {});
     /// Drops the colouring: deletes the variant's file and reads the line art again (writable first). The undo
     /// records and the changed mark stay as they are, so an undo fills its point with the colour it had before that
     /// fill. A work from a slot or in progress has its file rewritten with the line art.
@@ -65,4 +70,6 @@ private:
     int _variant = 0;
     bool _changed = false;
     int _fillCount = 0;
+    // Raised on the engine thread when the writer could not write a save of this work.
+    std::shared_ptr<bool> _saveFailed = std::make_shared<bool>(false);
 };

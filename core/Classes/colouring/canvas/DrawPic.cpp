@@ -33,6 +33,7 @@
 #include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
@@ -356,7 +357,8 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
             std::string written = m_work.savePicture();
             if (!written.empty()) {
                 engine::TextureCache::instance().remove(written);
-                copy2SystemDCIM(written.c_str());
+                // The host copies the file itself, so it is handed over once the writer has written it.
+                engine::FileWriter::instance().afterWrites([written] { copy2SystemDCIM(written.c_str()); });
             }
             break;
         }
@@ -370,14 +372,16 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
                 }
                 break;
             }
-            if (!m_work.saveIntoSlot(slot)) {
-                ENGINE_WARN("the work could not be saved into slot %d", slot);
-                break;
-            }
+            std::weak_ptr<int> alive = m_alive;
+            const bool saving = m_work.saveIntoSlot(slot, [this, alive, slot](bool written) {
+                if (!written) ENGINE_WARN("the work could not be saved into slot %d", slot);
+                // The success shows once the file is there, on the canvas that asked, if it is still open.
+                if (written && !alive.expired()) showSuccess(this, getLocalZOrder() + 10);
+            });
+            if (!saving) break;
             engine::TextureCache::instance().remove(GetWritablePicPath(m_work.type(), m_work.id(), slot));
             engine::KeyValueStore::instance().setInt("choose_myworks_type", m_work.type());
             if (m_isShow) saveNote.flag = 1;
-            showSuccess(this, getLocalZOrder() + 10);
             break;
         }
         case SharePictureMenu:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "ColouringSupport.h"
 #include "PubRandom.h"
@@ -258,15 +259,13 @@ void MakePic::touchEventItem(int tag) {
         if (m_descField) m_descField->detachWithIME();
         m_editing = false;
     }
-    // Sharing offers the card file: one that could not be written would share an older card or none.
-    if (!ScreenShotSave()) return;
-    if (MakeShare* share = MakeShare::create(getLocalZOrder() + 1, m_type, m_number)) {
-        share->setName("makeShare");
-        if (getParent()) getParent()->addChild(share);
-    }
+    // Sharing offers the card file, once it is written: one that could not be written would share an older card or
+    // none.
+    ScreenShotSave(true);
 }
 
-bool MakePic::ScreenShotSave() {
+bool MakePic::ScreenShotSave(bool share) {
+    m_shareWhenSaved = share;
     std::string text = m_authorField ? m_authorField->getString() : "";
     if (!text.empty()) engine::KeyValueStore::instance().setString(TAG_AUTHOR_NAME, text);
     if (m_authorField) {
@@ -298,4 +297,9 @@ void MakePic::savePictureDone(bool saved, const std::string& path) {
     if (m_authorField) m_authorField->setFlipCursor(true);
     if (m_descField) m_descField->setFlipCursor(true);
     cards::keepInGallery(saved, path);
+    if (!saved || !std::exchange(m_shareWhenSaved, false)) return;
+    if (MakeShare* share = MakeShare::create(getLocalZOrder() + 1, m_type, m_number)) {
+        share->setName("makeShare");
+        if (getParent()) getParent()->addChild(share);
+    }
 }

@@ -28,8 +28,9 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onKeyReleased(int key) override;
     void touchEventItem(int tag);
-    /// Writes the card file; false when it could not be written.
-    bool ScreenShotSave();
+    /// Draws the card and hands it to the file writer; false when it could not be drawn. `savePictureDone` hears
+    /// whether it was written, and offers the share page then when `share` is set.
+    bool ScreenShotSave(bool share = false);
     void savePictureDone(bool saved, const std::string& path);
 
     // Read by tests and the driver.
@@ -51,6 +52,7 @@ private:
     MyTextFieldTTFWithCursor* m_authorField = nullptr;
     MyTextFieldTTFWithCursor* m_descField = nullptr;
     bool m_authorHit = false;
+    bool m_shareWhenSaved = false;
     bool m_descHit = false;
     engine::Label* m_authorLabel = nullptr;
     engine::Label* m_dateLabel = nullptr;

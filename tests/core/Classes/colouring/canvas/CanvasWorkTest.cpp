@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "base/EngineThread.h"
 #include "canvas/CanvasWork.h"
 #include "canvas/PictureCodec.h"
 #include "pictures/PictureFiles.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -20,6 +22,12 @@ protected:
         folder = dir.path().string() + "/";
         engine::Files::instance().setWritableFolder(folder);
         engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    }
+    void TearDown() override { settle(); }
+    // Saves are written off the frame: this waits for the writer and hears its answers, as the next frame would.
+    static void settle() {
+        engine::FileWriter::instance().finish();
+        engine::drainEngineThread();
     }
     // A white picture with a black frame one pixel wide, written as the downloaded line art of (4, 7).
     void writeLineArt(int type = 4, int id = 7) {
@@ -65,11 +73,15 @@ TEST_F(CanvasWorkTest, AFailedSaveStaysChangedSoTheNextOneTriesAgain) {
     // A folder in the file's place makes the rename fail.
     std::string blocker = GetPaintedPicPath(4, 7);
     ASSERT_TRUE(engine::Files::makeFolders(blocker + "/inside"));
-    EXPECT_EQ(work.savePicture(), "");
-    EXPECT_TRUE(work.changed());
+    EXPECT_EQ(work.savePicture(), blocker);
+    EXPECT_FALSE(work.changed()) << "saving";
+    settle();
+    EXPECT_TRUE(work.changed()) << "the write failed";
     std::filesystem::remove_all(blocker);
-    EXPECT_NE(work.savePicture(), "");
+    EXPECT_EQ(work.savePicture(), blocker) << "a failed save is tried again though nothing changed since";
+    settle();
     EXPECT_FALSE(work.changed());
+    EXPECT_EQ(work.savePicture(), "");
 }
 
 TEST_F(CanvasWorkTest, EveryEleventhTapSaves) {
@@ -87,6 +99,7 @@ TEST_F(CanvasWorkTest, SlotsFillInOrderAndAWorkFromASlotKeepsItsOwn) {
     ASSERT_TRUE(work.loadPicture(4, 7, 1));
     EXPECT_EQ(work.freeSlot(), 2);
     ASSERT_TRUE(work.saveIntoSlot(2));
+    settle();
     EXPECT_NE(engine::KeyValueStore::instance().getString(GetMyworkTag(4, 7, 2)), "");
     EXPECT_EQ(work.freeSlot(), 3);
 
@@ -107,6 +120,7 @@ TEST_F(CanvasWorkTest, RecolourRestoresLineArtAndKeepsTheUndoRecords) {
     work.savePicture();
     work.markChanged();
     ASSERT_TRUE(work.recolour());
+    settle();
     EXPECT_EQ(work.picture().pixel(100, 100), (Rgb{255, 255, 255}));
     EXPECT_TRUE(work.changed());
     EXPECT_EQ(work.picture().undoDepth(), 2u);

@@ -14,6 +14,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -51,7 +52,15 @@ protected:
         scene->addChild(canvas);
         engine::Director::instance().frame(0.016f, false);
     }
-    void TearDown() override { engine::Director::instance().reset(); }
+    void TearDown() override {
+        settle();
+        engine::Director::instance().reset();
+    }
+    // Saves are written off the frame: this waits for the writer and runs the frame that hears its answers.
+    static void settle() {
+        engine::FileWriter::instance().finish();
+        engine::Director::instance().frame(0.016f, false);
+    }
 
     std::vector<engine::Touch*> touches(std::initializer_list<engine::Vec2> at) {
         std::vector<engine::Touch*> out;
@@ -176,8 +185,12 @@ TEST_F(CanvasInput, AReferenceIsWrittenOnlyWhenItsLengthMatches) {
 
 TEST_F(CanvasInput, WorksSlotsAndTheGalleryTakeTheFilesJustWritten) {
     tap({100, 600});
+    size_t children = canvas->getChildrenCount();
     canvas->layerCallBack(nullptr, DrawPic::SaveToWorks);
     canvas->layerCallBack(nullptr, DrawPic::SaveToWorks);
+    settle();
+    EXPECT_EQ(canvas->getChildrenCount(), children + 2) << "a success picture for each, once it is written";
+    EXPECT_NE(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 7, 3)), "");
     EXPECT_TRUE(engine::Files::isFile(GetWritablePicPath(1, 7, 2)));
     EXPECT_TRUE(engine::Files::isFile(GetWritablePicPath(1, 7, 3)));
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("choose_myworks_type", 0), 1);
@@ -219,6 +232,7 @@ TEST_F(CanvasInput, ASlotThatCannotBeWrittenIsNeitherDatedNorShownAsSaved) {
     ASSERT_TRUE(engine::Files::makeFolders(GetWritablePicPath(1, 7, 2)));
     size_t children = canvas->getChildrenCount();
     canvas->layerCallBack(nullptr, DrawPic::SaveToWorks);
+    settle();
     EXPECT_EQ(canvas->getChildrenCount(), children) << "no success picture";
     EXPECT_EQ(engine::KeyValueStore::instance().getString(GetMyworkTag(1, 7, 2)), "");
 }

@@ -19,6 +19,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -51,8 +52,12 @@ protected:
         g_uploadState = 0;
     }
     std::string writable(const std::string& name) { return dir.path().string() + "/" + name; }
+    // Each frame finds the writer done with what was saved before it, as the driven app does.
     void frames(int n = 3) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().frame(0.016f, false);
+        for (int i = 0; i < n; ++i) {
+            engine::FileWriter::instance().finish();
+            engine::Director::instance().frame(0.016f, false);
+        }
     }
     template <class Card>
     Card* open() {

@@ -1,0 +1,110 @@
+#include "storage/FileWriter.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "base/EngineThread.h"
+#include "base/Log.h"
+#include "storage/Files.h"
+
+namespace engine {
+namespace {
+
+thread_local bool onWriterThread = false;
+
+}  // namespace
+
+struct FileWriter::State {
+    struct Job {
+        std::string path;  // empty for a marker that only calls back
+        Produce produce;
+        std::function<void(bool)> done;
+        std::function<void()> then;
+    };
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable settled;
+    std::deque<Job> queue;
+    // Writes of each path queued or under way, so that a reader waits only for its own file.
+    std::map<std::string, int> perPath;
+    size_t unfinished = 0;
+    bool started = false;
+
+    void run() {
+        onWriterThread = true;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return !queue.empty(); });
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            bool written = false;
+            if (!job.path.empty()) {
+                std::vector<uint8_t> bytes = job.produce ? job.produce() : std::vector<uint8_t>();
+                written = !bytes.empty() && Files::replaceFile(job.path, bytes.data(), bytes.size());
+                if (!written) ENGINE_WARN("could not write %s", job.path.c_str());
+            }
+            if (job.done) runOnEngineThread([done = std::move(job.done), written] { done(written); });
+            if (job.then) runOnEngineThread(std::move(job.then));
+            lock.lock();
+            if (!job.path.empty() && --perPath[job.path] == 0) perPath.erase(job.path);
+            --unfinished;
+            settled.notify_all();
+        }
+    }
+
+    void push(Job job) {
+        std::lock_guard guard(mutex);
+        if (!job.path.empty()) ++perPath[job.path];
+        ++unfinished;
+        queue.push_back(std::move(job));
+        if (!started) {
+            started = true;
+            // Never joined, like the writer itself: a write under way at exit has been waited for by then.
+            std::thread([this] { run(); }).detach();
+        }
+        wake.notify_one();
+    }
+};
+
+FileWriter& FileWriter::instance() {
+    // Never destroyed: its thread may outlive static destruction.
+    static auto* writer = new FileWriter;
+    return *writer;
+}
+
+FileWriter::FileWriter() : _state(std::make_unique<State>()) {}
+
+void FileWriter::replace(const std::string& path, Produce produce, std::function<void(bool written)> done) {
+    if (path.empty()) {
+        if (done) runOnEngineThread([done = std::move(done)] { done(false); });
+        return;
+    }
+    _state->push({path, std::move(produce), std::move(done), {}});
+}
+
+void FileWriter::afterWrites(std::function<void()> then) {
+    _state->push({{}, {}, {}, std::move(then)});
+}
+
+void FileWriter::finish() {
+    if (onWriterThread) return;
+    std::unique_lock lock(_state->mutex);
+    _state->settled.wait(lock, [&] { return _state->unfinished == 0; });
+}
+
+void FileWriter::finish(const std::string& path) {
+    if (onWriterThread) return;
+    std::unique_lock lock(_state->mutex);
+    _state->settled.wait(lock, [&] { return _state->perPath.count(path) == 0; });
+}
+
+size_t FileWriter::pending() const {
+    std::lock_guard guard(_state->mutex);
+    return _state->unfinished;
+}
+
+}  // namespace engine
