@@ -38,6 +38,10 @@ public:
     /// The whole-number percentage of the second count in the sum of all three; 0 when they are all 0.
     static int beatenShare(const int counts[3]);
 
+protected:
+    /// The panel that the labels and the button row stand on.
+    engine::Sprite* panel() const { return _panel; }
+
 private:
     void initUI();
     /// A row with buttons left out (no video, no share) spaces the rest evenly, with no hole where one would stand.

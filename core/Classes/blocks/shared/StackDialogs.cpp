@@ -1,6 +1,5 @@
 #include "shared/StackDialogs.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "AudioHelpers.h"
@@ -188,24 +187,44 @@ void CStackChoose::onTag(int tag) {
 
 bool CStackOver::init(int z) {
     if (!CFreeOver::init(z, kStack)) return false;
+    // The host may show or hide the video button at any time after this; the row follows on the next frame.
     closeButtonRow();
+    schedule([this](float) { closeButtonRow(); }, "closeButtonRow");
     return true;
 }
 
 void CStackOver::closeButtonRow() {
-    engine::Node* panel = getChildren().empty() ? nullptr : getChildren().front();
+    engine::Node* panel = this->panel();
     if (!panel) return;
-    // Replay, home, video and share, in that order along the row; those that are hidden leave no gap.
-    std::vector<engine::Node*> row;
+    // Replay, home, video and share, in that order along the row, at their own places when all four show; those
+    // that are hidden leave no gap.
+    const engine::Vec2 places[] = {
+        {kOverRowLeft, kOverButtonY}, {220, kOverButtonY}, {360, kOverButtonY}, {kOverRowRight, kOverButtonY}};
+    engine::Node* slots[4] = {};
     for (engine::Node* child : panel->getChildren()) {
-        const bool rowButton = child->getName() == "VideoBtn" ||
-                               (dynamic_cast<engine::ui::Button*>(child) && child->getPosition().y == kOverButtonY &&
-                                (child->getTag() == kReplay || child->getTag() == kHome || child->getTag() == kShare));
-        if (rowButton && child->isVisible()) row.push_back(child);
+        if (child->getName() == "VideoBtn") {
+            slots[2] = child;
+        } else if (dynamic_cast<engine::ui::Button*>(child) && child->getPosition().y == kOverButtonY) {
+            if (child->getTag() == kReplay) slots[0] = child;
+            if (child->getTag() == kHome) slots[1] = child;
+            if (child->getTag() == kShare) slots[3] = child;
+        }
     }
-    if (row.size() == 4) return;
-    std::stable_sort(row.begin(), row.end(),
-                     [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
+    unsigned shown = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (slots[k] && slots[k]->isVisible()) shown |= 1u << k;
+    }
+    if (shown == _rowShown) return;
+    _rowShown = shown;
+
+    std::vector<engine::Node*> row;
+    for (int k = 0; k < 4; ++k) {
+        if (shown & (1u << k)) row.push_back(slots[k]);
+    }
+    if (row.size() == 4) {
+        for (int k = 0; k < 4; ++k) slots[k]->setPosition(places[k]);
+        return;
+    }
     const float middle = (kOverRowLeft + kOverRowRight) / 2;
     const float pitch = (kOverRowRight - kOverRowLeft) / 3;
     const float first = middle - pitch * (static_cast<float>(row.size()) - 1) / 2;

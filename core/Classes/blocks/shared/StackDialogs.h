@@ -60,6 +60,9 @@ public:
     bool init(int z);
 
 private:
-    /// Centres the row's shown buttons, so that a hidden video or share button leaves no hole.
+    /// Centres the row's shown buttons, so that a hidden video or share button leaves no hole; run again each
+    /// frame, it moves them only when a button shows or hides.
     void closeButtonRow();
+
+    unsigned _rowShown = ~0u;  // one bit a row button, in row order, as last laid out
 };

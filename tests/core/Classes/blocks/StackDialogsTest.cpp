@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
+#include "TovalinAd.h"
 #include "core/Classes/blocks/BlockScreenTest.h"
 #include "dialogs/CGuideUI.h"
 #include "scene/Director.h"
@@ -141,22 +143,60 @@ TEST_F(StackPause, TheGameOverDialogsDifferOnlyByTheirTable) {
     }
 }
 
-TEST_F(StackPause, TheGameOverRowLeavesNoHoleWhereAHiddenButtonStands) {
-    CStackOver* over = CStackOver::create(10);
-    scene->addChild(over);
-    engine::Node* panel = over->getChildren().front();
-    std::vector<float> xs;
-    for (engine::Node* child : panel->getChildren()) {
+// The shown buttons of the game-over row, by x.
+std::vector<engine::Node*> shownRow(CStackOver* over) {
+    std::vector<engine::Node*> row;
+    for (engine::Node* child : over->getChildren().front()->getChildren()) {
         const bool rowButton =
             child->getName() == "VideoBtn" ||
             (dynamic_cast<engine::ui::Button*>(child) && child->getTag() >= 0 && child->getTag() <= CFreeOver::kShare);
-        if (rowButton && child->isVisible()) xs.push_back(child->getPosition().x);
+        if (rowButton && child->isVisible()) row.push_back(child);
     }
-    std::sort(xs.begin(), xs.end());
-    ASSERT_GE(xs.size(), 2u);
-    ASSERT_LT(xs.size(), 4u) << "without the video the row has a button less";
+    std::sort(row.begin(), row.end(),
+              [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
+    return row;
+}
+
+// Evenly spaced about the middle of the whole row (x 90 to 500) when short, at 90, 220, 360, 500 when whole, and
+// never two buttons over each other.
+void expectRowLaidOut(const std::vector<engine::Node*>& row, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_GE(row.size(), 2u);
+    std::vector<float> xs;
+    for (engine::Node* button : row) xs.push_back(button->getPosition().x);
+    for (size_t k = 1; k < xs.size(); ++k) {
+        EXPECT_GE(xs[k] - xs[k - 1], row[k]->getContentSize().width) << "button " << k << " overlaps its neighbour";
+    }
+    if (xs.size() == 4) {
+        EXPECT_EQ(xs, (std::vector<float>{90, 220, 360, 500}));
+        return;
+    }
     for (size_t k = 2; k < xs.size(); ++k) EXPECT_FLOAT_EQ(xs[k] - xs[k - 1], xs[1] - xs[0]);
-    EXPECT_FLOAT_EQ(xs.front() + xs.back(), 90 + 500) << "centred where the whole row, from x 90 to 500, is";
+    EXPECT_FLOAT_EQ(xs.front() + xs.back(), 90 + 500);
+}
+
+TEST_F(StackPause, TheGameOverRowFollowsTheVideoButtonShowingAndHiding) {
+    CStackOver* over = CStackOver::create(10);
+    scene->addChild(over);
+    const auto frame = [] { frames(2.0f / 60); };
+    frame();
+    const std::vector<engine::Node*> without = shownRow(over);
+    ASSERT_LT(without.size(), 4u) << "without the video the row has a button less";
+    expectRowLaidOut(without, "video hidden when the dialog opens");
+
+    TovalinAd::setVideoButtonStatus(2);
+    frame();
+    const std::vector<engine::Node*> with = shownRow(over);
+    EXPECT_EQ(with.size(), without.size() + 1);
+    expectRowLaidOut(with, "video shown afterwards");
+    EXPECT_EQ(with[with.size() == 4 ? 2 : with.size() - 1]->getName(), "VideoBtn") << "the video stands after home";
+
+    TovalinAd::setVideoButtonStatus(0);
+    frame();
+    const std::vector<engine::Node*> again = shownRow(over);
+    ASSERT_EQ(again.size(), without.size());
+    expectRowLaidOut(again, "video hidden again");
+    for (size_t k = 0; k < again.size(); ++k) EXPECT_EQ(again[k], without[k]);
 }
 
 }  // namespace
