@@ -30,7 +30,9 @@ def _panel(name, x, y, w, h, children, **extra):
 def _score_panel(prefix, x, y, visible=True):
     return _panel(f"pl_{prefix}", x, y, 230, 50, [
         _image(f"{prefix}_str", 62, 25, f"ico_{'current' if prefix == 'current' else prefix}"
-               f"{'_score' if prefix in ('target', 'current') else ''}_str.png"),
+               f"{'_score' if prefix in ('target', 'current') else ''}_str.png",
+               # The level word's picture is drawn at twice its size.
+               **({"scale": 0.5} if prefix == "level" else {})),
         _atlas(f"{prefix}_num", 170, 25, "0", scale=1.4),
     ], visible=visible)
 
@@ -65,7 +67,7 @@ def main_layer(lang):
         _panel("pl_next", 0, 0, 720, 1280, [
             _image("img_next_band", 360, 640, "star/level_banner.png"),
             _panel("pl_next_level", 160, 650, 400, 80, [
-                _image("img_next_level", 120, 40, "ico_level_str.png", scale=1.4),
+                _image("img_next_level", 120, 40, "ico_level_str.png", scale=0.7),
                 _atlas("next_level_num", 280, 40, "1", atlas="common/number2.png", cell=(24, 34)),
             ]),
             _panel("pl_next_target", 160, 550, 400, 80, [

@@ -340,11 +340,12 @@ def star_tile(doc, colour, mark):
     return doc
 
 
-def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle"):
-    """A short line of words for a row the code lays out; an empty text leaves the picture blank."""
+def line_words(doc, words, colour=T.NIGHT_TEXT, anchor="middle", scale=1):
+    """A short line of words for a row the code lays out; an empty text leaves the picture blank. A picture drawn at
+    `scale` times the size it is shown at has its margin and outline as much wider, so that it looks the same."""
     if words:
-        doc.text(words, (2, 0, doc.width - 4, doc.height), doc.height * 0.74, colour, lines=1, anchor=anchor,
-                 outline=(T.NIGHT_DEEP, 5))
+        doc.text(words, (2 * scale, 0, doc.width - 4 * scale, doc.height), doc.height * 0.74, colour, lines=1,
+                 anchor=anchor, outline=(T.NIGHT_DEEP, 5 * scale))
     return doc
 
 

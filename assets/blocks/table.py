@@ -142,7 +142,9 @@ for name, words, size, anchor in (("ico_check_str", "stars.check", (150, 44), "e
 ASSETS += [
     # The stamp rests centred at x 600, so it is at most 240 across to stay whole on the screen.
     image("str/ico_congratulations_str.png", P.banner, (236, 100), words=Words("stars.clear")),
-    image("ico_level_str.png", P.line_words, (120, 40), words=Words("stars.level"), colour=T.NIGHT_GOLD),
+    # Drawn at twice the size of its neighbours: the pill game shows it at half scale in its level panel and whole on
+    # its level screen, and the star game halves its own scales.
+    image("ico_level_str.png", P.line_words, (240, 80), words=Words("stars.level"), colour=T.NIGHT_GOLD, scale=2),
     image("ico_target_score_str.png", P.line_words, (120, 40), words=Words("stars.target"), colour=T.NIGHT_GOLD),
     image("ico_current_score_str.png", P.line_words, (120, 40), words=Words("stars.current"), colour=T.NIGHT_GOLD),
     image("str/addscore.png", P.glyph_strip, (280, 37), chars="0123456789", cell_height=37),

@@ -46,14 +46,6 @@ constexpr const char* kGuideName = "PillGuideName";
 constexpr int kBackKeys[] = {6, 7};
 constexpr float kPitch = 44;
 constexpr const char* kLevelWord = "ico_level_str.png";
-// The level word is laid out as a picture 80 high: half that in the level panel, whole on the level screen. The
-// picture is the star game's, made smaller, so it is scaled to that height.
-constexpr float kLevelWordHeight = 80;
-
-float levelWordScale(const engine::Sprite* word, float share) {
-    const float height = word->getContentSize().height;
-    return height > 0 ? share * kLevelWordHeight / height : share;
-}
 
 // Pills the player has left; kept for the process, as a level passed carries them into the next.
 int g_gameData = PillBoard::kStartPills;
@@ -217,14 +209,14 @@ void CPillLayer::CreateHurdleLayout() {
     addChild(level, 1);
     auto* levelWord = engine::Sprite::create(kLevelWord);
     levelWord->setPosition(72, 30);
-    levelWord->setScale(levelWordScale(levelWord, 0.5f));
+    levelWord->setScale(0.5f);
     level->addChild(levelWord);
     _levelLabel = levelDigits(1);
     _levelLabel->setName("TextHurdleName");
     _levelLabel->setAnchorPoint({0, 0.5f});
     _levelLabel->setScale(0.5f);
     // Beside the word's right end.
-    _levelLabel->setPosition(72 + levelWord->getContentSize().width * levelWord->getScale() / 2, 30);
+    _levelLabel->setPosition(72 + levelWord->getContentSize().width / 4, 30);
     level->addChild(_levelLabel);
 }
 
@@ -777,7 +769,6 @@ void CPillLayer::CreateLayoutNext() {
     addChild(screen, 3);
     auto* word = engine::Sprite::create(kLevelWord);
     word->setPosition(size.width / 2, 2 * size.height / 3);
-    word->setScale(levelWordScale(word, 1));
     screen->addChild(word, 1);
     auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
     // Centred under the word, however many digits the level has.
