@@ -114,6 +114,7 @@ bool CFallSquareLayer::init() {
     _sound = BlocksConfig::instance().getSoundState();
     playBackGroundAudio();
     controlCancel();
+    InitMatrix();
     ResetColorGroup(_next);
     ResetColorGroup(_current);
     _rowsDealt = 1;
@@ -622,13 +623,21 @@ void CFallSquareLayer::SaveBestScore(int best) {
     store().setInt(kBestKey, best);
 }
 
-void CFallSquareLayer::NewGame() {
+void CFallSquareLayer::InitMatrix() {
+    _board.clear();
+    _sprites = {};
+    _hiddenSprites.clear();
+}
+
+void CFallSquareLayer::UninitMatrix() {
     std::vector<SpriteRow> shown(_sprites.begin(), _sprites.end());
     DestroyMatrix(shown);
-    _sprites = {};
     DestroyMatrix(_hiddenSprites);
-    _hiddenSprites.clear();
-    _board.clear();
+    InitMatrix();
+}
+
+void CFallSquareLayer::NewGame() {
+    UninitMatrix();
     _rowsDealt = 0;
     _pendMatch = _pendRemove = _pendSlump = _pendRefill = false;
     _found = true;

@@ -87,6 +87,10 @@ private:
     void guideCallBack();
     /// The hops of a sliding block along the cells it passes.
     void TinkerUpXY(CColorSquare* sprite, const std::vector<FallCell>& path);
+    /// The board and the store below it, empty and with no block drawn.
+    void InitMatrix();
+    /// Takes every block of the board and of the store off the screen, then empties both.
+    void UninitMatrix();
     /// Takes every block of these rows off the screen.
     static void DestroyMatrix(std::vector<SpriteRow>& rows);
     CColorSquare* makeBlock(const FallBlock& block, int row, int col);

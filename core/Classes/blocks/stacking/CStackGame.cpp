@@ -115,6 +115,7 @@ bool CStackGame::init(int z) {
     setLocalZOrder(z);
     BlocksConfig& config = BlocksConfig::instance();
     _sound = config.getSoundState();
+    playBackGroundAudio();
     _forecast = config.getForecast() != 0;
     _best = config.getBestScore();
     _x0 = static_cast<float>(static_cast<int>(visible().width / 2 - 221));
@@ -488,7 +489,7 @@ void CStackGame::playGameCallBack(engine::Node*, void* code) {
     BlocksConfig& config = BlocksConfig::instance();
     setPlayMode(config.getPlayMode(), false);
     _sound = config.getSoundState();
-    if (_sound == 0) AudioStopBgMusic();
+    playBackGroundAudio();
     _forecast = config.getForecast() != 0;
     draw();
 }
@@ -519,9 +520,13 @@ void CStackGame::playAudio(const char* name) {
     if (_sound == 1) AudioPlaySound(name);
 }
 
+void CStackGame::playBackGroundAudio() {
+    if (_sound == 0) AudioStopBgMusic();
+}
+
 void CStackGame::onEnter() {
     Layer::onEnter();
-    if (_sound == 0) AudioStopBgMusic();
+    playBackGroundAudio();
 }
 
 void CStackGame::onExit() {

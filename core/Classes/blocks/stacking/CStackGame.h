@@ -48,6 +48,9 @@ public:
     void playGameCallBack(engine::Node* node, void* code);
     void setPlayMode(int layout, bool create);
     const StackBoard& board() const { return _board; }
+    bool isGameOver() const { return _board.isGameOver(); }
+    /// With the sound switched off, stops the background music; it never starts any.
+    void playBackGroundAudio();
 
     enum Tag { kRotate = 0, kRight = 1, kLeft = 2, kDrop = 3, kPause = 5 };
     void touchEventItem(int tag, int type, bool inside);

@@ -136,13 +136,13 @@ TEST_F(StackGame, TheFallingCellsShowThePieceAndHideWhatStandsAboveTheTopRow) {
 TEST_F(StackGame, AFinishedGameLeavesNothingToContinue) {
     start();
     // Every piece dropped straight down piles up in the middle until one comes to rest at the top.
-    for (int f = 0; f < 60 * 120 && !layer()->board().isGameOver(); ++f) {
+    for (int f = 0; f < 60 * 120 && !layer()->isGameOver(); ++f) {
         if (layer()->board().state() == StackBoard::Falling && !layer()->board().fastDropping()) {
             layer()->touchEventItem(CStackGame::kDrop, static_cast<int>(engine::ui::TouchEventType::Began), true);
         }
         frames(1.0f / 60);
     }
-    ASSERT_TRUE(layer()->board().isGameOver());
+    ASSERT_TRUE(layer()->isGameOver());
     EXPECT_TRUE(scene()->getChildByName("CStackOver"));
     engine::Director::instance().replaceScene(engine::Scene::create());
     frames(3.0f / 60);
