@@ -185,6 +185,20 @@ def stacking(tool, data):
     drive.order("step 0.5")
     drive.quit()
 
+    # The dialogs staged over a game of their own leave the player's saved game as it was, also when the driver
+    # quits with one still open.
+    save = os.path.join(data, "CStackGame.dat")
+    with open(save, "rb") as f:
+        players = f.read()
+    drive = Drive(tool, data)
+    for dialog in ("CStackOver", "CStackChoose", "CStackPause"):
+        drive.order("open " + dialog)
+        drive.order("step 1")
+        check(drive.find(name=dialog) is not None, "stacking: %s was not staged" % dialog)
+    drive.quit()
+    with open(save, "rb") as f:
+        check(f.read() == players, "stacking: staging a dialog overwrote the saved game")
+
     drive = Drive(tool, data)
     drive.order("open CStackGameScene")
     drive.order("step 0.5")
