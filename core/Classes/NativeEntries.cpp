@@ -17,6 +17,7 @@
 #include "input/KeyListener.h"
 #include "jni/Jni.h"
 #include "scene/Director.h"
+#include "shared/CUserDefaultCfg.h"
 
 namespace {
 
@@ -88,5 +89,12 @@ JNIEXPORT void JNICALL Java_com_tovalin_game_UserGameHelper_nativeBackKeyBoard(J
 }
 
 JNIEXPORT void JNICALL Java_com_tovalin_game_UserGameHelper_nativeLoginQQCallBack(JNIEnv*, jclass) {}
+
+// How many AA levels the player had passed in an older version of the app; the level select raises its finished
+// count to it.
+JNIEXPORT void JNICALL Java_com_quorvane_stelbrook_UpgradeGameLevel_passGameLevel(JNIEnv*, jclass, jint passed) {
+    int count = passed;
+    onEngineThread([count] { SetOldFinishedCount(count); });
+}
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "ShareKit.h"
 #include "base/EngineThread.h"
 #include "jni/Jni.h"
+#include "storage/ZipArchive.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
 
@@ -183,6 +185,108 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The name under which the VM looks a native method up: "Java_", the class path and the method, each escaped.
+std::string exportName(const std::string& classPath, const std::string& method) {
+    auto escape = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            if (c == '/') {
+                out += '_';
+            } else if (c == '_') {
+                out += "_1";
+            } else if (std::isalnum(c)) {
+                out += static_cast<char>(c);
+            } else {
+                char code[8];
+                std::snprintf(code, sizeof code, "_0%04x", c);
+                out += code;
+            }
+        }
+        return out;
+    };
+    return "Java_" + escape(classPath) + "_" + escape(method);
+}
+
+// Every native method that a class of the host's jar declares, as "class/path.method", by reflection; the classes
+// are loaded without running their static initialisers.
+std::vector<std::pair<std::string, std::string>> hostNatives(JNIEnv* env) {
+    std::vector<std::pair<std::string, std::string>> natives;
+    auto jar = engine::ZipArchive::fromFile(PIKE_HOST_JAR);
+    EXPECT_NE(jar, nullptr) << PIKE_HOST_JAR;
+    if (!jar) return natives;
+    jclass classClass = env->FindClass("java/lang/Class");
+    jmethodID forName =
+        env->GetStaticMethodID(classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+    jmethodID declared = env->GetMethodID(classClass, "getDeclaredMethods", "()[Ljava/lang/reflect/Method;");
+    jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+    jobject loader = env->CallStaticObjectMethod(
+        loaderClass, env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    jclass methodClass = env->FindClass("java/lang/reflect/Method");
+    jmethodID modifiers = env->GetMethodID(methodClass, "getModifiers", "()I");
+    jmethodID name = env->GetMethodID(methodClass, "getName", "()Ljava/lang/String;");
+    constexpr jint kNative = 0x100;  // java.lang.reflect.Modifier.NATIVE
+    for (const auto& entry : jar->entries()) {
+        const std::string suffix = ".class";
+        if (entry.name.size() <= suffix.size() ||
+            entry.name.compare(entry.name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string path = entry.name.substr(0, entry.name.size() - suffix.size());
+        std::string binary = path;
+        std::replace(binary.begin(), binary.end(), '/', '.');
+        jstring binaryName = env->NewStringUTF(binary.c_str());
+        jobject cls = env->CallStaticObjectMethod(classClass, forName, binaryName, JNI_FALSE, loader);
+        EXPECT_FALSE(env->ExceptionCheck()) << binary;
+        env->ExceptionClear();
+        if (!cls) continue;
+        auto methods = static_cast<jobjectArray>(env->CallObjectMethod(cls, declared));
+        EXPECT_FALSE(env->ExceptionCheck()) << binary;
+        env->ExceptionClear();
+        const jsize count = methods ? env->GetArrayLength(methods) : 0;
+        for (jsize i = 0; i < count; ++i) {
+            jobject method = env->GetObjectArrayElement(methods, i);
+            const jint flags = env->CallIntMethod(method, modifiers);
+            EXPECT_FALSE(env->ExceptionCheck());
+            if (flags & kNative) {
+                auto text = static_cast<jstring>(env->CallObjectMethod(method, name));
+                EXPECT_FALSE(env->ExceptionCheck());
+                natives.emplace_back(path, engine::Jni::toString(env, text));
+                env->DeleteLocalRef(text);
+            }
+            env->DeleteLocalRef(method);
+        }
+        if (methods) env->DeleteLocalRef(methods);
+        env->DeleteLocalRef(cls);
+        env->DeleteLocalRef(binaryName);
+    }
+    return natives;
+}
+
+// A native that the host declares and no library exports throws at its first call, from the host's thread.
+TEST(HostClasses, EveryNativeMethodOfTheHostIsExported) {
+    support::TempDir data;
+    support::HostJvm jvm({"--data", data.path()});
+    // The libraries the host loads: the core, with the platform library under it, and the driver when driven.
+    std::vector<void*> libraries;
+    for (const char* path : {PIKE_CORE_LIBRARY, PIKE_PLATFORM_LIBRARY, PIKE_DRIVER_LIBRARY}) {
+        void* handle = ::dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << path << ": " << ::dlerror();
+        libraries.push_back(handle);
+    }
+    const auto natives = hostNatives(jvm.env());
+    EXPECT_GT(natives.size(), 20u);
+    bool sawUpgrade = false;
+    for (const auto& [cls, method] : natives) {
+        const std::string symbol = exportName(cls, method);
+        sawUpgrade = sawUpgrade || symbol == "Java_com_quorvane_stelbrook_UpgradeGameLevel_passGameLevel";
+        bool found = false;
+        for (void* library : libraries) found = found || ::dlsym(library, symbol.c_str()) != nullptr;
+        EXPECT_TRUE(found) << cls << "." << method << " has no export " << symbol;
+    }
+    EXPECT_TRUE(sawUpgrade);
 }
 
 TEST(HostClasses, EveryMethodTheCoreCallsIsThereWithItsSignature) {

@@ -1,5 +1,6 @@
 package org.hollowpike.host;
 
+import com.quorvane.stelbrook.UpgradeGameLevel;
 import com.tovalin.game.UserGameHelper;
 import java.io.BufferedReader;
 import java.io.IOException;
@@ -18,6 +19,9 @@ import java.util.concurrent.ExecutionException;
  */
 final class Driver {
     private Driver() {}
+
+    /** The host classes whose native methods the {@code native} order may call, by name. */
+    private static final Class<?>[] NATIVE_CLASSES = {UserGameHelper.class, UpgradeGameLevel.class};
 
     /** Runs one order in the engine and returns its JSON answer. Blocks until the engine has answered. */
     static native String command(String line);
@@ -88,8 +92,10 @@ final class Driver {
             }
         }
         Method method = null;
-        for (Method m : UserGameHelper.class.getDeclaredMethods()) {
-            if (m.getName().equals(words[1])) method = m;
+        for (Class<?> c : NATIVE_CLASSES) {
+            for (Method m : c.getDeclaredMethods()) {
+                if (m.getName().equals(words[1])) method = m;
+            }
         }
         if (method == null) return error("no native method " + words[1]);
         if (method.getParameterCount() != (argument == null ? 0 : 1)) {
