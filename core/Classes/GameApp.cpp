@@ -8,6 +8,7 @@
 #include "CStartScene.h"
 #include "GameEntries.h"
 #include "HostSettings.h"
+#include "HttpHeaders.h"
 #include "PubText.h"
 #include "PubTime.h"
 #include "audio/Audio.h"
@@ -79,7 +80,7 @@ void GameApp::initResource() {
     audio.preloadEffect("sound/s_move.wav");
     audio.preloadEffect("sound/s_clean_11.mp3");
     audio.preloadEffect("sound/s_gameover.wav");
-    // The music is loaded when it first plays; the audio service keeps no music preloads.
+    audio.preloadMusic("sound/m_game_bg.mp3");
     auto& textures = engine::TextureCache::instance();
     for (char letter = 'a'; letter <= 'i'; ++letter) textures.addImageAsync(PUB_strformat("cell/%c.png", letter), {});
     for (int flower = 1; flower <= 14; ++flower) textures.addImageAsync(PUB_strformat("cell/flower%d.png", flower), {});
@@ -180,17 +181,7 @@ void GameApp::downLoadPictures() {
 }
 
 bool contentLengthMatches(const std::string& headers, size_t bodySize) {
-    size_t at = headers.find("Content-Length:");
-    if (at == std::string::npos) return false;
-    at += 15;
-    while (at < headers.size() && (headers[at] == ' ' || headers[at] == '\t')) ++at;
-    size_t end = headers.find_first_of("\r\n", at);
-    std::string value = headers.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (value.empty() || value.size() > 18) return false;
-    for (char c : value) {
-        if (c < '0' || c > '9') return false;
-    }
-    return std::stoull(value) == bodySize;
+    return PUB_ContentLengthIs(headers, bodySize);
 }
 
 void GameApp::onHttpResponse(const engine::HttpResponse& response) {

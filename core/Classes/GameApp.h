@@ -61,5 +61,5 @@ private:
 };
 
 std::vector<_reference> getAllUpdateName();
-/// True when the header block holds a "Content-Length:" equal to `bodySize`.
+/// True when the header block holds a Content-Length, its name in any case, equal to `bodySize`.
 bool contentLengthMatches(const std::string& headers, size_t bodySize);

@@ -103,6 +103,7 @@ struct Audio::State {
     bool settled = false;               // the mixer has loaded (or failed to) and the device is open (or not)
     std::future<const Mixer*> loading;  // from the first frame until the next call after the mixer has loaded
     std::vector<std::string> waitingPreloads;
+    std::string waitingMusic;
     const Mixer* mix = nullptr;
     bool device = false;  // without one every call keeps its state and makes no sound
     Mix_Music* music = nullptr;
@@ -144,7 +145,31 @@ struct Audio::State {
             Mix_Chunk* chunk = nullptr;
             loadEffect(path, chunk);
         }
+        if (!waitingMusic.empty()) loadMusic(std::exchange(waitingMusic, {}));
         return *this;
+    }
+
+    // Makes `path` the music at hand, decoded when there is a device; the music playing before is stopped.
+    bool loadMusic(const std::string& path) {
+        if (musicPath == path && (!device || music)) return true;
+        if (device) mix->haltMusic();
+        musicPlaying = false;
+        musicPaused = false;
+        if (music) mix->freeMusic(music);
+        music = nullptr;
+        musicPath.clear();
+        std::string full = locate(path);
+        if (full.empty()) return false;
+        if (device) {
+            music = mix->loadMusic(full.c_str());
+            if (!music) {
+                ENGINE_WARN("cannot decode the music %s: %s", path.c_str(), Mix_GetError());
+                noteMissingAsset(path);
+                return false;
+            }
+        }
+        musicPath = path;
+        return true;
     }
 
     void open() {
@@ -213,20 +238,7 @@ Audio& Audio::instance() {
 
 void Audio::playMusic(const std::string& path, bool loop) {
     State& s = _state->ready();
-    if (s.musicPath != path || (s.device && !s.music)) {
-        stopMusic(true);
-        std::string full = s.locate(path);
-        if (full.empty()) return;
-        if (s.device) {
-            s.music = s.mix->loadMusic(full.c_str());
-            if (!s.music) {
-                ENGINE_WARN("cannot decode the music %s: %s", path.c_str(), Mix_GetError());
-                noteMissingAsset(path);
-                return;
-            }
-        }
-        s.musicPath = path;
-    }
+    if (!s.loadMusic(path)) return;
     if (s.device && s.mix->playMusic(s.music, loop ? -1 : 1) != 0) {
         ENGINE_WARN("cannot play %s: %s", path.c_str(), Mix_GetError());
         return;
@@ -307,6 +319,16 @@ void Audio::stopEffect(unsigned id) {
 void Audio::stopAllEffects() {
     State& s = _state->ready();
     if (s.device) s.mix->haltChannel(-1);
+}
+
+void Audio::preloadMusic(const std::string& path) {
+    // As an effect does, the music waits for the mixer rather than holding up the first frame.
+    if (!_state->settled) {
+        _state->waitingMusic = path;
+        return;
+    }
+    if (_state->musicPlaying) return;  // never cut the music that plays
+    _state->ready().loadMusic(path);
 }
 
 void Audio::preloadEffect(const std::string& path) {

@@ -14,6 +14,9 @@ public:
     bool isMusicPlaying() const;
     void pauseMusic();
     void resumeMusic();
+    /// Decodes the music ahead of its first play; a later `playMusic` of the same path starts it at once. Nothing
+    /// while other music plays.
+    void preloadMusic(const std::string& path);
 
     /// Plays an effect once or looped; returns its id, 0 when it could not be loaded.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);

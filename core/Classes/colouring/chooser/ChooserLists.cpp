@@ -7,6 +7,7 @@
 
 #include "BaseHelper.h"
 #include "HostSettings.h"
+#include "HttpHeaders.h"
 #include "PubText.h"
 #include "PubTime.h"
 #include "base/EngineThread.h"
@@ -63,18 +64,7 @@ bool acceptAnswer(const engine::HttpResponse& response, bool statusFirst) {
         return false;
     }
     if (response.status != 200) return false;
-    const std::string& headers = response.headers;
-    size_t at = headers.find("Content-Length:");
-    if (at == std::string::npos) return false;
-    at += 15;
-    while (at < headers.size() && (headers[at] == ' ' || headers[at] == '\t')) ++at;
-    size_t end = headers.find_first_of("\r\n", at);
-    std::string value = headers.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (value.empty() || value.size() > 18 ||
-        !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isalnum(c); }))
-        return false;
-    if (!std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
-    return std::stoull(value) == response.body.size();
+    return PUB_ContentLengthIs(response.headers, response.body.size());
 }
 
 }  // namespace chooser

@@ -50,8 +50,8 @@ std::string downloadFolder();
 std::string listBase();
 /// Only a decimal number may name a picture in a path or a URL.
 bool isDecimalName(const std::string& name);
-/// The acceptance rule of every list and picture answer: a finished transfer, status 200 and a "Content-Length:"
-/// of letters and digits that equals the body's length. A failed transfer is logged, before the status is looked at
+/// The acceptance rule of every list and picture answer: a finished transfer, status 200 and a Content-Length (its
+/// name in any case) that equals the body's length. A failed transfer is logged, before the status is looked at
 /// or, with `statusFirst`, only when the status is 200.
 bool acceptAnswer(const engine::HttpResponse& response, bool statusFirst = false);
 

@@ -40,6 +40,9 @@ TEST(Application, APictureIsKeptOnlyWhenItsLengthMatches) {
     EXPECT_FALSE(contentLengthMatches("Content-Length: \r\n", 0));
     EXPECT_FALSE(contentLengthMatches("Content-Length: 5x\r\n", 5));
     EXPECT_FALSE(contentLengthMatches("Server: x\r\n", 5));
+    // HTTP/2 answers write their header names in lower case.
+    EXPECT_TRUE(contentLengthMatches("HTTP/2 200\r\ncontent-length: 5\r\n\r\n", 5));
+    EXPECT_TRUE(contentLengthMatches("cOnTeNt-LeNgTh:5\n", 5));
 }
 
 TEST(ColouringGuard, SurvivesALongUptime) {

@@ -66,8 +66,15 @@ void playsTheSame() {
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.playMusic("sound/m_game_bg.wav", true);
     EXPECT_TRUE(audio.isMusicPlaying()) << "stopped music plays again from its kept data";
+    audio.preloadMusic("sound/absent.mp3");
+    EXPECT_TRUE(audio.isMusicPlaying()) << "a preload never cuts the music that plays";
     audio.stopMusic(true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    audio.preloadMusic("sound/m_game_bg.wav");
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic("sound/m_game_bg.wav", false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic(true);
 
     audio.setEffectsVolume(1.5f);
     EXPECT_EQ(audio.effectsVolume(), 1.0f);
@@ -84,9 +91,11 @@ TEST(Audio, EffectsPreloadedDuringTheStartAreLoadedLater) {
     const int missingBefore = engine::missingAssetCount();
     auto& audio = Audio::instance();
     audio.preloadEffect("sound/absent.wav");
+    audio.preloadMusic("sound/absent.mp3");
     EXPECT_EQ(engine::missingAssetCount(), missingBefore) << "not yet looked for";
     audio.setEffectsVolume(0.5f);
-    EXPECT_EQ(engine::missingAssetCount(), missingBefore + 1) << "looked for once the mixer is wanted";
+    EXPECT_EQ(engine::missingAssetCount(), missingBefore + 2) << "looked for once the mixer is wanted";
+    EXPECT_FALSE(audio.isMusicPlaying()) << "preloaded music waits for its play";
 }
 
 // A run that draws no frame, as the driver's between its shots, still loads them after a while of frames. The

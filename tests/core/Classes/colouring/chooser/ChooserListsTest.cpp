@@ -124,6 +124,8 @@ TEST_F(ChooserLists, AnswersNeedAMatchingLength) {
     const Case cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", true},
         {"Content-Length:\t 5\r\n", true},
+        {"HTTP/2 200\r\ncontent-length: 5\r\n", true},
+        {"CONTENT-length:5\r\n", true},
         {"Content-Length: 6\r\n", false},
         {"Content-Length: 5.0\r\n", false},
         {"Content-Length: +5\r\n", false},
