@@ -10,8 +10,8 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    /// A font file (.ttf, .otf, .ttc) found along the search paths, a family of the system such as "Arial", or
-    /// empty for the system's sans-serif (which covers CJK).
+    /// A font file (.ttf, .otf, .ttc) found along the search paths, a family of the system such as "Arial" (with a
+    /// style after a colon, such as "Arial:bold"), or empty for the system's sans-serif (which covers CJK).
     std::string font;
     float size = 24;
     /// Lines wrap at this width in pixels; 0 keeps every line whole.

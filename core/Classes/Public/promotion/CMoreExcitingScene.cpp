@@ -9,9 +9,12 @@
 #include "BaseHelper.h"
 #include "GameEntries.h"
 #include "base/Log.h"
+#include "dialogs/CTextFieldNewTTF.h"
 #include "input/KeyListener.h"
 #include "net/HttpClient.h"
+#include "promotion/PageTexts.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "ui/Button.h"
@@ -70,8 +73,35 @@ bool CMoreExcitingLayer::takeAppList() {
     auto apps = m_appListAnswer.take();
     if (!apps) return false;
     for (const app_info& app : *apps) m_lstAppInfo.push_back(new app_info(app));
-    if (!m_lstAppInfo.empty()) CreateScrollView();
+    if (m_lstAppInfo.empty()) {
+        // No service, or one with nothing for us: the page says so where the rows would be.
+        showStatus(ns_common::pageText(ns_common::PageText::NoRecommendations));
+        return true;
+    }
+    if (m_pStatus) m_pStatus->removeFromParent();
+    m_pStatus = nullptr;
+    if (m_bLandscape) {
+        CreateScrollView2();
+    } else {
+        CreateScrollView();
+    }
     return true;
+}
+
+void CMoreExcitingLayer::showStatus(const std::string& text) {
+    if (!m_pStatus) {
+        engine::Size visible = engine::Director::instance().getVisibleSize();
+        m_pStatus = engine::Label::createWithFont(text, ns_common::pageFont(), 32);
+        m_pStatus->setMaxLineWidth(visible.width - 120);
+        m_pStatus->setAlignment(engine::TextAlign::Center);
+        // Ink on the paper of the shell's page, pale on the block games' night.
+        m_pStatus->setTextColor(m_style == MoreExcitingStyle::Blocks ? engine::Color3B{220, 220, 232}
+                                                                     : engine::Color3B{82, 88, 87});
+        m_pStatus->setName("MoreExcitingStatus");
+        m_pStatus->setPosition(visible.width / 2, visible.height / 2);
+        addChild(m_pStatus, 1);
+    }
+    m_pStatus->setString(text);
 }
 
 CMoreExcitingLayer::~CMoreExcitingLayer() {
@@ -119,6 +149,9 @@ bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle
         return apps;
     });
     CreateBgLayout();
+    CreateTitle();
+    CreateBackBtn();
+    showStatus(Ln_Rank_Loading);
     m_pKeyListener = engine::KeyListener::create();
     m_pKeyListener->onKeyReleased = [this](int key) { onKeyReleased(key); };
     // A node's listeners hear only while it is on the screen.
@@ -167,16 +200,44 @@ void CMoreExcitingLayer::CreateBgLayout() {
         background->setFullScreenDrawing(true);
         m_pBgLayout->addChild(background, -1);
     }
+}
+
+void CMoreExcitingLayer::CreateTitle() {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
     if (engine::Sprite* title = engine::Sprite::create("MoreExciting/Title.png")) {
         title->setPosition(visible.width / 2, visible.height * 11 / 12);
         m_pBgLayout->addChild(title);
     }
+}
+
+void CMoreExcitingLayer::CreateBackBtn() {
+    engine::Size visible = engine::Director::instance().getVisibleSize();
     engine::ui::Button* back = engine::ui::Button::create("MoreExciting/Back.png");
     back->setPosition({90, visible.height * 11 / 12});
-    back->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) HandleBack();
-    });
+    back->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventBack(sender, type); });
     m_pBgLayout->addChild(back);
+}
+
+void CMoreExcitingLayer::touchEventBack(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) HandleBack();
+}
+
+void CMoreExcitingLayer::touchEventDownLoad(engine::Ref* sender, engine::ui::TouchEventType type) {
+    openApp(sender, type);
+}
+
+void CMoreExcitingLayer::touchEventDownLoadLayout(engine::Ref* sender, engine::ui::TouchEventType type) {
+    openApp(sender, type);
+}
+
+// The row and its button carry the app's name as their name and its link as their user data.
+void CMoreExcitingLayer::openApp(engine::Ref* sender, engine::ui::TouchEventType type) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (type != engine::ui::TouchEventType::Ended || !node) return;
+    tovalin::common::onEvent("ClickMoreExciting", node->getName().c_str());
+    const auto found = m_mapAppLinks.find(node->getName());
+    if (found != m_mapAppLinks.end()) tovalin::common::openUrl(found->second.c_str());
 }
 
 void CMoreExcitingLayer::HandleBack() {
@@ -244,7 +305,16 @@ void CMoreExcitingLayer::placeIcon(engine::Node* icon) {
 }
 
 void CMoreExcitingLayer::CreateScrollView() {
-    m_mapRecommendPic.clear();
+    CreateList();
+}
+
+void CMoreExcitingLayer::CreateScrollView2() {
+    CreateList();
+}
+
+// The portrait and landscape lists differ only in the places of `placesFor`.
+void CMoreExcitingLayer::CreateList() {
+    s_mapRecommendPic.clear();
     engine::Size visible = engine::Director::instance().getVisibleSize();
     Places places = placesFor(m_style, m_bLandscape, visible.width);
     m_pScrollView = engine::ui::ScrollView::create();
@@ -258,18 +328,15 @@ void CMoreExcitingLayer::CreateScrollView() {
     ReadRecommentFromDb(databasePath().c_str(), kTable);
     float bottom = inner - kRowHeight;
     for (app_info* app : m_lstAppInfo) {
-        std::string name = app->appName, link = app->appUrl;
-        auto open = [name, link](engine::Ref*, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::Ended) return;
-            tovalin::common::onEvent("ClickMoreExciting", name.c_str());
-            tovalin::common::openUrl(link.c_str());
-        };
+        std::string name = app->appName;
+        m_mapAppLinks[name] = app->appUrl;
         engine::ui::Layout* row = engine::ui::Layout::create();
         row->setContentSize({visible.width, kRowHeight});
         row->setPosition(0, bottom);
         row->setName(name);
         row->setTouchEnabled(true);
-        row->addTouchEventListener(open);
+        row->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventDownLoadLayout(sender, type); });
         bottom -= kRowHeight;
 
         engine::ui::Text* title = engine::ui::Text::create(name, "", 35);
@@ -285,7 +352,8 @@ void CMoreExcitingLayer::CreateScrollView() {
         engine::ui::Button* download = engine::ui::Button::create("MoreExciting/DownLoad.png");
         download->setPosition({places.buttonX, kRowHeight / 2});
         download->setName(name);
-        download->addTouchEventListener(open);
+        download->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventDownLoad(sender, type); });
         row->addChild(download);
         engine::ui::Text* about = engine::ui::Text::create(app->appDesc, "", 30);
         about->setTextColor({82, 88, 87});
@@ -341,7 +409,7 @@ void CMoreExcitingLayer::OnRecommendPicDownloaded(const app_info& app, const std
         return;
     }
     SaveRecommendApp(app, name);
-    m_mapRecommendPic[app.appName] = path;
+    s_mapRecommendPic[app.appName] = path;
 }
 
 void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string& name) {
@@ -364,18 +432,22 @@ void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string
     if (sqlite3_close(db) != SQLITE_OK) ENGINE_WARN("sqlite3_close err, %s, %d", __FILE__, __LINE__);
 }
 
-void CMoreExcitingLayer::update(float) {
+void CMoreExcitingLayer::update(float dt) {
     takeAppList();
-    if (m_mapRecommendPic.empty() || !m_pScrollView) return;
+    // A service that never answers ends in the page's failure text; a late list still replaces it.
+    m_fWaited += dt;
+    if (m_appListAnswer.pending() && m_fWaited >= ns_common::kPageAnswerWait && m_lstAppInfo.empty())
+        showStatus(ns_common::pageText(ns_common::PageText::NoRecommendations));
+    if (s_mapRecommendPic.empty() || !m_pScrollView) return;
     for (app_info* app : m_lstAppInfo) {
-        auto found = m_mapRecommendPic.find(app->appName);
-        if (found == m_mapRecommendPic.end()) continue;
+        auto found = s_mapRecommendPic.find(app->appName);
+        if (found == s_mapRecommendPic.end()) continue;
         engine::Node* row = m_pScrollView->getChildByName(app->appName);
         auto* icon = row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
         if (icon && !found->second.empty() && icon->setTexture(found->second)) {
             placeIcon(icon);
         }
-        m_mapRecommendPic.erase(found);
+        s_mapRecommendPic.erase(found);
     }
 }
 

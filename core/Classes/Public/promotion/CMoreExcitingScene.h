@@ -11,9 +11,11 @@
 #include "OnlineServices.h"
 #include "online/BackgroundAnswer.h"
 #include "scene/Layer.h"
+#include "ui/Widget.h"
 
 namespace engine {
 class KeyListener;
+class Label;
 namespace ui {
 class Layout;
 class ScrollView;
@@ -57,6 +59,9 @@ public:
     void setkeyListener(engine::KeyListener* listener) { m_pKeyListener = listener; }
 
     void HandleBack();
+    void touchEventBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void touchEventDownLoad(engine::Ref* sender, engine::ui::TouchEventType type);
+    void touchEventDownLoadLayout(engine::Ref* sender, engine::ui::TouchEventType type);
     int ReadRecommentFromDb(const char* path, const char* table);
     const CCommendApp* FindCommendAppBy(const app_info* app) const;
     void ReleaseCommendList();
@@ -74,7 +79,14 @@ public:
 private:
     bool CreateRecommendAppTable();
     void CreateBgLayout();
+    void CreateTitle();
+    void CreateBackBtn();
     void CreateScrollView();
+    void CreateScrollView2();
+    void CreateList();
+    void openApp(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// One line where the rows stand until they come: the loading text, or why there are none.
+    void showStatus(const std::string& text);
     void OnRecommendPicDownloaded(const app_info& app, const std::string& body, bool ok);
     void SaveRecommendApp(const app_info& app, const std::string& name);
     static void placeIcon(engine::Node* icon);
@@ -89,7 +101,11 @@ private:
     bool m_bLandscape = false;
     MoreExcitingStyle m_style = MoreExcitingStyle::Shell;
     /// Icons saved since the rows were built, by app name; the frame update puts them into their rows.
-    std::map<std::string, std::string> m_mapRecommendPic;
+    std::map<std::string, std::string> s_mapRecommendPic;
+    /// Each row's app link, by app name.
+    std::map<std::string, std::string> m_mapAppLinks;
+    engine::Label* m_pStatus = nullptr;
+    float m_fWaited = 0;  // seconds since the list was asked for
     /// Cleared when the page goes, so that a download finishing later leaves everything alone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -12,6 +12,7 @@
 #include "input/KeyListener.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
+#include "promotion/PageTexts.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -179,19 +180,40 @@ void ComRankScene::onEnter() {
 
 void ComRankScene::showTotalRank() {
     if (!ListPanel) return;
-    ListPanel->removeAllChildren();
-    m_pOwnNameLabel = nullptr;
-    engine::Label* loading = engine::Label::create(Ln_Rank_Loading, 30);
-    loading->setTextColor(m_userNameColour);
-    loading->setPosition(m_visibleSize.width / 2, 355);
-    ListPanel->addChild(loading);
+    showStatus(Ln_Rank_Loading);
     scheduleUpdate();
     m_bPolling = true;
+    m_fWaited = 0;
     m_nQueryResult = CGameBaseInfo::SendCmdForGetMyPostion(m_nRankCategory, m_nRankHurdle, "rank");
+    // With no score server the query goes nowhere: the page says so now rather than wait.
+    if (!CNetOper::GetInstance()->commandInterface()) showNoRanking();
 }
 
-void ComRankScene::update(float) {
+void ComRankScene::showStatus(const std::string& text) {
+    ListPanel->removeAllChildren();
+    m_pOwnNameLabel = nullptr;
+    engine::Label* status = engine::Label::createWithFont(text, ns_common::pageFont(), 30);
+    status->setMaxLineWidth(ListPanel->getContentSize().width - 80);
+    status->setAlignment(engine::TextAlign::Center);
+    status->setTextColor(m_userNameColour);
+    status->setName("RankStatus");
+    status->setPosition(m_visibleSize.width / 2, 355);
+    ListPanel->addChild(status);
+}
+
+void ComRankScene::showNoRanking() {
+    showStatus(ns_common::pageText(ns_common::PageText::NoRanking));
+    m_bPolling = false;
+    m_nQueryResult = kNoQuery;
+    unscheduleUpdate();
+}
+
+void ComRankScene::update(float dt) {
     RecvResult();
+    if (!m_bPolling) return;
+    // A server that never answers ends in the page's failure state, as an absent one does.
+    m_fWaited += dt;
+    if (m_fWaited >= ns_common::kPageAnswerWait) showNoRanking();
 }
 
 void ComRankScene::RecvResult() {
@@ -199,7 +221,7 @@ void ComRankScene::RecvResult() {
     // polled as well.
     if (m_nQueryResult != 0 && m_nQueryResult != -1) return;
     CNetOper* net = CNetOper::GetInstance();
-    std::lock_guard<std::mutex> lock(net->m_mtxResult);
+    std::unique_lock<std::mutex> lock(net->m_mtxResult);
     if (net->m_lstMyPosition.empty() || !ListPanel) return;
     // The id may have come with the deferred query; the own row is found by it.
     if (m_nUserId == 0) m_nUserId = CGameBaseInfo::GetGameFlag();
@@ -211,6 +233,9 @@ void ComRankScene::RecvResult() {
     m_nQueryResult = kNoQuery;
     unscheduleUpdate();
     net->m_lstMyPosition.clear();
+    lock.unlock();
+    // Records without a place draw no row; a list of nothing else would leave the page blank.
+    if (ListPanel->getChildrenCount() == 0) showNoRanking();
 }
 
 void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {

@@ -110,6 +110,10 @@ protected:
 private:
     void customUpdate(float);
     void calcel_modify_callBack();
+    /// Replaces the list with one line of text where the rows would stand.
+    void showStatus(const std::string& text);
+    /// The page's failure state: no server, no answer in time, or an answer without a place in it.
+    void showNoRanking();
 
     static engine::Scene* m_comRankScene;
 
@@ -129,6 +133,7 @@ private:
     int m_nQueryResult = kNoQuery;
     int m_nUserId = 0;
     bool m_bPolling = false;
+    float m_fWaited = 0;  // seconds of polling
     engine::Size m_visibleSize;
     engine::Label* m_pOwnNameLabel = nullptr;
     engine::ui::Text* lab_myName = nullptr;

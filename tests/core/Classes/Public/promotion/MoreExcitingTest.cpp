@@ -8,9 +8,12 @@
 #include "core/Classes/StoreFixture.h"
 
 #include "HostSettings.h"
+#include "dialogs/CTextFieldNewTTF.h"
 #include "net/HttpClient.h"
 #include "promotion/CMoreExcitingScene.h"
+#include "promotion/PageTexts.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "support/FrameServer.h"
 #include "support/HttpServer.h"
@@ -59,6 +62,11 @@ protected:
             return FrameReply::answer(Bytes{0, 1, 0x02, 0x10} + le32(1) + records);
         });
     }
+    /// The line that stands where the rows would, or empty when there is none.
+    static std::string status(CMoreExcitingLayer* page) {
+        auto* label = dynamic_cast<engine::Label*>(page->getChildByName("MoreExcitingStatus"));
+        return label ? label->getString() : std::string();
+    }
     static engine::Sprite* iconOf(CMoreExcitingLayer* page) {
         engine::Node* row = page->getScrollView()->getChildByName("Stars");
         return row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
@@ -86,6 +94,7 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     ASSERT_NE(page, nullptr);
     engine::Director::instance().getRunningScene()->addChild(page);
     ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
+    EXPECT_EQ(status(page), "") << "the rows replace the loading text";
     ASSERT_TRUE(frameUntil([&] { return iconOf(page)->hasTexture(); }));
     std::string name = CMoreExcitingLayer::safeIconName(pictures.url() + "/icons/..%2F..%2Fsettings.json");
     EXPECT_EQ(name, "_2F.._2Fsettings.json");
@@ -165,6 +174,9 @@ TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {
     auto* page = dynamic_cast<CMoreExcitingLayer*>(director.getRunningScene()->getChildren().front());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getScrollView(), nullptr);
+    // Offline is the default: the page tells at once that it has nothing, rather than stand blank.
+    ASSERT_TRUE(frameUntil([&] { return status(page) != Ln_Rank_Loading; }, 2));
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRecommendations));
     page->onKeyReleased(6);
     director.frame(0, false);
     EXPECT_EQ(director.sceneStackSize(), 1u);
@@ -186,6 +198,12 @@ TEST_F(MoreExciting, ASilentServerHoldsNoFrame) {
     auto* page = dynamic_cast<CMoreExcitingLayer*>(director.getRunningScene()->getChildren().front());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getScrollView(), nullptr);
+    EXPECT_EQ(status(page), Ln_Rank_Loading);
+    // A wait a player accepts, then the page's failure text.
+    for (int i = 0; i < 9; ++i) director.frame(1, false);
+    EXPECT_EQ(status(page), Ln_Rank_Loading);
+    director.frame(1.1f, false);
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRecommendations));
     page->onKeyReleased(6);
     director.frame(0, false);
     EXPECT_EQ(director.sceneStackSize(), 1u);

@@ -11,6 +11,7 @@
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "promotion/ComRankScene.h"
+#include "promotion/PageTexts.h"
 #include "scene/AtlasLabel.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -96,6 +97,11 @@ protected:
         return found;
     }
     static engine::ui::TouchEventType ended() { return engine::ui::TouchEventType::Ended; }
+    /// The one line that stands in the list instead of rows, or empty.
+    static std::string status(ComRankScene* page) {
+        auto* label = dynamic_cast<engine::Label*>(page->listPanel()->getChildByName("RankStatus"));
+        return label && page->listPanel()->getChildrenCount() == 1 ? label->getString() : std::string();
+    }
 
     Positions server;
 };
@@ -137,8 +143,34 @@ TEST_F(RankingPage, OnlyRankZeroRecordsClearTheLoadingTextAndStopPolling) {
     EXPECT_EQ(page->queryResult(), 0);
     runWorker();
     director().frame(0.016f, false);
-    EXPECT_EQ(page->listPanel()->getChildrenCount(), 0u);
     EXPECT_FALSE(page->isPolling());
+    // No row to show: the page says there is no ranking rather than stand blank.
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRanking));
+}
+
+// Offline is the default: no server ends the wait at once, a silent one after a wait a player accepts, and both
+// end in the page's own failure text.
+TEST_F(RankingPage, NoServerOrASilentOneEndsInTheFailureText) {
+    CGameBaseInfo::SaveGameFlag(42);
+    ComRankScene* page = open();
+    EXPECT_EQ(status(page), Ln_Rank_Loading);
+    for (int i = 0; i < 9; ++i) director().frame(1, false);
+    EXPECT_TRUE(page->isPolling());
+    director().frame(1.1f, false);
+    EXPECT_FALSE(page->isPolling());
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRanking));
+    // An answer after the page gave up is not drawn over its text.
+    server.rows = {entry(42, 10, "me", 1)};
+    runWorker();
+    director().frame(0.016f, false);
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRanking));
+    director().popScene();
+    director().frame(0, false);
+
+    CNetOper::GetInstance()->StartWith(nullptr, false);
+    page = open();
+    EXPECT_FALSE(page->isPolling());
+    EXPECT_EQ(status(page), ns_common::pageText(ns_common::PageText::NoRanking));
 }
 
 TEST_F(RankingPage, ARenameShowsAtOnceAndTheButtonGoesOnceTheServerTookIt) {
