@@ -47,7 +47,7 @@ CHANGE_SECONDS = 1.5
 QUIT_SECONDS = 2.0
 HELD_QUIT_SECONDS = 1.0
 HOST_KEYS = ("score_server", "catalogue_server", "app_list_server", "online_param_server", "fallback_server")
-URL_KEYS = ("config_url", "share_url", "ip_lookup_url", "picture_storage_url", "list_server_url",
+URL_KEYS = ("config_url", "share_server_url", "share_url", "ip_lookup_url", "picture_storage_url", "list_server_url",
             "address_record_url", "store_url")
 # Which port of the peer each setting reaches, for giving each its own behaviour.
 PORTS = {"score_server": 6600, "fallback_server": 6600, "catalogue_server": 6089, "app_list_server": 6505,

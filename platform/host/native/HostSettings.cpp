@@ -27,6 +27,8 @@ constexpr KeyRule kKeys[] = {
     {"fallback_server", Kind::Host, ""},
     {"dns_resolver", Kind::Host, ""},
     {"config_url", Kind::Url, ""},
+    // The share server, which hands out the share texts and links.
+    {"share_server_url", Kind::Url, ""},
     // The link that shares carry. An address under example.org, so that a share has a link and raises no warning.
     {"share_url", Kind::Url, "https://example.org/hollow-pike"},
     {"ip_lookup_url", Kind::Url, ""},

@@ -183,9 +183,8 @@ void KruCommonParamGet::fetch(const std::string& tag, const std::string& url) {
 }
 
 void KruCommonParamGet::checkShareConfig() {
-    // The share server answers at the configuration file server's address; "share_url" is the link that shares
-    // carry, not a server.
-    std::string base = serverBase("config_url");
+    // The share server has a base of its own; "share_url" is the link that shares carry, not a server.
+    std::string base = serverBase("share_server_url");
     if (base.empty()) return;
     std::string url = base + "/ShareServer/getShare.do?type=1&gameid=" + std::to_string(kThisGameId) +
                       "&pkg=" + encoded(tovalin::common::getAppPkgName()) +

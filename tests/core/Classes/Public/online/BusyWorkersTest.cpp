@@ -53,6 +53,7 @@ TEST(BusyWorkers, TheEngineThreadAndEveryWorkerShareCleanlyAndExitMidWork) {
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
     host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
+    host::HostSettings::instance().set("share_server_url", "http://127.0.0.1:9");
     ns_common::setRemoteGetter([](const std::string& url) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         if (url.find("ShareServer") != std::string::npos)

@@ -124,6 +124,7 @@ TEST(Closing, WorkersHeldByTheHostAreWaitedForSideBySide) {
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
     host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
+    host::HostSettings::instance().set("share_server_url", "http://127.0.0.1:9");
     auto* held = new HeldCall;  // left to the workers, which are let go
     auto* entered = new std::atomic<int>{0};
     ns_common::setRemoteGetter([held, entered](const std::string& url) {
@@ -208,6 +209,7 @@ TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
     host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
+    host::HostSettings::instance().set("share_server_url", "http://127.0.0.1:9");
     auto* held = new HeldCall;  // left to the worker, which still uses it after the exit
     ns_common::setRemoteGetter([held](const std::string& url) {
         if (url.find("ShareServer") == std::string::npos) return ns_common::RemoteAnswer{true, 404, ""};

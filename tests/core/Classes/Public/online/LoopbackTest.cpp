@@ -128,6 +128,7 @@ TEST_F(Loopback, ConfigurationAndLevelPacksOverHttp) {
         return answer;
     });
     host::HostSettings::instance().set("config_url", files.url());
+    host::HostSettings::instance().set("share_server_url", files.url());
     // The workers reach the servers through a real HTTP client here, in place of the host's.
     ns_common::setRemoteGetter([&](const std::string& url) {
         std::string real = url == "PICTURE" ? files.url() + "/picture.png" : url;

@@ -18,12 +18,14 @@ using ns_common::RemoteAnswer;
 namespace {
 
 constexpr const char* kBase = "http://127.0.0.1:9";
+constexpr const char* kShareBase = "http://127.0.0.2:9";
 
 class RemoteConfig : public shelltest::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
         host::HostSettings::instance().set("config_url", kBase);
+        host::HostSettings::instance().set("share_server_url", kShareBase);
         ns_common::setRemoteGetter([this](const std::string& url) {
             asked.push_back(url);
             for (const auto& [prefix, answer] : answers) {
@@ -57,13 +59,15 @@ TEST_F(RemoteConfig, AFirstStartResetsEverySlot) {
 }
 
 TEST_F(RemoteConfig, ShareConfigurationAndSlotsRefreshOnceADay) {
-    answers["/ShareServer/"] = {true, 200, R"({"kru_sharecontent1":"Colour with me","kru_shareurl1":"https://x"})"};
+    answers[std::string(kShareBase) + "/ShareServer/getShare.do?type=1&gameid=21&"] = {
+        true, 200, R"({"kru_sharecontent1":"Colour with me","kru_shareurl1":"https://x"})"};
     answers["/kru/adsinfo1.txt"] = {true, 200,
                                     "version:7;order:2,1;{item:pkg.a,https://a,http://pic/a;"
                                     "item:pkg.b,https://b,http://pic/b;}"};
     answers["http://pic/"] = {true, 200, "PNG"};
     config()->work();
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getShareContent(1), "Colour with me");
+    EXPECT_EQ(askedFor("/ShareServer/"), 1u) << "the share server alone, at its own base";
     EXPECT_TRUE(config()->isSlotReady(0));
     EXPECT_EQ(config()->slotOrder(1), (std::vector<int>{2, 1}));
     EXPECT_EQ(store().getString("adsversion1"), "7");
