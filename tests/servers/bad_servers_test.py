@@ -53,8 +53,8 @@ URL_KEYS = ("config_url", "share_server_url", "share_url", "ip_lookup_url", "pic
 PORTS = {"score_server": 6600, "fallback_server": 6600, "catalogue_server": 6089, "app_list_server": 6505,
          "online_param_server": 6500, "dns_resolver": 53}
 SKIPPED = {"ThreeLayersScene", "EngineTestScene"}
-# Made only from a game-centre list that has a large picture, which no misbehaving peer gives.
-UNMADE = {"CMoreGameLayer"}
+# Screens that a misbehaving peer must not be able to make (none now: the driver stages the more-games layer's list).
+UNMADE = set()
 HOME = "CStartScene"
 # What a peer's answer could pay for, replace or announce: the coins, the shooters' level pack and the new-pictures
 # marks of the colouring book. No peer here gives a real answer, so none of it may change.

@@ -10,12 +10,14 @@
 #include "dialogs/GameReputationLayer.h"
 #include "glue/PubGlue.h"
 #include "online/CUpdateLevels.h"
+#include "online/KruCommonParamGet.h"
 #include "online/PrivacyPolicy.h"
 #include "online/PromotionButtons.h"
 #include "promotion/ComWeixinScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
+#include "storage/Files.h"
 
 namespace drive {
 namespace {
@@ -95,8 +97,26 @@ const ScreenRegistration kUpdatePrompt("CGetUpdateInfo", [] {
     return overRunningScene(ns_common::CGetUpdateInfo::create(10, message, "com.example.hollowpike"));
 });
 
-const ScreenRegistration kMoreGames("CMoreGameLayer",
-                                    [] { return overRunningScene(ns_common::CMoreGameLayer::create(10, nullptr)); });
+// The more-games layer shows the large picture of a game-centre entry, which only a configuration server gives.
+// Without one, a sample list of one app stands in, with the colouring book's own coloured picture as its pictures;
+// a list that has arrived is kept.
+bool sampleGameCentre() {
+    auto* config = ns_common::KruCommonParamGet::getInstance();
+    std::string large;
+    if (config->getLargePicture(large) == 0 && engine::Files::isFile(large)) return true;
+    auto bytes = engine::Files::instance().read("eg_picture/1_1_11.png");
+    if (!bytes) return false;
+    const std::string picture(bytes->begin(), bytes->end());
+    config->takeAnswer("getgameinfo", {true, 200,
+                                       "version:sample;order:1;{item:com.example.paintbox,"
+                                       "https://store.example/paintbox,sample;}"});
+    config->takeAnswer("getgamepic1_s.png", {true, 200, picture});
+    return config->getLargePicture(large) == 0 && engine::Files::replaceFile(large, picture);
+}
+
+const ScreenRegistration kMoreGames("CMoreGameLayer", [] {
+    return sampleGameCentre() && overRunningScene(ns_common::CMoreGameLayer::create(10, nullptr));
+});
 
 const ScreenRegistration kWebPage("InnerWebScene", [] {
     ns_common::openInAppPage("https://example.org/hollow-pike/privacy");

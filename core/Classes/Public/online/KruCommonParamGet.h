@@ -65,6 +65,9 @@ public:
     void checkMoreAds();
     void checkWeixinUpdate();
     void checkMoreGameUpdate();
+    /// Takes an answer as a download hands it over, by its tag ("getgameinfo", "getgamepic1_s.png", ...), on the
+    /// calling thread; checks and the driver stage a configuration through it.
+    void takeAnswer(const std::string& tag, const RemoteAnswer& answer) { onHttpResponse(tag, answer); }
 
     /// Entries and order of a slot (1 to 8), for checks.
     std::vector<GameCenterInfo> slotEntries(int slot);

@@ -1,5 +1,6 @@
 #include "online/PromotionButtons.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "BaseHelper.h"
@@ -8,9 +9,11 @@
 #include "input/TouchListener.h"
 #include "online/KruCommonParamGet.h"
 #include "online/PrivacyPolicy.h"
+#include "promotion/PageTexts.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "storage/Files.h"
 
 namespace ns_common {
 
@@ -95,23 +98,41 @@ bool CMoreGameLayer::init(int zOrder, engine::ui::Button* smallBtn) {
     if (!engine::ColorLayer::init(engine::Color4B{0, 0, 0, 192})) return false;
     std::string large;
     if (KruCommonParamGet::getInstance()->getLargePicture(large) != 0) return false;
+    // Only a picture that is there can be shown.
+    if (!engine::Files::isFile(large)) return false;
     setLocalZOrder(zOrder);
     setFullScreenDrawing(true);
     m_pSmallBtn = smallBtn;
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    m_pLargeBtn =
-        addButton(this, large, {visible.width / 2, visible.height / 2}, 0, 1, [this](int) { touchEventItem(true); });
+    m_pLargeBtn = engine::ui::Button::create(large);
+    if (m_pLargeBtn) {
+        m_pLargeBtn->setPosition({visible.width / 2, visible.height / 2});
+        // The picture comes from the server at any size: it is shown whole, with a margin round it.
+        engine::Size size = m_pLargeBtn->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            const float fit = std::min({1.0f, visible.width * 0.85f / size.width, visible.height * 0.8f / size.height});
+            m_pLargeBtn->setScale(fit);
+        }
+        m_pLargeBtn->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventItem(sender, type); });
+        addChild(m_pLargeBtn, 1);
+    }
+    if (!m_pLargeBtn) return false;
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };
     listener->onTouchEnded = [this](engine::Touch* touch) {
-        if (!m_pLargeBtn || !m_pLargeBtn->containsWorldPoint(touch->getLocation())) touchEventItem(false);
+        if (!m_pLargeBtn || !m_pLargeBtn->containsWorldPoint(touch->getLocation())) closeLayer(false);
     };
     addTouchListener(listener);
     return true;
 }
 
-void CMoreGameLayer::touchEventItem(bool openStore) {
+void CMoreGameLayer::touchEventItem(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Canceled) closeLayer(true);
+}
+
+void CMoreGameLayer::closeLayer(bool openStore) {
     std::string package, link;
     if (openStore && KruCommonParamGet::getInstance()->getAppURL(package, link) == 0) {
         gotoAppStore(package.c_str(), link.c_str());
@@ -131,21 +152,36 @@ bool CGetUpdateInfo::init(int zOrder, const char* message, const char* package) 
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, 1);
     engine::Size size = background->getContentSize();
-    engine::Label* text = engine::Label::create(message ? message : "", 32);
+    // In the bold face that the prompt's pictures are lettered in.
+    engine::Label* text = engine::Label::createWithFont(message ? message : "", pageFont(), 32);
     text->setDimensions(500, 380);
     text->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
     text->setTextColor(engine::Color3B::black());
     text->setPosition(size.width / 2, size.height / 2 + 30);
     background->addChild(text, 2);
-    auto handler = [this](int tag) { touchEventItem(tag); };
-    if (auto* no = addButton(background, "update_info/no.png", {}, 2, 2, handler)) {
+    auto button = [&](const char* picture, int tag) {
+        engine::ui::Button* made = engine::ui::Button::create(picture);
+        if (!made) return made;
+        made->setTag(tag);
+        made->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventItem(sender, type); });
+        background->addChild(made, 2);
+        return made;
+    };
+    if (auto* no = button("update_info/no.png", 2)) {
         engine::Size s = no->getContentSize();
         no->setPosition(size.width - s.width / 2 - 20, size.height - s.height / 2 - 20);
     }
-    if (auto* yes = addButton(background, "update_info/yes.png", {}, 1, 2, handler)) {
+    if (auto* yes = button("update_info/yes.png", 1)) {
         yes->setPosition(size.width / 2, yes->getContentSize().height / 2 + 20);
     }
     return true;
+}
+
+void CGetUpdateInfo::touchEventItem(engine::Ref* sender, engine::ui::TouchEventType type) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node || (type != engine::ui::TouchEventType::Ended && type != engine::ui::TouchEventType::Canceled)) return;
+    touchEventItem(node->getTag());
 }
 
 void CGetUpdateInfo::touchEventItem(int tag) {

@@ -25,7 +25,10 @@ public:
         return engine::make<CMoreGameLayer>(zOrder, smallBtn);
     }
     bool init(int zOrder, engine::ui::Button* smallBtn);
-    void touchEventItem(bool openStore);
+    /// The large picture's handler: on touch ended or cancelled, opens the app's store page and closes.
+    void touchEventItem(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Moves the small button on to the next app, opening the current one's store page first when asked; closes.
+    void closeLayer(bool openStore);
 
     CMoreGameLayer() = default;
 
@@ -41,6 +44,8 @@ public:
         return engine::make<CGetUpdateInfo>(zOrder, message, package);
     }
     bool init(int zOrder, const char* message, const char* package);
+    /// Both buttons' handler, on touch ended or cancelled: tag 1 opens the store page, and either closes.
+    void touchEventItem(engine::Ref* sender, engine::ui::TouchEventType type);
     void touchEventItem(int tag);
 
     CGetUpdateInfo() = default;

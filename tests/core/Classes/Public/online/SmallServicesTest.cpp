@@ -3,16 +3,21 @@
 #include "core/Classes/StoreFixture.h"
 
 #include <cstring>
+#include <fstream>
 
+#include "image/Image.h"
 #include "online/CCheckUpdateLevels.h"
 #include "online/CUpdateLevels.h"
 #include "online/KruCommonParamGet.h"
 #include "online/KruGetGameControlParam.h"
 #include "online/PromotionButtons.h"
+#include "online/RemoteFetch.h"
+#include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
+#include "ui/Button.h"
 
 using ns_common::KruGetGameControlParam;
 
@@ -82,6 +87,61 @@ TEST_F(SmallServices, OnlyTheFirstAdSlotKindHasAButton) {
     for (int kind : {4, 5, 1}) EXPECT_EQ(ns_common::ComShosAdsBtnCreate(scene, {0, 0}, 1, kind), nullptr) << kind;
     EXPECT_EQ(ns_common::ComMoreGameBtnCreate(scene, {0, 0}, 1), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// The more-games layer needs the game centre's large picture; it and the update prompt close when a touch on their
+// buttons ends or is cancelled.
+TEST_F(SmallServices, TheMoreGamesLayerAndTheUpdatePromptCloseOnAnEndedOrCancelledTouch) {
+    auto* config = ns_common::KruCommonParamGet::getInstance();
+    ns_common::KruCommonParamGet::withoutWorker();
+    config->init();
+    engine::Image big{1200, 600, std::vector<uint8_t>(1200 * 600 * 4, 200)};
+    const std::string drawn = engine::Files::instance().writableFolder() + "drawn.png";
+    ASSERT_TRUE(engine::savePng(big, drawn));
+    std::ifstream file(drawn, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ns_common::setRemoteGetter([&](const std::string&) { return ns_common::RemoteAnswer{true, 200, bytes}; });
+    auto* scene = engine::Scene::create();
+    engine::Handle<engine::Scene> keep(scene);
+    EXPECT_EQ(ns_common::CMoreGameLayer::create(10, nullptr), nullptr) << "no game centre yet";
+
+    config->takeAnswer("getgameinfo", {true, 200, "version:4;order:1;{item:com.example.a,https://a,http://pic/1;}"});
+    std::string large;
+    ASSERT_EQ(config->getLargePicture(large), 0);
+    EXPECT_EQ(ns_common::CMoreGameLayer::create(10, nullptr), nullptr) << "the large picture is not there yet";
+    ASSERT_TRUE(engine::savePng(big, large));
+    ns_common::setRemoteGetter({});
+
+    auto* layer = ns_common::CMoreGameLayer::create(10, nullptr);
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    engine::ui::Button* picture = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        picture = picture ? picture : dynamic_cast<engine::ui::Button*>(child);
+    ASSERT_NE(picture, nullptr);
+    // A picture wider than the screen is shown whole.
+    EXPECT_LE(picture->getContentSize().width * picture->getScaleX(),
+              engine::Director::instance().getVisibleSize().width);
+    layer->touchEventItem(picture, engine::ui::TouchEventType::Moved);
+    EXPECT_EQ(layer->getParent(), scene);
+    layer->touchEventItem(picture, engine::ui::TouchEventType::Canceled);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+
+    engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
+    engine::Files::instance().addSearchPath("PublicRes/pub");
+    engine::Files::instance().addSearchPath("PublicRes/en");
+    for (auto type : {engine::ui::TouchEventType::Ended, engine::ui::TouchEventType::Canceled}) {
+        auto* prompt = ns_common::CGetUpdateInfo::create(10, "New", "com.example.a");
+        scene->addChild(prompt);
+        engine::ui::Button* no = nullptr;
+        for (engine::Node* child : prompt->getChildren().front()->getChildren())
+            if (child->getTag() == 2) no = dynamic_cast<engine::ui::Button*>(child);
+        ASSERT_NE(no, nullptr);
+        prompt->touchEventItem(no, engine::ui::TouchEventType::Began);
+        EXPECT_EQ(scene->getChildrenCount(), 1u);
+        prompt->touchEventItem(no, type);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
 }
 
 }  // namespace
