@@ -61,7 +61,7 @@ def rank_layout(lang):
         _button("btn_back", 70, 1200, "ranking/ico_btn_back.png"),
         strip,
         _panel("ListPanel", 0, 40, 720, 900, []),
-        _panel("ModifyNamePanel", 0, 0, 720, 1280, [dialog], backgroundColor=[0, 0, 0], backgroundOpacity=160,
+        _panel("ModifyNamePanel", 0, 0, 720, 1280, [dialog], backgroundColor=[0, 0, 0], backgroundOpacity=192,
                z=20),
     ])
     return _dump(root)
@@ -74,7 +74,7 @@ def first_share_layout(lang):
         _button("btn_weixin", 220, 120, "KRUShare/btn_weixin.png", tag=1),
         _button("btn_QQ", 500, 120, "KRUShare/btn_QQ.png", tag=2),
     ], backgroundImage="KRUShare/ico_first_bg.png")
-    return _dump(_panel("root", 0, 0, 720, 1280, [panel], backgroundColor=[0, 0, 0], backgroundOpacity=120))
+    return _dump(_panel("root", 0, 0, 720, 1280, [panel], backgroundColor=[0, 0, 0], backgroundOpacity=192))
 
 
 def second_share_layout(lang):
@@ -83,7 +83,7 @@ def second_share_layout(lang):
         _button("btn_noSharing", 170, 80, "KRUShare/btn_noSharing.png"),
         _button("btn_paste", 490, 80, "KRUShare/btn_paste.png"),
     ], backgroundImage="KRUShare/ico_second_bg.png")
-    return _dump(_panel("root", 0, 0, 720, 1280, [panel], backgroundColor=[0, 0, 0], backgroundOpacity=120))
+    return _dump(_panel("root", 0, 0, 720, 1280, [panel], backgroundColor=[0, 0, 0], backgroundOpacity=192))
 
 
 def row(doc, mine=False):
@@ -111,9 +111,14 @@ def caption(doc, words, color=T.INK_SOFT):
     return doc
 
 
-def share_sheet(doc, words=None):
-    """A dialog sheet with a pale strip across its top, where the title stands."""
+def share_sheet(doc, words=None, bubble=None, bubble_height=150):
+    """A dialog sheet with a pale strip across its top, where the title stands, and an ink message box centred at
+    `bubble` (x, y up from the foot), where the dialog writes its invitation in soft grey."""
     kit.panel(doc, fill=T.CARD)
     w = doc.width
     doc.add(rrect(30, 24, w - 60, 96, 28, fill=T.TEAL_SOFT))
+    if bubble:
+        bw = 580
+        x, y = bubble[0] - bw / 2, doc.height - bubble[1] - bubble_height / 2
+        doc.add(rrect(x, y, bw, bubble_height, 24, fill=T.INK))
     return doc

@@ -1,9 +1,11 @@
 // The coin games with their chooser, and the recommended-apps pages, for the driver's `open`.
+#include "CStartScene.h"
 #include "ShellHooks.h"
 #include "coin_games/CChooseGift.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"
 #include "coin_games/CTigerMachine.h"
+#include "glue/PubGlue.h"
 #include "player/MyUserHelper.h"
 #include "promotion/CGainCoinScene.h"
 #include "promotion/CMoreExcitingScene.h"
@@ -94,12 +96,17 @@ const ScreenRegistration kRanking("ComRankScene", [] {
     return true;
 });
 
-/// The running scene, or a bare one when nothing runs yet, for the invitation dialogs to stand on.
+/// The home screen, fresh, for the invitation dialogs to stand on: the second dialog takes the first one's place over
+/// the scene that the first was opened on.
 engine::Scene* dialogHost() {
     auto& director = engine::Director::instance();
-    if (engine::Scene* running = director.getRunningScene()) return running;
-    engine::Scene* scene = engine::Scene::create();
-    director.runWithScene(scene);
+    engine::Scene* scene = CStartScene::create();
+    if (!scene) return nullptr;
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
     return scene;
 }
 
@@ -110,13 +117,17 @@ std::string roomHost() {
 
 constexpr int kRoom = 8086;
 
-/// The invitation needs the downloaded share texts; without a configuration server the sample ones stand in, so
-/// that the dialogs can be seen. A configuration that has arrived is kept.
+/// The invitation needs the downloaded share texts, which the share server writes in the player's language; without
+/// a share server the sample ones of that language stand in, so that the dialogs can be seen. A configuration that
+/// has arrived is kept.
 void sampleShareTexts() {
     MyUserHelper* player = MyUserHelper::getInstance();
     if (!PUB_KruShareContent(2).empty()) return;
+    const std::string invitation =
+        ns_common::byLanguage(ns_common::languageCode(), "来和我一起玩吧！我的房间号：", "一緒に遊ぼう！ルーム番号：",
+                              "Come and play with me! My room number: ");
     const std::string sample =
-        R"({"kru_sharecontent2":"来和我一起玩吧！我的房间号：","kru_shareurl2":"https://hollowpike.example/room?from=app"})";
+        R"({"kru_sharecontent2":")" + invitation + R"(","kru_shareurl2":"https://hollowpike.example/room?from=app"})";
     player->setCheckShareConfig(sample.c_str(), static_cast<int>(sample.size()));
 }
 

@@ -44,8 +44,8 @@ void KRUFriendRoomShareFLayer::initUI() {
 
     m_pText = engine::ui::Text::create("", "", 24);
     m_pText->setPosition(360, 350);
-    // The soft ink of the paper pages, dark enough to read on the white card.
-    m_pText->setTextColor({94, 87, 104});
+    // Soft grey on the ink bubble that the card draws behind the invitation.
+    m_pText->setTextColor({149, 148, 144});
     m_pText->setTextAreaSize({550, 170});
     m_pText->setTextHorizontalAlignment(engine::TextAlign::Center);
     m_pText->setTextVerticalAlignment(engine::TextVAlign::Center);

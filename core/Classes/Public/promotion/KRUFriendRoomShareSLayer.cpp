@@ -45,8 +45,8 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
         panel->setPosition((visible.width - box.width) / 2, (visible.height - box.height) / 2);
         auto* message = engine::ui::Text::create(m_strText, "", 24);
         message->setPosition(330, 212);
-        // The soft ink of the paper pages, dark enough to read on the white card.
-        message->setTextColor({94, 87, 104});
+        // Soft grey on the ink bubble that the card draws behind the invitation.
+        message->setTextColor({149, 148, 149});
         message->setTextAreaSize({550, 170});
         message->setTextHorizontalAlignment(engine::TextAlign::Center);
         message->setTextVerticalAlignment(engine::TextVAlign::Center);
