@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "PubThread.h"
 
@@ -51,6 +55,24 @@ TEST(KruPublic, BitsOutsideTheWordTouchNothing) {
     EXPECT_TRUE(PUB_HasBit64(wide, 40));
     PUB_ClearBit64(wide, 40);
     EXPECT_TRUE(PUB_IsEmptyBit64(wide));
+}
+
+// A signal in the middle of a sleep is noted, and the rest of the sleep is still slept.
+TEST(KruPublic, ASleepInterruptedByASignalIsNotedAndSleptToItsEnd) {
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGUSR2, &quiet, &before), 0);
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread sleeper([] { KRU_CLIENT_LIB::PUB_Sleep(300); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pthread_kill(sleeper.native_handle(), SIGUSR2);
+    sleeper.join();
+    const std::string noted = testing::internal::GetCapturedStderr();
+    sigaction(SIGUSR2, &before, nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_NE(noted.find("the usleep Interrupted by a signal. pid = "), std::string::npos) << noted;
 }
 
 TEST(KruPublic, SleepsOfNothing) {

@@ -128,27 +128,20 @@ bool CShowInputInfo::init(int zOrder, bool popScene) {
 int CShowInputInfo::setInfoType(INPUT_INFO_TYPE type, const engine::Color3B& colour) {
     struct Texts {
         const char* chinese;
-        const char* japanese;
         const char* other;
     };
-    // clang-format off
     static constexpr Texts kTexts[] = {
-        {"输入不能为空",       "入力してください",       "Content is null"},
-        {"输入内容过长",       "入力が長すぎます",       "Content too long"},
-        {"输入内容太短",       "入力が短すぎます",       "Content too short"},
-        {"只能输入数字",       "数字のみ入力できます",   "Just No."},
-        {"只能输入是字母",     "英字のみ入力できます",   "Just letters"},
-        {"只能输入数字和字母", "英数字のみ入力できます", "Just letters and numbers"},
-        {"操作失败",           "操作に失敗しました",     "Operation failure"},
+        {"输入不能为空", "Content is null"},   {"输入内容过长", "Content too long"},
+        {"输入内容太短", "Content too short"}, {"只能输入数字", "Just No."},
+        {"只能输入是字母", "Just letters"},    {"只能输入数字和字母", "Just letters and numbers"},
+        {"操作失败", "Operation failure"},
     };
-    // clang-format on
     if (type < kEmpty || type > kFailed) return -1;
     if (m_nType != 0) return 0;
     m_nType = type;
     const Texts& texts = kTexts[type - 1];
-    // The plain language numbers: 1 simplified Chinese, 10 Japanese.
-    const int language = tovalin::common::getSystemLanguage();
-    addMessage(language == 1 ? texts.chinese : language == 10 ? texts.japanese : texts.other, colour);
+    // By the plain language number: 1 is simplified Chinese; every other language reads English.
+    addMessage(tovalin::common::getSystemLanguage() == 1 ? texts.chinese : texts.other, colour);
     return 0;
 }
 
@@ -159,12 +152,13 @@ void CShowInputInfo::setInfoString(const std::string& text, const engine::Color3
 void CShowInputInfo::addMessage(const std::string& text, const engine::Color3B& colour) {
     if (!m_pBackground) return;
     engine::Size size = m_pBackground->getContentSize();
-    // Two and a half times the usual 24, drawn at that size rather than scaled up, so that it stays sharp; a long
-    // message gets a smaller font, so that it stays inside the card.
-    constexpr float kFontSize = 24 * 2.5f;
+    // The usual 24 at scale 2.5; a long message gets a smaller font, so that it stays inside the card.
+    constexpr float kFontSize = 24;
+    constexpr float kScale = 2.5f;
     engine::Label* label = engine::Label::create(text, kFontSize);
+    label->setScale(kScale);
     float room = size.width * 0.8f;
-    float wide = label->getContentSize().width;
+    float wide = label->getContentSize().width * kScale;
     if (wide > room) label->setFontSize(kFontSize * room / wide);
     label->setPosition(size.width / 2, 2 * size.height / 3);
     label->setTextColor(colour);

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "RandomSource.h"
 
 namespace KRU_CLIENT_LIB {
@@ -68,9 +70,16 @@ int PUB_ExitThread(long* handle, bool* running) {
     return result;
 }
 
+// A signal does not cut the sleep short: what remains is slept, and the interruption is noted. The notes go to
+// standard error, since standard output may carry a driver's answers.
 void PUB_Sleep(unsigned ms) {
     timespec rest{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
-    while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {
+    while (nanosleep(&rest, &rest) != 0) {
+        if (errno != EINTR) {
+            std::fprintf(stderr, "the usleep param is not smaller than 1000000\n");
+            return;
+        }
+        std::fprintf(stderr, "the usleep Interrupted by a signal. pid = %d\n", static_cast<int>(getpid()));
     }
 }
 

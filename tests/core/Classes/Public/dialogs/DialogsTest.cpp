@@ -158,7 +158,7 @@ std::vector<std::string> noticeWords(ns_common::CShowInputInfo* notice) {
     return words;
 }
 
-TEST_F(Dialogs, NoticesSpeakTheDeviceLanguageAndShowOnlyTheirFirstKnownType) {
+TEST_F(Dialogs, NoticesSpeakChineseOrEnglishAtTwoAndAHalfTimesAndShowOnlyTheirFirstKnownType) {
     engine::Image card{40, 30, std::vector<uint8_t>(40 * 30 * 4, 255)};
     engine::Files::makeFolders(dir.file("ShowInputInfo/"));
     ASSERT_TRUE(engine::savePng(card, dir.file("ShowInputInfo/SIIbg.png")));
@@ -167,7 +167,7 @@ TEST_F(Dialogs, NoticesSpeakTheDeviceLanguageAndShowOnlyTheirFirstKnownType) {
         const char* locale;
         const char* words;
     } cases[] = {
-        {"zh_CN", "只能输入数字和字母"}, {"ja_JP", "英数字のみ入力できます"}, {"en_US", "Just letters and numbers"}};
+        {"zh_CN", "只能输入数字和字母"}, {"ja_JP", "Just letters and numbers"}, {"en_US", "Just letters and numbers"}};
     for (const auto& c : cases) {
         engine::setLocale(c.locale);
         Notice* notice = Notice::create(5, false);
@@ -176,6 +176,12 @@ TEST_F(Dialogs, NoticesSpeakTheDeviceLanguageAndShowOnlyTheirFirstKnownType) {
         EXPECT_EQ(notice->setInfoType(Notice::kLettersAndDigits, {0, 0, 0}), 0);
         EXPECT_EQ(notice->setInfoType(Notice::kFailed, {0, 0, 0}), 0);
         EXPECT_EQ(noticeWords(notice), std::vector<std::string>{c.words}) << c.locale;
+        notice->setInfoString("Saved", {0, 0, 0});
+        for (engine::Node* child : notice->getChildren().back()->getChildren()) {
+            if (dynamic_cast<engine::Label*>(child)) {
+                EXPECT_FLOAT_EQ(child->getScaleX(), 2.5f);
+            }
+        }
     }
     engine::setLocale("");
 }
