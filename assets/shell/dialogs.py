@@ -8,9 +8,49 @@ from kit import Icon
 import theme as T
 
 
-def prompt_card(doc, words, art, size=None):
-    """A dialog card: a drawing in its upper part, the words below it."""
-    kit.panel(doc)
+def _card_top(doc, fill=T.PAPER):
+    """The upper part of a card whose foot is drawn by the pictures under it: rounded above, open to the bottom."""
+    w, h = doc.width, doc.height
+    r, x = T.RADIUS["panel"], kit.M
+    y = kit.M * 0.6
+    d = f"M{x},{h} V{y + r} A{r},{r} 0 0 1 {x + r},{y} H{w - x - r} A{r},{r} 0 0 1 {w - x},{y + r} V{h} Z"
+    doc.add(group([path(d, fill=fill)], filter=kit._shadow(doc)))
+
+
+def card_foot(doc, words, fill, icon=None, side="left"):
+    """One half of a card's foot, under a card drawn by `prompt_card(footed=True)`: the card's paper with its lower
+    corner on the outer `side`, and a button of `fill` in it. The two halves meet in the card's middle."""
+    w, h = doc.width, doc.height
+    r, m = T.RADIUS["panel"], kit.M
+    bottom = h - m * 1.4
+    if side == "left":
+        d = f"M{m},0 H{w} V{bottom} H{m + r} A{r},{r} 0 0 1 {m},{bottom - r} Z"
+        bx, bw = m + 22, w - m - 22 - 10
+    else:
+        d = f"M0,0 H{w - m} V{bottom - r} A{r},{r} 0 0 1 {w - m - r},{bottom} H0 Z"
+        bx, bw = 10, w - m - 22 - 10
+    doc.add(group([path(d, fill=T.PAPER)], filter=kit._shadow(doc)))
+    bh = 76
+    by = (bottom - bh) / 2 + 4
+    face = doc.linear([(0, kit._lighten(fill, 0.12)), (1, fill)])
+    doc.add(rrect(bx, by, bw, bh, bh / 2, fill=face))
+    T.readable(T.WHITE, fill)
+    size = min(T.TYPE["button"], bh * 0.46)
+    if icon is not None:
+        doc.icon(icon, bx + bh * 0.55, by + bh / 2, size * 1.05, T.WHITE)
+        doc.text(words, (bx + bh, by, bw - bh * 1.25, bh), size, T.WHITE, lines=1)
+    else:
+        doc.text(words, (bx + bh * 0.3, by, bw - bh * 0.6, bh), size, T.WHITE, lines=1)
+    return doc
+
+
+def prompt_card(doc, words, art, size=None, footed=False):
+    """A dialog card: a drawing in its upper part, the words below it. A footed card leaves its foot, with the
+    buttons, to the pictures hung under it."""
+    if footed:
+        _card_top(doc)
+    else:
+        kit.panel(doc)
     w, h = doc.width, doc.height
     art_h = h * 0.46
     ART[art](doc, w / 2, T.MARGIN + art_h * 0.56, art_h * 0.42)

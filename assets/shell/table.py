@@ -51,18 +51,23 @@ ASSETS += SOUNDS
 # Dialog cards of the shell. The rate-to-unlock and rating cards stand at (360, 688) with their two buttons hanging
 # under their bottom corners.
 CARD = (560, 420)
-HANG = (250, 100)
+# The two halves of a footed card's foot, buttons in them: together as wide as the card.
+HANG = (280, 130)
 for folder, words in (("comment", "unlock.game"), ("comment2", "unlock.picture")):
     ASSETS += [
-        image(f"{folder}/bg.png", dialogs.prompt_card, CARD, words=Words(words), art="lock"),
-        image(f"{folder}/yes.png", kit.text_button, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR),
-        image(f"{folder}/no.png", kit.text_button, HANG, words=Words("later"), fill=T.INK_SOFT),
+        image(f"{folder}/bg.png", dialogs.prompt_card, CARD, words=Words(words), art="lock", footed=True),
+        image(f"{folder}/yes.png", dialogs.card_foot, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR,
+              side="right"),
+        image(f"{folder}/no.png", dialogs.card_foot, HANG, words=Words("later"), fill=T.INK_SOFT, side="left"),
     ]
 ASSETS += [
-    image("gameover_comment/bg.png", dialogs.prompt_card, CARD, words=Words("rating.reward"), art="stars"),
-    image("gameover_comment/bg2.png", dialogs.prompt_card, CARD, words=Words("rating.plain"), art="stars"),
-    image("gameover_comment/yes.png", kit.text_button, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR),
-    image("gameover_comment/no.png", kit.text_button, HANG, words=Words("later"), fill=T.INK_SOFT),
+    image("gameover_comment/bg.png", dialogs.prompt_card, CARD, words=Words("rating.reward"), art="stars",
+          footed=True),
+    image("gameover_comment/bg2.png", dialogs.prompt_card, CARD, words=Words("rating.plain"), art="stars",
+          footed=True),
+    image("gameover_comment/yes.png", dialogs.card_foot, HANG, words=Words("rate"), fill=T.CORAL_DEEP, icon=Icon.STAR,
+          side="right"),
+    image("gameover_comment/no.png", dialogs.card_foot, HANG, words=Words("later"), fill=T.INK_SOFT, side="left"),
     # The highlight tip's shade: the hole is cut from the same texture, so it is as large as the screen.
     image("guide/bantouming.png", kit.shade, (720, 1280), opacity=0.62),
     # The input box: the title stands at (w / 2, h - 86), the field's frame from y h - 260, the buttons at y 100 and
