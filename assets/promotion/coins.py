@@ -1,6 +1,6 @@
 """Pictures of the coin games: coins with their value, the boards, the machine with its windows and lever."""
 
-from hpassets.svg import circle, el, path, polygon, rrect
+from hpassets.svg import circle, el, group, path, polygon, rrect
 import kit
 import theme as T
 
@@ -49,9 +49,26 @@ def selection(doc):
     return doc
 
 
+def _corner_notches(doc, top):
+    """A mask that cuts round the two things the coin pages put over a board's top corners: the return button at the
+    top left and the coin counter at the top right. `top` is how far the screen's top lies above the board's top, so
+    that the cuts follow where those two stand on the screen, not on the board."""
+    w, h = doc.width, doc.height
+    name = doc.uid("notch")
+    back = circle(23, 83 - top, 60, fill="black")
+    count = rrect(390, -40, w, 75 - top + 40, 22, fill="black")
+    doc.defs.append(f'<mask id="{name}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
+                    f'<rect width="{w}" height="{h}" fill="white"/>{back}{count}</mask>')
+    return f"url(#{name})"
+
+
 def dial_board(doc):
     """The dial's board: a card with a rim of cells round a middle panel, the title band on top."""
-    kit.panel(doc, fill=T.CARD, edge=T.PAPER_EDGE)
+    inner = type(doc)(doc.width, doc.height, doc.lang)
+    kit.panel(inner, fill=T.CARD, edge=T.PAPER_EDGE)
+    doc.defs.extend(inner.defs)
+    # The board's top is 30 below the screen's top.
+    doc.add(group(inner.body, mask=_corner_notches(doc, 30)))
     w, h = doc.width, doc.height
     # Cells lie 139 apart round a square whose middle is 210 above the bottom of the card's 600-high board part.
     doc.add(rrect(40, 170, w - 80, h - 210, 30, fill=T.PAPER_DEEP))
@@ -70,7 +87,9 @@ def machine(doc):
     # The windows: columns 103, 256 and 409 from the left, 340 to 700 from the top; the hint line and the start
     # button sit below them, the title above.
     holes = "".join(f" M{x - 66},340 H{x + 66} V700 H{x - 66} Z" for x in (103, 256, 409))
-    doc.add(path(body + holes, fill=T.CORAL, fill_rule="evenodd", filter=doc.shadow()))
+    # The machine's top is 40 below the screen's top.
+    doc.add(group([path(body + holes, fill=T.CORAL, fill_rule="evenodd", filter=doc.shadow())],
+                  mask=_corner_notches(doc, 40)))
     doc.add(path(holes, fill="none", stroke=T.CORAL_DEEP, stroke_width=8))
     doc.add(rrect(60, 104, w - 120, 108, 30, fill=T.CARD))
     doc.add(path(f"M30,320 H{w - 30} M30,720 H{w - 30}", stroke=T.WHITE, stroke_width=4, stroke_opacity=0.5))

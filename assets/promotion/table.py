@@ -12,7 +12,7 @@ DIAL_VALUES = {1: 1, 2: 5, 3: 10, 4: 20, 5: 50}
 BACK = (96, 96)
 # Start buttons stand at (360, 340) on the dial and (360, 420) on the machine; their hint line 70 above.
 START = (360, 110)
-HINT = (600, 64)
+HINT = (540, 64)
 
 ASSETS = [
     image("Background.jpg", C.backdrop, (720, 1280)),
