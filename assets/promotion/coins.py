@@ -186,6 +186,26 @@ def prize_card(doc, machine=False):
     return doc
 
 
+def tab_button(doc, words, fill, icon=None, overlap=45):
+    """A button on a tab of the card above it: the card's paper hangs from the top `overlap` points down round the
+    button, so that a button whose middle lies under the card's foot still reads as the card's own."""
+    w, h = doc.width, doc.height
+    m, r = T.MARGIN, T.RADIUS["panel"]
+    d = f"M{m},{overlap} H{w - m} V{h - m - r} A{r},{r} 0 0 1 {w - m - r},{h - m} H{m + r} A{r},{r} 0 0 1 {m},{h - m - r} Z"
+    doc.add(group([path(d, fill=T.CARD)], filter=doc.shadow(blur=8, dy=4, opacity=0.16)))
+    bw, bh = 216, 66
+    bx, by = (w - bw) / 2, (h - bh) / 2
+    doc.add(rrect(bx, by, bw, bh, bh / 2, fill=doc.linear([(0, kit._lighten(fill, 0.12)), (1, fill)])))
+    T.readable(T.WHITE, fill)
+    size = min(T.TYPE["button"], bh * 0.46)
+    if icon is not None:
+        doc.icon(icon, bx + bh * 0.55, by + bh / 2, size * 1.05, T.WHITE)
+        doc.text(words, (bx + bh, by, bw - bh * 1.25, bh), size, T.WHITE, lines=1)
+    else:
+        doc.text(words, (bx + bh * 0.3, by, bw - bh * 0.6, bh), size, T.WHITE, lines=1)
+    return doc
+
+
 def separator(doc):
     """The thin rule between two app rows."""
     doc.add(rrect(0, 0, doc.width, doc.height, doc.height / 2, fill=T.PAPER_EDGE))

@@ -66,7 +66,8 @@ ASSETS = [
           lines=1, band=64),
     image("CoinShowResult/ico_get_tiger_str.png", C.words_only, (300, 140), words=Words("coins.won"),
           color=T.INK_SOFT, lines=1, band=64),
-    image("CoinShowResult/CCSRrt.png", kit.text_button, (240, 90), words=Words("ok"), fill=T.TEAL_DEEP,
+    # Its middle lies under the card's foot: the button hangs on a tab of the card.
+    image("CoinShowResult/CCSRrt.png", C.tab_button, (320, 150), words=Words("ok"), fill=T.TEAL_DEEP,
           icon=Icon.CHECK),
     image("CoinShowResult/CCSRlb.png", kit.digit_strip, (170, 22), chars="0123456789", color=T.WHITE),
 ]
