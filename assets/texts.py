@@ -317,6 +317,11 @@ TEXTS.update({
     "invite.more": {"en": "More places to share", "zh": "更多分享方式", "ja": "ほかのシェア先"},
     "invite.coins": {"en": "Coins to claim", "zh": "可领取金币", "ja": "受け取れるコイン"},
     "invite.claim": {"en": "Claim", "zh": "领取", "ja": "受け取る"},
+    "invite.wechat": {"en": "WeChat", "zh": "微信", "ja": "WeChat"},
+    "invite.qq": {"en": "QQ", "zh": "QQ", "ja": "QQ"},
+    "invite.moments": {"en": "Moments", "zh": "朋友圈", "ja": "モーメンツ"},
+    "invite.qzone": {"en": "Qzone", "zh": "QQ空间", "ja": "Qzone"},
+    "invite.weibo": {"en": "Weibo", "zh": "微博", "ja": "Weibo"},
     # The common ranking page and the friend-room invitation
     "ranking.title": {"en": "Top players", "zh": "排行榜", "ja": "ランキング"},
     "ranking.rename": {"en": "Rename", "zh": "改名", "ja": "名前変更"},

@@ -259,3 +259,14 @@ def way_button(doc, words, icon, accent=T.CORAL, done=False):
     # One size for every way, breaking the longer ones onto two lines, so that the rows read alike.
     doc.text(words, (left, y, w * 0.8 - 40 - left, ph), 34, T.readable(ink, fill), lines=2, min_size=22)
     return doc
+
+
+def named_round_button(doc, words, icon, color):
+    """A round icon button with its name under it, for the services that a share goes to."""
+    w, h = doc.width, doc.height
+    disc = type(doc)(w, w, doc.lang)
+    kit.round_button(disc, icon, color=color)
+    doc.defs.extend(disc.defs)
+    doc.add(group(disc.body))
+    doc.text(words, (0, w - 4, w, h - w + 4), 24, T.INK, lines=1, min_size=16)
+    return doc

@@ -100,7 +100,8 @@ ASSETS += [
 
 # The invite page: its card is 680 by 1100 with the id at 818 up, the first row of share buttons at 718, the share
 # count at 553, the second row at 295 and the coins to claim at 103; the claim button at (590, 103).
-SHARE_BUTTON = (112, 112)
+# A round button with the service's name under it.
+SHARE_BUTTON = (112, 150)
 ASSETS += [
     image("Back.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
     image("ShareScene/Bg.jpg", C.backdrop, (720, 1280)),
@@ -110,12 +111,18 @@ ASSETS += [
           coins=Words("invite.coins")),
     image("ShareScene/Numbers.png", kit.digit_strip, (190, 26), chars="0123456789", color=T.CORAL_DEEP),
     image("ShareScene/Coin.png", C.coin, (48, 48), value=""),
-    image("ShareScene/GainCoin.png", kit.text_button, (150, 76), words=Words("invite.claim"), fill=T.CORAL_DEEP),
-    image("ShareScene/WeiXin.png", kit.round_button, SHARE_BUTTON, icon=Icon.CHAT, color=T.LEAF_DEEP),
-    image("ShareScene/QQ.png", kit.round_button, SHARE_BUTTON, icon=Icon.USER, color=T.SKY_DEEP),
-    image("ShareScene/FriendsCircle.png", kit.round_button, SHARE_BUTTON, icon=Icon.STAR, color=T.LEAF_DEEP),
-    image("ShareScene/QQZone.png", kit.round_button, SHARE_BUTTON, icon=Icon.CLOUD, color=T.SUN_DEEP),
-    image("ShareScene/SinaMicroBlog.png", kit.round_button, SHARE_BUTTON, icon=Icon.SHARE, color=T.CORAL_DEEP),
+    # Inside its row, and tall enough for a fingertip.
+    image("ShareScene/GainCoin.png", kit.text_button, (130, 96), words=Words("invite.claim"), fill=T.CORAL_DEEP),
+    image("ShareScene/WeiXin.png", C.named_round_button, SHARE_BUTTON, icon=Icon.CHAT, color=T.LEAF_DEEP,
+          words=Words("invite.wechat")),
+    image("ShareScene/QQ.png", C.named_round_button, SHARE_BUTTON, icon=Icon.USER, color=T.SKY_DEEP,
+          words=Words("invite.qq")),
+    image("ShareScene/FriendsCircle.png", C.named_round_button, SHARE_BUTTON, icon=Icon.STAR, color=T.LEAF_DEEP,
+          words=Words("invite.moments")),
+    image("ShareScene/QQZone.png", C.named_round_button, SHARE_BUTTON, icon=Icon.CLOUD, color=T.SUN_DEEP,
+          words=Words("invite.qzone")),
+    image("ShareScene/SinaMicroBlog.png", C.named_round_button, SHARE_BUTTON, icon=Icon.SHARE, color=T.CORAL_DEEP,
+          words=Words("invite.weibo")),
 ]
 
 # The earn-coins page: title and back button 110 below the top, the ways to earn from 265 below the top, one under

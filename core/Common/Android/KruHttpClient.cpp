@@ -201,7 +201,10 @@ std::string CKruHttpClient::cookieHeaderFor(const char* cookieText, const std::s
         std::vector<std::string> fields;
         PUB_Split(line.c_str(), "\t", fields);
         if (fields.size() < 7) continue;
-        std::string domain = lower(fields[0]);
+        // A cookie-file line: domain, subdomains flag, path, secure flag, expiry, name, value.
+        const KruCookiesInfo cookie{fields[0], fields[2],           fields[4],          fields[5],
+                                    fields[6], fields[1] == "TRUE", fields[3] == "TRUE"};
+        std::string domain = lower(cookie.domain);
         if (!domain.empty() && domain[0] == '.') domain.erase(0, 1);
         // The cookie's own host or a subdomain of it, never a host that merely contains the text.
         bool matches = !domain.empty() &&
@@ -210,7 +213,7 @@ std::string CKruHttpClient::cookieHeaderFor(const char* cookieText, const std::s
                                            host[host.size() - domain.size() - 1] == '.'));
         if (!matches) continue;
         if (!header.empty()) header += ";";
-        header += fields[5] + "=" + fields[6];
+        header += cookie.name + "=" + cookie.value;
     }
     return header;
 }

@@ -73,6 +73,17 @@ private:
 };
 
 /// Synchronous HTTP GET through the host's connection class, on the calling (worker) thread.
+/// One cookie of a cookie file.
+struct KruCookiesInfo {
+    std::string domain;
+    std::string path;
+    std::string expires;
+    std::string name;
+    std::string value;
+    bool subdomains = false;
+    bool secure = false;
+};
+
 class CKruHttpClient {
 public:
     static CKruHttpClient* getInstance();

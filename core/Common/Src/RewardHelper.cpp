@@ -61,7 +61,7 @@ void remember(const ShareKeys& keys) {
 }
 
 // Waits out the share-mode delay in game time on a thread of its own, then runs `task` on the engine thread.
-void afterShareModeDelay(std::function<void()> task) {
+void KRU_RewardShareByPlatInThread(std::function<void()> task) {
     int64_t due = engine::Clock::tickMillis() + kShareModeDelayMs;
     PUB_CreateThreadExFun0(
         [task = std::move(task), due]() mutable {
@@ -119,7 +119,7 @@ void checkShare(std::function<void()> reward, int seconds) {
     if (alreadyRewarded(keys, seconds)) return;
     if (reward) {
         if (PUB_UseShareMode() == 1) {
-            afterShareModeDelay(std::move(reward));
+            KRU_RewardShareByPlatInThread(std::move(reward));
         } else {
             reward();
         }
@@ -132,7 +132,7 @@ bool checkShareByPlat(int platform, std::function<void(int)> reward, int seconds
     if (alreadyRewarded(keys, seconds)) return false;
     if (reward) {
         if (PUB_UseShareMode() == 1) {
-            afterShareModeDelay([reward = std::move(reward), platform] { reward(platform); });
+            KRU_RewardShareByPlatInThread([reward = std::move(reward), platform] { reward(platform); });
         } else {
             reward(platform);
         }

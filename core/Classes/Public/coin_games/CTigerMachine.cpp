@@ -158,17 +158,21 @@ void CTigerMachine::showRunCoin() {
         for (int kind = 0; kind < kKinds; ++kind) {
             CoinSprite* coin = m_coins[reel][kind];
             if (!coin) continue;
-            float x = column(reel);
             coin->stopAllActions();
-            coin->setPosition(x, kTop);
-            auto place = [coin, x] { coin->setPosition(x, kTop); };
-            coin->runAction(engine::Sequence::create(
-                engine::Delay::create(kind * 0.05f),
-                engine::RepeatForever::create(engine::Sequence::create(engine::CallFunc::create(place),
-                                                                       engine::MoveBy::create(0.15f, {0, kRun}),
-                                                                       engine::Delay::create(0.1f)))));
+            coin->setPosition(column(reel), kTop);
+            coin->runAction(
+                engine::Sequence::create(engine::Delay::create(kind * 0.05f),
+                                         engine::CallFunc::create([this, coin, reel] { runCoinRepeat(coin, reel); })));
         }
     }
+}
+
+// One coin's idle run, for ever: from the top of its reel, down through the window, a short rest.
+void CTigerMachine::runCoinRepeat(CoinSprite* coin, int reel) {
+    const float x = column(reel);
+    auto place = [coin, x] { coin->setPosition(x, kTop); };
+    coin->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::CallFunc::create(place), engine::MoveBy::create(0.15f, {0, kRun}), engine::Delay::create(0.1f))));
 }
 
 void CTigerMachine::pushCallback(engine::Ref* sender) {

@@ -40,6 +40,7 @@ public:
 private:
     float column(int reel) const;
     void showRunCoin();
+    void runCoinRepeat(CoinSprite* coin, int reel);
     void showResultSlow();
     void updateCoinCount();
     void stopEarly();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/TouchListener.h"
+#include "online/RemoteFetch.h"
 #include "scene/ColorLayer.h"
 
 namespace engine::ui {
@@ -66,6 +67,10 @@ struct ReputationFacts {
 /// online-parameter service ("AdrCommentLimit", and "AdrCommentSet2" or "GooCommentSet"), each refining
 /// `s_ReputationConfig`. Blocks in the host's HTTP call and in the service's requests.
 void runReputationLookup(const ReputationFacts& facts);
+/// The lookup thread's work, in its three steps: the IP lookup, its answer, then the policy tables.
+void KRU_GetAreaThreadRun(const ReputationFacts& facts);
+void KRU_GetAreaHttpResponse(const RemoteAnswer& answer, const ReputationFacts& facts);
+void KRU_SynReputationThreadRun(const ReputationFacts& facts);
 
 /// The policy for a non-Google channel from "AdrCommentSet2": the last of v = 0, 1, 2 whose entry
 /// "channel=version=v" occurs. `policy` when none does.

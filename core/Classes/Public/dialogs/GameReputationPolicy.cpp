@@ -20,10 +20,10 @@ namespace {
 
 std::atomic<bool> s_lookupStarted{false};
 
-// Never destroyed, as the other online workers' owners are not: the app stops it when it ends.
+// The lookup thread. Never destroyed, as the other online workers' owners are not: the app stops it when it ends.
 ns_common::WorkerThread& lookupThread() {
-    static auto* thread = new ns_common::WorkerThread;
-    return *thread;
+    static auto* s_GetAreaThreadID = new ns_common::WorkerThread;
+    return *s_GetAreaThreadID;
 }
 
 std::string text(const char* value) {
@@ -102,19 +102,26 @@ int policyFromAreaLimit(const std::string& limit, const std::string& channel, co
 namespace ns_common {
 
 void runReputationLookup(const ReputationFacts& facts) {
+    KRU_GetAreaThreadRun(facts);
+}
+
+void KRU_GetAreaThreadRun(const ReputationFacts& facts) {
     std::string base = serverBase("ip_lookup_url");
-    if (!base.empty()) {
-        RemoteAnswer answer = remoteGet(base + "/iplookup/iplookup.php?");
-        if (answer.succeed && answer.code == 200) {
-            std::string reply = PUB_GBKToUTF8(answer.body.c_str());
-            s_ReputationInUSA = reply.find("美国") != std::string::npos;
-            if (!facts.google && answer.body.size() > 2 && s_ReputationConfig < 2) {
-                std::string limit = onlineParam(kAreaLimitPackage, "AdrCommentLimit", kAreaLimitSize);
-                if (!limit.empty())
-                    s_ReputationConfig = policyFromAreaLimit(limit, facts.channel, reply, s_ReputationConfig);
-            }
-        }
+    if (!base.empty()) KRU_GetAreaHttpResponse(remoteGet(base + "/iplookup/iplookup.php?"), facts);
+    KRU_SynReputationThreadRun(facts);
+}
+
+void KRU_GetAreaHttpResponse(const RemoteAnswer& answer, const ReputationFacts& facts) {
+    if (!answer.succeed || answer.code != 200) return;
+    std::string reply = PUB_GBKToUTF8(answer.body.c_str());
+    s_ReputationInUSA = reply.find("美国") != std::string::npos;
+    if (!facts.google && answer.body.size() > 2 && s_ReputationConfig < 2) {
+        std::string limit = onlineParam(kAreaLimitPackage, "AdrCommentLimit", kAreaLimitSize);
+        if (!limit.empty()) s_ReputationConfig = policyFromAreaLimit(limit, facts.channel, reply, s_ReputationConfig);
     }
+}
+
+void KRU_SynReputationThreadRun(const ReputationFacts& facts) {
     if (!facts.google) {
         std::string set = onlineParam(facts.package.c_str(), "AdrCommentSet2", kChannelSetSize);
         if (!set.empty())
@@ -133,7 +140,7 @@ void runReputationLookup(const ReputationFacts& facts) {
 namespace {
 
 // Once, on its own thread. `google` is read at the start, on the engine thread, which may set it again later.
-void lookupAreaAndPolicy(bool google) {
+void KRU_GetAreaThread(bool google) {
     ns_common::ReputationFacts facts;
     facts.google = google;
     facts.package = text(tovalin::common::getAppPkgName());
@@ -141,7 +148,7 @@ void lookupAreaAndPolicy(bool google) {
     facts.version = text(tovalin::common::getAppVersion());
     facts.firstStart = static_cast<long>(tovalin::common::getFirstStartGameTime());
     facts.now = static_cast<long>(PUB_GetCurrentTime());
-    ns_common::runReputationLookup(facts);
+    ns_common::KRU_GetAreaThreadRun(facts);
 }
 
 }  // namespace
@@ -153,7 +160,7 @@ void KRU_SynReputationOnlineConfig() {
     s_ReputationConfig = policy;
     if (s_lookupStarted.exchange(true)) return;
     // Nothing waits for the lookup; until it ends the start-up policy applies.
-    lookupThread().start([google = g_IsGoogleApp](ns_common::WorkerThread&) { lookupAreaAndPolicy(google); });
+    lookupThread().start([google = g_IsGoogleApp](ns_common::WorkerThread&) { KRU_GetAreaThread(google); });
 }
 
 int KRU_GetReputationConfig() {

@@ -149,8 +149,8 @@ bool CCheckUpdateLevels::RunOnce() {
         job.swap(m_queued);
     }
     if (!job) return false;
-    if (job->job == kVersionFile) handleVersionFile(*job);
-    if (job->job == kPack) handlePack(*job);
+    if (job->m_nJob == kVersionFile) handleVersionFile(*job);
+    if (job->m_nJob == kPack) handlePack(*job);
     return true;
 }
 
@@ -162,34 +162,34 @@ void CCheckUpdateLevels::UpdateLevelsThreadRun() {
 }
 
 void CCheckUpdateLevels::handleVersionFile(const QueuedJob& job) {
-    RemoteAnswer answer = remoteGet(job.url);
+    RemoteAnswer answer = remoteGet(job.m_strUrl);
     if (!answer.succeed || (answer.code != 200 && answer.code != 404)) return;
-    store().setInt(dayKey(job.game), todayOfMonth());
+    store().setInt(dayKey(job.m_strGame), todayOfMonth());
     if (answer.code != 200) return;
     std::string version = versionOf(answer.body);
-    if (version.empty() || version == job.version) return;  // no version: nothing is known to be newer
-    std::string folder = gameFolder(job.game);
+    if (version.empty() || version == job.m_pUserData) return;  // no version: nothing is known to be newer
+    std::string folder = gameFolder(job.m_strGame);
     if (!engine::Files::makeFolders(folder) || !engine::Files::replaceFile(folder + kVersionFileName, answer.body)) {
-        ENGINE_ERROR("cannot store the version file of %s", job.game.c_str());
+        ENGINE_ERROR("cannot store the version file of %s", job.m_strGame.c_str());
         return;
     }
-    store().setInt(flagKey(job.game), 1);
-    store().setInt(dayKey(job.game), 0);
+    store().setInt(flagKey(job.m_strGame), 1);
+    store().setInt(dayKey(job.m_strGame), 0);
 }
 
 void CCheckUpdateLevels::handlePack(const QueuedJob& job) {
-    RemoteAnswer answer = remoteGet(job.url);
+    RemoteAnswer answer = remoteGet(job.m_strUrl);
     m_nDownloading = 0;
     if (!answer.succeed || answer.code != 200) {
         s_LevelDownloadState = kLevelsFailed;
         return;
     }
-    if (!UnZipFromMemBuf(answer.body.data(), static_cast<int>(answer.body.size()), gameFolder(job.game))) {
+    if (!UnZipFromMemBuf(answer.body.data(), static_cast<int>(answer.body.size()), gameFolder(job.m_strGame))) {
         s_LevelDownloadState = kLevelsFailed;
         return;
     }
-    store().setInt(unpackedKey(job.game), 1);
-    store().setInt(flagKey(job.game), 0);
+    store().setInt(unpackedKey(job.m_strGame), 1);
+    store().setInt(flagKey(job.m_strGame), 0);
     s_LevelDownloadState = kLevelsDone;
 }
 

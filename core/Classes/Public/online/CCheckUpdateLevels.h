@@ -42,11 +42,13 @@ public:
 
 private:
     enum Job { kNone = 0, kVersionFile = 1, kPack = 2 };
+    /// The one job slot: what to fetch, for which game folder (also the request's tag), and for a version file the
+    /// current version text that the answer is compared with.
     struct QueuedJob {
-        Job job = kNone;
-        std::string url;
-        std::string game;
-        std::string version;
+        Job m_nJob = kNone;
+        std::string m_strUrl;
+        std::string m_strGame;
+        std::string m_pUserData;
     };
 
     CCheckUpdateLevels();

@@ -85,6 +85,10 @@ struct _cmd_get_rank {
     int count;
 };
 
+/// The records of commands 5 (the player's rank) and 6 (the total ranking): both are a rank query.
+using _cmd_get_myrank = _cmd_get_rank;
+using _cmd_get_totalrank = _cmd_get_rank;
+
 struct _cmd_get_mycrank {
     _cmd_head head;
     int mode;

@@ -13,6 +13,8 @@ bool InnerWebScene::init() {
     if (!CBaseScene::init()) return false;
     engine::Size visible = engine::Director::instance().getVisibleSize();
     engine::ColorLayer* backdrop = engine::ColorLayer::create(engine::Color4B{0, 0, 0, 255});
+    // The scene's black and the page's ground also fill the borders of a frame that keeps the design's aspect.
+    backdrop->setFullScreenDrawing(true);
     addChild(backdrop, 0);
     auto* close = addButton(this, "update_info/no.png", {}, 0, 10, [this](int) { BtnCallBack(); });
     float closeHeight = 0;
@@ -21,8 +23,10 @@ bool InnerWebScene::init() {
         close->setPosition(visible.width - size.width / 2 - 10, visible.height - size.height / 2 - 10);
         closeHeight = size.height;
     }
-    engine::ColorLayer* web = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, visible.width,
+    // The page's own ground, which is all that shows of the layer beside the page.
+    engine::ColorLayer* web = engine::ColorLayer::create(engine::Color4B{250, 247, 240, 255}, visible.width,
                                                          visible.height - closeHeight - 10);
+    web->setFullScreenDrawing(true);
     web->setAnchorPoint({0, 0});
     web->setPosition(0, 0);
     web->setName(kWebLayerName);

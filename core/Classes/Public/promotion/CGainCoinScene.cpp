@@ -65,9 +65,8 @@ bool CGainCoinLayer::init(const char* background) {
     addChild(m_pLayoutBg);
     engine::ui::Button* back = engine::ui::Button::create("Back.png");
     back->setPosition({80, visible.height - 110});
-    back->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
-    });
+    back->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventBackBtn(sender, type); });
     m_pLayoutBg->addChild(back);
     engine::ui::ImageView* title = engine::ui::ImageView::create("GainCoinScene/Title.png");
     title->setPosition(visible.width / 2, visible.height - 110);
@@ -108,9 +107,17 @@ void CGainCoinLayer::CtrlBtn(engine::ui::Button* button) {
         markDone(button);
         return;
     }
-    button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) HandleGroupBtn(tag);
-    });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventGroupBtn(sender, type); });
+}
+
+void CGainCoinLayer::TouchEventBackBtn(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
+}
+
+void CGainCoinLayer::TouchEventGroupBtn(engine::Ref* sender, engine::ui::TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (type == engine::ui::TouchEventType::Ended && button) HandleGroupBtn(button->getTag());
 }
 
 void CGainCoinLayer::markDone(engine::ui::Button* button) {

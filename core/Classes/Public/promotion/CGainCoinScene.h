@@ -5,6 +5,7 @@
 #include "online/BackgroundAnswer.h"
 #include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
+#include "ui/Widget.h"
 
 namespace engine::ui {
 class Button;
@@ -33,6 +34,8 @@ public:
     engine::ui::Layout* getLayoutBg() const { return m_pLayoutBg; }
     void setLayoutBg(engine::ui::Layout* layout) { m_pLayoutBg = layout; }
 
+    void TouchEventBackBtn(engine::Ref* sender, engine::ui::TouchEventType type);
+    void TouchEventGroupBtn(engine::Ref* sender, engine::ui::TouchEventType type);
     void HandleGroupBtn(int tag);
     /// The input box's callbacks: the text, then the dialog's name. Each pays once.
     void ModifyNameCb(const std::string& text, const std::string& name);

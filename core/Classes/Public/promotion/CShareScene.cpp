@@ -74,9 +74,8 @@ void CShareLayer::CreateBackBtn() {
     engine::Size visible = engine::Director::instance().getVisibleSize();
     engine::ui::Button* back = engine::ui::Button::create("Back.png");
     back->setPosition({80, visible.height - 92});
-    back->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
-    });
+    back->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventBackBtn(sender, type); });
     m_pLayoutBg->addChild(back, 3);
 }
 
@@ -88,9 +87,8 @@ void CShareLayer::CreateGroupBtn(const IconPathAndTag* table, int count, float x
         button->setTag(tag);
         button->setPosition({x, y});
         x += button->getContentSize().width + gap;
-        button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::Ended) HanldeGrpBtn(tag);
-        });
+        button->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventGrpBtn(sender, type); });
         m_pLayoutFrame->addChild(button);
     }
 }
@@ -144,10 +142,22 @@ void CShareLayer::followRewards(float) {
 void CShareLayer::CreateGainBtn() {
     engine::ui::Button* gain = engine::ui::Button::create("ShareScene/GainCoin.png");
     gain->setPosition({590, 103});
-    gain->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) HandleGain();
-    });
+    gain->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventGainBtn(sender, type); });
     m_pLayoutFrame->addChild(gain);
+}
+
+void CShareLayer::TouchEventBackBtn(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) engine::Director::instance().popScene();
+}
+
+void CShareLayer::TouchEventGrpBtn(engine::Ref* sender, engine::ui::TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (type == engine::ui::TouchEventType::Ended && button) HanldeGrpBtn(button->getTag());
+}
+
+void CShareLayer::TouchEventGainBtn(engine::Ref*, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) HandleGain();
 }
 
 void CShareLayer::SearchFeferee(float) {

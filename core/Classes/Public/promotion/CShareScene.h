@@ -5,6 +5,7 @@
 #include "online/BackgroundAnswer.h"
 #include "promotion/PromotionPageScene.h"
 #include "scene/Layer.h"
+#include "ui/Widget.h"
 
 #include "ShareKit.h"
 
@@ -61,6 +62,9 @@ public:
     /// The referral count arrives: referrals not yet paid for add their coins to what the button hands out.
     void OnReferrals(int status, int count);
     bool waitingForReferrals() const { return m_referralAnswer.pending(); }
+    void TouchEventBackBtn(engine::Ref* sender, engine::ui::TouchEventType type);
+    void TouchEventGrpBtn(engine::Ref* sender, engine::ui::TouchEventType type);
+    void TouchEventGainBtn(engine::Ref* sender, engine::ui::TouchEventType type);
     void HanldeGrpBtn(int tag);
     /// Pays what is claimable once: the unclaimed balance is emptied and the referrals paid for are remembered.
     void HandleGain();
