@@ -112,7 +112,7 @@ ASSETS += [
     image("ShareScene/Numbers.png", kit.digit_strip, (190, 26), chars="0123456789", color=T.CORAL_DEEP),
     image("ShareScene/Coin.png", C.coin, (48, 48), value=""),
     # Inside its row, and tall enough for a fingertip.
-    image("ShareScene/GainCoin.png", kit.text_button, (130, 96), words=Words("invite.claim"), fill=T.CORAL_DEEP),
+    image("ShareScene/GainCoin.png", kit.text_button, (144, 96), words=Words("invite.claim"), fill=T.CORAL_DEEP),
     image("ShareScene/WeiXin.png", C.named_round_button, SHARE_BUTTON, icon=Icon.CHAT, color=T.LEAF_DEEP,
           words=Words("invite.wechat")),
     image("ShareScene/QQ.png", C.named_round_button, SHARE_BUTTON, icon=Icon.USER, color=T.SKY_DEEP,
