@@ -25,8 +25,8 @@ protected:
 
 TEST_F(HostSettingsTest, DefaultsLeaveEveryServerUnsetAndAnswerAsADesktopWithoutStore) {
     for (const char* server : {"score_server", "catalogue_server", "app_list_server", "online_param_server",
-                               "fallback_server", "dns_resolver", "config_url", "share_server_url", "ip_lookup_url", "picture_storage_url",
-                               "list_server_url", "address_record_url", "store_url"}) {
+                               "fallback_server", "dns_resolver", "config_url", "share_server_url", "ip_lookup_url",
+                               "picture_storage_url", "list_server_url", "address_record_url", "store_url"}) {
         EXPECT_FALSE(settings.isSet(server)) << server;
     }
     EXPECT_EQ(settings.get("host.version_type"), "HIDDEN_COMMENT0");

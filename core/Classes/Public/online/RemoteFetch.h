@@ -20,7 +20,8 @@ RemoteAnswer remoteGet(const std::string& url);
 /// Replaces the transport, for checks; an empty getter restores the host's. Set it before any worker starts.
 void setRemoteGetter(RemoteGetter getter);
 
-/// The base address of a server setting ("config_url", "share_server_url", ...) without a trailing slash; empty when unset.
+/// The base address of a server setting ("config_url", "share_server_url", ...) without a trailing slash; empty
+/// when unset.
 std::string serverBase(const std::string& key);
 
 }  // namespace ns_common
