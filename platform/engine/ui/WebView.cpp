@@ -93,7 +93,8 @@ const char* noBrowserText() {
     }
 }
 
-constexpr Color3B kHintColor{0, 128, 128};
+// Teal dark enough for 4.5 to 1 on the page's ground.
+constexpr Color3B kHintColor{0, 112, 112};
 constexpr Color3B kNoBrowserColor{178, 58, 40};
 
 }  // namespace
