@@ -436,7 +436,9 @@ void CMoreExcitingLayer::update(float dt) {
     takeAppList();
     // A service that never answers ends in the page's failure text; a late list still replaces it.
     m_fWaited += dt;
-    if (m_appListAnswer.pending() && m_fWaited >= ns_common::kPageAnswerWait && m_lstAppInfo.empty())
+    // The block games' page bounds the wait and words the outcome itself, on this status line.
+    if (m_style != MoreExcitingStyle::Blocks && m_appListAnswer.pending() && m_fWaited >= ns_common::kPageAnswerWait &&
+        m_lstAppInfo.empty())
         showStatus(ns_common::pageText(ns_common::PageText::NoRecommendations));
     if (s_mapRecommendPic.empty() || !m_pScrollView) return;
     for (app_info* app : m_lstAppInfo) {
