@@ -48,7 +48,7 @@ def rank_layout(lang):
         _text("lab_myName", 250, 150, "----"),
         _text("lab_myRank", 250, 95, "--"),
         _text("lab_myScore", 250, 40, "--"),
-        _button("btn_modifyName", 560, 150, "ranking/ico_btn_modify_name.png"),
+        _button("btn_modifyName", 548, 95, "ranking/ico_btn_modify_name.png"),
     ], backgroundImage="ranking/ico_str_bg.png")
     dialog = _panel("modify_dialog", 360, 640, 560, 340, [
         _image("img_newNameStr", 280, 292, "ranking/ico_new_name_str.png"),

@@ -155,7 +155,7 @@ ASSETS += [
     image("ranking/ico_my_name_str.png", R.caption, (180, 44), words=Words("blocks.rank.myname")),
     image("ranking/ico_my_rank_str.png", R.caption, (180, 44), words=Words("blocks.rank.myrank")),
     image("ranking/ico_my_score_str.png", R.caption, (180, 44), words=Words("blocks.rank.myscore")),
-    image("ranking/ico_btn_modify_name.png", kit.text_button, (170, 64), words=Words("ranking.rename"),
+    image("ranking/ico_btn_modify_name.png", kit.text_button, (200, 96), words=Words("ranking.rename"),
           fill=T.CORAL_DEEP, icon=Icon.PENCIL),
     image("ranking/ico_list_item_bg.png", R.row, R.ROW),
     image("ranking/ico_list_myItem_bg.png", R.row, R.ROW, mine=True),
