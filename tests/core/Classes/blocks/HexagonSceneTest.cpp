@@ -87,8 +87,9 @@ TEST_F(HexGame, EachTypeIsMadeByItsOwnClassWithTheTablesCellsAndItsShadowIsTheDa
     EXPECT_EQ(createHexPiece(-1), nullptr);
 }
 
-// Every cell drawn in a dark colour anywhere under `node`.
+// Every cell shown in a dark colour anywhere under `node`.
 void darkCells(engine::Node* node, std::vector<CHexagon*>& out) {
+    if (!node->isVisible()) return;
     auto* cell = dynamic_cast<CHexagon*>(node);
     if (cell && cell->colour > 7) out.push_back(cell);
     for (engine::Node* child : node->getChildren()) darkCells(child, out);
