@@ -6,9 +6,11 @@
 #include "BaseHelper.h"
 #include "CFileRD.h"
 #include "PubRandom.h"
+#include "PubText.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
+#include "actions/AnimationCache.h"
 #include "base/Log.h"
 #include "dialogs/CGuideUI.h"
 #include "glue/Stat.h"
@@ -49,9 +51,8 @@ engine::Size visible() {
     return engine::Director::instance().getVisibleSize();
 }
 
-engine::Vec2 boardCentre(HexCell cell) {
-    const HexPoint p = hexCellCentre(cell.row, cell.col, kHexBoardRows);
-    return {p.x, p.y};
+void showHint(CHexagonGroup* piece, bool shown) {
+    if (engine::Node* hint = piece->getChildByName(kHintName)) hint->setVisible(shown);
 }
 
 }  // namespace
@@ -97,6 +98,19 @@ CHexagonLayer::CHexagonLayer() {
 
 CHexagonLayer::~CHexagonLayer() = default;
 
+void CHexagonLayer::LoadAnimation() {
+    // Five frames of 0.15 s each, built once for the process; the last frame stays until the sprite goes.
+    auto cache = [](const std::string& name, const std::string& prefix) {
+        if (engine::AnimationCache::instance().get(name)) return;
+        auto* frames = engine::Animation::create({}, 0.15f);
+        for (int i = 1; i <= 5; ++i) frames->addFrameWithFile(PUB_strformat("%s%d.png", prefix.c_str(), i));
+        frames->setRestoreOriginalFrame(false);
+        engine::AnimationCache::instance().add(name, frames);
+    };
+    cache(kBreakAnimation, "animation/break/");
+    cache(kAddAnimation, "animation/addAction/");
+}
+
 int CHexagonLayer::CreateIndexBy() {
     const int r = static_cast<int>(PUB_GetRandWithRange(0, 99));
     switch (r / 20) {
@@ -126,6 +140,7 @@ bool CHexagonLayer::init() {
     if (!Layer::init()) return false;
     setName("CHexagonLayer");
     ListenEvent();
+    LoadAnimation();
     InitUi();
     std::optional<HexData> saved = ReadData();
     if (saved && saved->flag == 1) {
@@ -155,8 +170,6 @@ void CHexagonLayer::CreateMap() {
     const engine::Size size = visible();
     _map->setPosition(size.width / 2, size.height / 2 + 45);
     addChild(_map, 1);
-    _shadow = engine::Node::create();
-    _map->addChild(_shadow, 2);
 }
 
 void CHexagonLayer::removeOffered() {
@@ -171,6 +184,12 @@ void CHexagonLayer::addOffered(CHexagonGroup* piece, int slot) {
     piece->home = slotPosition(slot);
     piece->setPosition(piece->home);
     piece->setScale(kRestScale);
+    // The placement shadow: the same piece in its dark colours, under the piece's own cells, shown while it fits.
+    if (CHexagonGroup* hint = piece->clone()) {
+        hint->setName(kHintName);
+        hint->setVisible(false);
+        piece->addChild(hint, 0);
+    }
     addChild(piece, 1);
     _offered.push_back(piece);
 }
@@ -416,21 +435,19 @@ void CHexagonLayer::snapPiece() {
     _target.clear();
     for (size_t i = 0; i < _held->cells.size(); ++i) {
         CHexagon* cell = _held->cells[i];
-        // The cells of a piece stand a whole pitch apart, so no two of them snap to one board cell.
         if (!_map->IsInMap(_held, cell, _held->gridCells[i].row, _held->gridCells[i].col)) {
             _held->fits = false;
             break;
         }
-        _target.push_back({cell->boardRow, cell->boardCol});
+        const HexCell at{cell->boardRow, cell->boardCol};
+        // At exactly half a pitch two cells of the piece can snap to one board cell: such a drop does not fit.
+        if (std::find(_target.begin(), _target.end(), at) != _target.end()) {
+            _held->fits = false;
+            break;
+        }
+        _target.push_back(at);
     }
-    _shadow->removeAllChildren();
-    if (!_held->fits) return;
-    for (const HexCell& at : _target) {
-        CHexagon* dark = CHexagon::create();
-        dark->DrawHex(_held->colour + 7);
-        dark->setPosition(boardCentre(at));
-        _shadow->addChild(dark);
-    }
+    showHint(_held, _held->fits);
 }
 
 void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
@@ -442,7 +459,6 @@ void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
     if (!_held) return;
     CHexagonGroup* piece = _held;
     _held = nullptr;
-    _shadow->removeAllChildren();
     if (!piece->fits) {
         piece->setPosition(piece->home);
         piece->setScale(kRestScale);
@@ -452,11 +468,11 @@ void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
     for (const HexCell& at : _target) {
         _map->placeCell(at, piece->colour);
         auto* burst = engine::Sprite::create("animation/addAction/1.png");
-        burst->setPosition(boardCentre(at));
+        burst->setPosition(CHexagonGroup::CalcPosBy(at, kHexBoardRows));
         _map->addChild(burst, 200);
-        auto* frames = engine::Animation::create({}, 0.15f);
-        for (int i = 1; i <= 5; ++i) frames->addFrameWithFile("animation/addAction/" + std::to_string(i) + ".png");
-        burst->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
+        burst->runAction(
+            engine::Sequence::create(engine::Animate::create(engine::AnimationCache::instance().get(kAddAnimation)),
+                                     engine::RemoveSelf::create()));
     }
     if (BlocksConfig::instance().getSoundState() == 1) AudioPlaySound("sound/s_move.wav");
     _offered.remove(piece);
@@ -487,7 +503,7 @@ void CHexagonLayer::onTouchCancelled(engine::Touch*) {
         _held->setPosition(_held->home);
         _held->setScale(kRestScale);
         _held->setLocalZOrder(1);
+        showHint(_held, false);
         _held = nullptr;
     }
-    _shadow->removeAllChildren();
 }

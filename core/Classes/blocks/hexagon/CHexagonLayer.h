@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <string>
 
 #include "BaseScene.h"
 #include "hexagon/HexBoard.h"
@@ -18,6 +19,10 @@ class Touch;
 namespace engine::ui {
 class Button;
 }
+
+/// The cached effects of a cell deleted by the prop and of a placed cell.
+inline const std::string kBreakAnimation = "BreakAnimationName";
+inline const std::string kAddAnimation = "AddAnimation";
 
 /// The hexagon game's scene: tag 4, pushed above the home screen.
 class CHexagonScene : public CBaseScene {
@@ -52,7 +57,10 @@ public:
     engine::Vec2 slotPosition(int slot) const;
 
 private:
+    /// Caches the two five-frame effects, of a deleted and of a placed cell, unless the cache holds them already.
+    void LoadAnimation();
     void InitUi();
+    void CreateBgLayout();
     void CreateScoreUi();
     void CreateCoinLabel();
     void CreateAudioBtn();
@@ -116,7 +124,6 @@ private:
     engine::AtlasLabel* _coinLabel = nullptr;
     engine::ui::Button* _soundButton = nullptr;
     CHexagonGroup* _held = nullptr;
-    engine::Node* _shadow = nullptr;
     std::vector<HexCell> _target;
     bool _deadEnd = false;
 };

@@ -6,6 +6,7 @@
 #include "UserHelper.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
+#include "actions/AnimationCache.h"
 #include "glue/Stat.h"
 #include "hexagon/CHexagonLayer.h"
 #include "hexagon/CHexagonPieces.h"
@@ -57,8 +58,12 @@ int CHexagonLayer::GetShowCoins() {
     return std::min(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), kMaxShownCoins);
 }
 
-void CHexagonLayer::InitUi() {
+void CHexagonLayer::CreateBgLayout() {
     NightSky::add(this, 0, NightSky::Anchor::Centre, NightSky::Widen::Across);
+}
+
+void CHexagonLayer::InitUi() {
+    CreateBgLayout();
     CreateScoreUi();
     CreateCoinLabel();
     CreateAudioBtn();
@@ -231,17 +236,16 @@ void CHexagonLayer::propTouch(engine::Vec2 at) {
         breakEffect->setName("DestroyOneHex");
         breakEffect->setPosition(at);
         addChild(breakEffect, 200);
-        auto* frames = engine::Animation::create({}, 0.15f);
-        for (int i = 1; i <= 5; ++i) frames->addFrameWithFile("animation/break/" + std::to_string(i) + ".png");
-        breakEffect->runAction(engine::Sequence::create(engine::Animate::create(frames),
-                                                        engine::CallFunc::create([this, cell] {
-                                                            cell->removeFromParent();
-                                                            if (_propMask) _propMask->removeFromParent();
-                                                            _propMask = nullptr;
-                                                            _propMode = 0;
-                                                            afterMove();
-                                                        }),
-                                                        engine::RemoveSelf::create()));
+        breakEffect->runAction(
+            engine::Sequence::create(engine::Animate::create(engine::AnimationCache::instance().get(kBreakAnimation)),
+                                     engine::CallFunc::create([this, cell] {
+                                         cell->removeFromParent();
+                                         if (_propMask) _propMask->removeFromParent();
+                                         _propMask = nullptr;
+                                         _propMode = 0;
+                                         afterMove();
+                                     }),
+                                     engine::RemoveSelf::create()));
         store().setInt("hex_del_cell", ++_delUses);
     }
 }

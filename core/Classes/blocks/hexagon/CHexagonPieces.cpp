@@ -18,11 +18,6 @@ std::string hexPicture(int colour) {
     return PUB_strformat("hex/%d_Dark.png", colour - 7);
 }
 
-engine::Vec2 centreOf(HexCell cell, int n) {
-    const HexPoint p = hexCellCentre(cell.row, cell.col, n);
-    return {p.x, p.y};
-}
-
 }  // namespace
 
 void CHexagon::DrawHex(int index) {
@@ -43,7 +38,7 @@ void CHexagonGroup::InitShape() {
     for (const HexCell& entry : hexPieceType(type).grid) {
         CHexagon* cell = CHexagon::create();
         cell->DrawHex(colour);
-        cell->setPosition(centreOf(entry, kHexPieceRows));
+        cell->setPosition(CalcPosBy(entry, kHexPieceRows));
         addChild(cell, 1);
         cells.push_back(cell);
         gridCells.push_back(entry);
@@ -54,6 +49,11 @@ void CHexagonGroup::Reset() {
     for (CHexagon* cell : cells) cell->removeFromParent();
     cells.clear();
     gridCells.clear();
+}
+
+engine::Vec2 CHexagonGroup::CalcPosBy(int row, int col, int n) {
+    const HexPoint p = hexCellCentre(row, col, n);
+    return {p.x, p.y};
 }
 
 std::string CHexagonGroup::GenerateName(int row, int col) {
@@ -86,12 +86,19 @@ CHexagonGroup* createHexPiece(int type) {
     return type >= 0 && type < kHexTypes ? kPieceMakers[type]() : nullptr;
 }
 
-bool CHexagonMap::IsInMap(const CHexagonGroup* piece, CHexagon* cell, int, int) const {
+bool CHexagonMap::IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const {
     const engine::Vec2 onBoard = piece->getPosition() + cell->getPosition() * piece->getScale() - getPosition();
     const std::optional<HexCell> hit = rules.snap({onBoard.x, onBoard.y});
     if (!hit) return false;
     cell->boardRow = hit->row;
     cell->boardCol = hit->col;
+    if (auto* hint = piece->getChildByName<CHexagonGroup>(kHintName)) {
+        for (size_t i = 0; i < hint->cells.size(); ++i) {
+            if (hint->gridCells[i] != HexCell{row, col}) continue;
+            const engine::Vec2 world = convertToWorldSpace(CHexagonGroup::CalcPosBy(*hit, kHexBoardRows));
+            hint->cells[i]->setPosition(hint->convertToNodeSpace(world));
+        }
+    }
     return true;
 }
 
@@ -101,7 +108,7 @@ bool CHexagonMap::init() {
         for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
             CHexagon* cell = CHexagon::create();
             cell->DrawHex(0);
-            cell->setPosition(centreOf({r, c}, kHexBoardRows));
+            cell->setPosition(CHexagonGroup::CalcPosBy({r, c}, kHexBoardRows));
             addChild(cell);
             background[r][c] = cell;
         }
@@ -115,7 +122,7 @@ CHexagon* CHexagonMap::placeCell(HexCell at, int colour) {
     cell->boardRow = at.row;
     cell->boardCol = at.col;
     cell->setName(CHexagonGroup::GenerateName(at.row, at.col));
-    cell->setPosition(centreOf(at, kHexBoardRows));
+    cell->setPosition(CHexagonGroup::CalcPosBy(at, kHexBoardRows));
     addChild(cell, 1);
     placed[at.row][at.col] = cell;
     rules.set(at, colour);
@@ -135,18 +142,18 @@ int CHexagonMap::DestroyNew(int cells) {
     for (const HexLine& line : lines) {
         // Rows sweep left to right, left-leaning lines top to bottom, right-leaning lines bottom to top.
         const bool row = line.front().row == line.back().row;
-        const bool leftLeaning =
-            !row && centreOf(line.back(), kHexBoardRows).x < centreOf(line.front(), kHexBoardRows).x;
+        const bool leftLeaning = !row && CHexagonGroup::CalcPosBy(line.back(), kHexBoardRows).x <
+                                             CHexagonGroup::CalcPosBy(line.front(), kHexBoardRows).x;
         const char* picture = row           ? "main/ico_clean_row.png"
                               : leftLeaning ? "hex/ico_clean_down.png"
                                             : "hex/ico_clean_up.png";
         const HexCell from = leftLeaning ? line.back() : line.front();
         const HexCell to = leftLeaning ? line.front() : line.back();
         auto* sweep = engine::Sprite::create(picture);
-        sweep->setPosition(centreOf(from, kHexBoardRows));
+        sweep->setPosition(CHexagonGroup::CalcPosBy(from, kHexBoardRows));
         addChild(sweep, 3);
-        sweep->runAction(engine::Sequence::create(engine::MoveTo::create(0.4f, centreOf(to, kHexBoardRows)),
-                                                  engine::RemoveSelf::create()));
+        sweep->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.4f, CHexagonGroup::CalcPosBy(to, kHexBoardRows)), engine::RemoveSelf::create()));
     }
     const bool sound = BlocksConfig::instance().getSoundState() == 1;
     for (const HexLine& line : lines) {

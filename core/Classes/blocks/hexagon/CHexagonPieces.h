@@ -20,6 +20,9 @@ public:
     int colour = 0;
 };
 
+/// The name of an offered piece's placement shadow, its dark clone.
+inline const std::string kHintName = "NodeHintName";
+
 /// An offered piece of one of the 25 types: its cells drawn on its own 7-row grid around its origin.
 class CHexagonGroup : public engine::Node {
 public:
@@ -32,6 +35,9 @@ public:
     /// The same piece in the dark pictures of its colour, as the placement shadow shows it; null for a plain group.
     virtual CHexagonGroup* clone() const { return nullptr; }
     int GetShapeId() const { return type; }
+    /// The centre of the entry `row`, `col` of an `n`-row grid (7 for a piece, 9 for the board) around the origin.
+    static engine::Vec2 CalcPosBy(int row, int col, int n = kHexPieceRows);
+    static engine::Vec2 CalcPosBy(HexCell cell, int n) { return CalcPosBy(cell.row, cell.col, n); }
     int GetCount() const { return static_cast<int>(cells.size()); }
     bool IsNull() const { return cells.empty(); }
     /// Takes every cell off the screen and out of the piece.
@@ -102,12 +108,17 @@ public:
     /// The same search over the piece's drawn cells, which are its shape's cells.
     bool IsPadding2(const CHexagonGroup* piece) const { return IsPadding(piece); }
     /// The snapping test: whether `cell` of the held piece (at its entry `row`, `col` of the piece's grid) lies within
-    /// the snapping radius of a free board cell; when it does, that board entry is kept in the cell.
+    /// the snapping radius of a free board cell; when it does, that board entry is kept in the cell and the cell at the
+    /// same entry of the piece's shadow is moved over the board cell.
     bool IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const;
     /// Puts a placed cell of `colour` at the entry.
     CHexagon* placeCell(HexCell cell, int colour);
     /// Frees the entry and forgets its cell (the caller removes or animates it).
     CHexagon* takeCell(HexCell cell);
+    /// Takes the placed cell at the entry off the screen and frees the entry.
+    void MyAction(int row, int col) {
+        if (CHexagon* cell = takeCell({row, col})) cell->removeFromParent();
+    }
     /// Clears the full lines with their sweeps and answers the points of a move of `cells` cells.
     int DestroyNew(int cells);
 

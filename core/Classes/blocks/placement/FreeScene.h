@@ -15,6 +15,7 @@ class CFileRD;
 class Shapes;
 namespace engine {
 class AtlasLabel;
+class Ref;
 class ClipNode;
 class Label;
 class Scene;
@@ -23,7 +24,8 @@ class Touch;
 }  // namespace engine
 namespace engine::ui {
 class Button;
-}
+enum class TouchEventType;
+}  // namespace engine::ui
 
 /// The block-placement game: a 10 by 10 board, three pieces on offer below it that the player drags onto it, full
 /// rows and columns swept away, props and one paid continue for coins, and the game saved after every move.
@@ -103,6 +105,8 @@ private:
     void showInterstitialCallBack();
     void show_hint() {}
     void updataBeat() {}
+    void aboutCallBack(engine::Ref*, engine::ui::TouchEventType) {}
+    void customUpdate(float) {}
     /// Draws a shape's cells straight onto the board picture with their first cell at `origin`, changing no cell.
     void initGameShape(int shapeId, ShapeCell origin);
     /// Fills rows 0 and 1 with colour 5.

@@ -268,18 +268,24 @@ void RankScene::RecvResult() {
     CNetOper* net = CNetOper::GetInstance();
     std::lock_guard<std::mutex> lock(net->m_mtxResult);
     if (net->m_lstMyPosition.empty()) return;
-    if (loadingLabel) loadingLabel->removeFromParent();
-    loadingLabel = nullptr;
     int index = 0;
-    for (const _cmd_res_my_position& row : net->m_lstMyPosition) getItem(index++, row);
+    bool drawn = false;
+    for (const _cmd_res_my_position& row : net->m_lstMyPosition) drawn = getItem(index++, row) || drawn;
+    // An answer of unranked rows alone draws nothing: the panel says the ranking is unavailable, not blank.
+    if (loadingLabel && drawn) {
+        loadingLabel->removeFromParent();
+        loadingLabel = nullptr;
+    } else if (loadingLabel) {
+        loadingLabel->setString(Ln_RankUnavailable);
+    }
     queryState = kIdle;
     unschedule("rank-poll");
     unschedule("rank-wait");
     net->m_lstMyPosition.clear();
 }
 
-void RankScene::getItem(int index, const _cmd_res_my_position& row) {
-    if (row.position == 0) return;
+bool RankScene::getItem(int index, const _cmd_res_my_position& row) {
+    if (row.position == 0) return false;
     const engine::Size size = engine::Director::instance().getVisibleSize();
     const bool mine = row.user_id == myUserId;
     auto* item = engine::Sprite::create(mine ? "rank/ico_list_hight_bg.png" : "rank/ico_list_normal_bg.png");
@@ -312,6 +318,7 @@ void RankScene::getItem(int index, const _cmd_res_my_position& row) {
     }
     addLabel(item, std::to_string(row.value), 26, {x2, box.height / 2}, kRowGold)->setScale(1.4f);
     addChild(item, 12);
+    return true;
 }
 
 void RankScene::backCallBack(engine::Ref*, engine::ui::TouchEventType type) {

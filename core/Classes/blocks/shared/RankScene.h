@@ -55,7 +55,7 @@ public:
 
     void showTotalRank();
     void RecvResult();
-    void getItem(int index, const _cmd_res_my_position& row);
+    bool getItem(int index, const _cmd_res_my_position& row);
     std::string getIOSRankKey() const { return {}; }
     void pushAttachWithIMEAction();
     void popAttachWithIMEAction(bool close);

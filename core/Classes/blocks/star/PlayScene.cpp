@@ -2,6 +2,8 @@
 // leaving and the gold label.
 #include "star/PlayScene.h"
 
+#include <algorithm>
+
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
 #include "BaseScene.h"
@@ -364,12 +366,12 @@ void PlayScene::update(float) {
     refreshGold();
 }
 
+int PlayScene::GetShowCoins() {
+    return std::clamp(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 0, kMaxShownCoins);
+}
+
 void PlayScene::refreshGold() {
-    if (!goldLabel) return;
-    int gold = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
-    if (gold > kMaxShownCoins) gold = kMaxShownCoins;
-    if (gold < 0) gold = 0;
-    goldLabel->setString(std::to_string(gold));
+    if (goldLabel) goldLabel->setString(std::to_string(GetShowCoins()));
 }
 
 engine::Node* PlayScene::getScoreLabel() const {

@@ -132,6 +132,8 @@ private:
     void guideCallBack();
     void onKeyReleased(int key);
     void refreshGold();
+    /// The player's gold as the counter shows it: 0 to 9,999,999.
+    static int GetShowCoins();
     void playEffect(const char* file) const;
     void stop_music();
 

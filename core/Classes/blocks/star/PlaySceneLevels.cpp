@@ -215,6 +215,7 @@ void PlayScene::initGame() {
     for (int i = 0; i < kRetry; ++i) levelItemUses[i] = 0;
     storeItemCounters();
     if (GAME_SET_MODE_STANDARD.ruleId == 1 && interstitialAt(Cur_Level)) TovalinAd::showInterstitialExc();
+    scheduleOnce([this](float dt) { isShowSaveRecordDialog(dt); }, 2.5f, "save-record");
     startFreshLevel();
     finishSetUp();
 }

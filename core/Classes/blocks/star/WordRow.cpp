@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "glue/PubGlue.h"
 #include "image/Image.h"
@@ -26,6 +27,8 @@ float wordGap() {
     return code == kChineseCode || code == kTraditionalCode || code == kJapaneseCode ? kCjkGap : kLatinGap;
 }
 
+InkSpan readInkSpan(const std::string& path);
+
 }  // namespace
 
 InkSpan inkSpanOf(const engine::Node* part) {
@@ -33,7 +36,18 @@ InkSpan inkSpanOf(const engine::Node* part) {
     if (!sprite) return {};
     std::optional<std::string> path = sprite->describedImage();
     if (!path) return {};
-    std::optional<engine::Image> image = engine::loadImage(*path);
+    // A picture's ink does not change while the app runs, and lines are laid again at every scoring tap.
+    static std::unordered_map<std::string, InkSpan> known;
+    if (auto found = known.find(*path); found != known.end()) return found->second;
+    const InkSpan span = readInkSpan(*path);
+    known.emplace(*path, span);
+    return span;
+}
+
+namespace {
+
+InkSpan readInkSpan(const std::string& path) {
+    std::optional<engine::Image> image = engine::loadImage(path);
     if (!image || image->width <= 0) return {};
     int first = image->width, last = -1;
     for (int y = 0; y < image->height; ++y) {
@@ -48,6 +62,8 @@ InkSpan inkSpanOf(const engine::Node* part) {
     const auto width = static_cast<float>(image->width);
     return {static_cast<float>(first) / width, static_cast<float>(last + 1) / width};
 }
+
+}  // namespace
 
 float layWordRow(engine::Node* line, const std::vector<engine::Node*>& parts, float x) {
     line->removeAllChildren();

@@ -87,6 +87,53 @@ TEST_F(HexGame, EachTypeIsMadeByItsOwnClassWithTheTablesCellsAndItsShadowIsTheDa
     EXPECT_EQ(createHexPiece(-1), nullptr);
 }
 
+// Every cell shown in a dark colour anywhere under `node`.
+void darkCells(engine::Node* node, std::vector<CHexagon*>& out) {
+    if (!node->isVisible()) return;
+    auto* cell = dynamic_cast<CHexagon*>(node);
+    if (cell && cell->colour > 7) out.push_back(cell);
+    for (engine::Node* child : node->getChildren()) darkCells(child, out);
+}
+
+TEST_F(HexGame, TheHeldPiecesDarkCloneShowsWhereItWouldLandAndNothingElseDoes) {
+    show(CHexagonScene::create());
+    touch(engine::TouchPhase::Began, {360, 170});
+    CHexagonGroup* held = nullptr;
+    for (engine::Node* child : layer()->getChildren()) {
+        auto* piece = dynamic_cast<CHexagonGroup*>(child);
+        if (piece && piece->getLocalZOrder() == 5) held = piece;
+    }
+    ASSERT_NE(held, nullptr);
+    auto* hint = held->getChildByName<CHexagonGroup>("NodeHintName");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(hint->GetShapeId(), held->GetShapeId());
+
+    touch(engine::TouchPhase::Moved, {360, 400});
+    touch(engine::TouchPhase::Moved, {360, 560});
+    ASSERT_TRUE(hint->isVisible());
+    std::vector<CHexagon*> dark;
+    darkCells(engine::Director::instance().getRunningScene(), dark);
+    ASSERT_EQ(dark.size(), hint->cells.size()) << "the only dark cells on screen are the held piece's clone";
+    std::vector<HexCell> shown;
+    for (size_t i = 0; i < hint->cells.size(); ++i) {
+        EXPECT_EQ(dark[i], hint->cells[i]);
+        const engine::Vec2 at = hint->cells[i]->convertToWorldSpace({0, 0});
+        const HexCell over{held->cells[i]->boardRow, held->cells[i]->boardCol};
+        EXPECT_NEAR(at.x, onScreen(over).x, 0.01f) << i;
+        EXPECT_NEAR(at.y, onScreen(over).y, 0.01f) << i;
+        EXPECT_EQ(board()->rules.at(over), 0);
+        shown.push_back(over);
+    }
+
+    touch(engine::TouchPhase::Moved, {360, 1200});  // off the board
+    EXPECT_FALSE(hint->isVisible());
+    touch(engine::TouchPhase::Moved, {360, 560});
+    EXPECT_TRUE(hint->isVisible());
+    touch(engine::TouchPhase::Ended, {360, 560});
+    for (const HexCell& at : shown) EXPECT_NE(board()->rules.at(at), 0) << at.row << " " << at.col;
+}
+
 TEST_F(HexGame, TheFirstGuideClosesForGoodAfterItsLastPage) {
     engine::KeyValueStore::instance().setBool("hexmodeguide", true);
     show(CHexagonScene::create());

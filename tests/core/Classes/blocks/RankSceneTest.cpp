@@ -118,6 +118,17 @@ TEST_F(Ranking, AQueryWaitingForTheUserIdIsAnsweredOnceAndTheLoadingTextGoes) {
     EXPECT_TRUE(CNetOper::GetInstance()->m_lstMyPosition.empty());
 }
 
+TEST_F(Ranking, AnAnswerOfUnrankedRowsAloneEndsInTheNoticeNotABlankPanel) {
+    engine::Director::instance().runWithScene(RankScene::createScene());
+    frames(0.1f);
+    answer({{11, 0, "Ada", 0}, {0, 0, "Me", 0}});
+    frames(0.1f);
+    EXPECT_FALSE(shows(Ln_Loading));
+    EXPECT_TRUE(shows(Ln_RankUnavailable));
+    EXPECT_FALSE(shows("Ada"));
+    EXPECT_TRUE(CNetOper::GetInstance()->m_lstMyPosition.empty());
+}
+
 TEST_F(Ranking, RowsStandInAnswerOrderWithMedalsAndThePlayersOwnRow) {
     engine::Director::instance().runWithScene(RankScene::createScene());
     frames(0.1f);
