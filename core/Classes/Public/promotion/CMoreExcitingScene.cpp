@@ -94,9 +94,8 @@ void CMoreExcitingLayer::showStatus(const std::string& text) {
         m_pStatus = engine::Label::createWithFont(text, ns_common::pageFont(), 32);
         m_pStatus->setMaxLineWidth(visible.width - 120);
         m_pStatus->setAlignment(engine::TextAlign::Center);
-        // Ink on the paper of the shell's page, pale on the block games' night.
-        m_pStatus->setTextColor(m_style == MoreExcitingStyle::Blocks ? engine::Color3B{220, 220, 232}
-                                                                     : engine::Color3B{82, 88, 87});
+        // Ink on the paper ground that both styles of the page stand on.
+        m_pStatus->setTextColor(engine::Color3B{82, 88, 87});
         m_pStatus->setName("MoreExcitingStatus");
         m_pStatus->setPosition(visible.width / 2, visible.height / 2);
         addChild(m_pStatus, 1);
@@ -231,13 +230,19 @@ void CMoreExcitingLayer::touchEventDownLoadLayout(engine::Ref* sender, engine::u
     openApp(sender, type);
 }
 
-// The row and its button carry the app's name as their name and its link as their user data.
+// The row and its button carry the app's name as their name; each keeps its own app's link, since two apps may share
+// a name.
 void CMoreExcitingLayer::openApp(engine::Ref* sender, engine::ui::TouchEventType type) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (type != engine::ui::TouchEventType::Ended || !node) return;
     tovalin::common::onEvent("ClickMoreExciting", node->getName().c_str());
-    const auto found = m_mapAppLinks.find(node->getName());
-    if (found != m_mapAppLinks.end()) tovalin::common::openUrl(found->second.c_str());
+    const std::string link = appLinkOf(node);
+    if (!link.empty()) tovalin::common::openUrl(link.c_str());
+}
+
+std::string CMoreExcitingLayer::appLinkOf(const engine::Node* rowOrButton) const {
+    const auto found = m_mapAppLinks.find(rowOrButton);
+    return found == m_mapAppLinks.end() ? std::string() : found->second;
 }
 
 void CMoreExcitingLayer::HandleBack() {
@@ -315,6 +320,7 @@ void CMoreExcitingLayer::CreateScrollView2() {
 // The portrait and landscape lists differ only in the places of `placesFor`.
 void CMoreExcitingLayer::CreateList() {
     s_mapRecommendPic.clear();
+    m_mapAppLinks.clear();
     engine::Size visible = engine::Director::instance().getVisibleSize();
     Places places = placesFor(m_style, m_bLandscape, visible.width);
     m_pScrollView = engine::ui::ScrollView::create();
@@ -329,11 +335,11 @@ void CMoreExcitingLayer::CreateList() {
     float bottom = inner - kRowHeight;
     for (app_info* app : m_lstAppInfo) {
         std::string name = app->appName;
-        m_mapAppLinks[name] = app->appUrl;
         engine::ui::Layout* row = engine::ui::Layout::create();
         row->setContentSize({visible.width, kRowHeight});
         row->setPosition(0, bottom);
         row->setName(name);
+        m_mapAppLinks[row] = app->appUrl;
         row->setTouchEnabled(true);
         row->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventDownLoadLayout(sender, type); });
@@ -352,6 +358,7 @@ void CMoreExcitingLayer::CreateList() {
         engine::ui::Button* download = engine::ui::Button::create("MoreExciting/DownLoad.png");
         download->setPosition({places.buttonX, kRowHeight / 2});
         download->setName(name);
+        m_mapAppLinks[download] = app->appUrl;
         download->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEventDownLoad(sender, type); });
         row->addChild(download);

@@ -71,6 +71,8 @@ public:
     static std::string iconFolder();
     static std::string safeIconName(const std::string& url);
     size_t appCount() const { return m_lstAppInfo.size(); }
+    /// The link that a tap on this row or download button opens; empty for any other node.
+    std::string appLinkOf(const engine::Node* rowOrButton) const;
     /// Builds the rows when the app list has come; false while it is still on its way (or was taken already).
     bool takeAppList();
 
@@ -102,8 +104,8 @@ private:
     MoreExcitingStyle m_style = MoreExcitingStyle::Shell;
     /// Icons saved since the rows were built, by app name; the frame update puts them into their rows.
     std::map<std::string, std::string> s_mapRecommendPic;
-    /// Each row's app link, by app name.
-    std::map<std::string, std::string> m_mapAppLinks;
+    /// The app link of each row and each download button (the page owns them all).
+    std::map<const engine::Node*, std::string> m_mapAppLinks;
     engine::Label* m_pStatus = nullptr;
     float m_fWaited = 0;  // seconds since the list was asked for
     /// Cleared when the page goes, so that a download finishing later leaves everything alone.

@@ -6,6 +6,7 @@
 #include "BaseHelper.h"
 #include "ColouringSupport.h"
 #include "HostSettings.h"
+#include "HttpHeaders.h"
 #include "PubText.h"
 #include "PubTime.h"
 #include "TovalinAd.h"
@@ -496,18 +497,7 @@ void DrawPic::onHttpResponse(const engine::HttpResponse& response) {
         return;
     }
     if (response.status != 200) return;
-    size_t at = response.headers.find("Content-Length:");
-    if (at == std::string::npos) return;
-    at += 15;
-    while (at < response.headers.size() && (response.headers[at] == ' ' || response.headers[at] == '\t')) ++at;
-    size_t end = response.headers.find_first_of("\r\n", at);
-    std::string value = response.headers.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (value.empty()) return;
-    for (char c : value) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) return;
-    }
-    int length = 0;
-    if (PUB_atoi(value.c_str(), &length) != 0 || size_t(length) != response.body.size()) return;
+    if (!PUB_ContentLengthIs(response.headers, response.body.size())) return;
     handlePictures(response.body, response.tag);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "support/FrameServer.h"
 #include "support/HttpServer.h"
 #include "support/Loopback.h"
+#include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 
@@ -163,6 +165,29 @@ TEST_F(MoreExciting, AShortListStartsUnderTheTitleAndALongDescriptionFitsItsBox)
             EXPECT_LE(text->getLabel()->getContentSize().height, 100);
         }
     }
+}
+
+TEST_F(MoreExciting, TwoAppsOfOneNameEachOpenTheirOwnLink) {
+    Bytes first = zt("Stars") + zt("3 MB") + zt("One") + zt("http://127.0.0.1:1/a.png") + zt("http://a/1");
+    Bytes second = zt("Stars") + zt("4 MB") + zt("Two") + zt("http://127.0.0.1:1/b.png") + zt("http://a/2");
+    FrameServer apps(address, 6505, 0x0BADF00D, [&](const Bytes&) {
+        return FrameReply::answer(Bytes{0, 1, 0x02, 0x10} + le32(2) + first + second);
+    });
+    CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(page);
+    ASSERT_TRUE(frameUntil([&] { return page->appCount() == 2; }));
+    std::vector<std::string> links;
+    for (engine::Node* row : page->getScrollView()->getChildren()) {
+        if (row->getName() != "Stars") continue;
+        links.push_back(page->appLinkOf(row));
+        for (engine::Node* child : row->getChildren()) {
+            if (dynamic_cast<engine::ui::Button*>(child)) {
+                EXPECT_EQ(page->appLinkOf(child), links.back());
+            }
+        }
+    }
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::string>{"http://a/1", "http://a/2"}));
 }
 
 TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {

@@ -177,7 +177,11 @@ TEST_F(CanvasInput, AReferenceIsWrittenOnlyWhenItsLengthMatches) {
     canvas->onHttpResponse(response);
     EXPECT_FALSE(DrawPic::checkReference(1, 39));
     response.body.push_back('x');
-    response.headers = "HTTP/1.1 200 OK\r\nContent-Length:\t5000\r\n\r\n";
+    response.headers = "HTTP/1.1 200 OK\r\nX-Content-Length: 5000\r\n\r\n";
+    canvas->onHttpResponse(response);
+    EXPECT_FALSE(DrawPic::checkReference(1, 39)) << "another header's name is no length";
+    // Header names are matched in any case: an HTTP/2 server writes them in lower case.
+    response.headers = "HTTP/2 200\r\ncontent-length:\t5000\r\n\r\n";
     canvas->onHttpResponse(response);
     EXPECT_TRUE(DrawPic::checkReference(1, 39));
     EXPECT_EQ(ReferenceNumber(12345), 12345);
