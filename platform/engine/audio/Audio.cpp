@@ -41,6 +41,8 @@ struct Mixer {
     decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&Mix_ChannelFinished) channelFinished = nullptr;
     decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_LoadMUS) loadMusic = nullptr;
     decltype(&Mix_FreeMusic) freeMusic = nullptr;
     decltype(&Mix_PlayMusic) playMusic = nullptr;
@@ -63,6 +65,7 @@ struct Mixer {
             library.bind(calls.init, "Mix_Init") && library.bind(calls.openAudio, "Mix_OpenAudio") &&
             library.bind(calls.allocateChannels, "Mix_AllocateChannels") &&
             library.bind(calls.channelFinished, "Mix_ChannelFinished") && library.bind(calls.loadWav, "Mix_LoadWAV") &&
+            library.bind(calls.freeChunk, "Mix_FreeChunk") && library.bind(calls.closeAudio, "Mix_CloseAudio") &&
             library.bind(calls.loadMusic, "Mix_LoadMUS") && library.bind(calls.freeMusic, "Mix_FreeMusic") &&
             library.bind(calls.playMusic, "Mix_PlayMusic") && library.bind(calls.playingMusic, "Mix_PlayingMusic") &&
             library.bind(calls.pauseMusic, "Mix_PauseMusic") && library.bind(calls.resumeMusic, "Mix_ResumeMusic") &&
@@ -197,6 +200,28 @@ struct Audio::State {
         return true;
     }
 
+    // Frees what was loaded and closes the device; the next call, or the frames, load and open them again.
+    void reset() {
+        if (loading.valid()) mix = loading.get();
+        if (device) {
+            mix->haltChannel(-1);
+            mix->haltMusic();
+        }
+        if (music) mix->freeMusic(music);
+        for (const auto& [path, chunk] : effects) {
+            if (chunk) mix->freeChunk(chunk);
+        }
+        if (device) {
+            mix->closeAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        State fresh;
+        fresh.mix = mix;
+        *this = std::move(fresh);
+        std::lock_guard guard(channelLock);
+        std::fill(std::begin(channelEffect), std::end(channelEffect), 0u);
+    }
+
     void applyVolume(int channel) const {
         mix->volume(channel, static_cast<int>(std::lround(effectsVolume * MIX_MAX_VOLUME)));
     }
@@ -209,6 +234,11 @@ Audio::Audio() : _state(new State) {
 Audio& Audio::instance() {
     static auto* audio = new Audio;
     return *audio;
+}
+
+void Audio::reset() {
+    _state->reset();
+    runOnEngineThread([state = _state] { state->startLoading(); });
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {

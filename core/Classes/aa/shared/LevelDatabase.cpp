@@ -64,7 +64,6 @@ std::string LevelDatabase<Record>::ReWriteDb(const char* name) {
 
 template <typename Record>
 int LevelDatabase<Record>::LoadDb(const std::string& path) {
-    path_ = path;
     std::string error;
     std::optional<std::vector<Record>> read = ReadLevelTable<Record>(path, &error);
     if (!read) {
@@ -75,7 +74,9 @@ int LevelDatabase<Record>::LoadDb(const std::string& path) {
         }
         return -1;
     }
-    records_.insert(records_.end(), read->begin(), read->end());
+    // A set read again (the scenes open the databases on every start) replaces the levels it had.
+    path_ = path;
+    records_ = std::move(*read);
     return 0;
 }
 
