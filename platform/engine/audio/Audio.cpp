@@ -115,6 +115,7 @@ struct Audio::State {
     std::map<std::string, Mix_Chunk*> effects;
     unsigned nextId = 1;
     float effectsVolume = 1;
+    unsigned starts = 0;  // resets so far: a load that a reset overtook opens nothing
     static constexpr unsigned long long kFramesBeforeLoading = 60;
 
     // Loads the mixer on a worker once the first frame is drawn, or after about a second of frames in a run that
@@ -128,10 +129,12 @@ struct Audio::State {
             runOnEngineThread([this] { startLoading(); });
             return;
         }
-        loading = std::async(std::launch::async, [this] {
+        loading = std::async(std::launch::async, [this, start = starts] {
             const Mixer* mixer = Mixer::load();
-            // The next frame opens the device and loads the effects that waited.
-            runOnEngineThread([this] { ready(); });
+            // The next frame opens the device and loads the effects that waited, unless a reset came between.
+            runOnEngineThread([this, start] {
+                if (start == starts) ready();
+            });
             return mixer;
         });
     }
@@ -217,6 +220,7 @@ struct Audio::State {
         }
         State fresh;
         fresh.mix = mix;
+        fresh.starts = starts + 1;
         *this = std::move(fresh);
         std::lock_guard guard(channelLock);
         std::fill(std::begin(channelEffect), std::end(channelEffect), 0u);
