@@ -64,6 +64,7 @@ std::string LevelDatabase<Record>::ReWriteDb(const char* name) {
 
 template <typename Record>
 int LevelDatabase<Record>::LoadDb(const std::string& path) {
+    path_ = path;
     std::string error;
     std::optional<std::vector<Record>> read = ReadLevelTable<Record>(path, &error);
     if (!read) {
@@ -75,7 +76,6 @@ int LevelDatabase<Record>::LoadDb(const std::string& path) {
         return -1;
     }
     // A set read again (the scenes open the databases on every start) replaces the levels it had.
-    path_ = path;
     records_ = std::move(*read);
     return 0;
 }
