@@ -18,6 +18,7 @@
 #include "scene/Director.h"
 #include "shared/GameSetMode.h"
 #include "storage/Files.h"
+#include "text/Language.h"
 
 namespace support {
 namespace {
@@ -40,6 +41,7 @@ void FreshState::restore() {
     engine::Jni::setJavaVM(nullptr);
     if (CKruJniHelper::getJavaVM()) CKruJniHelper::setJavaVM(nullptr);
     engine::Clock::reset();
+    engine::setLocale("");
     host::HostSettings::instance().reset();
     engine::Audio::instance().reset();
     engine::Files::instance().reset();
