@@ -41,6 +41,8 @@ struct Mixer {
     decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&Mix_ChannelFinished) channelFinished = nullptr;
     decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_LoadMUS) loadMusic = nullptr;
     decltype(&Mix_FreeMusic) freeMusic = nullptr;
     decltype(&Mix_PlayMusic) playMusic = nullptr;
@@ -63,6 +65,7 @@ struct Mixer {
             library.bind(calls.init, "Mix_Init") && library.bind(calls.openAudio, "Mix_OpenAudio") &&
             library.bind(calls.allocateChannels, "Mix_AllocateChannels") &&
             library.bind(calls.channelFinished, "Mix_ChannelFinished") && library.bind(calls.loadWav, "Mix_LoadWAV") &&
+            library.bind(calls.freeChunk, "Mix_FreeChunk") && library.bind(calls.closeAudio, "Mix_CloseAudio") &&
             library.bind(calls.loadMusic, "Mix_LoadMUS") && library.bind(calls.freeMusic, "Mix_FreeMusic") &&
             library.bind(calls.playMusic, "Mix_PlayMusic") && library.bind(calls.playingMusic, "Mix_PlayingMusic") &&
             library.bind(calls.pauseMusic, "Mix_PauseMusic") && library.bind(calls.resumeMusic, "Mix_ResumeMusic") &&
@@ -113,6 +116,7 @@ struct Audio::State {
     std::map<std::string, Mix_Chunk*> effects;
     unsigned nextId = 1;
     float effectsVolume = 1;
+    unsigned starts = 0;  // resets so far: a load that a reset overtook opens nothing
     static constexpr unsigned long long kFramesBeforeLoading = 60;
 
     // Loads the mixer on a worker once the first frame is drawn, or after about a second of frames in a run that
@@ -126,10 +130,12 @@ struct Audio::State {
             runOnEngineThread([this] { startLoading(); });
             return;
         }
-        loading = std::async(std::launch::async, [this] {
+        loading = std::async(std::launch::async, [this, start = starts] {
             const Mixer* mixer = Mixer::load();
-            // The next frame opens the device and loads the effects that waited.
-            runOnEngineThread([this] { ready(); });
+            // The next frame opens the device and loads the effects that waited, unless a reset came between.
+            runOnEngineThread([this, start] {
+                if (start == starts) ready();
+            });
             return mixer;
         });
     }
@@ -222,6 +228,29 @@ struct Audio::State {
         return true;
     }
 
+    // Frees what was loaded and closes the device; the next call, or the frames, load and open them again.
+    void reset() {
+        if (loading.valid()) mix = loading.get();
+        if (device) {
+            mix->haltChannel(-1);
+            mix->haltMusic();
+        }
+        if (music) mix->freeMusic(music);
+        for (const auto& [path, chunk] : effects) {
+            if (chunk) mix->freeChunk(chunk);
+        }
+        if (device) {
+            mix->closeAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        State fresh;
+        fresh.mix = mix;
+        fresh.starts = starts + 1;
+        *this = std::move(fresh);
+        std::lock_guard guard(channelLock);
+        std::fill(std::begin(channelEffect), std::end(channelEffect), 0u);
+    }
+
     void applyVolume(int channel) const {
         mix->volume(channel, static_cast<int>(std::lround(effectsVolume * MIX_MAX_VOLUME)));
     }
@@ -234,6 +263,11 @@ Audio::Audio() : _state(new State) {
 Audio& Audio::instance() {
     static auto* audio = new Audio;
     return *audio;
+}
+
+void Audio::reset() {
+    _state->reset();
+    runOnEngineThread([state = _state] { state->startLoading(); });
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {

@@ -28,6 +28,9 @@ public:
     float effectsVolume() const;
     void pauseAll();
     void resumeAll();
+    /// Stops and frees every sound and closes the device, so that the mixer loads again after some frames as at a
+    /// start; for tests.
+    void reset();
 
 private:
     Audio();

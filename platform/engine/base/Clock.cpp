@@ -74,6 +74,15 @@ void Clock::advance(double seconds) {
     if (s.driven) s.wallOffset += seconds;
 }
 
+void Clock::reset() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.driven = false;
+    s.since = Steady::now();
+    s.base = std::chrono::duration<double>(s.since.time_since_epoch()).count();
+    s.wallOffset = 0;
+}
+
 void Clock::moveWallClock(double seconds) {
     auto& s = state();
     std::lock_guard lock(s.mutex);

@@ -23,6 +23,8 @@ public:
     static void advance(double seconds);
     /// Moves the wall clock alone.
     static void moveWallClock(double seconds);
+    /// Follows the system again, both clocks without an offset, as in a new process; for tests.
+    static void reset();
 };
 
 }  // namespace engine

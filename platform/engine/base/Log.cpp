@@ -134,6 +134,11 @@ void noteMissingAsset(const std::string& path) {
     logLine(LogLevel::Error, "[error] missing asset: " + path);
 }
 
+void forgetMissingAssets() {
+    std::lock_guard lock(missingLock);
+    missing().clear();
+}
+
 int missingAssetCount() {
     std::lock_guard lock(missingLock);
     return static_cast<int>(missing().size());

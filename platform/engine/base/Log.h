@@ -23,6 +23,8 @@ void resetLog();
 void noteMissingAsset(const std::string& path);
 /// How many distinct assets have been missed since start.
 int missingAssetCount();
+/// Starts the count again, and logs each missing asset once more; for tests.
+void forgetMissingAssets();
 
 }  // namespace engine
 

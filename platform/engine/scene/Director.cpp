@@ -322,6 +322,8 @@ void Director::reset() {
     _entering = nullptr;
     _coverLeft = 0;
     _paused = false;
+    _frames = 0;
+    _drawnFrames = 0;
     drainReleasePool();
 }
 

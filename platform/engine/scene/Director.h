@@ -110,7 +110,7 @@ public:
     /// What opens the view and sets its renderer, for `renderer` to call when GL is wanted before it is open.
     void setViewOpener(std::function<void()> open) { _openView = std::move(open); }
 
-    /// Ends every scene (each gets `onExit`) and empties the stack; for shutdown and tests.
+    /// Ends every scene (each gets `onExit`), empties the stack and counts frames from 0 again; for shutdown and tests.
     void reset();
 
 private:

@@ -116,6 +116,13 @@ Files::Files() : _state(new State) {
     _state->writableFolder = defaultWritableFolder();
 }
 
+void Files::reset() {
+    std::unique_lock lock(_state->lock);
+    _state->searchPaths.clear();
+    _state->resourceRoot.clear();
+    _state->writableFolder = defaultWritableFolder();
+}
+
 Files& Files::instance() {
     // Never destroyed: other singletons still read and write files while the process exits.
     static auto* files = new Files;

@@ -53,6 +53,9 @@ public:
     /// by another writer's (the settings written behind); empty for every file.
     static void countStepsUnder(const std::string& folder);
 
+    /// No search paths, no resource root and the default writable folder, as a new process starts; for tests.
+    void reset();
+
     static bool makeFolders(const std::string& path);
     static bool removeFile(const std::string& path);
     static bool isFolder(const std::string& path);

@@ -163,7 +163,13 @@ void JNICALL afterComment(JNIEnv* env, jclass) {
     callbacks.note(env, "afterComment");
 }
 
+// Each case hears its own callbacks: the record starts empty.
 void registerCallbacks(JNIEnv* env) {
+    {
+        std::lock_guard lock(callbacks.mutex);
+        callbacks.calls.clear();
+        callbacks.lastThread.clear();
+    }
     JNINativeMethod methods[] = {
         {const_cast<char*>("nativeAfterVideo"), const_cast<char*>("(I)V"), reinterpret_cast<void*>(afterVideo)},
         {const_cast<char*>("nativeAfterShareApp"), const_cast<char*>("(I)V"), reinterpret_cast<void*>(afterShare)},

@@ -33,21 +33,39 @@ void checkNoException(JNIEnv* env) {
 
 }  // namespace
 
+// The VM of the whole program: a process can make only one, so every case of the program shares it.
+class VmEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string classPath = std::string("-Djava.class.path=") + PIKE_HOST_JAR;
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr},
+                                  {const_cast<char*>("-Xrs"), nullptr}};
+        JavaVMInitArgs init{};
+        init.version = JNI_VERSION_1_8;
+        init.nOptions = 3;
+        init.options = options;
+        void* env = nullptr;
+        if (JNI_CreateJavaVM(&vm, &env, &init) != JNI_OK) {
+            vm = nullptr;
+            return;
+        }
+        mainEnv = static_cast<JNIEnv*>(env);
+    }
+
+    static inline JavaVM* vm = nullptr;
+    static inline JNIEnv* mainEnv = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const kVm = ::testing::AddGlobalTestEnvironment(new VmEnvironment);
+
 HostJvm::HostJvm(const std::vector<std::string>& arguments, bool configure) {
-    std::string classPath = std::string("-Djava.class.path=") + PIKE_HOST_JAR;
-    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                              {const_cast<char*>("-Xcheck:jni"), nullptr},
-                              {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs init{};
-    init.version = JNI_VERSION_1_8;
-    init.nOptions = 3;
-    init.options = options;
-    void* env = nullptr;
-    if (JNI_CreateJavaVM(&_vm, &env, &init) != JNI_OK) {
+    _vm = VmEnvironment::vm;
+    _env = VmEnvironment::mainEnv;
+    if (!_vm) {
         ADD_FAILURE() << "no VM";
         return;
     }
-    _env = static_cast<JNIEnv*>(env);
     engine::Jni::setJavaVM(_vm);
 
     if (!configure) return;

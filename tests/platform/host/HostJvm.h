@@ -7,14 +7,15 @@
 
 namespace support {
 
-/// The desktop host's classes in a VM of this process, checked by -Xcheck:jni, with the platform library loaded
-/// into it so that the host's own natives resolve. One VM a process: ctest runs each case in a process of its own.
+/// The desktop host's classes in the VM of this process, checked by -Xcheck:jni, with the platform library loaded
+/// into it so that the host's own natives resolve. A process can make one VM only: the program makes it once, before
+/// its first case, and each case configures the host in it anew.
 class HostJvm {
 public:
-    /// Starts the VM and hands the host the command line (as its --config and other options), then its context.
+    /// Hands the host the command line (as its --config and other options), then its context.
     /// With `configure` false the host is left as a fresh start finds it.
     explicit HostJvm(const std::vector<std::string>& arguments, bool configure = true);
-    /// The VM is left to the process's end: one cannot be made again in the same process anyway.
+    /// The VM is left to the process's end, for the next case.
     ~HostJvm() = default;
 
     JNIEnv* env() const { return _env; }

@@ -24,16 +24,12 @@ engine::KeyValueStore& store() {
     return engine::KeyValueStore::instance();
 }
 
+// Read from the store on every request: the store is what persists, and it may have been opened on another file
+// (or changed by the host) since the last request.
 void loadCounters() {
-    if (GameReputationLayer::m_ReputationReqTimes < 0) {
-        GameReputationLayer::m_ReputationReqTimes = store().getInt("reputation_req_times", 0);
-    }
-    if (GameReputationLayer::m_ReputationShowTimes < 0) {
-        GameReputationLayer::m_ReputationShowTimes = store().getInt("reputation_times", 0);
-    }
-    if (GameReputationLayer::m_ReputationShowTime < 0) {
-        GameReputationLayer::m_ReputationShowTime = store().getInt("reputation_time", 0);
-    }
+    GameReputationLayer::m_ReputationReqTimes = store().getInt("reputation_req_times", 0);
+    GameReputationLayer::m_ReputationShowTimes = store().getInt("reputation_times", 0);
+    GameReputationLayer::m_ReputationShowTime = store().getInt("reputation_time", 0);
 }
 
 bool exists(const std::string& path) {

@@ -48,7 +48,7 @@ private:
 void KRU_SynReputationOnlineConfig();
 int KRU_GetReputationConfig();
 void checkReputationConfig();
-/// Waits for the start-up lookup to end; the application calls it when it ends.
+/// Waits for the start-up lookup to end; the application calls it when it ends. The next start looks up again.
 void stopReputationLookup();
 
 namespace ns_common {

@@ -169,6 +169,8 @@ int KRU_GetReputationConfig() {
 
 void stopReputationLookup() {
     lookupThread().stop();
+    // The lookup runs once a start; a stopped start may begin again (a test, a host that starts the app anew).
+    s_lookupStarted = false;
 }
 
 void checkReputationConfig() {}

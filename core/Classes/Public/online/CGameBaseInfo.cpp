@@ -31,15 +31,22 @@ void copyField(char* field, size_t size, const char* text) {
 void CGameBaseInfo::Start(const char* host, unsigned short port, int gameId) {
     s_nGameId = gameId;
     CNetOper::GetInstance()->Start(host, port);
+    // The identity is the store's, whole: a store without an id leaves none from before, nor its name.
     int id = engine::KeyValueStore::instance().getInt(kGameFlagKey, 0);
-    if (id == 0) {
-        SendCmdForGameFlag(nullptr, nullptr);
-        return;
-    }
     m_stGameBaseInfo.user_id = id;
-    std::string name = engine::KeyValueStore::instance().getString(kUserNameKey, "----");
+    std::string name = id == 0 ? "" : engine::KeyValueStore::instance().getString(kUserNameKey, "----");
+    {
+        std::lock_guard<std::mutex> lock(s_nameLock);
+        copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, name.c_str());
+    }
+    if (id == 0) SendCmdForGameFlag(nullptr, nullptr);
+}
+
+void CGameBaseInfo::Forget() {
+    s_nGameId = 0;
+    m_stGameBaseInfo.user_id = 0;
     std::lock_guard<std::mutex> lock(s_nameLock);
-    copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, name.c_str());
+    copyField(m_stGameBaseInfo.user_name, sizeof m_stGameBaseInfo.user_name, "");
 }
 
 static std::string currentName() {
@@ -146,7 +153,7 @@ static _net_oper_cmd rankCommand(_net_oper_cmd cmd, int mode, int level, int cou
     cmd.rank.level = level;
     cmd.rank.count = count;
     copyField(cmd.rank.tab, sizeof cmd.rank.tab, tab);
-    copyField(cmd.rank.user_name, sizeof cmd.rank.user_name, currentName().c_str());
+    copyField(cmd.rank.user_name, sizeof cmd.rank.user_name, CGameBaseInfo::GetGameUserName().c_str());
     return cmd;
 }
 
@@ -164,7 +171,7 @@ int CGameBaseInfo::SendCmdForGetScoreRank(int mode, int level, int score, char p
     cmd.scoreRank.mode = mode;
     cmd.scoreRank.level = level;
     copyField(cmd.scoreRank.tab, sizeof cmd.scoreRank.tab, tab);
-    copyField(cmd.scoreRank.user_name, sizeof cmd.scoreRank.user_name, currentName().c_str());
+    copyField(cmd.scoreRank.user_name, sizeof cmd.scoreRank.user_name, CGameBaseInfo::GetGameUserName().c_str());
     cmd.scoreRank.prop = prop;
     cmd.scoreRank.score = score;
     CNetOper::GetInstance()->PushCmd(cmd);

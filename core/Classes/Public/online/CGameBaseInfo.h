@@ -18,6 +18,8 @@ public:
     static constexpr int kBadArgument = 7;
 
     static void Start(const char* host, unsigned short port, int gameId);
+    /// Forgets the game id and the identity, as a new process has neither until `Start`; for tests.
+    static void Forget();
 
     static int GetGameFlag() { return m_stGameBaseInfo.user_id.load(); }
     static int GetGameId() { return s_nGameId; }

@@ -19,11 +19,14 @@ CNetOper::~CNetOper() {
 
 int CNetOper::Start(const char* host, unsigned short port) {
     if (!host || !*host) return StartWith(nullptr, false);
-    return StartWith(ICmdManager::GetInterfaceInstance(host, port), true);
+    StartWith(ICmdManager::GetInterfaceInstance(host, port), true);
+    m_bOwnsManager = m_pCmdManager != nullptr;
+    return 0;
 }
 
 int CNetOper::StartWith(ICmdManager* manager, bool withThread) {
     m_pCmdManager = manager;
+    m_bOwnsManager = false;
     if (!manager || !withThread) return 0;
     m_pThread.start([this](ns_common::WorkerThread&) { NetOperRun(); });
     return 0;
@@ -31,13 +34,30 @@ int CNetOper::StartWith(ICmdManager* manager, bool withThread) {
 
 int CNetOper::Stop() {
     // A worker that could not end in time keeps its queue, which it may still read.
-    if (!m_pThread.stop()) return 0;
+    if (!m_pThread.stop()) {
+        m_bLetGo = true;
+        return 0;
+    }
     std::lock_guard<std::mutex> lock(m_mtxCmd);
     for (_net_oper_cmd& cmd : m_lstCmd) Drop(cmd);
     m_lstCmd.clear();
     for (_custom_cmd_data& data : m_lstCustomData) delete[] data.bytes;
     m_lstCustomData.clear();
     return 0;
+}
+
+void CNetOper::Reset() {
+    Stop();
+    // The interface is the one of the server it was made for; a worker let go may still be using it.
+    if (m_bOwnsManager && !m_bLetGo) ICmdManager::DestroyInstance(m_pCmdManager);
+    m_bOwnsManager = false;
+    m_pCmdManager = nullptr;
+    std::lock_guard<std::mutex> lock(m_mtxResult);
+    m_lstBestValue.clear();
+    m_lstNearRank.clear();
+    m_lstTotalRank.clear();
+    m_lstScoreRank.clear();
+    m_lstMyPosition.clear();
 }
 
 void CNetOper::PushCmd(const _net_oper_cmd& cmd) {

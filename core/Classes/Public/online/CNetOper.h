@@ -19,6 +19,8 @@ public:
     /// Uses the given interface (not owned). Without a thread, `RunOnce` does the worker's passes.
     int StartWith(ICmdManager* manager, bool withThread);
     int Stop();
+    /// Stops the worker, drops the queue and the results and forgets the server, as a new process has none; for tests.
+    void Reset();
 
     void PushCmd(const _net_oper_cmd& cmd);
     void setCustomData(const char* data, int len, int cmd);
@@ -58,6 +60,8 @@ private:
     static void Drop(_net_oper_cmd& cmd);
 
     ICmdManager* m_pCmdManager = nullptr;
+    bool m_bOwnsManager = false;  // made by `Start` for its server, rather than handed in
+    bool m_bLetGo = false;        // a stop let a worker go that may still use the interface
     ns_common::WorkerThread m_pThread;
     std::mutex m_mtxCmd;
     std::list<_net_oper_cmd> m_lstCmd;

@@ -93,8 +93,8 @@ void KruCommonParamGet::destroy() {
     if (s_instance) s_instance->m_hThread.stop();
 }
 
-void KruCommonParamGet::withoutWorker() {
-    s_withoutWorker = true;
+void KruCommonParamGet::withoutWorker(bool without) {
+    s_withoutWorker = without;
 }
 
 KruCommonParamGet::KruCommonParamGet() {

@@ -40,8 +40,8 @@ public:
 
     /// Loads the stored slots and starts the worker. Returns 1.
     int init();
-    /// Makes `init` start no worker, so that a check calls `work` itself.
-    static void withoutWorker();
+    /// Makes `init` start no worker, so that a check calls `work` itself; false starts one again, as by default.
+    static void withoutWorker(bool without = true);
 
     /// The open link of the slot's current entry and how it opens; -1 when the slot is not ready.
     int getShowAdsURLPath(int slot, std::string& path);

@@ -20,7 +20,8 @@ const char* KEY_CHECKSHARECONFIGTIME = "kru_shareconfigtime";
 namespace {
 
 constexpr const char* kShareConfigFile = "kru-shareconfig.data";
-bool s_loaded = false;
+std::atomic<bool> s_loaded{false};
+std::atomic<MyUserHelper*> s_made{nullptr};
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::instance();
@@ -40,10 +41,26 @@ MyUserHelper* MyUserHelper::getInstance() {
     static MyUserHelper* instance = [] {
         auto* helper = new MyUserHelper;
         helper->init();
+        s_made = helper;
         std::atexit([] { instance->m_pShareFile->Flush(); });
         return helper;
     }();
+    if (!s_loaded) {
+        // The earlier share file stays, never destroyed, as every one does: a worker let go may still write to it.
+        instance->m_pEarlierShareFiles.push_back(std::move(instance->m_pShareFile));
+        {
+            std::lock_guard guard(instance->m_shareLock);
+            instance->m_strShareConfig.clear();
+        }
+        instance->init();
+    }
     return instance;
+}
+
+void MyUserHelper::reloadOnNextUse() {
+    // What the share file still holds for the disk is written now, by the process whose writer holds it.
+    if (MyUserHelper* made = s_made) made->m_pShareFile->Flush();
+    s_loaded = false;
 }
 
 MyUserHelper::MyUserHelper() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "UserHelper.h"
 
@@ -26,6 +27,9 @@ public:
 
     ~MyUserHelper() override;
     bool init() override;
+    /// The next `getInstance` reads everything again from the store and the writable folder, as the first one of a
+    /// start does; for a store opened on another file since (tests, a host that moves its data).
+    static void reloadOnNextUse();
     bool changeUserGold(int delta) override;
     int getTotalUserGold() override;
     void setTotalUserGold(int total) override;
@@ -113,6 +117,7 @@ private:
     bool m_bEncrypt = false;
     std::atomic<int> m_nShareConfigDay{0};
     std::unique_ptr<CFileRD> m_pShareFile;
+    std::vector<std::unique_ptr<CFileRD>> m_pEarlierShareFiles;  // of earlier readings, never destroyed either
     // The share configuration as text; parsed on each read. Replaced by the worker, read by the engine thread.
     std::mutex m_shareLock;
     std::string m_strShareConfig;

@@ -309,5 +309,5 @@ bool CSelectHurdleScene::init() {
 }
 
 void CSelectHurdleScene::onKeyReleased(int keyCode, engine::KeyListener*) {
-    if (keyCode == 6 || keyCode == 7) GoShooterHome();
+    if (keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) GoShooterHome();
 }

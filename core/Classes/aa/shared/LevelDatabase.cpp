@@ -75,7 +75,8 @@ int LevelDatabase<Record>::LoadDb(const std::string& path) {
         }
         return -1;
     }
-    records_.insert(records_.end(), read->begin(), read->end());
+    // A set read again (the scenes open the databases on every start) replaces the levels it had.
+    records_ = std::move(*read);
     return 0;
 }
 

@@ -30,7 +30,8 @@ public:
     /// Makes sure the writable copy exists; its path, or an empty string when it cannot be written.
     virtual std::string ReWriteDb(const char* name);
 
-    /// Appends every row of the table at `path`: 0 on success, -1 when it cannot be read.
+    /// Replaces the records with every row of the table at `path`: 0 on success, -1 when it cannot be read, with the
+    /// records left as they were.
     int LoadDb(const std::string& path);
     /// The first record with the id, in table order; null when there is none.
     const Record* GetHurdleInfoById(int id) const;

@@ -18,5 +18,5 @@ Layer* addShooterLayer(CBaseScene* scene) {
 
 /// The keys that a ball game's scene hands to its layer: the back key and the one after it.
 inline bool isShooterBackKey(int keyCode) {
-    return keyCode == engine::kKeyBack || keyCode == engine::kKeyBack + 1;
+    return keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace;
 }

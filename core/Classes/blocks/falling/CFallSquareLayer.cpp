@@ -38,7 +38,7 @@ constexpr const char* kBestKey = "FallSquareBestScore";
 constexpr const char* kGuideKey = "colormodeguide";
 constexpr const char* kGuideName = "FallGuideName";
 constexpr const char* kSoundSelect = "sounds/select.mp3";
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 76;
 constexpr int kGroupRow = FallBoard::kRows - 1;
 // How the board moves its blocks: gravity and the store in 0.2 s, a removal shrinks in 0.2 s, a slide hops 90 high

@@ -39,7 +39,7 @@ constexpr const char* kBestKey = "HexHighestScore";
 constexpr const char* kGuideKey = "hexmodeguide";
 constexpr float kLift = 67.5f;
 constexpr float kDeadEndSeconds = 3;
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 
 // Continue units used, kept for the whole process.
 int g_hexContinues = 0;

@@ -43,7 +43,7 @@ constexpr const char* kHighestKey = "PillHighestTag";
 constexpr const char* kGuideKey = "pillmodeguide";
 constexpr const char* kLayerName = "PillLayerName";
 constexpr const char* kGuideName = "PillGuideName";
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 44;
 constexpr const char* kLevelWord = "ico_level_str.png";
 

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "dialogs/GameReputationLayer.h"
 #include "glue/Stat.h"
+#include "input/KeyListener.h"
 #include "placement/FreeScene.h"
 #include "rewards/ShareRewards.h"
 #include "scene/ClipNode.h"
@@ -26,7 +27,7 @@
 namespace {
 
 enum SaveKind { kGuideStart = -1, kCurrent = 0, kFinished = 1 };
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr int kOverlayZ = 500;
 constexpr int kHandZ = 600;
 // The guide's sentence stands over the score bar, above the board's top edge.

@@ -49,17 +49,18 @@ const char* blocksWordFont() {
     return ns_common::languageCode() == kJapaneseCode ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK SC:style=Bold";
 }
 
+// Without a table every text is empty, also after a table of another language was read.
 void initBlocksDict() {
-    std::optional<engine::StringTable> table = loadTable();
-    if (!table) return;
-#define LOAD_BLOCK_TEXT(name) name = copyText(table->get(#name));
+    const engine::StringTable table = loadTable().value_or(engine::StringTable{});
+#define LOAD_BLOCK_TEXT(name) name = copyText(table.get(#name));
     BLOCK_TEXTS(LOAD_BLOCK_TEXT)
 #undef LOAD_BLOCK_TEXT
 }
 
 void initGameItemLangDict() {
-    if (std::optional<engine::StringTable> table = loadTable()) {
-#define LOAD_ITEM_TEXT(name) name = copyText(table->get(#name));
+    {
+        const engine::StringTable table = loadTable().value_or(engine::StringTable{});
+#define LOAD_ITEM_TEXT(name) name = copyText(table.get(#name));
         ITEM_TEXTS(LOAD_ITEM_TEXT)
 #undef LOAD_ITEM_TEXT
     }

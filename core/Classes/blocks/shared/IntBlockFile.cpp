@@ -2,9 +2,20 @@
 
 #include "ByteReader.h"
 #include "CFileRD.h"
+#include "storage/Files.h"
 
-IntBlockFile::IntBlockFile(const char* name, std::vector<int> defaults)
-    : _file(std::make_unique<CFileRD>(name)), _values(std::move(defaults)) {
+IntBlockFile::IntBlockFile(const char* name, std::vector<int> defaults) : _name(name), _defaults(std::move(defaults)) {
+    follow();
+}
+
+IntBlockFile::~IntBlockFile() = default;
+
+void IntBlockFile::follow() const {
+    std::string folder = engine::Files::instance().writableFolder();
+    if (_file && folder == _folder) return;
+    _folder = std::move(folder);
+    _file = std::make_unique<CFileRD>(_name.c_str());
+    _values = _defaults;
     const int size = static_cast<int>(_values.size() * 4);
     int length = 0;
     _file->getConfigLength(length);
@@ -20,9 +31,13 @@ IntBlockFile::IntBlockFile(const char* name, std::vector<int> defaults)
     if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
 }
 
-IntBlockFile::~IntBlockFile() = default;
+int IntBlockFile::get(size_t index) const {
+    follow();
+    return _values[index];
+}
 
 void IntBlockFile::set(size_t index, int value) {
+    follow();
     if (_values[index] == value) return;
     _values[index] = value;
     tovalin::sdk::ByteWriter writer;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr engine::Color3B kGrey{200, 200, 200};
 constexpr engine::Color3B kRowGold{230, 220, 10};
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr int kNameBytes = 24;
 constexpr float kRowNameHeight = 36;
 constexpr float kNoticeWidth = 560;

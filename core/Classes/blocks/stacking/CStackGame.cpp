@@ -29,7 +29,7 @@
 namespace {
 
 constexpr const char* kLayerName = "CStackGame";
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 44;
 constexpr float kCellScale = 0.73f;
 

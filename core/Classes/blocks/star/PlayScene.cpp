@@ -45,7 +45,7 @@ constexpr int kLayerTag = 3;
 constexpr int kMaxShownCoins = 9999999;
 constexpr float kDesignWidth = 720;
 constexpr float kMapMarginLeft = 0;
-constexpr int kBackKeys[] = {6, 7};
+constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 
 // Retained while cached; released when the player goes home or the home screen starts a new game.
 engine::Scene* g_scene = nullptr;

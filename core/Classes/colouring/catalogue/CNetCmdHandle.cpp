@@ -43,9 +43,7 @@ CNetCmdHandle* CNetCmdHandle::getInstance() {
 }
 
 CNetCmdHandle::CNetCmdHandle() {
-    if (auto bytes = engine::Files::instance().read(writable(kInfoFile))) {
-        m_known = catalogue::decodeInfos(bytes->data(), bytes->size());
-    }
+    followFolder();
     SetRemoteForget([](int type, int id) { CNetCmdHandle::getInstance()->forget(type, id); });
     m_thread = std::thread([this] { SendCmdThread(); });
 }
@@ -56,7 +54,26 @@ CNetCmdHandle::~CNetCmdHandle() {
     if (m_thread.joinable()) m_thread.join();
 }
 
+void CNetCmdHandle::followFolder() {
+    std::lock_guard lock(m_mutex);
+    std::string folder = engine::Files::instance().writableFolder();
+    if (folder == m_folder) return;
+    m_folder = std::move(folder);
+    m_known.clear();
+    m_serverIds.clear();
+    m_localIds.clear();
+    if (auto bytes = engine::Files::instance().read(writable(kInfoFile))) {
+        m_known = catalogue::decodeInfos(bytes->data(), bytes->size());
+    }
+}
+
+std::vector<IMAGES_INFO>& CNetCmdHandle::known() {
+    followFolder();
+    return m_known;
+}
+
 bool CNetCmdHandle::init() {
+    followFolder();
     auto& store = engine::KeyValueStore::instance();
     long now = static_cast<long>(PUB_GetCurrentTime());
     long last = store.getInt("VuskUpdateLastTm", 0);
@@ -85,6 +102,7 @@ bool CNetCmdHandle::WriteDownData() {
 
 void CNetCmdHandle::forget(int type, int pictureId) {
     std::lock_guard lock(m_mutex);
+    followFolder();
     std::erase_if(m_known, [&](const IMAGES_INFO& r) { return r.type == type && r.pictureId == pictureId; });
     WriteDownData();
 }
@@ -150,6 +168,7 @@ void CNetCmdHandle::SendCmdThread() {
 }
 
 void CNetCmdHandle::runCommand(int cmd, const std::string& address) {
+    followFolder();
     AccessImagesServer server;
     server.Connect(address, AccessImagesServer::VUSK_SERV_PORT);
     if (cmd == 0) {
@@ -228,6 +247,7 @@ void CNetCmdHandle::onThumb(const IMAGES_INFO& info, bool ok, long status, const
     }
     {
         std::lock_guard lock(m_mutex);
+        followFolder();
         bool have = std::any_of(m_known.begin(), m_known.end(), [&](const IMAGES_INFO& r) {
             return r.catalogueId == info.catalogueId && r.type == info.type;
         });

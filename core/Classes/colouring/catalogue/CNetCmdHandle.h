@@ -41,8 +41,8 @@ public:
                        std::vector<int>& missing);
 
     std::recursive_mutex& mutex() { return m_mutex; }
-    /// Engine thread; changes only under the mutex.
-    std::vector<IMAGES_INFO>& known() { return m_known; }
+    /// Engine thread; changes only under the mutex. The list of the current writable folder.
+    std::vector<IMAGES_INFO>& known();
     /// Read under the mutex.
     const std::map<int, std::vector<IMAGE_IDS>>& serverIds() const { return m_serverIds; }
     const std::map<int, std::vector<IMAGE_IDS>>& localIds() const { return m_localIds; }
@@ -59,6 +59,9 @@ private:
     CNetCmdHandle();
     void SendCmdThread();
     void runCommand(int cmd, const std::string& address);
+    /// Reads the known list again, and forgets the ids, when the writable folder is not the one they were read from
+    /// (tests, a host that moves its data).
+    void followFolder();
     void ReadLocalIds();
     void WriteLocalIds();
     void report(const IMAGES_INFO& info, int status);
@@ -69,6 +72,7 @@ private:
     std::map<int, std::vector<IMAGE_IDS>> m_serverIds;
     std::map<int, std::vector<IMAGE_IDS>> m_localIds;
     std::vector<IMAGES_INFO> m_known;
+    std::string m_folder;  // the writable folder that `m_known` was read from
     std::list<_vusk_cmd> m_cmds;
     std::recursive_mutex m_mutex;
     std::atomic<bool> m_running{false};

@@ -53,6 +53,22 @@ TEST_F(BlockSettings, ABlockOfAnotherLengthIsIgnoredWhole) {
     EXPECT_EQ(BlocksConfig::instance().getSoundState(), 1);
 }
 
+TEST_F(BlockSettings, AnotherWritableFolderIsReadAfreshAndTheFirstKeepsItsBlock) {
+    BlocksConfig::instance().setSoundState(0);
+    PropConfig::instance().setAddCell(3);
+    support::TempDir other;
+    engine::Files::instance().setWritableFolder(other.path().string() + "/");
+    EXPECT_EQ(BlocksConfig::instance().getSoundState(), 1);
+    EXPECT_EQ(PropConfig::instance().getAddCell(), 0);
+    BlocksConfig::instance().setBestScore(9);
+    EXPECT_EQ(payload("BlocksConfig.dat"), (std::vector<int>{2, 1, 1, 9}));
+
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+    EXPECT_EQ(BlocksConfig::instance().getSoundState(), 0);
+    EXPECT_EQ(BlocksConfig::instance().getBestScore(), 0);
+    EXPECT_EQ(PropConfig::instance().getAddCell(), 3);
+}
+
 TEST_F(BlockSettings, PropCountsRewriteTheWholeBlock) {
     PropConfig::instance().setDelCell(1);
     PropConfig::instance().setAddCell(2);

@@ -105,6 +105,7 @@ void key(SDL_Keycode code) {
 
 TEST(DesktopInput, MouseKeysWheelAndCloseBecomeTheEngineEvents) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    heard = {};  // what the other cases' runs heard is theirs
     Application::setFactory([] { return std::make_unique<Recorder>(); });
     auto& runner = AppRunner::instance();
     ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = false, .window = false, .vsync = false}));

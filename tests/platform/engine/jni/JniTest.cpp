@@ -54,6 +54,9 @@ protected:
     void SetUp() override {
         env = startVm();
         ASSERT_NE(env, nullptr);
+        JavaVM* vm = nullptr;
+        ASSERT_EQ(env->GetJavaVM(&vm), JNI_OK);
+        Jni::setJavaVM(vm);  // each case hands it over, as the host does at every start
         jobject context = makeContext(env);
         ASSERT_NE(context, nullptr);
         Jni::setClassLoaderFrom(context);

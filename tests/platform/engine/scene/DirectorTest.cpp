@@ -27,6 +27,14 @@ struct Probe : Scene {
     }
 };
 
+// Ends the scenes of a case while the log they write to on their exit is still there.
+struct EndScenes {
+    EndScenes() = default;
+    EndScenes(const EndScenes&) = delete;
+    EndScenes& operator=(const EndScenes&) = delete;
+    ~EndScenes() { Director::instance().reset(); }
+};
+
 Probe* probe(const std::string& name, std::vector<std::string>& log) {
     auto* scene = make<Probe>();
     scene->setName(name);
@@ -41,6 +49,7 @@ void frame(float dt = 1.f / 60) {
 TEST(Director, SceneChangesTakeEffectBetweenFrames) {
     auto& director = Director::instance();
     std::vector<std::string> log;
+    EndScenes end;
     director.runWithScene(probe("home", log));
     EXPECT_EQ(director.getRunningScene(), nullptr);
     frame();
@@ -55,6 +64,7 @@ TEST(Director, SceneChangesTakeEffectBetweenFrames) {
 TEST(Director, PushAndPopKeepTheSceneBelow) {
     auto& director = Director::instance();
     std::vector<std::string> log;
+    EndScenes end;
     Handle<Probe> home = probe("home", log);
     director.runWithScene(home);
     frame();
@@ -75,6 +85,7 @@ TEST(Director, PushAndPopKeepTheSceneBelow) {
 TEST(Director, AFadeSwapsScenesHalfwayAndBlocksTouchesUntilThen) {
     auto& director = Director::instance();
     std::vector<std::string> log;
+    EndScenes end;
     director.runWithScene(probe("home", log));
     frame();
     log.clear();
@@ -109,6 +120,7 @@ Arrival* arrival(const std::string& name, std::vector<std::string>& log) {
 TEST(Director, NodesHearThatTheSceneHasEnteredOnceItsFadeHasCleared) {
     auto& director = Director::instance();
     std::vector<std::string> log;
+    EndScenes end;
     Scene* home = Scene::create();
     home->addChild(arrival("home banner", log));
     director.runWithScene(home);

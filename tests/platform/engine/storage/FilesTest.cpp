@@ -64,10 +64,19 @@ TEST(Files, FindsNamesAlongSearchPathsInOrder) {
 }
 
 TEST(Files, WritableFolderDefaultsUnderXdgDataHome) {
+    const char* before = getenv("XDG_DATA_HOME");
+    const std::string kept = before ? before : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
+    Files::instance().reset();
     EXPECT_EQ(Files::instance().writableFolder(), "/data/home/hollow-pike/");
     Files::instance().setWritableFolder("/elsewhere");
     EXPECT_EQ(Files::instance().writableFolder(), "/elsewhere/");
+    if (before) {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    Files::instance().reset();
 }
 
 TEST(Files, UnusableWritableFolderIsReportedWithItsName) {

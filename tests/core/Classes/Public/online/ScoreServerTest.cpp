@@ -208,4 +208,26 @@ TEST(ScoreServerOffline, WithoutAServerEveryCommandIsDropped) {
     EXPECT_FALSE(CNetOper::GetInstance()->RunOnce());
 }
 
+TEST(ScoreServerOffline, AStartTakesTheIdentityWholeFromTheStore) {
+    support::TempDir first, second;
+    engine::Files::instance().setWritableFolder(first.path().string() + "/");
+    engine::KeyValueStore::instance().open(first.file("settings.json"));
+    CGameBaseInfo::SaveGameFlag(7);
+    CGameBaseInfo::SaveGameUserName("Pike");
+    CGameBaseInfo::Start("", 6600, 21);
+    EXPECT_EQ(CGameBaseInfo::GetGameFlag(), 7);
+    EXPECT_EQ(CGameBaseInfo::GetGameUserName(), "Pike");
+
+    // Another player's store: no id, and no name left over from the first.
+    engine::KeyValueStore::instance().open(second.file("settings.json"));
+    CGameBaseInfo::Start("", 6600, 21);
+    EXPECT_EQ(CGameBaseInfo::GetGameFlag(), 0);
+    EXPECT_EQ(CGameBaseInfo::GetGameUserName(), "");
+    // An id stored without a name has the placeholder name.
+    engine::KeyValueStore::instance().setInt("GameFlag", 9);
+    CGameBaseInfo::Start("", 6600, 21);
+    EXPECT_EQ(CGameBaseInfo::GetGameFlag(), 9);
+    EXPECT_EQ(CGameBaseInfo::GetGameUserName(), "----");
+}
+
 }  // namespace

@@ -45,6 +45,9 @@ TEST_F(LevelDatabases, TheFirstLaunchCopiesEachSetOnceAndAMissingCopyComesBack) 
     EXPECT_EQ(db.GetHurdleInfoById(1)->radius, 300);
     EXPECT_EQ(db.GetHurdleInfoById(9), nullptr);
     EXPECT_EQ(db.GetHurdleInfoById(2), &db.records()[1]);
+    // Opened again, as every start of the games does, the set holds its levels once.
+    ASSERT_EQ(db.init("bbHurdle.db"), 0);
+    EXPECT_EQ(db.count(), 3);
 
     // A current copy is never copied again...
     std::filesystem::remove(copy("bbHurdle.db"));

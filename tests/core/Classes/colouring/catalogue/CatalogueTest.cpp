@@ -125,6 +125,23 @@ TEST(CatalogueWorker, TheHubReadsTheLocalIdsOnlyUnderTheCommandMutex) {
     EXPECT_EQ(worker->localIds().at(2).size(), 2u);
 }
 
+TEST(CatalogueWorker, TheKnownListIsThatOfTheCurrentWritableFolder) {
+    support::TempDir first, second;
+    auto bytes = catalogue::encodeInfos({record(1, 101, 1), record(2, 102, 2)});
+    ASSERT_TRUE(engine::Files::replaceFile(first.file("VuskRemotePicCfgPath.dat"), bytes.data(), bytes.size()));
+    CNetCmdHandle* worker = CNetCmdHandle::getInstance();
+    engine::Files::instance().setWritableFolder(first.path().string() + "/");
+    EXPECT_EQ(worker->known().size(), 2u);
+    engine::Files::instance().setWritableFolder(second.path().string() + "/");
+    EXPECT_TRUE(worker->known().empty());
+    // A forgotten picture is written to the folder now in use, and the other folder keeps its list.
+    engine::Files::instance().setWritableFolder(first.path().string() + "/");
+    worker->forget(2, 101);
+    ASSERT_EQ(worker->known().size(), 1u);
+    EXPECT_EQ(worker->known().front().pictureId, 102);
+    EXPECT_FALSE(engine::Files::isFile(second.file("VuskRemotePicCfgPath.dat")));
+}
+
 class CatalogueServer : public ::testing::Test {
 protected:
     void SetUp() override {
