@@ -1,5 +1,7 @@
 #include "dialogs/CPromptUI.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
 #include "actions/Animate.h"
 #include "actions/Animation.h"
@@ -7,6 +9,7 @@
 #include "render/TextureCache.h"
 #include "scene/ClipNode.h"
 #include "scene/Director.h"
+#include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -57,7 +60,20 @@ void CPromptUI::CreateClipNode(engine::Vec2 position, engine::Size size) {
     m_pHole->setContentSize(size);
     m_pHole->setAnchorPoint({0.5f, 0.5f});
     m_pHole->setPosition(position);
+    // The lit hole is a stadium inside the hole's box (a circle when the box is square), so that it follows a round
+    // or pill-shaped button; touches still pass through the whole box. The clip tests the stencil's alpha: the
+    // hole's own cut of the translucent shade falls below it and only the solid shape marks the hole.
+    float radius = std::min(size.width, size.height) / 2;
+    engine::Vec2 from{radius, radius}, to{size.width - radius, size.height - radius};
+    engine::DrawNode* shape = engine::DrawNode::create();
+    if (from == to) {
+        shape->drawDot(from, radius, {1, 1, 1, 1});
+    } else {
+        shape->drawSegment(from, to, radius, {1, 1, 1, 1});
+    }
+    m_pHole->addChild(shape);
     m_pClipNode->setStencil(m_pHole);
+    m_pClipNode->setAlphaThreshold(0.99f);
     m_pClipNode->setInverted(true);
     engine::TouchListener* hole = engine::TouchListener::create();
     hole->onTouchBegan = [this](engine::Touch* touch) { return onTouchBeganBox(touch); };
