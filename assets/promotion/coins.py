@@ -227,9 +227,13 @@ def invite_box(doc, heading, id_caption, shared, more, coins):
     w, h = doc.width, doc.height
     doc.add(rrect(30, 30, w - 60, 110, 28, fill=T.TEAL_SOFT))
     doc.text(heading, (60, 30, w - 120, 110), 48, T.readable(T.INK, T.TEAL_SOFT), lines=1)
-    for words, top in ((id_caption, 282), (shared, 547), (coins, 997)):
+    for words, top in ((id_caption, 282), (shared, 547)):
         doc.add(rrect(40, top - 40, w - 80, 80, 24, fill=T.PAPER_DEEP))
         doc.text(words, (56, top - 40, 250, 80), 30, T.INK_SOFT, lines=1, min_size=20)
+    # The coins row also holds the claim button, whose face spans x 530 to 650 around 590, so it is taller and
+    # reaches further right than the other rows.
+    doc.add(rrect(24, 997 - 52, w - 48, 104, 28, fill=T.PAPER_DEEP))
+    doc.text(coins, (56, 997 - 40, 250, 80), 30, T.INK_SOFT, lines=1, min_size=20)
     doc.add(path(f"M60,680 H{w - 60}", stroke=T.PAPER_EDGE, stroke_width=3))
     doc.add(rrect(w / 2 - 160, 656, 320, 48, 24, fill=T.CARD))
     doc.text(more, (w / 2 - 160, 656, 320, 48), 26, T.INK_SOFT, lines=1, min_size=18)

@@ -7,6 +7,7 @@
 #include "online/CNetOper.h"
 #include "player/MyUserHelper.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -95,7 +96,16 @@ void CShareLayer::CreateGroupBtn(const IconPathAndTag* table, int count, float x
 
 void CShareLayer::CreateIdTextAtlas() {
     int id = CGameBaseInfo::GetGameFlag();
-    if (id == 0) return;
+    if (id == 0) {
+        // Until the score server has given the player an id, the row reads as empty on purpose rather than blank.
+        engine::Label* none = engine::Label::create("---", 30);
+        none->setName("IdPlaceholder");
+        none->setTextColor({200, 69, 47});
+        none->setAnchorPoint({0, 0.5f});
+        none->setPosition(334, 818);
+        m_pLayoutFrame->addChild(none);
+        return;
+    }
     m_pTextAtlasId = digits(ConvertToString(id));
     m_pTextAtlasId->setAnchorPoint({0, 0.5f});
     m_pTextAtlasId->setPosition(334, 818);

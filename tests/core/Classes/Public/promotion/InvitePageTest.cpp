@@ -11,6 +11,7 @@
 #include "player/MyUserHelper.h"
 #include "promotion/CShareScene.h"
 #include "scene/Director.h"
+#include "ui/Layout.h"
 #include "ui/TextAtlas.h"
 
 using ns_common::CShareLayer;
@@ -98,9 +99,10 @@ TEST_F(InvitePage, ShareCoinsAreClaimableWithoutReferralsOrServer) {
     player().setTotalUserGold(0);
     CShareLayer* page = open();
     EXPECT_EQ(page->claimable(), 300);
-    EXPECT_EQ(page->getTextAtlasId(), nullptr);  // no user id yet
-    CShareLayer::OnShareRewardByPlat(23);        // a share's reward arrives while the page is open
-    page->HandleGain();                          // before the page has seen it
+    EXPECT_EQ(page->getTextAtlasId(), nullptr);                                   // no user id yet
+    EXPECT_NE(page->getLayoutFrame()->getChildByName("IdPlaceholder"), nullptr);  // the row is not left blank
+    CShareLayer::OnShareRewardByPlat(23);  // a share's reward arrives while the page is open
+    page->HandleGain();                    // before the page has seen it
     EXPECT_EQ(player().getTotalUserGold(), 300);
     EXPECT_EQ(player().GetUnclaimed(), 50);  // kept, not wiped by the claim
     engine::Director::instance().frame(0.6f, false);
@@ -117,6 +119,10 @@ TEST_F(InvitePage, ShareTextCarriesTheIdOnlyWhenThereIsOne) {
     CGameBaseInfo::SaveGameFlag(4321);
     EXPECT_NE(CShareLayer::shareText().find("4321"), std::string::npos);
     EXPECT_EQ(CShareLayer::shareText().rfind(plain, 0), 0u);
+    CShareLayer* page = open();  // the id row shows the id in place of its dashes
+    ASSERT_NE(page->getTextAtlasId(), nullptr);
+    EXPECT_EQ(page->getTextAtlasId()->getString(), "4321");
+    EXPECT_EQ(page->getLayoutFrame()->getChildByName("IdPlaceholder"), nullptr);
 }
 
 // A score server that takes its time holds no frame: the page draws on, and the coins follow the answer.
