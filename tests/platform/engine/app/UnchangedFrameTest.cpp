@@ -174,6 +174,7 @@ TEST(UnchangedFrameLoop, TheWindowDrawsWhenExposedAndRestsOtherwise) {
     auto& director = Director::instance();
     const auto before = director.drawnFrameCount();
     auto atExposure = before;
+    auto atEnd = before;
     int frames = 0;
     // Updates may come several to a loop, so what is counted is the draws over forty of them.
     stage.scene->schedule(
@@ -185,6 +186,8 @@ TEST(UnchangedFrameLoop, TheWindowDrawsWhenExposedAndRestsOtherwise) {
                 event.window.event = SDL_WINDOWEVENT_EXPOSED;
                 SDL_PushEvent(&event);
             } else if (frames == 40) {
+                // Counted here: the loop's shutdown resets the director, and its counts with it.
+                atEnd = director.drawnFrameCount();
                 event.type = SDL_QUIT;
                 SDL_PushEvent(&event);
             }
@@ -194,7 +197,7 @@ TEST(UnchangedFrameLoop, TheWindowDrawsWhenExposedAndRestsOtherwise) {
     ASSERT_GE(frames, 40);
     EXPECT_LE(atExposure, before + 1);
     // The first picture and the exposed window's: nothing else changed in forty updates.
-    EXPECT_EQ(director.drawnFrameCount(), before + 2);
+    EXPECT_EQ(atEnd, before + 2);
 }
 
 }  // namespace
