@@ -437,10 +437,21 @@ void AppRunner::background() {
     _inBackground = true;
     Director::instance().eventDispatcher().cancelAllTouches();
     if (Application* app = Application::instance()) app->enteredBackground();
-    // A phone may kill an app in the background without warning, so what the app and its background hook set is
-    // written now rather than after the store's gathering delay, and the files handed to the writer are on disk.
+    settleSaves();
+}
+
+void AppRunner::settleSaves() {
+    // A phone may kill an app in the background without warning, so the files handed to the writer go to disk now,
+    // then what their writes report (a works slot's date, say) runs, and only then is what the app and its
+    // background hook set written, rather than after the store's gathering delay.
+    // What a write reports may ask for another write; a few rounds settle any chain the app makes.
+    auto& writer = FileWriter::instance();
+    for (int round = 0; round < 4; ++round) {
+        writer.finish();
+        drainEngineThread();
+        if (writer.pending() == 0) break;
+    }
     KeyValueStore::instance().flush();
-    FileWriter::instance().finish();
 }
 
 void AppRunner::foreground() {
@@ -482,11 +493,17 @@ RunStats AppRunner::stats() const {
 
 double AppRunner::timedFrame() {
     auto begin = Steady::now();
-    // Timed as a whole frame drawn, changed or not.
-    oneFrame(float(Director::instance().getFrameInterval()), false);
-    Director::instance().drawScene();
+    // Timed as a whole frame drawn, changed or not, at what a changed frame costs the loop: the walk that
+    // records what it would draw, then the draw.
+    auto& director = Director::instance();
+    oneFrame(float(director.getFrameInterval()), false);
+    director.invalidateDrawing();
+    director.drawSceneIfChanged();
     glFinish();
-    return std::chrono::duration<double>(Steady::now() - begin).count();
+    const double seconds = std::chrono::duration<double>(Steady::now() - begin).count();
+    // Never presented, so the next frame draws whatever it holds.
+    director.invalidateDrawing();
+    return seconds;
 }
 
 void AppRunner::shutdown() {
@@ -502,8 +519,8 @@ void AppRunner::shutdown() {
     SpriteFrameCache::instance().clear();
     AnimationCache::instance().clear();
     drainReleasePool();
-    // What the screens saved as they ended.
-    FileWriter::instance().finish();
+    // What the screens saved as they ended, and what those writes report.
+    settleSaves();
     director.setRenderer(nullptr);
     director.setHasView(false);
     if (_window) {

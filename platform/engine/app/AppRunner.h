@@ -80,6 +80,8 @@ private:
     bool openWindow();
     void setIcon();
     void oneFrame(float dt, bool draw);
+    /// Writes every queued file, runs what their writes report on this thread, then flushes the store.
+    void settleSaves();
     void updateDrawTarget();
     Vec2 windowToDesign(int x, int y) const;
     void handleEvent(const ::SDL_Event& event);

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -43,8 +44,16 @@ struct FileWriter::State {
             lock.unlock();
             bool written = false;
             if (!job.path.empty()) {
-                std::vector<uint8_t> bytes = job.produce ? job.produce() : std::vector<uint8_t>();
-                written = !bytes.empty() && Files::replaceFile(job.path, bytes.data(), bytes.size());
+                // A write whose bytes cannot be made (out of memory while encoding, say) fails alone; the writer
+                // goes on with the next.
+                try {
+                    std::vector<uint8_t> bytes = job.produce ? job.produce() : std::vector<uint8_t>();
+                    written = !bytes.empty() && Files::replaceFile(job.path, bytes.data(), bytes.size());
+                } catch (const std::exception& error) {
+                    ENGINE_WARN("making %s failed: %s", job.path.c_str(), error.what());
+                } catch (...) {
+                    ENGINE_WARN("making %s failed", job.path.c_str());
+                }
                 if (!written) ENGINE_WARN("could not write %s", job.path.c_str());
             }
             if (job.done) runOnEngineThread([done = std::move(job.done), written] { done(written); });
@@ -100,6 +109,12 @@ void FileWriter::finish(const std::string& path) {
     if (onWriterThread) return;
     std::unique_lock lock(_state->mutex);
     _state->settled.wait(lock, [&] { return _state->perPath.count(path) == 0; });
+}
+
+bool FileWriter::willWrite(const std::string& path) const {
+    if (onWriterThread) return false;
+    std::lock_guard guard(_state->mutex);
+    return _state->perPath.count(path) != 0;
 }
 
 size_t FileWriter::pending() const {

@@ -13,13 +13,15 @@ namespace engine {
 /// file whole, old or new. The engine thread hands over a snapshot of what to write and how to make its bytes
 /// (encoding a picture, say), and goes on with its frame.
 ///
-/// Until a queued write is done, the file is not read, tested for or removed through `Files`: those calls wait for
-/// it, so that whoever asks after a save finds what it wrote. Going to the background and exiting wait for all.
+/// Until a queued write is done, the file is not read, replaced or removed through `Files`: those calls wait for it,
+/// so that whoever asks after a save finds what it wrote. Asking whether the file is there does not wait: a file with
+/// a write queued is there (a failed write is reported through its `done`). Going to the background and exiting wait
+/// for all.
 class FileWriter {
 public:
     static FileWriter& instance();
 
-    /// Makes a file's bytes on the writer's thread; nothing writes nothing and counts as a failure.
+    /// Makes a file's bytes on the writer's thread; nothing, or an exception, writes nothing and counts as a failure.
     using Produce = std::function<std::vector<uint8_t>()>;
     /// Queues a replacement of `path`. `done`, when given, hears on the engine thread whether it was written.
     void replace(const std::string& path, Produce produce, std::function<void(bool written)> done = {});
@@ -30,6 +32,8 @@ public:
     void finish();
     /// Waits until no write of `path` is queued or under way. On the writer's own thread, returns at once.
     void finish(const std::string& path);
+    /// Whether a write of `path` is queued or under way. On the writer's own thread, false.
+    bool willWrite(const std::string& path) const;
     /// Writes queued or under way.
     size_t pending() const;
 

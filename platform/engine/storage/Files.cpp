@@ -350,7 +350,8 @@ bool Files::isFolder(const std::string& path) {
 }
 
 bool Files::isFile(const std::string& path) {
-    FileWriter::instance().finish(path);
+    // A file being written is there, without waiting for its bytes.
+    if (FileWriter::instance().willWrite(path)) return true;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -59,6 +59,7 @@ public:
     static bool makeFolders(const std::string& path);
     static bool removeFile(const std::string& path);
     static bool isFolder(const std::string& path);
+    /// A regular file; one with a write queued on the file writer counts at once, without waiting for the write.
     static bool isFile(const std::string& path);
 
 private:

@@ -54,15 +54,17 @@ bool CanvasWork::countTap() {
     return true;
 }
 
-std::string CanvasWork::savePicture() {
+std::string CanvasWork::savePicture(std::function<void(bool written)> done) {
     if (std::exchange(*_saveFailed, false)) _changed = true;
     if (_picture.empty() || !_changed) return "";
     std::string path = GetWritablePicPath(_type, _id, saveVariant());
     std::weak_ptr<bool> failed = _saveFailed;
-    picture_codec::saveRgbPngLater(_picture, path, [failed, path](bool written) {
-        if (written) return;
-        ENGINE_WARN("the picture %s could not be saved", path.c_str());
-        if (auto flag = failed.lock()) *flag = true;
+    picture_codec::saveRgbPngLater(_picture, path, [failed, path, done = std::move(done)](bool written) {
+        if (!written) {
+            ENGINE_WARN("the picture %s could not be saved", path.c_str());
+            if (auto flag = failed.lock()) *flag = true;
+        }
+        if (done) done(written);
     });
     _changed = false;
     return path;

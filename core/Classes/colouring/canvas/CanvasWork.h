@@ -40,8 +40,9 @@ public:
     int saveVariant() const { return _variant == 0 ? 1 : _variant; }
     /// Saves the picture when it changed: a copy goes to the file writer, which writes it off the frame after every
     /// save asked before. A failed write marks the work as changed again, so the next save tries again. Returns the
-    /// path it will write, or "" when nothing is saved.
-    std::string savePicture();
+    /// path it will write, or "" when nothing is saved. `done`, when given and a save is made, hears on the engine
+    /// thread whether the file was written.
+    std::string savePicture(std::function<void(bool written)> done = {});
 
     /// The works slot a save into the works takes: its own slot for a work opened from one, else the first free.
     /// 0 when both slots are taken.

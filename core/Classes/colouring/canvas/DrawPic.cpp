@@ -355,12 +355,14 @@ void DrawPic::layerCallBack(engine::Node*, int code) {
         case SaveToGallery: {
             m_work.markChanged();
             // The gallery gets the file this save writes, whichever variant the work came from.
-            std::string written = m_work.savePicture();
-            if (!written.empty()) {
-                engine::TextureCache::instance().remove(written);
-                // The host copies the file itself, so it is handed over once the writer has written it.
-                engine::FileWriter::instance().afterWrites([written] { copy2SystemDCIM(written.c_str()); });
-            }
+            // The host copies the file itself, so it is handed over once written, and never when the write failed.
+            const std::string target = GetWritablePicPath(m_work.type(), m_work.id(), m_work.saveVariant());
+            bool saving = !m_work
+                               .savePicture([target](bool written) {
+                                   if (written) copy2SystemDCIM(target.c_str());
+                               })
+                               .empty();
+            if (saving) engine::TextureCache::instance().remove(target);
             break;
         }
         case SaveToWorks: {

@@ -208,12 +208,16 @@ public:
     }
     void enteredBackground() override {
         KeyValueStore::instance().setInt("saved_in_background", 2);
+        // Going to the background runs the tasks queued by then (what the writes report) before it writes the
+        // settings; the file is read by a task queued from one of those, on the next frame.
         runOnEngineThread([] {
-            std::ifstream in(settingsFile);
-            settingsSeen.assign(std::istreambuf_iterator<char>(in), {});
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+            runOnEngineThread([] {
+                std::ifstream in(settingsFile);
+                settingsSeen.assign(std::istreambuf_iterator<char>(in), {});
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            });
         });
     }
 };

@@ -161,6 +161,30 @@ TEST_F(UnchangedFrame, ScreenshotsTimedFramesAndALostPictureAlwaysDraw) {
     EXPECT_TRUE(frame());
 }
 
+// Counts the walks through the scenes that reach it.
+class Walked : public Node {
+public:
+    void draw(Renderer&, const Transform&) override { ++walks; }
+    int walks = 0;
+};
+
+TEST_F(UnchangedFrame, ATimedFrameCostsWhatAChangedFrameOfTheLoopCosts) {
+    auto* walked = make<Walked>();
+    stage.scene->addChild(walked);
+    frame();
+    walked->walks = 0;
+    stage.label->setString("changed");
+    ASSERT_TRUE(frame());
+    const int changedFrame = walked->walks;
+    walked->walks = 0;
+    AppRunner::instance().timedFrame();
+    EXPECT_EQ(walked->walks, changedFrame) << "the record and the draw";
+    walked->walks = 0;
+    AppRunner::instance().timedFrame();
+    EXPECT_EQ(walked->walks, changedFrame) << "unchanged, and timed all the same";
+    EXPECT_TRUE(frame()) << "a timed frame is never presented";
+}
+
 }  // namespace
 
 namespace {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <thread>
 
 #include "app/AppRunner.h"
@@ -13,6 +15,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "storage/Files.h"
+#include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,6 +79,51 @@ TEST(FileWriter, AFailedWriteSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(readBack(path), "old");
 }
 
+TEST(FileWriter, BytesThatCannotBeMadeFailThatWriteAlone) {
+    support::TempDir dir;
+    std::vector<std::string> heard;
+    FileWriter::instance().replace(
+        dir.file("thrown.png"), []() -> std::vector<uint8_t> { throw std::bad_alloc(); },
+        [&heard](bool written) { heard.push_back(written ? "thrown written" : "thrown failed"); });
+    FileWriter::instance().replace(
+        dir.file("odd.png"), []() -> std::vector<uint8_t> { throw 7; },
+        [&heard](bool written) { heard.push_back(written ? "odd written" : "odd failed"); });
+    FileWriter::instance().replace(dir.file("next.png"), slowly("next", 0), [&heard](bool written) {
+        heard.push_back(written ? "next written" : "next failed");
+    });
+    FileWriter::instance().finish();
+    engine::drainEngineThread();
+    EXPECT_EQ(heard, (std::vector<std::string>{"thrown failed", "odd failed", "next written"}));
+    EXPECT_FALSE(Files::isFile(dir.file("thrown.png")));
+    EXPECT_EQ(readBack(dir.file("next.png")), "next") << "the writer lives on";
+}
+
+TEST(FileWriter, AFileBeingWrittenIsThereAtOnceButItsBytesWaitForTheWrite) {
+    support::TempDir dir;
+    const std::string path = dir.file("queued.png");
+    std::atomic<bool> release{false};
+    FileWriter::instance().replace(path, [&release] {
+        // Held until released, or for a few seconds when asking waits for the write (then the checks below fail).
+        for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::vector<uint8_t>{'n', 'e', 'w'};
+    });
+    EXPECT_TRUE(Files::isFile(path));
+    EXPECT_TRUE(Files::instance().exists(path));
+    EXPECT_FALSE(Files::isFile(dir.file("other.png")));
+    EXPECT_EQ(FileWriter::instance().pending(), 1u) << "asking whether it is there waited for the write";
+    std::thread reader([&] { EXPECT_EQ(Files::instance().readText(path), "new"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release = true;
+    reader.join();
+    FileWriter::instance().finish();
+    EXPECT_TRUE(Files::isFile(path));
+    // A removal waits for the write before it, so the file ends removed.
+    FileWriter::instance().replace(path, slowly("again", 30));
+    EXPECT_TRUE(Files::removeFile(path));
+    EXPECT_FALSE(Files::isFile(path));
+    engine::drainEngineThread();
+}
+
 std::string savingFolder;
 
 // Saves its work as it ends, as the canvas does.
@@ -95,13 +143,18 @@ public:
         return true;
     }
     void enteredBackground() override {
-        FileWriter::instance().replace(savingFolder + "background.png", slowly("background", 200));
+        // Dated once written, as a works slot is: the date must reach the store's file before the app may be killed.
+        FileWriter::instance().replace(savingFolder + "background.png", slowly("background", 200), [](bool written) {
+            if (written) engine::KeyValueStore::instance().setString("background_saved", "dated");
+        });
     }
 };
 
 TEST(FileWriter, GoingToTheBackgroundAndExitingWaitForTheWriter) {
     support::TempDir dir;
     savingFolder = dir.path().string() + "/";
+    const std::string store = dir.file("settings.json");
+    engine::KeyValueStore::instance().open(store);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Application::setFactory([] { return std::make_unique<Saving>(); });
     auto& runner = engine::AppRunner::instance();
@@ -110,6 +163,7 @@ TEST(FileWriter, GoingToTheBackgroundAndExitingWaitForTheWriter) {
     runner.background();
     // Read behind the writer's back: the file must be there already.
     EXPECT_EQ(readBack(dir.file("background.png")), "background");
+    EXPECT_NE(readBack(store).find("dated"), std::string::npos) << "the write's date is in the store's file";
     runner.foreground();
     runner.shutdown();
     EXPECT_EQ(readBack(dir.file("exit.png")), "exit");

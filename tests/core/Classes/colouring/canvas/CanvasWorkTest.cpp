@@ -73,15 +73,22 @@ TEST_F(CanvasWorkTest, AFailedSaveStaysChangedSoTheNextOneTriesAgain) {
     // A folder in the file's place makes the rename fail.
     std::string blocker = GetPaintedPicPath(4, 7);
     ASSERT_TRUE(engine::Files::makeFolders(blocker + "/inside"));
-    EXPECT_EQ(work.savePicture(), blocker);
+    // Whoever hands the file on (the gallery) hears whether it was written.
+    std::vector<bool> heard;
+    auto hear = [&heard](bool written) { heard.push_back(written); };
+    EXPECT_EQ(work.savePicture(hear), blocker);
     EXPECT_FALSE(work.changed()) << "saving";
     settle();
     EXPECT_TRUE(work.changed()) << "the write failed";
+    EXPECT_EQ(heard, std::vector<bool>{false});
     std::filesystem::remove_all(blocker);
-    EXPECT_EQ(work.savePicture(), blocker) << "a failed save is tried again though nothing changed since";
+    EXPECT_EQ(work.savePicture(hear), blocker) << "a failed save is tried again though nothing changed since";
     settle();
     EXPECT_FALSE(work.changed());
-    EXPECT_EQ(work.savePicture(), "");
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_EQ(work.savePicture(hear), "");
+    settle();
+    EXPECT_EQ(heard.size(), 2u) << "no save, no answer";
 }
 
 TEST_F(CanvasWorkTest, EveryEleventhTapSaves) {
