@@ -59,16 +59,26 @@ STUBS = {
         done
     """,
     "id": r"""echo "${STUB_UID:-0}" """,
-    "sudo": r"""echo "sudo $*" >>"$STUB_LOG"; exec "$@" """,
+    "sudo": r"""
+        echo "sudo $*" >>"$STUB_LOG"
+        case "$1" in -v) exit 0 ;; -n) shift ;; esac
+        exec "$@"
+    """,
     "cmake": r"""echo "cmake $*" >>"$STUB_LOG" """,
 }
 
 
-def run(setup, missing="", uid=0, with_sudo=False, **flags):
+# A sudo that refuses, as for a user not in the sudoers or with no terminal to ask for a password on.
+REFUSING_SUDO = r"""echo "sudo $*" >>"$STUB_LOG"; echo "sudo: a password is required" >&2; exit 1 """
+
+
+def run(setup, missing="", uid=0, with_sudo=False, sudo_refuses=False, **flags):
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "calls")
         open(log, "w").close()
         stubs = {name: body for name, body in STUBS.items() if with_sudo or name != "sudo"}
+        if sudo_refuses:
+            stubs["sudo"] = REFUSING_SUDO
         env = {"PATH": stubpath.make(folder, stubs, absent={"sudo"}), "HOME": folder, "TMPDIR": folder, "STUB_LOG": log,
                "STUB_MISSING": missing, "STUB_UID": str(uid)}
         env.update({k: "1" for k, v in flags.items() if v})
@@ -119,6 +129,13 @@ def main():
     check("no sudo", code != 0 and "xvfb x11-utils" in err
           and "su -c 'apt-get update && apt-get install -y --no-install-recommends xvfb x11-utils'" in err
           and calls == [], (code, out, err, calls))
+
+    # Not root, and sudo is there but refuses: the same packages and command, and no apt, no build.
+    code, out, err, calls = run(setup, missing="xvfb x11-utils", uid=1000, sudo_refuses=True)
+    check("sudo refuses", code == 1 and "  xvfb x11-utils" in err.splitlines()
+          and "su -c 'apt-get update && apt-get install -y --no-install-recommends xvfb x11-utils'" in err
+          and "Could not update" not in out + err and not any(c.startswith("sudo env") for c in calls)
+          and not any(c.startswith(("apt-get", "cmake")) for c in calls), (code, out, err, calls))
 
     # Not root with sudo: every apt call goes through it, and the variables reach apt.
     code, out, err, calls = run(setup, missing="xvfb", uid=1000, with_sudo=True)
