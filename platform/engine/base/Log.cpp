@@ -72,9 +72,8 @@ std::string stamped(const std::string& text) {
 // Writes one stamped line to the open file, or, when it would pass the limit, says the file is full and closes it.
 void writeToFile(Sink& s, const std::string& line) {
     if (s.fileBytes + line.size() > s.fileLimit) {
-        const std::string size = s.fileLimit % (1024 * 1024) == 0
-                                     ? std::to_string(s.fileLimit / (1024 * 1024)) + " MB"
-                                     : std::to_string(s.fileLimit) + " bytes";
+        const std::string size = s.fileLimit % (1024 * 1024) == 0 ? std::to_string(s.fileLimit / (1024 * 1024)) + " MB"
+                                                                  : std::to_string(s.fileLimit) + " bytes";
         const std::string full = "[warning] the log file is full at " + size + ": later lines go only to the terminal";
         fputs(stamped(full).c_str(), s.file);
         fclose(s.file);

@@ -20,7 +20,9 @@ std::vector<std::string> linesOf(const std::string& path) {
     return lines;
 }
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 class LogTest : public ::testing::Test {
 protected:
