@@ -292,12 +292,12 @@ hostent* SWL_Gethostbyname(const char* name) {
                 continue;
             }
             if (from != server) {
-                android::logPrint(android::LogPriority::Error, kDnsTag, "dns recv dest ip error:0x%x!%s,%d", from,
+                android::logPrint(android::LogPriority::Error, swl::kDnsTag, "dns recv dest ip error:0x%x!%s,%d", from,
                                   __FILE__, __LINE__);
                 continue;
             }
             if (swl::parseDnsReply(reply, got, id, addresses, 16, &count)) {
-                android::logPrint(android::LogPriority::Debug, kDnsTag, "dns success!!");
+                android::logPrint(android::LogPriority::Debug, swl::kDnsTag, "dns success!!");
             }
         }
         close(sock);
