@@ -47,6 +47,8 @@ engine::LogLevel level(LogPriority priority) {
 
 int logWrite(LogPriority priority, const char* tag, const char* text) {
     std::string line = std::string(1, letter(priority)) + "/" + (tag ? tag : "") + ": " + (text ? text : "");
+    // The core ends many lines with a newline of its own; the log adds one.
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     engine::logLine(level(priority), line);
     return static_cast<int>(line.size() + 1);
 }

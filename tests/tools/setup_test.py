@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs tools/setup against a stand-in apt: what a newcomer reads while the packages arrive, and when they cannot."""
 import os
+import pty
 import subprocess
 import sys
 import tempfile
@@ -59,20 +60,50 @@ STUBS = {
         done
     """,
     "id": r"""echo "${STUB_UID:-0}" """,
-    "sudo": r"""echo "sudo $*" >>"$STUB_LOG"; exec "$@" """,
+    "sudo": r"""
+        echo "sudo $*" >>"$STUB_LOG"
+        case "$1" in -v) exit 0 ;; -n) shift ;; esac
+        exec "$@"
+    """,
     "cmake": r"""echo "cmake $*" >>"$STUB_LOG" """,
 }
 
 
-def run(setup, missing="", uid=0, with_sudo=False, **flags):
+# A sudo that refuses, as for a user not in the sudoers or with no terminal to ask for a password on.
+REFUSING_SUDO = r"""echo "sudo $*" >>"$STUB_LOG"; echo "sudo: a password is required" >&2; exit 1 """
+
+
+def run(setup, missing="", uid=0, with_sudo=False, sudo_refuses=False, tty=False, **flags):
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "calls")
         open(log, "w").close()
         stubs = {name: body for name, body in STUBS.items() if with_sudo or name != "sudo"}
+        if sudo_refuses:
+            stubs["sudo"] = REFUSING_SUDO
         env = {"PATH": stubpath.make(folder, stubs, absent={"sudo"}), "HOME": folder, "TMPDIR": folder, "STUB_LOG": log,
                "STUB_MISSING": missing, "STUB_UID": str(uid)}
         env.update({k: "1" for k, v in flags.items() if v})
         # A preset that no build folder has, so that the stand-in cmake is asked to configure it.
+        if tty:
+            # Standard output on a terminal of its own, read whole until the script lets go of it.
+            leader, follower = pty.openpty()
+            process = subprocess.Popen([setup, "stubtest"], env=env, stdout=follower, stderr=subprocess.PIPE)
+            os.close(follower)
+            shown = b""
+            while True:
+                try:
+                    chunk = os.read(leader, 4096)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(leader)
+            err = process.stderr.read().decode()
+            process.wait(timeout=60)
+            with open(log) as f:
+                calls = f.read().splitlines()
+            return process.returncode, shown.decode(), err, calls
         done = subprocess.run([setup, "stubtest"], env=env, capture_output=True, text=True, timeout=60)
         with open(log) as f:
             calls = f.read().splitlines()
@@ -114,11 +145,25 @@ def main():
         and not any(c.startswith("sudo") for c in calls) and "cmake --build --preset stubtest" in calls, calls)
     check("no chatter", not any(s in out for s in ["status:", "Selecting", "Get:", "Reading"]), out)
 
+    # On a terminal the steps share one line, each drawn over the one before, and the line is ended once.
+    code, shown, err, calls = run(setup, missing="xvfb x11-utils", tty=True)
+    steps = shown.replace("\r\n", "\n").split("\r\033[K")
+    check("terminal progress", code == 0 and "Downloading file 1 of 4" in steps[1]
+          and steps[-1].startswith("Setting up x11-utils (60%)\nInstalled.")
+          and not any("\n" in s.rstrip("\n") for s in steps[1:-1]), repr(shown[:1500]))
+
     # Not root and no sudo: the missing packages and the one command, on standard error, and no apt, no build.
     code, out, err, calls = run(setup, missing="xvfb x11-utils", uid=1000)
     check("no sudo", code != 0 and "xvfb x11-utils" in err
           and "su -c 'apt-get update && apt-get install -y --no-install-recommends xvfb x11-utils'" in err
           and calls == [], (code, out, err, calls))
+
+    # Not root, and sudo is there but refuses: the same packages and command, and no apt, no build.
+    code, out, err, calls = run(setup, missing="xvfb x11-utils", uid=1000, sudo_refuses=True)
+    check("sudo refuses", code == 1 and "  xvfb x11-utils" in err.splitlines()
+          and "su -c 'apt-get update && apt-get install -y --no-install-recommends xvfb x11-utils'" in err
+          and "Could not update" not in out + err and not any(c.startswith("sudo env") for c in calls)
+          and not any(c.startswith(("apt-get", "cmake")) for c in calls), (code, out, err, calls))
 
     # Not root with sudo: every apt call goes through it, and the variables reach apt.
     code, out, err, calls = run(setup, missing="xvfb", uid=1000, with_sudo=True)

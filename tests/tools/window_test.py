@@ -111,6 +111,21 @@ def find_window(display, host, seconds=60):
     return None
 
 
+def wait_for_log_line(data, text, host, seconds=60):
+    """Whether a line holding `text` reaches the data folder's log before the deadline (or the host ends)."""
+    path = os.path.join(data, "logs", "latest.log")
+    end = time.time() + seconds
+    while time.time() < end and host.poll() is None:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                if text in f.read():
+                    return True
+        except FileNotFoundError:
+            pass
+        time.sleep(0.2)
+    return False
+
+
 def run_in_window(display, data, *arguments, look=None):
     """Starts the host in a window, lets `look` see the window, then ends it as an interrupt does; returns what the
     terminal showed."""
@@ -119,8 +134,9 @@ def run_in_window(display, data, *arguments, look=None):
                                 stderr=subprocess.STDOUT)
         window = find_window(display, host)
         check("window opens " + " ".join(arguments), window is not None)
-        # The first frames are drawn and the sound device has been tried by now.
-        time.sleep(4)
+        # The window is there; the sound device is tried as the game starts, and the log says when it has been.
+        tried = wait_for_log_line(data, "no sound card", host) if window else False
+        check("sound device tried " + " ".join(arguments), tried)
         if window and look:
             look(window)
         host.send_signal(signal.SIGTERM)
@@ -154,9 +170,10 @@ def check_terminal_and_log(display):
     with tempfile.TemporaryDirectory() as data:
         quiet = run_in_window(display, data, look=lambda window: check_window(display, window))
         lines = quiet.splitlines()
-        # Warnings and errors only: the start's chatter and the sound library's complaints stay in the log.
-        check("quiet terminal", not any(line.startswith(("[info]", "[debug]", "D/", "I/", "ALSA lib")) for line in lines)
-              and sum("no sound card" in line for line in lines) == 1, quiet)
+        # Warnings and errors only, from the engine's log and the core's: the start's chatter and the sound library's
+        # complaints stay in the log file.
+        others = [line for line in lines if not line.startswith(("[warning] ", "[error] ", "W/", "E/", "F/"))]
+        check("quiet terminal", not others and sum("no sound card" in line for line in lines) == 1, quiet)
         log_path = os.path.join(data, "logs", "latest.log")
         with open(log_path, encoding="utf-8") as f:
             log = f.read()

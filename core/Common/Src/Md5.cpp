@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AndroidLog.h"
+
 namespace {
 
 constexpr uint32_t kSine[64] = {
@@ -127,7 +129,7 @@ char* MD5String(const char* text) {
 char* MDFile(const char* path) {
     FILE* file = path ? std::fopen(path, "rb") : nullptr;
     if (!file) {
-        std::fprintf(stderr, "%s can't be openedn", path ? path : "");
+        android::logPrint(android::LogPriority::Error, "Md5", "%s can't be opened", path ? path : "");
         return nullptr;
     }
     MD5_CTX context;

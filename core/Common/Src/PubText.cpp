@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "AndroidLog.h"
 #include "BaseHelperAndroid.h"
 
 int PUB_atoi(const char* text, int* out) {
@@ -205,8 +207,13 @@ void decrypt_xor(void* buffer, int length, unsigned char key) {
 
 void debug_xor(const void* buffer, int length) {
     const auto* bytes = static_cast<const unsigned char*>(buffer);
-    for (int i = 0; i < length; ++i) std::fprintf(stderr, "%3c", bytes[i]);
-    std::fprintf(stderr, "\n");
+    std::string line;
+    char cell[8];
+    for (int i = 0; i < length; ++i) {
+        std::snprintf(cell, sizeof cell, "%3c", bytes[i]);
+        line += cell;
+    }
+    android::logWrite(android::LogPriority::Debug, "PubText", line.c_str());
 }
 
 int PUB_getMacAddress(char*) {

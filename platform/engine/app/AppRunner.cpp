@@ -129,13 +129,21 @@ bool AppRunner::start(const RunOptions& options) {
     _options = options;
     if (!options.window && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The video drivers read the class once, as they start; without it a desktop would name the window after the
-    // program that runs it. One set by the user stays.
+    // program that runs it. One set by the user stays. Ours are taken away again once the video has started, so
+    // that the programs the app starts (a browser) do not take the app's class for theirs.
+    const char* classVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
+    bool ours[2] = {false, false};
     if (!options.windowClass.empty()) {
-        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+        for (int i = 0; i < 2; ++i) {
+            ours[i] = !std::getenv(classVariables[i]) && setenv(classVariables[i], options.windowClass.c_str(), 0) == 0;
+        }
     }
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    for (int i = 0; i < 2; ++i) {
+        if (ours[i]) unsetenv(classVariables[i]);
+    }
+    if (!videoStarted) {
         ENGINE_ERROR("no video: %s", SDL_GetError());
         return false;
     }

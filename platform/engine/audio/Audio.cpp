@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <map>
 #include <mutex>
@@ -83,21 +84,27 @@ struct Mixer {
 
 // Without a sound card the sound library of the system writes a page of complaints to standard error as the device
 // is tried. They go to the log instead, behind the one line that says the game has no sound.
-void alsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
-                   ...) {
+const char* (*alsaReason)(int) = nullptr;
+
+void alsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int error, const char* format, ...) {
     char text[1024];
     va_list args;
     va_start(args, format);
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    logLine(LogLevel::Info, std::string("[info] ALSA: ") + text);
+    std::string line = std::string("[info] ALSA: ") + text;
+    // The library's codes are negative; its own reasons cover the ones beyond the system's.
+    if (error != 0) line += std::string(": ") + (alsaReason ? alsaReason(error) : std::strerror(-error));
+    logLine(LogLevel::Info, line);
 }
 
 void quietenAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static SharedLibrary library("libasound.so.2");
     int (*setHandler)(Handler) = nullptr;
-    if (library.bind(setHandler, "snd_lib_error_set_handler")) setHandler(alsaComplaint);
+    if (!library.bind(setHandler, "snd_lib_error_set_handler")) return;
+    library.bind(alsaReason, "snd_strerror");
+    setHandler(alsaComplaint);
 }
 
 }  // namespace

@@ -2,27 +2,33 @@
 
 #include <sys/time.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <mutex>
 #include <set>
-#include <vector>
 
 namespace engine {
 namespace {
 
-// The lines kept for a log file that has not been opened yet: enough for a whole start.
+// The lines kept for a log file that has not been opened yet: enough for a whole start. Past that the oldest go.
 constexpr size_t kEarlyLines = 500;
+// A run that logs in a loop must not fill the disk.
+constexpr size_t kFileLimit = 10 * 1024 * 1024;
 
 struct Sink {
     std::mutex lock;
     LogLevel terminal = LogLevel::Debug;
     FILE* file = nullptr;
+    size_t fileLimit = kFileLimit;
+    size_t fileBytes = 0;
     // Once a file was asked for, lines are no longer kept for it.
     bool fileAsked = false;
-    std::vector<std::string> early;
+    std::deque<std::string> early;
+    size_t earlyDropped = 0;
 };
 
 // Never destroyed: threads let go at exit may still log while the process ends.
@@ -63,6 +69,22 @@ std::string stamped(const std::string& text) {
     return stamp + text + "\n";
 }
 
+// Writes one stamped line to the open file, or, when it would pass the limit, says the file is full and closes it.
+void writeToFile(Sink& s, const std::string& line) {
+    if (s.fileBytes + line.size() > s.fileLimit) {
+        const std::string size = s.fileLimit % (1024 * 1024) == 0 ? std::to_string(s.fileLimit / (1024 * 1024)) + " MB"
+                                                                  : std::to_string(s.fileLimit) + " bytes";
+        const std::string full = "[warning] the log file is full at " + size + ": later lines go only to the terminal";
+        fputs(stamped(full).c_str(), s.file);
+        fclose(s.file);
+        s.file = nullptr;
+        if (LogLevel::Warning >= s.terminal) fprintf(stderr, "%s\n", full.c_str());
+        return;
+    }
+    fputs(line.c_str(), s.file);
+    s.fileBytes += line.size();
+}
+
 }  // namespace
 
 void logLine(LogLevel level, const std::string& text) {
@@ -70,10 +92,14 @@ void logLine(LogLevel level, const std::string& text) {
     std::lock_guard guard(s.lock);
     if (level >= s.terminal) fprintf(stderr, "%s\n", text.c_str());
     if (s.file) {
-        fputs(stamped(text).c_str(), s.file);
+        writeToFile(s, stamped(text));
         // Each line reaches the disk's cache at once, so that the file tells the end of a run that crashed.
-        fflush(s.file);
-    } else if (!s.fileAsked && s.early.size() < kEarlyLines) {
+        if (s.file) fflush(s.file);
+    } else if (!s.fileAsked) {
+        if (s.early.size() == kEarlyLines) {
+            s.early.pop_front();
+            ++s.earlyDropped;
+        }
         s.early.push_back(stamped(text));
     }
 }
@@ -100,20 +126,37 @@ void setTerminalLevel(LogLevel level) {
     s.terminal = level;
 }
 
-bool openLogFile(const std::string& path) {
+bool openLogFile(const std::string& path, const std::string& keepAs) {
+    if (!keepAs.empty()) std::rename(path.c_str(), keepAs.c_str());
     FILE* file = fopen(path.c_str(), "we");
+    const int error = errno;
     Sink& s = sink();
     std::lock_guard guard(s.lock);
     if (s.file) fclose(s.file);
     s.file = file;
+    s.fileBytes = 0;
     s.fileAsked = true;
     if (file) {
-        for (const std::string& line : s.early) fputs(line.c_str(), file);
-        fflush(file);
+        if (s.earlyDropped > 0) {
+            writeToFile(s, stamped("[warning] " + std::to_string(s.earlyDropped) + " earlier lines were not kept"));
+        }
+        for (const std::string& line : s.early) {
+            if (!s.file) break;
+            writeToFile(s, line);
+        }
+        if (s.file) fflush(s.file);
     }
     s.early.clear();
     s.early.shrink_to_fit();
+    s.earlyDropped = 0;
+    errno = error;
     return file != nullptr;
+}
+
+void setLogFileLimit(size_t bytes) {
+    Sink& s = sink();
+    std::lock_guard guard(s.lock);
+    s.fileLimit = bytes;
 }
 
 void resetLog() {
@@ -123,6 +166,9 @@ void resetLog() {
     s.file = nullptr;
     s.fileAsked = false;
     s.early.clear();
+    s.earlyDropped = 0;
+    s.fileBytes = 0;
+    s.fileLimit = kFileLimit;
     s.terminal = LogLevel::Debug;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -13,9 +14,13 @@ void logLine(LogLevel level, const std::string& text);
 
 /// Lines below `level` go to the log file only; standard error shows the rest. Until set it shows every line.
 void setTerminalLevel(LogLevel level);
-/// From now on every line also goes to `path`, which is replaced; the lines logged since the start (the first few
-/// hundred) come first. False, with errno set, when it cannot be made; lines then go on to standard error alone.
-bool openLogFile(const std::string& path);
+/// From now on every line also goes to `path`, which is replaced (the file there before is first renamed to `keepAs`,
+/// unless that is empty); the lines logged since the start (the last few hundred, after a line that counts any older
+/// ones) come first. False, with errno set, when it cannot be made; lines then go on to standard error alone and the
+/// ones kept are let go. The file takes up to 10 MB; at that it says it is full and takes no more.
+bool openLogFile(const std::string& path, const std::string& keepAs = "");
+/// Sets the log file's size limit in bytes. Tests only.
+void setLogFileLimit(size_t bytes);
 /// Closes the log file and forgets the lines kept for it; standard error shows every line again. Tests only.
 void resetLog();
 

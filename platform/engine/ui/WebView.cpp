@@ -6,6 +6,7 @@
 #include <cctype>
 #include <thread>
 
+#include "base/Clock.h"
 #include "base/EngineThread.h"
 #include "base/Log.h"
 #include "text/Language.h"
@@ -20,16 +21,15 @@ bool spawnBrowser(const std::string& url, std::function<void()> failedLater) {
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        ENGINE_WARN("no browser could be opened: xdg-open cannot be started");
         return false;
     }
     // Reaped on the side, so that no zombie is left and the frame does not wait. The opener ends with a failure
-    // when it finds no browser to hand the address to.
+    // when it finds no browser to hand the address to; it may also run the browser itself and end with its status
+    // when the browser is closed, which the panel tells apart by the time it took.
     std::thread([pid, failedLater = std::move(failedLater)] {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-            ENGINE_WARN("no browser could be opened: xdg-open ended with status %d",
-                        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            ENGINE_LOG("xdg-open ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
             if (failedLater) failedLater();
         }
     }).detach();
@@ -140,13 +140,21 @@ void WebView::loadURL(const std::string& url) {
 
 bool WebView::openInBrowser() {
     if (!isWebAddress(_url)) return false;
-    // A failure that comes later finds the panel on the engine thread, and nothing once it has gone.
-    auto failedLater = [token = lifeToken(), this] {
-        runOnEngineThread([token, this] {
-            if (!token.expired()) showNoBrowser(true);
+    // A failure that comes later finds the panel on the engine thread, and nothing once it has gone. Only a quick
+    // one means no browser: a late one is a browser that ran and was closed. Only the latest tap's answer counts.
+    const int tap = ++_taps;
+    const double startedAt = Clock::seconds();
+    auto failedLater = [token = lifeToken(), this, tap, startedAt] {
+        const double took = Clock::seconds() - startedAt;
+        if (took > kQuickFailureSeconds) return;
+        runOnEngineThread([token, this, tap] {
+            if (token.expired() || tap != _taps) return;
+            ENGINE_WARN("no browser could be opened: the opener gave up");
+            showNoBrowser(true);
         });
     };
     const bool started = opener()(_url, failedLater);
+    if (!started) ENGINE_WARN("no browser could be opened: the opener cannot be started");
     showNoBrowser(!started);
     return started;
 }

@@ -13,9 +13,11 @@ namespace engine::ui {
 /// as one argument to the opener and never through a shell.
 class WebView : public Layout {
 public:
-    /// Opens an address: false when no browser could be started. One that started and then gave up calls
-    /// `failedLater`, from any thread. By default `xdg-open` started directly, not waited for.
+    /// Opens an address: false when no browser could be started. One that started and then failed calls
+    /// `failedLater`, from any thread; the panel takes that for no browser only within `kQuickFailureSeconds` of the
+    /// tap, and only for the latest tap. By default `xdg-open` started directly, not waited for.
     using Opener = std::function<bool(const std::string& url, std::function<void()> failedLater)>;
+    static constexpr double kQuickFailureSeconds = 5;
 
     static WebView* create() { return make<WebView>(); }
     bool init() override;
@@ -46,6 +48,8 @@ private:
     Handle<Label> _address;
     Handle<Label> _hint;
     bool _noBrowser = false;
+    // Taps so far: a failure that answers an earlier one is stale.
+    int _taps = 0;
 };
 
 }  // namespace engine::ui

@@ -60,12 +60,13 @@ std::string checkWritable(const std::string& folder) {
 void startLogFile(const std::string& folder) {
     const std::string logs = folder + "logs/";
     if (!engine::Files::makeFolders(logs)) {
-        ENGINE_WARN("no log file: %s cannot be made: %s", logs.c_str(), std::strerror(errno));
+        ENGINE_WARN("no log file: %s cannot be made: %s; info lines are lost (--verbose shows them here)", logs.c_str(),
+                    std::strerror(errno));
         return;
     }
-    std::rename((logs + "latest.log").c_str(), (logs + "previous.log").c_str());
-    if (!engine::openLogFile(logs + "latest.log")) {
-        ENGINE_WARN("no log file: %slatest.log cannot be written: %s", logs.c_str(), std::strerror(errno));
+    if (!engine::openLogFile(logs + "latest.log", logs + "previous.log")) {
+        ENGINE_WARN("no log file: %slatest.log cannot be written: %s; info lines are lost (--verbose shows them here)",
+                    logs.c_str(), std::strerror(errno));
     }
 }
 
@@ -128,6 +129,8 @@ JNIEXPORT jstring JNICALL Java_org_hollowpike_host_HostNatives_option(JNIEnv* en
         value = std::to_string(host::EngineLoop::instance().frameHeight());
     else if (option == "window")
         value = settings.showWindow() ? "on" : "";
+    else if (option == "verbose")
+        value = settings.verbose() ? "on" : "";
     return newString(env, value);
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "AndroidLog.h"
 #include "ByteReader.h"
 #include "HostSettings.h"
 #include "KRUClientLib/KruPublic.h"
@@ -27,6 +28,8 @@ namespace {
 // substitution row of each address byte.
 constexpr char kAliasMarker[] = "hp";
 constexpr size_t kMarkerAt = 4;
+// The tag of this resolver's lines in the log.
+constexpr char kDnsTag[] = "dns";
 
 uint8_t rowKey(char letter) {
     return static_cast<uint8_t>((static_cast<unsigned char>(letter) * 73u + 41u) & 0xFF);
@@ -129,7 +132,8 @@ bool parseDnsReply(const unsigned char* reply, int length, unsigned short id, un
         size |= reader.u8();
         const uint8_t* data = reader.bytes(size);
         if (!reader.ok()) {
-            std::fprintf(stderr, "%s %d  error  recv dns reply len error \n", __FILE__, __LINE__);
+            android::logPrint(android::LogPriority::Error, kDnsTag, "%s %d  error  recv dns reply len error", __FILE__,
+                              __LINE__);
             break;
         }
         if (type == 1 && size == 4 && *count < capacity) {
@@ -288,10 +292,13 @@ hostent* SWL_Gethostbyname(const char* name) {
                 continue;
             }
             if (from != server) {
-                std::fprintf(stderr, "dns recv dest ip error:0x%x!%s,%d\n", from, __FILE__, __LINE__);
+                android::logPrint(android::LogPriority::Error, swl::kDnsTag, "dns recv dest ip error:0x%x!%s,%d", from,
+                                  __FILE__, __LINE__);
                 continue;
             }
-            if (swl::parseDnsReply(reply, got, id, addresses, 16, &count)) std::fprintf(stderr, "dns success!!\n");
+            if (swl::parseDnsReply(reply, got, id, addresses, 16, &count)) {
+                android::logPrint(android::LogPriority::Debug, swl::kDnsTag, "dns success!!");
+            }
         }
         close(sock);
         if (count == 0) return nullptr;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "UiStage.h"
+#include "base/Clock.h"
 #include "scene/Label.h"
 #include "text/Language.h"
 #include "ui/WebView.h"
@@ -107,6 +109,56 @@ TEST(WebView, SaysWhenNoBrowserCouldBeOpened) {
     }
     setLocale("en");
     WebView::setOpener(nullptr);
+}
+
+// An opener may run the browser itself and end with its status when the browser is closed, minutes later; and a
+// tap's answer may come after the next tap. Neither means that no browser could be opened.
+TEST(WebView, OnlyAQuickFailureOfTheLatestTapMeansNoBrowser) {
+    Clock::setDriven(true);
+    UiStage stage;
+    std::vector<std::function<void()>> answers;
+    WebView::setOpener([&](const std::string&, std::function<void()> failedLater) {
+        answers.push_back(std::move(failedLater));
+        return true;
+    });
+    auto* view = WebView::create();
+    view->setContentSize({720, 1100});
+    stage.scene()->addChild(view);
+    view->loadURL("https://example.org/privacy");
+    stage.frame();
+
+    struct Case {
+        const char* what;
+        double after;
+        bool noBrowser;
+    } cases[] = {{"at once", 0, true},
+                 {"within the few seconds", WebView::kQuickFailureSeconds - 0.5, true},
+                 {"after the browser was closed", 120, false}};
+    for (const Case& c : cases) {
+        answers.clear();
+        stage.tap(360, 500);
+        ASSERT_EQ(answers.size(), 1U);
+        EXPECT_FALSE(view->showsNoBrowser()) << c.what;
+        Clock::advance(c.after);
+        std::thread(answers[0]).join();
+        stage.frame();
+        EXPECT_EQ(view->showsNoBrowser(), c.noBrowser) << c.what;
+    }
+
+    // The first tap's opener fails once the second tap's has started: the panel follows the second alone.
+    answers.clear();
+    stage.tap(360, 500);
+    stage.tap(360, 500);
+    ASSERT_EQ(answers.size(), 2U);
+    std::thread(answers[0]).join();
+    stage.frame();
+    EXPECT_FALSE(view->showsNoBrowser());
+    std::thread(answers[1]).join();
+    stage.frame();
+    EXPECT_TRUE(view->showsNoBrowser());
+
+    WebView::setOpener(nullptr);
+    Clock::setDriven(false);
 }
 
 }  // namespace

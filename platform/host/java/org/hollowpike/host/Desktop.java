@@ -10,6 +10,8 @@ import java.text.SimpleDateFormat;
 import java.util.Date;
 import java.util.Random;
 import java.util.UUID;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicInteger;
 
 /** What a phone would do for the core, done on the desktop: the gallery, the outbox, links and the clipboard. */
 public final class Desktop {
@@ -17,6 +19,9 @@ public final class Desktop {
     private static Random random;
     private static volatile String clipboard = "";
     private static int outboxCount;
+    // Links handed to the browser so far, and how soon an opener must fail for it to mean that there is no browser.
+    private static final AtomicInteger links = new AtomicInteger();
+    private static final long QUICK_FAILURE_NANOS = TimeUnit.SECONDS.toNanos(5);
 
     private Desktop() {}
 
@@ -114,6 +119,8 @@ public final class Desktop {
         if (url == null || !(url.startsWith("http://") || url.startsWith("https://"))) return;
         Host.toast(HostTexts.get(HostTexts.Text.OPENING_LINK) + " " + url);
         if (Main.driven() || (System.getenv("DISPLAY") == null && System.getenv("WAYLAND_DISPLAY") == null)) return;
+        final int link = links.incrementAndGet();
+        final long startedAt = System.nanoTime();
         final Process opener;
         try {
             opener = new ProcessBuilder("xdg-open", url).redirectErrorStream(true)
@@ -122,10 +129,14 @@ public final class Desktop {
             Host.toast(HostTexts.get(HostTexts.Text.NO_BROWSER));
             return;
         }
-        // The opener ends with a failure when it finds no browser to hand the link to.
+        // The opener ends with a failure when it finds no browser to hand the link to. It may also run the browser
+        // itself and end with the browser's status once that is closed: only a quick failure means no browser, and
+        // only for the latest link.
         Thread waiter = new Thread(() -> {
             try {
-                if (opener.waitFor() != 0) Host.toast(HostTexts.get(HostTexts.Text.NO_BROWSER));
+                boolean failed = opener.waitFor() != 0;
+                boolean quick = System.nanoTime() - startedAt <= QUICK_FAILURE_NANOS;
+                if (failed && quick && link == links.get()) Host.toast(HostTexts.get(HostTexts.Text.NO_BROWSER));
             } catch (InterruptedException e) {
                 Thread.currentThread().interrupt();
             }

@@ -22,8 +22,8 @@ final class HostNatives {
     static native String setting(String key);
 
     /**
-     * A value of the run: "data", "lang", "seed" or "window" from the command line ("" when not given), or the frame's
-     * "width" and "height" in pixels (0 before the engine starts).
+     * A value of the run: "data", "lang", "seed", "window" or "verbose" from the command line ("" when not given), or
+     * the frame's "width" and "height" in pixels (0 before the engine starts).
      */
     static native String option(String name);
 

@@ -63,21 +63,30 @@ public final class Main {
         if (library == null) library = new File(home, "libhollowpike.so").getPath();
         if (resources == null) resources = new File(home.getParentFile(), "res").getPath();
 
-        // In a window the terminal keeps the log's warnings and errors from the first line on: the platform library
-        // goes first, so that the core's load hook already logs quietly. The driver's terminal shows everything.
-        boolean quiet = driver == null && !rest.contains("--verbose") && !rest.contains("--help");
-        if (quiet) {
+        // In a window the terminal keeps the log's warnings and errors from the first line on, unless the settings
+        // say verbose: the platform library goes first and takes the settings, so that the core's load hook already
+        // logs as they say. The driver's terminal shows everything.
+        boolean quietable = driver == null && !rest.contains("--help");
+        boolean configured = false;
+        String error = null;
+        if (quietable) {
             File platform = new File(new File(library).getAbsoluteFile().getParentFile(), "libpikeplatform.so");
-            if (platform.isFile() && load(platform.getPath()) == null) HostNatives.quietTerminal();
+            if (platform.isFile() && load(platform.getPath()) == null) {
+                error = configure(rest);
+                configured = true;
+            }
         }
-        String error = load(library);
-        if (error == null && quiet) HostNatives.quietTerminal();
+        if (error == null) error = load(library);
+        if (error == null && quietable && !configured) {
+            error = configure(rest);
+            configured = true;
+        }
         if (error == null && rest.contains("--help")) {
             System.out.print(USAGE + "\nSettings of a --config file, with their defaults:\n" + HostNatives.knownKeys());
             return 0;
         }
         if (error == null && driver != null) error = load(driver);
-        if (error == null) error = HostNatives.configure(rest.toArray(new String[0]));
+        if (error == null && !configured) error = HostNatives.configure(rest.toArray(new String[0]));
         if (error == null) error = HostNatives.prepare(new File(resources).getAbsolutePath());
         if (error != null) {
             System.err.println("hollow-pike: " + error);
@@ -138,6 +147,13 @@ public final class Main {
      * Loads a native library for the host's classes, so that the VM calls its load hook. Null when loaded, else why
      * not.
      */
+    /** Hands the command line to the settings and quietens the terminal unless they ask for the whole log. */
+    private static String configure(List<String> arguments) {
+        String error = HostNatives.configure(arguments.toArray(new String[0]));
+        if (error == null && !"on".equals(HostNatives.option("verbose"))) HostNatives.quietTerminal();
+        return error;
+    }
+
     static String load(String path) {
         try {
             System.load(new File(path).getAbsolutePath());
