@@ -21,6 +21,11 @@ namespace {
 
 class AAScene : public shootertest::ShooterScene {
 protected:
+    // A share flag that an earlier case left up would be taken by this case's first frame.
+    void SetUp() override {
+        ShooterScene::SetUp();
+        g_stShareData = 0;
+    }
     CAAScene* open(int set, int level) {
         g_iPlayMode = set;
         cfg().SetMode(0);
