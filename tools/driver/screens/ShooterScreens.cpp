@@ -1,5 +1,6 @@
-// The circle shooters' scenes and dialogs for the driver's `open`. Dialogs open over the AA game, whose layer they
-// find by name.
+// The circle shooters' scenes and dialogs for the driver's `open`. Dialogs open over the game they come from, which
+// they find by name, as a returning player sees it: with that game's first-visit guide already seen.
+#include "CStartScene.h"
 #include "aa/CAAScene.h"
 #include "bb/CBBScene.h"
 #include "dd/CDDScene.h"
@@ -25,13 +26,45 @@ void show(engine::Scene* scene) {
     showScene(scene);
 }
 
-bool overAAGame(engine::Node* dialog) {
+// Puts a guide's key back once the game under a staged dialog has entered, so that the games opened later show
+// their guide to a new player as before.
+class GuideKeyRestorer : public engine::Node {
+public:
+    bool init(void (CUserDefaultCfg::*set)(int), int kept) {
+        if (!engine::Node::init()) return false;
+        m_set = set;
+        m_kept = kept;
+        return true;
+    }
+    void onEnter() override {
+        engine::Node::onEnter();
+        (CUserDefaultCfg::GetInstance()->*m_set)(m_kept);
+    }
+
+private:
+    void (CUserDefaultCfg::*m_set)(int) = nullptr;
+    int m_kept = 0;
+};
+
+// The dialog over `game`, made with the game's guide marked seen for this staging only.
+template <typename Make>
+bool overGame(engine::Node* dialog, int (CUserDefaultCfg::*get)(), void (CUserDefaultCfg::*set)(int), Make make) {
     if (!dialog) return false;
-    CUserDefaultCfg::GetInstance()->SetMode(0);
-    CAAScene* scene = CAAScene::create(0);
+    CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    const int kept = (cfg->*get)();
+    (cfg->*set)(1);
+    engine::Scene* scene = make();
     scene->addChild(dialog, 1000);
+    scene->addChild(engine::make<GuideKeyRestorer>(set, kept));
     show(scene);
     return true;
+}
+
+bool overAAGame(engine::Node* dialog) {
+    return overGame(dialog, &CUserDefaultCfg::GetGuide, &CUserDefaultCfg::SetGuide, [] {
+        CUserDefaultCfg::GetInstance()->SetMode(0);
+        return static_cast<engine::Scene*>(CAAScene::create(0));
+    });
 }
 
 const ScreenRegistration kAA("CAAScene", [] {
@@ -64,8 +97,9 @@ const ScreenRegistration kSelect("CSelectHurdleScene", [] {
     return true;
 });
 
+// The variant chooser opens over the home screen, on the layer's parent.
 const ScreenRegistration kChooser("CSelectMsgLayer", [] {
-    engine::Scene* scene = engine::Scene::create();
+    engine::Scene* scene = CStartScene::create();
     scene->addChild(CSelectMsgLayer::create(), 1);
     show(scene);
     return true;
@@ -75,11 +109,10 @@ const ScreenRegistration kSuccess("CSuccessLayer", [] { return overAAGame(CSucce
 const ScreenRegistration kFail("CFailLayer", [] { return overAAGame(CFailLayer::create(0)); });
 // The BB dialog over the BB game, whose layer it finds by name and whose level it shows.
 const ScreenRegistration kBBOver("CBBOverLayer", [] {
-    CUserDefaultCfg::GetInstance()->SetMode(1);
-    CBBScene* scene = CBBScene::create();
-    scene->addChild(CBBOverLayer::create(1), 1);
-    show(scene);
-    return true;
+    return overGame(CBBOverLayer::create(1), &CUserDefaultCfg::GetGuideBB, &CUserDefaultCfg::SetGuideBB, [] {
+        CUserDefaultCfg::GetInstance()->SetMode(1);
+        return static_cast<engine::Scene*>(CBBScene::create());
+    });
 });
 const ScreenRegistration kPropBox("CPropMsgBox", [] { return overAAGame(CPropMsgBox::create()); });
 const ScreenRegistration kTip("CAliveTipLayer", [] { return overAAGame(CAliveTipLayer::create({})); });

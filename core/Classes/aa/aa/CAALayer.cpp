@@ -101,10 +101,10 @@ void CAALayer::StartByHurdleNumber(int level) {
 
     const HurdleInfo* record = GetHurdelInfoBy(level);
     std::optional<AALevel> made = record ? MakeAALevel(*record) : std::nullopt;
-    // The share-to-pass check runs every frame, even with no level to play.
-    scheduleUpdate();
     if (!made) {
+        // With no level there is nothing to play nor to book as passed, a share included.
         ENGINE_LOG("xxxxxxxxxxxxxxxxx");
+        unscheduleUpdate();
         return;
     }
     m_round.emplace(*made, s_stepClock, [] { return static_cast<int>(PUB_GetRandWithRange(0, 6)); });
@@ -112,6 +112,7 @@ void CAALayer::StartByHurdleNumber(int level) {
     m_disc->setPosition(ShooterVisibleSize().width / 2, -280);
     m_disc->runAction(engine::MoveTo::create(AARound::kSlideSeconds, {ShooterVisibleSize().width / 2, kDiscY}));
     ArrangeIncompleteBall();
+    scheduleUpdate();
 }
 
 void CAALayer::BuildDisc(int number) {

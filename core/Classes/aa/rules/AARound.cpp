@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
 // Below the lowest needle ball the queue keeps at least this much room.
 constexpr float kMinGap = 130;
 // Once a shot has ended the queue stands 40 below the needles' reach, less the gap.
@@ -61,10 +60,8 @@ bool AARound::tap() {
 
 bool AARound::touchesNeedle(float y) const {
     for (const AACircleInfo& needle : needles_) {
-        float a = (needle.angle - needle.rotation) * kDegrees;
-        float dx = kNeedleLength * std::cos(a);
-        float dy = kNeedleLength * std::sin(a) - y;
-        if (std::sqrt(dx * dx + dy * dy) <= kHitDistance) return true;
+        const NeedlePoint ball = NeedleBallPos(needle.angle, needle.rotation, kNeedleLength);
+        if (std::hypot(ball.x, ball.y - y) <= kHitDistance) return true;
     }
     return false;
 }

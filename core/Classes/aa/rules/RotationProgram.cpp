@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+NeedlePoint NeedleBallPos(float angle, float rotation, float length) {
+    const float a = (angle - rotation) * (3.14159265358979f / 180.0f);
+    return {length * std::cos(a), length * std::sin(a)};
+}
+
 float WrapDegrees(float degrees) {
     if (!std::isfinite(degrees) || std::fabs(degrees) > 1e9f) return 0;
     float r = degrees - 360.0f * static_cast<float>(static_cast<long>(degrees) / 360);

@@ -58,8 +58,8 @@ bool CBallNeedle::init(float radius, float length, float angle, int number, int 
 }
 
 engine::Vec2 CBallNeedle::CalcPos() const {
-    const float a = (m_angle - getRotation()) * kDegrees;
-    return {m_length * std::cos(a), m_length * std::sin(a)};
+    const NeedlePoint ball = NeedleBallPos(m_angle, getRotation(), m_length);
+    return {ball.x, ball.y};
 }
 
 bool CBallWithNumber::init(int number, bool showNumber, int colour) {

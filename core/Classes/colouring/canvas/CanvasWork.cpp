@@ -8,22 +8,21 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
-bool CanvasWork::readFile(const std::string& path) {
+bool CanvasWork::readFile(const std::string& path, bool keepUndo) {
     auto decoded = picture_codec::decodeFile(path);
     if (!decoded) return false;
-    _picture = std::move(decoded->picture);
-    if (decoded->hadAlpha) _picture.lock();
+    if (decoded->hadAlpha) decoded->picture.lock();
+    if (keepUndo) {
+        _picture.replacePixels(std::move(decoded->picture));
+    } else {
+        _picture = std::move(decoded->picture);
+    }
     _path = path;
     return true;
 }
 
 bool CanvasWork::readLineArt(const std::string& path) {
-    auto decoded = picture_codec::decodeFile(path);
-    if (!decoded) return false;
-    if (decoded->hadAlpha) decoded->picture.lock();
-    _picture.replacePixels(std::move(decoded->picture));
-    _path = path;
-    return true;
+    return readFile(path, true);
 }
 
 bool CanvasWork::loadPicture(int type, int id, int variant) {

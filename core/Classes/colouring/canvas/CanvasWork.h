@@ -60,7 +60,8 @@ public:
     static bool adDue(uint32_t openTick, uint32_t now, int interval);
 
 private:
-    bool readFile(const std::string& path);
+    /// Decodes `path` into the picture; with `keepUndo` the picture's undo records stay.
+    bool readFile(const std::string& path, bool keepUndo = false);
     /// The line art's pixels in place of the picture's, its undo records kept.
     bool readLineArt(const std::string& path);
 

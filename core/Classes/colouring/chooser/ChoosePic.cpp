@@ -67,6 +67,32 @@ std::string cellPicture(int type, int n) {
 constexpr float kCellScale = 0.396f;
 constexpr float kFrameScale = 1.1f;
 constexpr float kStripHeight = 77;
+// A theme button's art stands under 77 high; a finger gets at least this much height around its middle.
+constexpr float kThemeTouchHeight = 88;
+
+// A theme button whose touch box is taller than its art: as wide as the art, at least `kThemeTouchHeight` high, and
+// across the strip only where the button shows.
+class ThemeButton : public engine::ui::Button {
+public:
+    bool hitTest(engine::Vec2 world) const override {
+        if (engine::ui::Button::hitTest(world)) return true;
+        const engine::Size size = getContentSize();
+        const engine::Vec2 low = convertToWorldSpace({0, 0});
+        const engine::Vec2 high = convertToWorldSpace({size.width, size.height});
+        const float middle = (low.y + high.y) / 2;
+        const float half = std::max(kThemeTouchHeight, std::abs(high.y - low.y)) / 2;
+        if (world.x < std::min(low.x, high.x) || world.x > std::max(low.x, high.x)) return false;
+        if (world.y < middle - half || world.y > middle + half) return false;
+        for (const engine::Node* n = getParent(); n; n = n->getParent()) {
+            if (const auto* strip = dynamic_cast<const engine::ui::ScrollView*>(n)) {
+                const float left = strip->convertToWorldSpace({0, 0}).x;
+                const float right = strip->convertToWorldSpace({strip->getContentSize().width, 0}).x;
+                return world.x >= left && world.x <= right;
+            }
+        }
+        return true;
+    }
+};
 
 engine::Vec2 frameShift(engine::Sprite* frame, float scale) {
     constexpr float kWindowX = 24 + 271 / 2.0f, kWindowTopY = 14 + 271 / 2.0f;
@@ -193,7 +219,8 @@ void ChoosePic::initUI() {
     m_type = engine::KeyValueStore::instance().getInt("choose_pic_type", 1);
     if (m_type < 1 || m_type > 6) m_type = 1;
     for (int t = 1; t <= 6; ++t) {
-        engine::ui::Button* button = engine::ui::Button::create(kThemeButtons[t - 1][t == m_type ? 1 : 0]);
+        engine::ui::Button* button = engine::make<ThemeButton>(std::string(kThemeButtons[t - 1][t == m_type ? 1 : 0]),
+                                                               std::string(), std::string());
         button->setPosition(80 + 160 * (t - 1), kStripHeight / 2);
         // The tabs are drawn for the hub's taller strip: here they shrink to stand whole, outline and all.
         button->setScale(std::min(1.0f, (kStripHeight - 4) / button->getContentSize().height));

@@ -9,7 +9,7 @@
 namespace {
 
 // The frame in the middle of the screen, with its description when it has one.
-engine::Sprite* CreateFrameBox(engine::ColorLayer* layer, const char* frame, const char* description) {
+engine::Sprite* frameBox(engine::ColorLayer* layer, const char* frame, const char* description) {
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::Sprite* box = engine::Sprite::create(frame);
     if (!box) return nullptr;
@@ -24,7 +24,7 @@ engine::Sprite* CreateFrameBox(engine::ColorLayer* layer, const char* frame, con
 }
 
 // Yes and no along the frame's foot, at a quarter and three quarters of its width.
-void CreateItemBtn(engine::Sprite* box, const char* yes, const char* no, std::function<void(int)> press) {
+void yesNoButtons(engine::Sprite* box, const char* yes, const char* no, std::function<void(int)> press) {
     if (!box) return;
     engine::Size b = box->getContentSize();
     const char* pictures[] = {yes, no};
@@ -39,13 +39,21 @@ void CreateItemBtn(engine::Sprite* box, const char* yes, const char* no, std::fu
 
 bool CVuskUpdateChoiceLayer::init(std::function<void(int)> cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    m_box = CreateFrameBox(this, "assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png");
-    CreateItemBtn(m_box, "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png",
-                  [this](int tag) { TouchEventBtn(tag); });
+    CreateFrameBox();
+    CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
     return true;
+}
+
+void CVuskUpdateChoiceLayer::CreateFrameBox() {
+    m_box = frameBox(this, "assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png");
+}
+
+void CVuskUpdateChoiceLayer::CreateItemBtn() {
+    yesNoButtons(m_box, "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png",
+                 [this](int tag) { TouchEventBtn(tag); });
 }
 
 void CVuskUpdateChoiceLayer::TouchEventBtn(int tag) {
@@ -57,13 +65,21 @@ void CVuskUpdateChoiceLayer::TouchEventBtn(int tag) {
 
 bool CVuskUpLoadChoiceLayer::init(Callback cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    m_box = CreateFrameBox(this, "assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png");
-    CreateItemBtn(m_box, "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png",
-                  [this](int tag) { TouchEventBtn(tag); });
+    CreateFrameBox();
+    CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
     return true;
+}
+
+void CVuskUpLoadChoiceLayer::CreateFrameBox() {
+    m_box = frameBox(this, "assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png");
+}
+
+void CVuskUpLoadChoiceLayer::CreateItemBtn() {
+    yesNoButtons(m_box, "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png",
+                 [this](int tag) { TouchEventBtn(tag); });
 }
 
 void CVuskUpLoadChoiceLayer::TouchEventBtn(int tag) {
@@ -77,13 +93,17 @@ void CVuskUpLoadChoiceLayer::TouchEventBtn(int tag) {
 
 bool CVuskFinishDrawLayer::init(Callback cb) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    m_box = CreateFrameBox(this, "assist/finishdraw/FrameBox.png", nullptr);
+    CreateFrameBox();
     CreateTitle();
     CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(this, false);
     m_callback = std::move(cb);
     return true;
+}
+
+void CVuskFinishDrawLayer::CreateFrameBox() {
+    m_box = frameBox(this, "assist/finishdraw/FrameBox.png", nullptr);
 }
 
 void CVuskFinishDrawLayer::CreateTitle() {}

@@ -25,6 +25,11 @@ public:
     CVuskUpdateChoiceLayer() = default;
 
 private:
+    /// The frame with its description, in the middle of the screen.
+    void CreateFrameBox();
+    /// Yes and no along the frame's foot.
+    void CreateItemBtn();
+
     engine::Sprite* m_box = nullptr;
     std::function<void(int)> m_callback;
 };
@@ -42,6 +47,9 @@ public:
     CVuskUpLoadChoiceLayer() = default;
 
 private:
+    void CreateFrameBox();
+    void CreateItemBtn();
+
     engine::Sprite* m_box = nullptr;
     Callback m_callback;
 };
@@ -60,6 +68,8 @@ public:
     CVuskFinishDrawLayer() = default;
 
 private:
+    /// The frame alone, with no description.
+    void CreateFrameBox();
     /// The finish dialog has no title; its five buttons stand in one column.
     void CreateTitle();
     void CreateItemBtn();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "../ShooterSceneFixture.h"
 #include "aa/CAALayer.h"
 #include "input/EventDispatcher.h"
@@ -18,6 +21,11 @@ namespace {
 
 class AAScene : public shootertest::ShooterScene {
 protected:
+    // A share flag that an earlier case left up would be taken by this case's first frame.
+    void SetUp() override {
+        ShooterScene::SetUp();
+        g_stShareData = 0;
+    }
     CAAScene* open(int set, int level) {
         g_iPlayMode = set;
         cfg().SetMode(0);
@@ -73,12 +81,26 @@ TEST_F(AAScene, ALostLevelOffersARevivePaidWithAProp) {
         frames(8);
     }
     ASSERT_TRUE(layer->round()->failed());
+    // The balls below the failed one move up: the next one stands where a shot starts, and no node is left over.
+    const float gap = CAAHurdle::GetInstance()->GetHurdleInfoById(60)->gap;
+    const std::vector<AABall>& left = layer->round()->queue();
+    ASSERT_FALSE(left.empty());
+    size_t ballNodes = 0;
+    const engine::Node* top = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (!dynamic_cast<CBallWithNumber*>(child)) continue;
+        ++ballNodes;
+        if (child->getTag() == left.back().number) top = child;
+    }
+    EXPECT_EQ(ballNodes, left.size());
+    ASSERT_NE(top, nullptr);
+    EXPECT_FLOAT_EQ(top->getPosition().y, 790 - 320 - std::max(gap, 130.0f));
     frames(240);
     auto* fail = scene->getChildByName<COverLayer2>(g_pOverLayerName);
     ASSERT_NE(fail, nullptr);
     EXPECT_EQ(layer->GetCurHurdle(), 60);
 
-    // The balls below the failed one stand where the next shot starts, and it comes back with a revive.
+    // The failed ball comes back with a revive.
     const size_t queued = layer->round()->queue().size() + 1;
     cfg().SetAllReward(1);
     tap({360, 685});
@@ -150,12 +172,17 @@ TEST_F(AAScene, AMissingLevelStartsNothingAndTheBarStillWorks) {
     tap({720 / 2.0f - 277 + 111 * 3, 1280 - 95 + 35});
     frame();
     EXPECT_EQ(cfg().GetSound(), 1);
-    // Nor does a share count it as passed.
-    g_stShareData = 1;
-    frame();
-    EXPECT_EQ(g_stShareData, 0);
-    EXPECT_EQ(cfg().GetCurHurdle(), 9999);
-    EXPECT_EQ(cfg().GetFinishedCount(), 0);
+    // Nor does a share count it as passed, also where the missing id lies below the level count.
+    for (int missing : {9999, 0}) {
+        SCOPED_TRACE(missing);
+        open(0, missing);
+        g_stShareData = 1;
+        frames(2);
+        EXPECT_EQ(g_stShareData, 1);
+        EXPECT_EQ(cfg().GetCurHurdle(), missing);
+        EXPECT_EQ(cfg().GetFinishedCount(), 0);
+        g_stShareData = 0;
+    }
 }
 
 }  // namespace

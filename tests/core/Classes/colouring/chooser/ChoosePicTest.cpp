@@ -77,6 +77,26 @@ TEST_F(Chooser, StoredThemeOutsideTheSixReadsAsTheFirst) {
     }
 }
 
+// The theme buttons are drawn lower than a finger: a tap a little above or below the art still picks the theme,
+// also where it falls just outside the strip, and a tap beside the button does not.
+TEST_F(Chooser, ThemeButtonsTakeTapsAroundTheirArt) {
+    struct Case {
+        float x, dy;
+        int theme;
+    };
+    // Theme 2 stands at x 240, its middle 21 + 77 / 2 above the foot; its art is 73 high.
+    for (const Case& c : {Case{240, 0, 2}, Case{240, 42, 2}, Case{240, -42, 2}, Case{400, 42, 3}, Case{160, 0, 1}}) {
+        ChoosePic* chooser = open(1);
+        const engine::Vec2 at{c.x, 21 + 77 / 2.0f + c.dy};
+        auto& events = engine::Director::instance().eventDispatcher();
+        events.dispatchTouches(engine::TouchPhase::Began, {{1, at}});
+        events.dispatchTouches(engine::TouchPhase::Ended, {{1, at}});
+        frame();
+        EXPECT_EQ(chooser->type(), c.theme) << c.x << " " << c.dy;
+        chooser->removeFromParent();
+    }
+}
+
 // A locked cell asks for a rating instead of opening the canvas; once the player has rated, every lock goes.
 TEST_F(Chooser, LockedCellAsksForARatingUntilThePlayerHasRated) {
     ChoosePic* chooser = open(5);

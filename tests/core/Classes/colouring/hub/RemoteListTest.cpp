@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
+#include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/PictureCodec.h"
 #include "catalogue/CNetCmdHandle.h"
@@ -55,14 +55,16 @@ protected:
         engine::Director::instance().frame(0.016f, false);
     }
     void TearDown() override { engine::Director::instance().reset(); }
-    // The worker runs on its own thread; its results reach the hub on the next frame.
-    void awaitWorker() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!CNetCmdHandle::getInstance()->idle() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(CNetCmdHandle::getInstance()->idle());
+    // The worker runs on its own thread and hands its answer to the hub on a frame: frames are stepped until the
+    // worker is idle and that answer has been taken, with a bound in real time so that a lost answer fails.
+    void stepUntilAnswered() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            engine::Director::instance().frame(0.016f, false);
+        } while ((!CNetCmdHandle::getInstance()->idle() || hub->spinner()) &&
+                 std::chrono::steady_clock::now() < deadline);
         engine::Director::instance().frame(0.016f, false);
+        ASSERT_TRUE(CNetCmdHandle::getInstance()->idle());
     }
     std::vector<int> cells() {
         std::vector<int> ids;
@@ -101,16 +103,25 @@ TEST_F(RemoteList, WithNoServerSetTheRequestEndsInTheNoUpdateNotice) {
     hub->TouchEventItem(CCategoryLayer::kRemote);
     ASSERT_NE(hub->spinner(), nullptr) << "the daily request was sent";
     EXPECT_EQ(hub->noUpdate(), nullptr);
-    awaitWorker();
+    stepUntilAnswered();
     EXPECT_EQ(hub->spinner(), nullptr);
     EXPECT_NE(hub->noUpdate(), nullptr);
     EXPECT_EQ(hub->more(), "choose/NoLoadMore.png");
+}
 
-    // Asking for more answers the same way.
+TEST_F(RemoteList, LoadMoreOnASecondVisitTheSameDayEndsInNoMore) {
+    for (int id : {201, 202}) engine::Files::removeFile(GetRemoteLitPicPath(1, id));
+    // Asked earlier today: opening the tab sends nothing and offers to load more.
+    engine::KeyValueStore::instance().setInt("VuskNetPicCmd_1", static_cast<int>(PUB_GetCurrentTime()));
+    hub->TouchEventItem(CCategoryLayer::kRemote);
+    EXPECT_EQ(hub->spinner(), nullptr);
+    EXPECT_NE(hub->noUpdate(), nullptr);
+    ASSERT_EQ(hub->more(), "choose/LoadMore.png");
+
     hub->TouchEventLoadMore();
     ASSERT_NE(hub->spinner(), nullptr);
-    awaitWorker();
-    EXPECT_EQ(hub->spinner(), nullptr);
+    stepUntilAnswered();
+    EXPECT_EQ(hub->spinner(), nullptr) << "the spinner stops";
     EXPECT_NE(hub->noUpdate(), nullptr);
     EXPECT_EQ(hub->more(), "choose/NoLoadMore.png");
 }
