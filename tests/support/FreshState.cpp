@@ -24,9 +24,19 @@ namespace support {
 namespace {
 
 class Restorer : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { FreshState::restore(); }
-    // Also after it, so that what a case lets go (a worker that finishes at the exit) meets the state it started in.
-    void OnTestEnd(const ::testing::TestInfo&) override { FreshState::restore(); }
+    void OnTestIterationStart(const ::testing::UnitTest&, int) override { _started = 0; }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ++_started;
+        FreshState::restore();
+    }
+    // Also after it, so that what a case lets go (a worker that finishes later) meets the state it started in; but
+    // not after the last case of a run (under ctest, the only one), whose let-go workers end with the process:
+    // putting the state back under them would only race with them.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (_started < ::testing::UnitTest::GetInstance()->test_to_run_count()) FreshState::restore();
+    }
+
+    int _started = 0;
 };
 
 }  // namespace
