@@ -33,7 +33,12 @@ class Restorer : public ::testing::EmptyTestEventListener {
     // not after the last case of a run (under ctest, the only one), whose let-go workers end with the process:
     // putting the state back under them would only race with them.
     void OnTestEnd(const ::testing::TestInfo&) override {
-        if (_started < ::testing::UnitTest::GetInstance()->test_to_run_count()) FreshState::restore();
+        if (_started < ::testing::UnitTest::GetInstance()->test_to_run_count()) {
+            FreshState::restore();
+        } else {
+            // The mixer's loader is the one thread of ours that nothing else ends: it is joined here.
+            engine::Audio::instance().reset();
+        }
     }
 
     int _started = 0;
