@@ -21,6 +21,8 @@ set(PIKE_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(PIKE_SANITIZERS)
   add_compile_options(-fsanitize=${PIKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PIKE_SANITIZERS})
+  # Every board and round checks itself after each move in the sanitized builds.
+  add_compile_definitions(PIKE_RULE_CHECKS=1)
 else()
   add_link_options(-Wl,--no-undefined)
 endif()

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "RulesCheck.h"
 #include "support/FreshState.h"
 
 // Every test program's entry. ctest runs one case a process, but a developer runs a whole program, shuffled or
@@ -8,5 +9,7 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     support::FreshState::install();
+    // Tests play boards and rounds with their checks on in every build.
+    rulecheck::setEnabled(true);
     return RUN_ALL_TESTS();
 }
