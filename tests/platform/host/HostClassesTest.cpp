@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "ShareKit.h"
 #include "base/EngineThread.h"
 #include "jni/Jni.h"
+#include "storage/KeyValueStore.h"
 #include "storage/ZipArchive.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
@@ -293,6 +295,43 @@ TEST(HostClasses, EveryNativeMethodOfTheHostIsExported) {
         EXPECT_TRUE(found) << cls << "." << method << " has no export " << symbol;
     }
     EXPECT_TRUE(sawUpgrade);
+}
+
+// The host calls the level upgrade from its own thread; the counts change only when the engine thread runs its tasks.
+TEST(HostClasses, PassGameLevelFromTheHostWaitsForTheEngineThread) {
+    support::TempDir data;
+    support::HostJvm jvm({"--data", data.path()});
+    // The host's own loader takes the core, as the app's start does, so the class's native is the core's.
+    JNIEnv* env = jvm.env();
+    jclass main = env->FindClass("org/hollowpike/host/Main");
+    auto loadError = static_cast<jstring>(env->CallStaticObjectMethod(
+        main, env->GetStaticMethodID(main, "load", "(Ljava/lang/String;)Ljava/lang/String;"),
+        jvm.string(PIKE_CORE_LIBRARY)));
+    ASSERT_FALSE(env->ExceptionCheck());
+    ASSERT_EQ(loadError, nullptr) << engine::Jni::toString(env, loadError);
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    store.setInt("TagOldFinished", 3);
+    store.setInt("TagCurHurdle", 3);
+
+    // Another thread is the engine thread, busy until told to run its tasks.
+    std::promise<void> drain;
+    std::promise<void> marked;
+    std::thread engineThread([&] {
+        engine::markEngineThread();
+        marked.set_value();
+        drain.get_future().wait();
+        engine::drainEngineThread();
+    });
+    marked.get_future().wait();
+    jvm.callVoid("com/quorvane/stelbrook/UpgradeGameLevel", "passGameLevel", "(I)V", 12);
+    EXPECT_EQ(store.getInt("TagOldFinished", 0), 3);
+    EXPECT_EQ(store.getInt("TagCurHurdle", 0), 3);
+    drain.set_value();
+    engineThread.join();
+    EXPECT_EQ(store.getInt("TagOldFinished", 0), 12);
+    EXPECT_EQ(store.getInt("TagCurHurdle", 0), 12);
+    // Later cases run their engine tasks on the test's own thread.
+    engine::markEngineThread();
 }
 
 TEST(HostClasses, EveryMethodTheCoreCallsIsThereWithItsSignature) {

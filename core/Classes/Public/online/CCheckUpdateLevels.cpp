@@ -59,13 +59,19 @@ std::atomic<CCheckUpdateLevels*> s_made{nullptr};
 }  // namespace
 
 CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
-    // Never destroyed: the app stops the worker when it ends, and a worker let go then still uses the object.
-    static CCheckUpdateLevels* made = [] {
-        auto* instance = new CCheckUpdateLevels();
-        s_made = instance;
-        return instance;
-    }();
-    return made;
+    // Kept for the process: the app stops the worker when it ends, and a worker let go then still uses the object.
+    if (CCheckUpdateLevels* made = s_made) return made;
+    auto* instance = new CCheckUpdateLevels();
+    s_made = instance;
+    return instance;
+}
+
+void CCheckUpdateLevels::Destroy() {
+    CCheckUpdateLevels* made = s_made;
+    // A worker that did not end in time is let go and still uses its object, which then stays.
+    if (!made || !made->m_hThread.stop()) return;
+    s_made = nullptr;
+    delete made;
 }
 
 void CCheckUpdateLevels::stopWorker() {

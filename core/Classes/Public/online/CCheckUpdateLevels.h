@@ -20,6 +20,8 @@ extern std::atomic<int> s_LevelDownloadState;
 class CCheckUpdateLevels {
 public:
     static CCheckUpdateLevels* Instance();
+    /// Stops the worker and deletes the instance, queued job and all; the next `Instance()` makes a fresh one.
+    static void Destroy();
     virtual ~CCheckUpdateLevels();
 
     /// Once a calendar day asks for the game's version file; starts the pack download once a newer one is stored.

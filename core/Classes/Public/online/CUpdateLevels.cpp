@@ -26,12 +26,23 @@ bool CUpdateLevels::init(std::string game, std::function<void(engine::Node*, int
     m_pfnCallback = std::move(callback);
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch*) { settle(); };
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     addTouchListener(listener);
     initUI();
     scheduleUpdate();
     return true;
+}
+
+bool CUpdateLevels::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void CUpdateLevels::onTouchMoved(engine::Touch*) {}
+
+void CUpdateLevels::onTouchEnded(engine::Touch*) {
+    settle();
 }
 
 void CUpdateLevels::initUI() {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Touch;
+}  // namespace engine
 
 namespace ns_common {
 
@@ -32,6 +33,10 @@ public:
 
     void touchEventItem(int tag);
     void update(float dt) override;
+    /// The dialog takes every touch; one that ends closes it once the download has ended.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
 
     CUpdateLevels() = default;
 

@@ -120,12 +120,22 @@ bool CMoreGameLayer::init(int zOrder, engine::ui::Button* smallBtn) {
     if (!m_pLargeBtn) return false;
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch) {
-        if (!m_pLargeBtn || !m_pLargeBtn->containsWorldPoint(touch->getLocation())) closeLayer(false);
-    };
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     addTouchListener(listener);
     return true;
+}
+
+bool CMoreGameLayer::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void CMoreGameLayer::onTouchMoved(engine::Touch*) {}
+
+void CMoreGameLayer::onTouchEnded(engine::Touch* touch) {
+    // A touch on the large picture is the button's.
+    if (!m_pLargeBtn || !m_pLargeBtn->containsWorldPoint(touch->getLocation())) closeLayer(false);
 }
 
 void CMoreGameLayer::touchEventItem(engine::Ref*, engine::ui::TouchEventType type) {
@@ -143,7 +153,13 @@ void CMoreGameLayer::closeLayer(bool openStore) {
 
 bool CGetUpdateInfo::init(int zOrder, const char* message, const char* package) {
     if (!engine::ColorLayer::init(engine::Color4B{0, 0, 0, 192})) return false;
-    makeModal(this);
+    setFullScreenDrawing(true);
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    addTouchListener(listener);
     setLocalZOrder(zOrder);
     std::strncpy(m_szPackage, package ? package : "", sizeof m_szPackage - 1);
     engine::Size visible = engine::Director::instance().getVisibleSize();
@@ -183,6 +199,14 @@ void CGetUpdateInfo::touchEventItem(engine::Ref* sender, engine::ui::TouchEventT
     if (!node || (type != engine::ui::TouchEventType::Ended && type != engine::ui::TouchEventType::Canceled)) return;
     touchEventItem(node->getTag());
 }
+
+bool CGetUpdateInfo::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void CGetUpdateInfo::onTouchMoved(engine::Touch*) {}
+
+void CGetUpdateInfo::onTouchEnded(engine::Touch*) {}
 
 void CGetUpdateInfo::touchEventItem(int tag) {
     if (tag == 1) gotoAppStore(m_szPackage, m_szPackage);

@@ -6,6 +6,10 @@
 #include "scene/ColorLayer.h"
 #include "ui/Button.h"
 
+namespace engine {
+class Touch;
+}
+
 namespace ns_common {
 
 /// The rotating ad-slot button, built only for slot kind 1 and only while that slot is ready.
@@ -30,6 +34,11 @@ public:
     /// Moves the small button on to the next app, opening the current one's store page first when asked; closes.
     void closeLayer(bool openStore);
 
+    /// The layer takes every touch; one that ends outside the large picture closes it without opening the store.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+
     CMoreGameLayer() = default;
 
 private:
@@ -47,6 +56,11 @@ public:
     /// Both buttons' handler, on touch ended or cancelled: tag 1 opens the store page, and either closes.
     void touchEventItem(engine::Ref* sender, engine::ui::TouchEventType type);
     void touchEventItem(int tag);
+
+    /// The prompt takes every touch so that nothing under it hears one; only its buttons act.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
 
     CGetUpdateInfo() = default;
 

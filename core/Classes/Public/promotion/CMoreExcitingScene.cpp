@@ -10,6 +10,7 @@
 #include "GameEntries.h"
 #include "base/Log.h"
 #include "dialogs/CTextFieldNewTTF.h"
+#include "input/EventDispatcher.h"
 #include "input/KeyListener.h"
 #include "net/HttpClient.h"
 #include "promotion/PageTexts.h"
@@ -23,6 +24,9 @@
 #include "ui/Text.h"
 
 namespace {
+
+// Icons saved since a page built its rows, by app name; the page's frame update puts them into their rows.
+std::map<std::string, std::string> s_mapRecommendPic;
 
 constexpr float kRowHeight = 207;
 constexpr const char* kTable = "RecommendApp";
@@ -151,20 +155,35 @@ bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle
     CreateTitle();
     CreateBackBtn();
     showStatus(Ln_Rank_Loading);
-    m_pKeyListener = engine::KeyListener::create();
-    m_pKeyListener->onKeyReleased = [this](int key) { onKeyReleased(key); };
-    // A node's listeners hear only while it is on the screen.
-    addKeyListener(m_pKeyListener);
     scheduleUpdate();
     return true;
 }
 
 void CMoreExcitingLayer::onEnter() {
     engine::Layer::onEnter();
+    RegisterListenOnKey();
 }
 
 void CMoreExcitingLayer::onExit() {
+    UnRegisterListenOnKey();
     engine::Layer::onExit();
+}
+
+void CMoreExcitingLayer::RegisterListenOnKey() {
+    if (m_pKeyListener) return;
+    m_pKeyListener = engine::KeyListener::create();
+    m_pKeyListener->onKeyReleased = [this](int key) { onKeyReleased(key); };
+    addKeyListener(m_pKeyListener);
+}
+
+void CMoreExcitingLayer::UnRegisterListenOnKey() {
+    if (!m_pKeyListener) return;
+    engine::Director::instance().eventDispatcher().remove(m_pKeyListener);
+    m_pKeyListener = nullptr;
+}
+
+std::map<std::string, std::string>& CMoreExcitingLayer::iconMap() {
+    return s_mapRecommendPic;
 }
 
 void CMoreExcitingLayer::onKeyReleased(int keyCode) {
@@ -319,7 +338,7 @@ void CMoreExcitingLayer::CreateScrollView2() {
 
 // The portrait and landscape lists differ only in the places of `placesFor`.
 void CMoreExcitingLayer::CreateList() {
-    s_mapRecommendPic.clear();
+    iconMap().clear();
     m_mapAppLinks.clear();
     engine::Size visible = engine::Director::instance().getVisibleSize();
     Places places = placesFor(m_style, m_bLandscape, visible.width);
@@ -416,7 +435,7 @@ void CMoreExcitingLayer::OnRecommendPicDownloaded(const app_info& app, const std
         return;
     }
     SaveRecommendApp(app, name);
-    s_mapRecommendPic[app.appName] = path;
+    iconMap()[app.appName] = path;
 }
 
 void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string& name) {
@@ -447,16 +466,17 @@ void CMoreExcitingLayer::update(float dt) {
     if (m_style != MoreExcitingStyle::Blocks && m_appListAnswer.pending() && m_fWaited >= ns_common::kPageAnswerWait &&
         m_lstAppInfo.empty())
         showStatus(ns_common::pageText(ns_common::PageText::NoRecommendations));
-    if (s_mapRecommendPic.empty() || !m_pScrollView) return;
+    std::map<std::string, std::string>& icons = iconMap();
+    if (icons.empty() || !m_pScrollView) return;
     for (app_info* app : m_lstAppInfo) {
-        auto found = s_mapRecommendPic.find(app->appName);
-        if (found == s_mapRecommendPic.end()) continue;
+        auto found = icons.find(app->appName);
+        if (found == icons.end()) continue;
         engine::Node* row = m_pScrollView->getChildByName(app->appName);
         auto* icon = row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
         if (icon && !found->second.empty() && icon->setTexture(found->second)) {
             placeIcon(icon);
         }
-        s_mapRecommendPic.erase(found);
+        icons.erase(found);
     }
 }
 

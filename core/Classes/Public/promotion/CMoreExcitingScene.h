@@ -65,6 +65,8 @@ public:
     int ReadRecommentFromDb(const char* path, const char* table);
     const CCommendApp* FindCommendAppBy(const app_info* app) const;
     void ReleaseCommendList();
+    void RegisterListenOnKey();
+    void UnRegisterListenOnKey();
 
     /// The icon folder, and a file name in it made from the last part of `url`: letters, digits, '.', '-' and
     /// '_' only, never starting with a dot, at most 100 characters.
@@ -77,6 +79,18 @@ public:
     bool takeAppList();
 
     CMoreExcitingLayer() = default;
+
+protected:
+    /// The icons saved since the rows were built, by app name: one map for every page of this kind in the process.
+    virtual std::map<std::string, std::string>& iconMap();
+
+    engine::ui::Layout* m_pBgLayout = nullptr;
+    engine::ui::ScrollView* m_pScrollView = nullptr;
+    std::list<app_info*> m_lstAppInfo;
+    ns_common::BackgroundAnswer<std::vector<app_info>> m_appListAnswer;
+    std::list<CCommendApp*> m_lstCommendApp;
+    engine::KeyListener* m_pKeyListener = nullptr;
+    std::function<void()> m_fnBack;
 
 private:
     bool CreateRecommendAppTable();
@@ -93,17 +107,8 @@ private:
     void SaveRecommendApp(const app_info& app, const std::string& name);
     static void placeIcon(engine::Node* icon);
 
-    engine::ui::Layout* m_pBgLayout = nullptr;
-    engine::ui::ScrollView* m_pScrollView = nullptr;
-    std::list<app_info*> m_lstAppInfo;
-    ns_common::BackgroundAnswer<std::vector<app_info>> m_appListAnswer;
-    std::list<CCommendApp*> m_lstCommendApp;
-    engine::KeyListener* m_pKeyListener = nullptr;
-    std::function<void()> m_fnBack;
     bool m_bLandscape = false;
     MoreExcitingStyle m_style = MoreExcitingStyle::Shell;
-    /// Icons saved since the rows were built, by app name; the frame update puts them into their rows.
-    std::map<std::string, std::string> s_mapRecommendPic;
     /// The app link of each row and each download button (the page owns them all).
     std::map<const engine::Node*, std::string> m_mapAppLinks;
     engine::Label* m_pStatus = nullptr;

@@ -67,7 +67,7 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
 
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     addTouchListener(listener);
     ns_common::closeOnBackKey(this, [this] { removeFromParent(); });
     return true;
@@ -85,4 +85,8 @@ void KRUFriendRoomShareSLayer::btnCallBack(engine::Ref* sender, engine::ui::Touc
         return;
     }
     removeFromParent();
+}
+
+bool KRUFriendRoomShareSLayer::onTouchBegan(engine::Touch*) {
+    return true;
 }

@@ -5,6 +5,10 @@
 #include "scene/Layer.h"
 #include "ui/Widget.h"
 
+namespace engine {
+class Touch;
+}
+
 /// Another app on the device, by the id the host knows it by.
 using AppID = int;
 
@@ -19,6 +23,8 @@ public:
     virtual bool init(AppID app, int roomId, const std::string& userName, int shareTextLength, const std::string& text);
 
     void btnCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// The dialog takes every touch, so nothing under it hears one.
+    bool onTouchBegan(engine::Touch* touch);
 
     /// What the opened app finds in the shared intent: at most 127 bytes.
     static std::string intentText(int roomId, const std::string& userName);

@@ -13,6 +13,9 @@ constexpr float kNoticeWidth = 560;
 // The node name of the status line that the shell's page may keep for itself.
 constexpr const char* kPageStatusName = "MoreExcitingStatus";
 
+// Icons saved since a block games' page built its rows, by app name.
+std::map<std::string, std::string> s_BlocksRecommendPicMap;
+
 }  // namespace
 
 bool CBlocksMoreExcitingScene::init(std::function<void()> onBack) {
@@ -37,6 +40,10 @@ bool CBlocksMoreExcitingLayer::init(int n, std::function<void()> back, MoreExcit
     }
     scheduleOnce([this](float) { showNoApps(); }, kListWait, "list-wait");
     return true;
+}
+
+std::map<std::string, std::string>& CBlocksMoreExcitingLayer::iconMap() {
+    return s_BlocksRecommendPicMap;
 }
 
 engine::Label* CBlocksMoreExcitingLayer::notice() const {

@@ -25,7 +25,19 @@ public:
     /// How long the page waits for the list before it says there is none; a list that comes later still shows.
     static constexpr float kListWait = 12;
 
+    // The page's parts under the names the block games give them; the shell's page holds them.
+    const std::list<app_info*>& appList() const { return m_lstAppInfo; }
+    const std::list<CCommendApp*>& commendList() const { return m_lstCommendApp; }
+    engine::ui::Layout* bgLayout() const { return m_pBgLayout; }
+    engine::ui::ScrollView* scrollView() const { return m_pScrollView; }
+    engine::KeyListener* keyListener() const { return m_pKeyListener; }
+    const std::function<void()>& onBack() const { return m_fnBack; }
+
     CBlocksMoreExcitingLayer() = default;
+
+protected:
+    /// The block games' pages share one icon map of their own.
+    std::map<std::string, std::string>& iconMap() override;
 
 private:
     void showNoApps();

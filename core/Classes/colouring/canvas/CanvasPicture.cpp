@@ -113,29 +113,29 @@ bool CanvasPicture::tap(float qx, float qy, Rgb colour) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return false;
     Rgb old = pixel(x, y);
     if (old == colour || isLine(old)) return false;
-    _undoPoints.push_back({qx, qy});
-    _undoColors.push_back(old);
+    m_undoPoints.push_back({qx, qy});
+    m_undoColors.push_back(old);
     setPicColor(x, y, colour);
     return true;
 }
 
 bool CanvasPicture::undo() {
-    if (!editable() || _undoPoints.empty()) return false;
-    Point point = _undoPoints.back();
-    Rgb colour = _undoColors.back();
-    _undoPoints.pop_back();
-    _undoColors.pop_back();
+    if (!editable() || m_undoPoints.empty()) return false;
+    Point point = m_undoPoints.back();
+    Rgb colour = m_undoColors.back();
+    m_undoPoints.pop_back();
+    m_undoColors.pop_back();
     setPicColor(static_cast<int>(point.x), static_cast<int>(point.y), colour);
     return true;
 }
 
 void CanvasPicture::replacePixels(CanvasPicture fresh) {
-    fresh._undoPoints = std::move(_undoPoints);
-    fresh._undoColors = std::move(_undoColors);
+    fresh.m_undoPoints = std::move(m_undoPoints);
+    fresh.m_undoColors = std::move(m_undoColors);
     *this = std::move(fresh);
 }
 
 void CanvasPicture::clearUndo() {
-    _undoPoints.clear();
-    _undoColors.clear();
+    m_undoPoints.clear();
+    m_undoColors.clear();
 }

@@ -44,7 +44,7 @@ public:
     bool tap(float qx, float qy, Rgb colour);
     /// Fills the newest undo point with the colour it had before. False when there is nothing to undo.
     bool undo();
-    size_t undoDepth() const { return _undoPoints.size(); }
+    size_t undoDepth() const { return m_undoPoints.size(); }
     void clearUndo();
     /// Takes `fresh`'s pixels, size and lock and keeps this picture's undo records.
     void replacePixels(CanvasPicture fresh);
@@ -54,8 +54,8 @@ private:
     int _height = 0;
     bool _locked = false;
     std::vector<uint8_t> _rgb;
-    std::vector<Point> _undoPoints;
-    std::vector<Rgb> _undoColors;
+    std::vector<Point> m_undoPoints;
+    std::vector<Rgb> m_undoColors;
     std::vector<int32_t> _stack;
     std::vector<uint8_t> _pattern;
 };

@@ -13,9 +13,9 @@ bool CanvasWork::readFile(const std::string& path, bool keepUndo) {
     if (!decoded) return false;
     if (decoded->hadAlpha) decoded->picture.lock();
     if (keepUndo) {
-        _picture.replacePixels(std::move(decoded->picture));
+        m_picImage.replacePixels(std::move(decoded->picture));
     } else {
-        _picture = std::move(decoded->picture);
+        m_picImage = std::move(decoded->picture);
     }
     _path = path;
     return true;
@@ -26,12 +26,12 @@ bool CanvasWork::readLineArt(const std::string& path) {
 }
 
 bool CanvasWork::loadPicture(int type, int id, int variant) {
-    _picture = CanvasPicture();
+    m_picImage = CanvasPicture();
     _path.clear();
-    _changed = false;
-    _type = type;
-    _id = id;
-    _variant = variant;
+    m_changed = false;
+    m_type = type;
+    m_id = id;
+    m_variant = variant;
     // Last of all the line art that the themed chooser downloaded.
     const std::string candidates[] = {
         GetWritablePicPath(type, id, variant), GetWritablePicPath(type, id, 1), GetLocalOriginalPicPath(type, id),
@@ -48,56 +48,57 @@ bool CanvasWork::loadPicture(int type, int id, int variant) {
 }
 
 bool CanvasWork::countTap() {
-    if (++_fillCount < kTapsPerSave) return false;
-    _fillCount = 0;
+    if (++m_fillCount < kTapsPerSave) return false;
+    m_fillCount = 0;
     return true;
 }
 
 std::string CanvasWork::savePicture(std::function<void(bool written)> done) {
-    if (std::exchange(*_saveFailed, false)) _changed = true;
-    if (_picture.empty() || !_changed) return "";
-    std::string path = GetWritablePicPath(_type, _id, saveVariant());
+    if (std::exchange(*_saveFailed, false)) m_changed = true;
+    if (m_picImage.empty() || !m_changed) return "";
+    std::string path = GetWritablePicPath(m_type, m_id, saveVariant());
     std::weak_ptr<bool> failed = _saveFailed;
-    picture_codec::saveRgbPngLater(_picture, path, [failed, path, done = std::move(done)](bool written) {
+    picture_codec::saveRgbPngLater(m_picImage, path, [failed, path, done = std::move(done)](bool written) {
         if (!written) {
             ENGINE_WARN("the picture %s could not be saved", path.c_str());
             if (auto flag = failed.lock()) *flag = true;
         }
         if (done) done(written);
     });
-    _changed = false;
+    m_changed = false;
     return path;
 }
 
 int CanvasWork::freeSlot() const {
-    bool first = engine::Files::isFile(GetWritablePicPath(_type, _id, kFirstSlot));
-    bool second = engine::Files::isFile(GetWritablePicPath(_type, _id, kSecondSlot));
+    bool first = engine::Files::isFile(GetWritablePicPath(m_type, m_id, kFirstSlot));
+    bool second = engine::Files::isFile(GetWritablePicPath(m_type, m_id, kSecondSlot));
     if (first && second) return 0;
-    if (_variant >= kFirstSlot) return _variant;
+    if (m_variant >= kFirstSlot) return m_variant;
     return first ? kSecondSlot : kFirstSlot;
 }
 
 bool CanvasWork::saveIntoSlot(int slot, std::function<void(bool written)> done) {
-    if (_picture.empty()) return false;
+    if (m_picImage.empty()) return false;
     // Dated when written, so that a slot never shows a date for a picture it does not hold.
-    return picture_codec::saveRgbPngLater(_picture, GetWritablePicPath(_type, _id, slot),
-                                          [tag = GetMyworkTag(_type, _id, slot), done = std::move(done)](bool written) {
-                                              if (written) {
-                                                  engine::KeyValueStore::instance().setString(tag, GetCurTmString());
-                                              }
-                                              if (done) done(written);
-                                          });
+    return picture_codec::saveRgbPngLater(
+        m_picImage, GetWritablePicPath(m_type, m_id, slot),
+        [tag = GetMyworkTag(m_type, m_id, slot), done = std::move(done)](bool written) {
+            if (written) {
+                engine::KeyValueStore::instance().setString(tag, GetCurTmString());
+            }
+            if (done) done(written);
+        });
 }
 
 bool CanvasWork::recolour() {
     // Line art is never deleted: a picture opened as line art keeps its colouring in the work in progress. A file
     // that cannot be deleted stays; the line art is shown all the same.
-    engine::Files::removeFile(GetWritablePicPath(_type, _id, saveVariant()));
-    std::string line = GetRemoteOriginalPicPath(_type, _id);
+    engine::Files::removeFile(GetWritablePicPath(m_type, m_id, saveVariant()));
+    std::string line = GetRemoteOriginalPicPath(m_type, m_id);
     bool ok = engine::Files::isFile(line) && readLineArt(line);
-    if (!ok) ok = readLineArt(GetLocalOriginalPicPath(_type, _id));
+    if (!ok) ok = readLineArt(GetLocalOriginalPicPath(m_type, m_id));
     if (!ok) return false;
-    if (_variant != 0) saveIntoSlot(_variant);
+    if (m_variant != 0) saveIntoSlot(m_variant);
     return true;
 }
 

@@ -22,22 +22,22 @@ public:
     /// The path that `loadPicture` read, or "".
     const std::string& loadedPath() const { return _path; }
 
-    int type() const { return _type; }
-    int id() const { return _id; }
-    int variant() const { return _variant; }
+    int type() const { return m_type; }
+    int id() const { return m_id; }
+    int variant() const { return m_variant; }
     /// Whether the picture differs from its file: changed since the last save, or that save failed.
-    bool changed() const { return _changed || *_saveFailed; }
-    void markChanged() { _changed = true; }
-    CanvasPicture& picture() { return _picture; }
-    const CanvasPicture& picture() const { return _picture; }
-    bool hasPicture() const { return !_picture.empty(); }
+    bool changed() const { return m_changed || *_saveFailed; }
+    void markChanged() { m_changed = true; }
+    CanvasPicture& picture() { return m_picImage; }
+    const CanvasPicture& picture() const { return m_picImage; }
+    bool hasPicture() const { return !m_picImage.empty(); }
 
     /// Counts one accepted tap; true on every eleventh, when the caller saves.
     bool countTap();
-    int fillCount() const { return _fillCount; }
+    int fillCount() const { return m_fillCount; }
 
     /// The variant a save writes: line art is never overwritten, its colouring becomes the work in progress.
-    int saveVariant() const { return _variant == 0 ? 1 : _variant; }
+    int saveVariant() const { return m_variant == 0 ? 1 : m_variant; }
     /// Saves the picture when it changed: a copy goes to the file writer, which writes it off the frame after every
     /// save asked before. A failed write marks the work as changed again, so the next save tries again. Returns the
     /// path it will write, or "" when nothing is saved. `done`, when given and a save is made, hears on the engine
@@ -65,13 +65,13 @@ private:
     /// The line art's pixels in place of the picture's, its undo records kept.
     bool readLineArt(const std::string& path);
 
-    CanvasPicture _picture;
+    CanvasPicture m_picImage;
     std::string _path;
-    int _type = 0;
-    int _id = 0;
-    int _variant = 0;
-    bool _changed = false;
-    int _fillCount = 0;
+    int m_type = 0;
+    int m_id = 0;
+    int m_variant = 0;
+    bool m_changed = false;
+    int m_fillCount = 0;
     // Raised on the engine thread when the writer could not write a save of this work.
     std::shared_ptr<bool> _saveFailed = std::make_shared<bool>(false);
 };

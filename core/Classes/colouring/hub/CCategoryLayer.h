@@ -43,6 +43,8 @@ public:
 
     static CCategoryLayer* create(int mode, bool showAd) { return engine::make<CCategoryLayer>(mode, showAd); }
     virtual bool init(int mode, bool showAd);
+    /// The hub shows no diamond count, so nothing schedules this and it draws nothing.
+    virtual void updateDiamand(float) {}
     void showAD();
 
     void onEnter() override;
@@ -59,6 +61,7 @@ public:
     int packagedCategory() const { return m_packagedCategory; }
     int worksCategory() const { return m_worksCategory; }
     engine::ui::ScrollView* getScrollView() const { return m_list; }
+    void setScrollView(engine::ui::ScrollView* list) { m_list = list; }
     // The nodes the layer keeps to find and remove again; the setters only replace the pointer.
     virtual engine::ui::ScrollView* getScrollCate() const { return m_strip; }
     virtual void setScrollCate(engine::ui::ScrollView* strip) { m_strip = strip; }

@@ -133,6 +133,18 @@ TEST_F(LevelPacks, AJobQueuedWhileAnotherRunsWaitsForItsTurn) {
     EXPECT_EQ(asked[2], "http://127.0.0.1:9/kru/bb_update/game_levels_update.txt");
 }
 
+TEST_F(LevelPacks, DestroyDropsTheQueuedJobAndTheNextInstanceStartsEmpty) {
+    answers[versionUrl] = {true, 200, "version=1.1;\nfilename=levels11.zip;\n"};
+    levels()->CheckHasNewLevels("aa_update", "1.0");
+    CCheckUpdateLevels::Destroy();
+    EXPECT_FALSE(levels()->RunOnce());
+    EXPECT_TRUE(asked.empty());
+    // The fresh instance takes jobs as the first did.
+    levels()->CheckHasNewLevels("aa_update", "1.0");
+    run();
+    EXPECT_EQ(asked, std::vector<std::string>{versionUrl});
+}
+
 TEST_F(LevelPacks, NoServerNoQuestion) {
     host::HostSettings::instance().reset();
     levels()->CheckHasNewLevels("aa_update", "1.0");
