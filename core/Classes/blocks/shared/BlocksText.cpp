@@ -6,6 +6,7 @@
 
 #include "BaseHelper.h"
 #include "glue/PubGlue.h"
+#include "promotion/PageTexts.h"
 #include "storage/KeyValueStore.h"
 #include "text/StringTable.h"
 
@@ -24,7 +25,6 @@ std::optional<engine::StringTable> loadTable() {
 }
 
 constexpr const char* kItemTapKey = "BuyItemCount";
-constexpr int kJapaneseCode = 3;
 
 }  // namespace
 
@@ -45,8 +45,7 @@ GAME_ITEM GAME_ITEM_ADDBCELL = {"addBlock", kEmpty, kEmpty, kEmpty, 100, 0, ""};
 GAME_ITEM GAME_ITEM_DELCELL = {"delBlock", kEmpty, kEmpty, kEmpty, 100, 0, ""};
 
 const char* blocksWordFont() {
-    // The Japanese face draws kana and kanji in their Japanese forms; the Chinese face serves Chinese and Latin.
-    return ns_common::languageCode() == kJapaneseCode ? "Noto Sans CJK JP:style=Bold" : "Noto Sans CJK SC:style=Bold";
+    return ns_common::pageFont();
 }
 
 // Without a table every text is empty, also after a table of another language was read.

@@ -57,7 +57,8 @@ extern GAME_ITEM GAME_ITEM_REFREBLOCK;
 extern GAME_ITEM GAME_ITEM_ADDBCELL;
 extern GAME_ITEM GAME_ITEM_DELCELL;
 
-/// The face that the block games' pictures draw their words in, for a label that stands among them.
+/// The face that the block games' pictures draw their words in, for a label that stands among them: the bold face
+/// of the shared pages.
 const char* blocksWordFont();
 
 void initBlocksDict();

@@ -6,6 +6,8 @@
 #include "LevelFile.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
+#include "shared/COverLayer2.h"
 #include "shared/CUserDefaultCfg.h"
 #include "shared/LevelDatabase.h"
 #include "shared/ShooterNames.h"
@@ -41,6 +43,29 @@ protected:
     static void tap(engine::Vec2 at = {360, 400}) {
         director().eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{1, at}});
         director().eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{1, at}});
+    }
+    /// Runs `scene` and draws its first frame.
+    template <typename Scene>
+    static Scene* start(Scene* scene) {
+        director().runWithScene(scene);
+        frame();
+        return scene;
+    }
+    /// Over a lost level, a tap and the guide opening and closing neither play it on nor fail it twice: the one
+    /// failure dialog stands over the layer, and a watched video takes it away with the round ready to play.
+    template <typename Layer>
+    static void expectLostLevelWaitsForTheVideo(engine::Scene* scene, Layer* layer) {
+        const int steps = layer->stepsPlayed();
+        tap();
+        layer->GuideCallback(false);
+        frames(300);
+        EXPECT_EQ(layer->stepsPlayed(), steps);
+        EXPECT_NE(scene->getChildByName<CFailLayer>(g_pOverLayerName), nullptr);
+        EXPECT_EQ(scene->getChildrenCount(), 2u);
+        g_iWatchVideoFlag = 1;
+        frame();
+        EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+        EXPECT_TRUE(layer->round()->ready());
     }
     static levels::LevelTaps keptTaps(const char* set) {
         return levels::ReadTapsFile(std::string(PIKE_BUILD_DIR) + "/levels/" + set + ".taps");

@@ -24,10 +24,7 @@ protected:
         if (set == 0) cfg().SetCurHurdleDD(level);
         if (set == 1) cfg().SetCurHurdleDD1(level);
         if (set == 2) cfg().SetCurHurdleDD2(level);
-        CDDScene* scene = CDDScene::create();
-        director().runWithScene(scene);
-        frame();
-        return scene;
+        return start(CDDScene::create());
     }
 
     /// Taps every few frames until the level is lost.
@@ -83,18 +80,7 @@ TEST_F(DDScene, ALostLevelStaysStoppedUnderTheGuideAndRevivesFromTheDialog) {
     CDDLayer* layer = scene->layer();
     loseLevel(layer);
     const int steps = layer->stepsPlayed();
-    // Opening and closing the guide over a lost level must not play it on, nor fail it twice.
-    layer->GuideCallback(false);
-    frames(300);
-    EXPECT_EQ(layer->stepsPlayed(), steps);
-    auto* dialog = scene->getChildByName<CFailLayer>(g_pOverLayerName);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 2u);
-
-    g_iWatchVideoFlag = 1;
-    frame();
-    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
-    EXPECT_TRUE(layer->round()->ready());
+    expectLostLevelWaitsForTheVideo(scene, layer);
     frames(10);
     EXPECT_GT(layer->stepsPlayed(), steps);
     EXPECT_EQ(layer->level(), 20);

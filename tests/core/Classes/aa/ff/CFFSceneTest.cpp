@@ -22,10 +22,7 @@ protected:
     CFFScene* open(int level) {
         cfg().SetMode(3);
         cfg().SetCurHurdleFF(level);
-        CFFScene* scene = CFFScene::create();
-        director().runWithScene(scene);
-        frame();
-        return scene;
+        return start(CFFScene::create());
     }
     static int shownBalls(CFFLayer* layer) {
         int shown = 0;
@@ -79,20 +76,8 @@ TEST_F(FFScene, AMissedBallLosesOnceAndTheReviveGivesEveryBallBack) {
     }
     ASSERT_TRUE(layer->round()->failed());
     const int left = layer->round()->waiting();
-    const int steps = layer->stepsPlayed();
-    tap();
-    layer->GuideCallback(false);
-    frames(300);
-    EXPECT_EQ(layer->stepsPlayed(), steps);
-    auto* dialog = scene->getChildByName<CFailLayer>(g_pOverLayerName);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 2u);
-
-    g_iWatchVideoFlag = 1;
-    frame();
-    EXPECT_EQ(scene->getChildByName(g_pOverLayerName), nullptr);
+    expectLostLevelWaitsForTheVideo(scene, layer);
     // Nothing rises by itself after the revive.
-    EXPECT_TRUE(layer->round()->ready());
     frames(120);
     EXPECT_TRUE(layer->round()->ready());
     EXPECT_EQ(layer->round()->waiting(), left);
