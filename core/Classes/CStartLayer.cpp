@@ -8,9 +8,9 @@
 #include "actions/Actions.h"
 #include "dialogs/CCommentUnlockLayer.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "glue/PubGlue.h"
 #include "glue/Stat.h"
-#include "input/TouchListener.h"
 #include "online/PrivacyPolicy.h"
 #include "online/PromotionButtons.h"
 #include "player/MyUserHelper.h"
@@ -87,10 +87,7 @@ bool CStartLayer::init(int zOrder) {
     } else if (gameEntries().startPictureClient) {
         gameEntries().startPictureClient();
     }
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*) { return onTouchBegan(); };
-    addTouchListener(listener);
+    ns_common::listenTouches(this);
     return true;
 }
 
@@ -243,7 +240,7 @@ void CStartLayer::StopMoveBtn() {
     m_nSlideMoving = 0;
 }
 
-bool CStartLayer::onTouchBegan() {
+bool CStartLayer::onTouchBegan(engine::Touch*) {
     if (m_nSlideState == 1) slide();
     return true;
 }
@@ -253,6 +250,10 @@ void CStartLayer::onEnter() {
     tovalin::common::checkComment(commentReward, 360);
     ns_common::CheckNeedUpdate(this, 999);
     if (gameEntries().playMusicByRand) gameEntries().playMusicByRand();
+}
+
+void CStartLayer::onExit() {
+    engine::ColorLayer::onExit();
 }
 
 void CStartLayer::update(float) {

@@ -3,6 +3,10 @@
 #include "dialogs/CCommentUnlockLayer.h"
 #include "scene/ColorLayer.h"
 
+namespace engine {
+class Touch;
+}
+
 /// Everything on the home screen: the colouring-book button, the game buttons, the bottom row, the privacy-policy
 /// and video buttons. Starts each game with its frame rate and mode.
 class CStartLayer : public engine::ColorLayer {
@@ -32,8 +36,12 @@ public:
     void touchEventItem(int tag);
     void MoreExciting(float);
     void StopMoveBtn();
-    bool onTouchBegan();
+    /// Collapses an expanded bottom row and claims every touch.
+    bool onTouchBegan(engine::Touch* touch = nullptr);
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     /// Whether a colouring tap at `now` is accepted after one at `last` (0: none yet). Unsigned, so that a tick count

@@ -4,7 +4,7 @@
 
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CoinSprite.h"
-#include "input/TouchListener.h"
+#include "dialogs/TouchHandlers.h"
 #include "scene/Director.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
@@ -85,10 +85,7 @@ bool CLuckyDial::init(int zOrder) {
     }
     m_nTarget = 0;
     m_nCurrent = -1;
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*) { return onTouchBegan(); };
-    addTouchListener(listener);
+    listenTouches(this);
     return true;
 }
 
@@ -163,7 +160,7 @@ void CLuckyDial::stopEarly() {
     endSpin();
 }
 
-bool CLuckyDial::onTouchBegan() {
+bool CLuckyDial::onTouchBegan(engine::Touch*) {
     if (m_nSpinning && !m_nBusy) stopEarly();
     return true;
 }

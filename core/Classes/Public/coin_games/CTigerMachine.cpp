@@ -6,7 +6,7 @@
 #include "actions/Actions.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CoinSprite.h"
-#include "input/TouchListener.h"
+#include "dialogs/TouchHandlers.h"
 #include "scene/Director.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
@@ -125,10 +125,7 @@ bool CTigerMachine::init(int zOrder) {
             addChild(coin, 3);
         }
     }
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*) { return onTouchBegan(); };
-    addTouchListener(listener);
+    listenTouches(this);
     return true;
 }
 
@@ -277,7 +274,7 @@ float CTigerMachine::coinY(int reel, int kind) const {
     return coin ? coin->getPosition().y : 0;
 }
 
-bool CTigerMachine::onTouchBegan() {
+bool CTigerMachine::onTouchBegan(engine::Touch*) {
     if (m_nStopping && !m_nBusy) stopEarly();
     return true;
 }

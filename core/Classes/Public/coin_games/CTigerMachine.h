@@ -24,7 +24,8 @@ public:
     void setCoinCount(int coins);
     void pushCallback(engine::Ref* sender);
     void menuCloseCallback(engine::Ref* sender);
-    bool onTouchBegan();
+    /// Acts (an early stop) and claims every touch.
+    bool onTouchBegan(engine::Touch* touch = nullptr);
     void startRunCoin(engine::Node* sender) override;
     void update(float dt) override;
 

@@ -6,6 +6,10 @@
 #include "scene/Layer.h"
 
 namespace engine {
+class Touch;
+}
+
+namespace engine {
 class AtlasLabel;
 class Node;
 }  // namespace engine
@@ -18,6 +22,10 @@ class CoinGameLayer : public engine::Layer {
 public:
     /// The won-coins layer has closed.
     virtual void startRunCoin(engine::Node* sender) = 0;
+    /// A touch only acts as it begins (each game's `onTouchBegan`); its moves and end do nothing.
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
+    void onTouchCancelled(engine::Touch*) {}
     int getCoinCount() const { return m_nCoinCount; }
     int getPlays() const { return m_nPlays; }
     int shownCoins() const { return m_nShownCoins; }

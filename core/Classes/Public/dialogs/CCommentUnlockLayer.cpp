@@ -2,12 +2,14 @@
 
 #include "BaseHelper.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 
 bool CCommentUnlockLayer::init(int zOrder, const char* folder) {
     if (!engine::ColorLayer::init(engine::Color4B{0, 0, 0, 192})) return false;
-    ns_common::makeModal(this);
+    ns_common::shadeModal(this);
+    ns_common::listenTouches(this);
     setLocalZOrder(zOrder);
     setName("CCommentUnlockLayer");
     initUI(folder ? folder : "");
@@ -25,6 +27,14 @@ void CCommentUnlockLayer::initUI(const std::string& folder) {
     auto* no = ns_common::addButton(this, folder + "/no.png", {}, kNo, 2, handler);
     ns_common::placeUnder(picture, yes, no);
 }
+
+bool CCommentUnlockLayer::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void CCommentUnlockLayer::onTouchMoved(engine::Touch*) {}
+
+void CCommentUnlockLayer::onTouchEnded(engine::Touch*) {}
 
 void CCommentUnlockLayer::touchEventItem(int tag) {
     if (tag == kYes) {

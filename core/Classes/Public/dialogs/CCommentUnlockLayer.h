@@ -4,6 +4,10 @@
 
 #include "scene/ColorLayer.h"
 
+namespace engine {
+class Touch;
+}
+
 /// Asks the player to rate the app to unlock something: yes opens the store's rating screen, no closes. The reward
 /// that unlocks comes later, when the host reports the rating.
 class CCommentUnlockLayer : public engine::ColorLayer {
@@ -15,6 +19,10 @@ public:
 
     enum Tag { kYes = 1, kNo = 2 };
     void touchEventItem(int tag);
+    /// The dialog takes every touch, so nothing below it hears one; only its buttons act.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
 
     CCommentUnlockLayer() = default;
 

@@ -3,8 +3,8 @@
 #include "BaseHelper.h"
 #include "dialogs/CTextFieldNewTTF.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "input/KeyListener.h"
-#include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -68,10 +68,7 @@ bool CInputBoxLayerColor::init(const CInputBoxResource& resource, const char* na
     setColor(engine::Color3B::black());
     setOpacity(192);
     setFullScreenDrawing(true);
-    engine::TouchListener* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    addTouchListener(touches);
+    listenTouches(this);
     // Its own key handler does nothing; the back key still reaches the page below, which leaves with the dialog.
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [](int) {};

@@ -52,7 +52,10 @@ public:
     virtual void setSpriteTitle(engine::Sprite* title) { m_pTitle = title; }
 
     void TouchEventGrpBtn(int tag);
+    /// A touch on the input box opens the keyboard, any other closes it; every touch is the dialog's.
     bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
 
     CInputBoxLayerColor() = default;
 

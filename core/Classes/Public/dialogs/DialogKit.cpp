@@ -6,10 +6,14 @@
 
 namespace ns_common {
 
-void makeModal(engine::ColorLayer* layer, unsigned char opacity) {
+void shadeModal(engine::ColorLayer* layer, unsigned char opacity) {
     layer->setColor(engine::Color3B::black());
     layer->setOpacity(opacity);
     layer->setFullScreenDrawing(true);
+}
+
+void makeModal(engine::ColorLayer* layer, unsigned char opacity) {
+    shadeModal(layer, opacity);
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

@@ -16,6 +16,8 @@ namespace ns_common {
 /// Makes `layer` a modal dialog: black at `opacity`, drawn full screen, and a touch listener that claims and swallows
 /// every touch, so that nothing below hears it.
 void makeModal(engine::ColorLayer* layer, unsigned char opacity = 192);
+/// The shade of `makeModal` alone, for a dialog that takes its touches through handlers of its own.
+void shadeModal(engine::ColorLayer* layer, unsigned char opacity = 192);
 
 /// A button of one picture at `position` on `parent`, calling `onRelease` with its tag when released on it.
 engine::ui::Button* addButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int tag, int z,

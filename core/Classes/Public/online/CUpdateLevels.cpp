@@ -2,7 +2,7 @@
 
 #include "actions/Actions.h"
 #include "dialogs/DialogKit.h"
-#include "input/TouchListener.h"
+#include "dialogs/TouchHandlers.h"
 #include "online/CCheckUpdateLevels.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -24,12 +24,7 @@ bool CUpdateLevels::init(std::string game, std::function<void(engine::Node*, int
     setName("CUpdateLevels");
     m_strGameName = std::move(game);
     m_pfnCallback = std::move(callback);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    listenTouches(this);
     initUI();
     scheduleUpdate();
     return true;

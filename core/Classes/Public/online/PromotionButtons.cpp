@@ -5,8 +5,8 @@
 
 #include "BaseHelper.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "glue/PubGlue.h"
-#include "input/TouchListener.h"
 #include "online/KruCommonParamGet.h"
 #include "online/PrivacyPolicy.h"
 #include "promotion/PageTexts.h"
@@ -118,12 +118,7 @@ bool CMoreGameLayer::init(int zOrder, engine::ui::Button* smallBtn) {
         addChild(m_pLargeBtn, 1);
     }
     if (!m_pLargeBtn) return false;
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    listenTouches(this);
     return true;
 }
 
@@ -154,12 +149,7 @@ void CMoreGameLayer::closeLayer(bool openStore) {
 bool CGetUpdateInfo::init(int zOrder, const char* message, const char* package) {
     if (!engine::ColorLayer::init(engine::Color4B{0, 0, 0, 192})) return false;
     setFullScreenDrawing(true);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    addTouchListener(listener);
+    listenTouches(this);
     setLocalZOrder(zOrder);
     std::strncpy(m_szPackage, package ? package : "", sizeof m_szPackage - 1);
     engine::Size visible = engine::Director::instance().getVisibleSize();

@@ -2,9 +2,9 @@
 
 #include "BaseHelper.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "glue/PubGlue.h"
 #include "input/KeyListener.h"
-#include "input/TouchListener.h"
 #include "online/KruCommonParamGet.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -47,10 +47,7 @@ bool ComWeixin::init(int zOrder) {
     setName("CWeixin");
     engine::Size visible = engine::Director::instance().getVisibleSize();
     if (visible.width < visible.height) initUI();
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    addTouchListener(listener);
+    ns_common::listenTouches(this);
     return true;
 }
 

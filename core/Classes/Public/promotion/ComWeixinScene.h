@@ -6,6 +6,10 @@
 #include "math/Geometry.h"
 #include "scene/ColorLayer.h"
 
+namespace engine {
+class Touch;
+}
+
 namespace engine::ui {
 class Button;
 }
@@ -40,6 +44,10 @@ public:
     virtual bool init(int zOrder);
     void touchEventItem(int code);
     const std::string& accountName() const { return m_strName; }
+    /// The page takes every touch, so nothing below it hears one; only its buttons act.
+    bool onTouchBegan(engine::Touch*) { return true; }
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
 
     ComWeixin() = default;
 

@@ -2,8 +2,8 @@
 
 #include "PubText.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/TouchHandlers.h"
 #include "glue/PubGlue.h"
-#include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "ui/Button.h"
@@ -65,10 +65,7 @@ bool KRUFriendRoomShareSLayer::init(AppID app, int roomId, const std::string& us
     rules->drawSegment({355, 515}, {355, 440}, 0.5f, faint);
     root->addChild(rules);
 
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    addTouchListener(listener);
+    ns_common::listenTouches(this);
     ns_common::closeOnBackKey(this, [this] { removeFromParent(); });
     return true;
 }

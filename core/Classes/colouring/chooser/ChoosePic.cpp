@@ -18,6 +18,7 @@
 #include "dialogs/CVuskChoiceLayers.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/GameReputationLayer.h"
+#include "dialogs/TouchHandlers.h"
 #include "glue/PubGlue.h"
 #include "input/KeyListener.h"
 #include "input/TouchListener.h"
@@ -173,12 +174,13 @@ bool ChoosePic::init(int zOrder) {
     m_last = kWindow;
     m_refY = 0;
     initUI();
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    addTouchListener(listener);
+    ns_common::listenTouches(this);
     scheduleUpdate();
     return true;
+}
+
+void ChoosePic::onEnter() {
+    engine::ColorLayer::onEnter();
 }
 
 void ChoosePic::readLocks() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Sprite;
+class Touch;
 namespace ui {
 class Button;
 class ImageView;
@@ -44,7 +45,12 @@ public:
 
     static ChoosePic* create(int zOrder) { return engine::make<ChoosePic>(zOrder); }
     virtual bool init(int zOrder);
+    void onEnter() override;
     void onExit() override;
+    /// The chooser takes every touch, so nothing below it hears one; its widgets act on their own.
+    bool onTouchBegan(engine::Touch*) { return true; }
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
     void update(float dt) override;
 
     void addPicture2(int mode, int type, int number);

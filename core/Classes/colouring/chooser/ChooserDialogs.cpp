@@ -1,23 +1,20 @@
 #include "chooser/ChooserDialogs.h"
 
 #include "dialogs/DialogKit.h"
-#include "input/TouchListener.h"
+#include "dialogs/TouchHandlers.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 
 namespace {
 
-// Dims the screen and claims every touch, so that the chooser below hears none.
-void dimAndSwallow(engine::ColorLayer* layer, int zOrder, std::function<void()> onEnded) {
+// Dims the screen and hands every touch to the layer's handlers, so that the chooser below hears none.
+template <class Layer>
+void dimAndSwallow(Layer* layer, int zOrder) {
     layer->setColor({40, 40, 40});
     layer->setOpacity(192);
     layer->setLocalZOrder(zOrder);
     layer->setFullScreenDrawing(true);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    if (onEnded) listener->onTouchEnded = [onEnded](engine::Touch*) { onEnded(); };
-    layer->addTouchListener(listener);
+    ns_common::listenTouches(layer);
 }
 
 }  // namespace
@@ -25,7 +22,7 @@ void dimAndSwallow(engine::ColorLayer* layer, int zOrder, std::function<void()> 
 bool RemoveLayer::init(int zOrder, int value) {
     if (!engine::ColorLayer::init()) return false;
     m_value = value;
-    dimAndSwallow(this, zOrder, nullptr);
+    dimAndSwallow(this, zOrder);
     engine::Size v = engine::Director::instance().getVisibleSize();
     engine::Sprite* bg = engine::Sprite::create("choose/remove_bg.png");
     if (!bg) return true;
@@ -50,11 +47,29 @@ void RemoveLayer::touchEventItem(int tag) {
 
 bool ExplainLayer::init(int zOrder) {
     if (!engine::ColorLayer::init()) return false;
-    dimAndSwallow(this, zOrder, [this] { removeFromParent(); });
+    dimAndSwallow(this, zOrder);
     engine::Size v = engine::Director::instance().getVisibleSize();
     if (engine::Sprite* help = engine::Sprite::create("choose/explain.png")) {
         help->setPosition(v.width / 2, v.height / 2);
         addChild(help, 1);
     }
     return true;
+}
+
+bool RemoveLayer::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void RemoveLayer::onTouchMoved(engine::Touch*) {}
+
+void RemoveLayer::onTouchEnded(engine::Touch*) {}
+
+void RemoveLayer::onTouchCancelled(engine::Touch*) {}
+
+bool ExplainLayer::onTouchBegan(engine::Touch*) {
+    return true;
+}
+
+void ExplainLayer::onTouchEnded(engine::Touch*) {
+    removeFromParent();
 }

@@ -4,6 +4,10 @@
 
 #include "scene/ColorLayer.h"
 
+namespace engine {
+class Touch;
+}
+
 /// Asks before a work is deleted; OK hands the value it was made with to the callback.
 class RemoveLayer : public engine::ColorLayer {
 public:
@@ -13,6 +17,11 @@ public:
     virtual bool init(int zOrder, int value);
     void setCallbackFunc(Callback cb) { m_callback = std::move(cb); }
     void touchEventItem(int tag);
+    /// The dialog takes every touch; only its buttons act.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onTouchCancelled(engine::Touch* touch);
 
     RemoveLayer() = default;
 
@@ -26,6 +35,9 @@ class ExplainLayer : public engine::ColorLayer {
 public:
     static ExplainLayer* create(int zOrder) { return engine::make<ExplainLayer>(zOrder); }
     virtual bool init(int zOrder);
+    /// Takes every touch; one that ends closes the help.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
 
     ExplainLayer() = default;
 };

@@ -2,23 +2,9 @@
 
 #include "ColouringSupport.h"
 #include "dialogs/DialogKit.h"
-#include "input/TouchListener.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/ImageView.h"
-
-void VuskModal(engine::ColorLayer* layer, bool closeOnTap) {
-    layer->setColor({255, 255, 255});
-    layer->setOpacity(128);
-    VuskFullFrameBackdrop(layer);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    if (closeOnTap) {
-        listener->onTouchEnded = [layer](engine::Touch*) { layer->removeFromParent(); };
-    }
-    layer->addTouchListener(listener);
-}
 
 bool CTipMsgboxLayer::init(const std::string& bg, const std::string& title, const std::string& content,
                            const std::string& ok, const std::string& cancel, std::vector<_vusk_pic_info> list,
@@ -56,7 +42,7 @@ void CTipMsgboxLayer::InitUi(const std::string& bg, const std::string& title, co
         ns_common::addButton(box, cancel, {b.width * 0.7f, b.height * 0.25f}, kCancel, 1, handler);
     }
     setName(TIPMSGBOX_LAYER_NAME);
-    VuskModal(this, true);
+    VuskModal(true);
 }
 
 void CTipMsgboxLayer::TouchEventBtn(int tag) {

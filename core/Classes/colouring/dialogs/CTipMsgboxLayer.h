@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/VuskDialogLayer.h"
 #include "pictures/PictureFiles.h"
-#include "scene/ColorLayer.h"
 
 inline constexpr const char* TIPMSGBOX_LAYER_NAME = "TipMsgBoxLayerName";
 
 /// A message box of pictures: background, title, content, ok and (unless empty) cancel. Ok reports 3 through the
 /// result callback, or hands the kept picture list back; cancel and taps outside close it silently.
-class CTipMsgboxLayer : public engine::ColorLayer {
+class CTipMsgboxLayer : public VuskDialogLayer {
 public:
     using ResultCallback = std::function<void(engine::Node* sender, int code)>;
     using ListCallback = std::function<void(std::vector<_vusk_pic_info>)>;
@@ -46,7 +46,3 @@ private:
     std::vector<_vusk_pic_info> m_list;
     ResultCallback m_callback;
 };
-
-/// Shared by the colouring book's dialogs: white at half opacity over the screen, a swallowing listener whose end
-/// closes the dialog when `closeOnTap`.
-void VuskModal(engine::ColorLayer* layer, bool closeOnTap);

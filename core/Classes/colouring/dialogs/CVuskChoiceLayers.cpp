@@ -42,7 +42,7 @@ bool CVuskUpdateChoiceLayer::init(std::function<void(int)> cb) {
     CreateFrameBox();
     CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
-    VuskModal(this, false);
+    VuskModal(false);
     m_callback = std::move(cb);
     return true;
 }
@@ -68,7 +68,7 @@ bool CVuskUpLoadChoiceLayer::init(Callback cb) {
     CreateFrameBox();
     CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
-    VuskModal(this, false);
+    VuskModal(false);
     m_callback = std::move(cb);
     return true;
 }
@@ -97,7 +97,7 @@ bool CVuskFinishDrawLayer::init(Callback cb) {
     CreateTitle();
     CreateItemBtn();
     setName(VUSK_UPDATECHOICELAYER_NAME);
-    VuskModal(this, false);
+    VuskModal(false);
     m_callback = std::move(cb);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "scene/ColorLayer.h"
+#include "dialogs/VuskDialogLayer.h"
 
 namespace engine {
 class Sprite;
@@ -12,7 +12,7 @@ inline constexpr const char* VUSK_UPDATECHOICELAYER_NAME = "UpdateChoice";
 inline constexpr const char* VUSK_FINISHDRAWLAYER_NAME = "FinishDrawLayer";
 
 /// A yes or no about updating the picture lists: reports 0 or 1, then closes.
-class CVuskUpdateChoiceLayer : public engine::ColorLayer {
+class CVuskUpdateChoiceLayer : public VuskDialogLayer {
 public:
     static CVuskUpdateChoiceLayer* create(std::function<void(int)> cb) {
         return engine::make<CVuskUpdateChoiceLayer>(std::move(cb));
@@ -35,7 +35,7 @@ private:
 };
 
 /// A yes or no about uploading a work: yes reports 13, no reports nothing; both close it.
-class CVuskUpLoadChoiceLayer : public engine::ColorLayer {
+class CVuskUpLoadChoiceLayer : public VuskDialogLayer {
 public:
     using Callback = std::function<void(engine::Node*, int)>;
     static CVuskUpLoadChoiceLayer* create(Callback cb) { return engine::make<CVuskUpLoadChoiceLayer>(std::move(cb)); }
@@ -56,7 +56,7 @@ private:
 
 /// Five buttons offered when a drawing is finished. What each should report is not settled, so a press reports
 /// nothing and the dialog stays.
-class CVuskFinishDrawLayer : public engine::ColorLayer {
+class CVuskFinishDrawLayer : public VuskDialogLayer {
 public:
     using Callback = std::function<void(engine::Node*, int)>;
     static CVuskFinishDrawLayer* create(Callback cb) { return engine::make<CVuskFinishDrawLayer>(std::move(cb)); }

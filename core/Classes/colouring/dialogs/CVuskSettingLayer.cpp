@@ -27,7 +27,7 @@ bool CVuskSettingLayer::init(std::function<void(int)> cb) {
         CreateItemBtn();
         CreateAudio();
     }
-    VuskModal(this, true);
+    VuskModal(true);
     return true;
 }
 

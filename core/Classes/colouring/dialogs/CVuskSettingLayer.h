@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "scene/ColorLayer.h"
+#include "dialogs/VuskDialogLayer.h"
 
 namespace engine::ui {
 class ImageView;
 }
 
 /// The colouring book's settings: the click-sound switch, help (the hub with its guide) and home.
-class CVuskSettingLayer : public engine::ColorLayer {
+class CVuskSettingLayer : public VuskDialogLayer {
 public:
     static constexpr int kHelp = 0;
     static constexpr int kHome = 1;

@@ -1,6 +1,7 @@
 #include "dialogs/PellisReputationLayer.h"
 
 #include "BaseHelper.h"
+#include "dialogs/TouchHandlers.h"
 #include "input/EventDispatcher.h"
 #include "input/TouchListener.h"
 #include "scene/ColorLayer.h"
@@ -35,10 +36,11 @@ bool PellisReputationLayer::init() {
     } else {
         initView();
     }
-    m_listener = engine::TouchListener::create();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [](engine::Touch*) { return true; };
-    addTouchListener(m_listener);
+    m_listener = ns_common::listenTouches(this);
+    return true;
+}
+
+bool PellisReputationLayer::onTouchBegan(engine::Touch*) {
     return true;
 }
 

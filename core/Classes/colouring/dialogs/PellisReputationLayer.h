@@ -7,6 +7,7 @@
 
 namespace engine {
 class Ref;
+class Touch;
 namespace ui {
 enum class TouchEventType;
 }  // namespace ui
@@ -26,6 +27,8 @@ public:
     /// The layout's buttons, on release.
     virtual void confirmCallback(engine::Ref* sender, engine::ui::TouchEventType type);
     virtual void cancelCallback(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// The prompt takes every touch, so nothing below it hears one.
+    bool onTouchBegan(engine::Touch* touch);
 
     PellisReputationLayer() = default;
 

@@ -5,9 +5,9 @@
 #include "actions/Animate.h"
 #include "actions/AnimationCache.h"
 #include "canvas/DrawPicScene.h"
+#include "dialogs/TouchHandlers.h"
 #include "hub/CLayoutWithData.h"
 #include "input/Touch.h"
-#include "input/TouchListener.h"
 #include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
@@ -175,10 +175,11 @@ void CCateGuideLayer::HandlePicScroll() {
     addChild(m_spotlight, 110);
     engine::ColorLayer* dim = engine::ColorLayer::create({0, 0, 0, 60}, v.width, v.height);
     m_spotlight->addChild(dim, 110);
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch->getLocation()); };
-    dim->addTouchListener(listener);
+    ns_common::listenTouches(this, dim);
+}
+
+bool CCateGuideLayer::onTouchBegan(engine::Touch* touch) {
+    return onTouchBegan(touch->getLocation());
 }
 
 bool CCateGuideLayer::onTouchBegan(engine::Vec2 location) {

@@ -4,12 +4,18 @@
 
 namespace engine {
 class ClipNode;
+class Touch;
 }
 
 /// The hub on the first visit: a mask, a tip and a finger walk the player through a category tap, a scroll and a
 /// tap on the guide picture, which opens the canvas tutorial.
 class CCateGuideLayer : public CCategoryLayer {
 public:
+    /// The spotlight takes every touch; one in its hole opens the guide's picture on the canvas.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch*) {}
+    void onTouchEnded(engine::Touch*) {}
+    void onTouchCancelled(engine::Touch*) {}
     static CCateGuideLayer* create(int mode, int tutorialFlag, bool showAd) {
         return engine::make<CCateGuideLayer>(mode, tutorialFlag, showAd);
     }
