@@ -11,6 +11,8 @@
 #include "dialogs/PellisReputationLayer.h"
 #include "dialogs/SaveNote.h"
 #include "dialogs/SaveShare.h"
+#include "input/EventDispatcher.h"
+#include "input/TouchListener.h"
 #include "pictures/PictureFiles.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -107,6 +109,46 @@ TEST_F(Dialogs, OnlyBackdropsDrawOverTheBordersNeverTheButtons) {
         EXPECT_GT(backdrops, 0) << what << ": the borders are left uncovered";
     }
     files.setResourceRoot(previous);
+}
+
+// Every dialog takes the touches over the screen; the settings and the message box close on a tap beside their
+// picture, a yes-or-no question stays until it is answered.
+TEST_F(Dialogs, ATapBesideTheDialogReachesNothingBelowAndClosesOnlyWhereItShould) {
+    int heardBelow = 0;
+    engine::Node* below = engine::Node::create();
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](engine::Touch*) { return ++heardBelow > 0; };
+    below->addTouchListener(listener);
+    scene->addChild(below, -1);
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> make;
+        bool closes;
+    };
+    const std::vector<_vusk_pic_info> none;
+    const Case cases[] = {
+        {"settings", [] { return CVuskSettingLayer::create([](int) {}); }, true},
+        {"message box",
+         [&] {
+             return CTipMsgboxLayer::create("Tip/bg.png", "", "", "ok.png", "cancel.png", none,
+                                            [](std::vector<_vusk_pic_info>) {});
+         },
+         true},
+        {"update choice", [] { return CVuskUpdateChoiceLayer::create([](int) {}); }, false},
+        {"upload choice", [] { return CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {}); }, false},
+    };
+    for (const Case& c : cases) {
+        engine::Handle<engine::Node> dialog(c.make());
+        ASSERT_NE(dialog.get(), nullptr) << c.name;
+        scene->addChild(dialog.get());
+        engine::Director::instance().frame(0.016f, false);
+        auto& touches = engine::Director::instance().eventDispatcher();
+        touches.dispatchTouches(engine::TouchPhase::Began, {{1, {4, 4}}});
+        touches.dispatchTouches(engine::TouchPhase::Ended, {{1, {4, 4}}});
+        EXPECT_EQ(dialog->getParent() == nullptr, c.closes) << c.name;
+        dialog->removeFromParent();
+    }
+    EXPECT_EQ(heardBelow, 0);
 }
 
 TEST_F(Dialogs, SoundSwitchFlipsTheStoredValue) {
