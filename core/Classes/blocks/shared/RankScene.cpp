@@ -9,8 +9,8 @@
 #include "PubText.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
+#include "dialogs/TouchHandlers.h"
 #include "input/KeyListener.h"
-#include "input/TouchListener.h"
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "scene/ColorLayer.h"
@@ -63,29 +63,29 @@ CTextFieldMyTTF* CTextFieldMyTTF::textFieldWithPlaceHolder(const std::string& pl
                                                            engine::Color3B colour) {
     auto* field = engine::make<CTextFieldMyTTF>();
     if (!field || !field->init("", fontName, fontSize)) return nullptr;
-    field->_parent = parent;
+    field->parent = parent;
     if (!placeholder.empty()) field->setPlaceHolder(placeholder);
-    field->_cursor = engine::Sprite::create("rank/ico_cursor.png");
-    field->_cursor->setColor(colour);
+    field->cursor = engine::Sprite::create("rank/ico_cursor.png");
+    field->cursor->setColor(colour);
     const engine::Size size = parent->getContentSize();
-    field->_cursor->setPosition(size.width / 2, size.height / 2);
-    parent->addChild(field->_cursor, 10);
-    field->_cursor->runAction(engine::RepeatForever::create(
+    field->cursor->setPosition(size.width / 2, size.height / 2);
+    parent->addChild(field->cursor, 10);
+    field->cursor->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeOut::create(0.5f), engine::FadeIn::create(0.5f))));
     return field;
 }
 
 void CTextFieldMyTTF::setMaxStringLength(int n) {
-    if (n > 0 && n <= 80) _maxStringLength = n;
+    if (n > 0 && n <= 80) maxStringLength = n;
 }
 
 void CTextFieldMyTTF::setString(const std::string& text) {
-    if (static_cast<int>(text.size()) > _maxStringLength) {
+    if (static_cast<int>(text.size()) > maxStringLength) {
         tovalin::common::showToast(Ln_MaxNewName);
         return;
     }
     TextField::setString(text);
-    if (_cursor) _cursor->setPosition(getPosition().x + getTextWidth() / 2 + 2, getPosition().y);
+    if (cursor) cursor->setPosition(getPosition().x + getTextWidth() / 2 + 2, getPosition().y);
 }
 
 engine::Scene* RankScene::createScene() {
@@ -103,13 +103,7 @@ bool RankScene::init() {
         }
     };
     addKeyListener(keys);
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch*) {
-        popAttachWithIMEAction(false);
-        return true;
-    };
-    addTouchListener(touches);
+    ns_common::listenTouches(this);
     queryState = kIdle;
     myUserId = CGameBaseInfo::GetGameFlag();
     initUI();
@@ -342,11 +336,20 @@ void RankScene::popAttachWithIMEAction(bool close) {
     nameField->detachWithIME();
     auto* move = engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2});
     if (close) {
-        dialogBox->runAction(engine::Sequence::create(
-            move, engine::Delay::create(0.2f), engine::CallFunc::create([this] { dialogLayer->setVisible(false); })));
+        dialogBox->runAction(engine::Sequence::create(move, engine::Delay::create(0.2f),
+                                                      engine::CallFunc::create([this] { calcel_modify_callBack(); })));
     } else {
         dialogBox->runAction(move);
     }
+}
+
+void RankScene::calcel_modify_callBack() {
+    dialogLayer->setVisible(false);
+}
+
+bool RankScene::onTouchBegan(engine::Touch*) {
+    popAttachWithIMEAction(false);
+    return true;
 }
 
 void RankScene::cancelCallBack(engine::Ref*, engine::ui::TouchEventType type) {

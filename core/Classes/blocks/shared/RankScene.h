@@ -11,6 +11,7 @@ namespace engine {
 class Label;
 class Scene;
 class Sprite;
+class Touch;
 class ColorLayer;
 }  // namespace engine
 namespace engine::ui {
@@ -31,9 +32,9 @@ public:
     void onExit() override { Node::onExit(); }
 
 private:
-    engine::Sprite* _cursor = nullptr;
-    engine::Node* _parent = nullptr;
-    int _maxStringLength = 30;
+    engine::Sprite* cursor = nullptr;
+    engine::Node* parent = nullptr;
+    int maxStringLength = 30;
 };
 
 /// The player's place on the score server's list for the current block game, the rows around it and a name dialog.
@@ -58,6 +59,10 @@ public:
     bool getItem(int index, const _cmd_res_my_position& row);
     std::string getIOSRankKey() const { return {}; }
     void pushAttachWithIMEAction();
+    /// Hides the name dialog once its box is back down.
+    void calcel_modify_callBack();
+    /// A touch anywhere takes the keyboard away; the scene takes every touch.
+    bool onTouchBegan(engine::Touch* touch);
     void popAttachWithIMEAction(bool close);
 
     /// The loading text gives way to the no-ranking notice: at once without a score server, else after this wait.

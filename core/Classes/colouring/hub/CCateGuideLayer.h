@@ -5,7 +5,7 @@
 namespace engine {
 class ClipNode;
 class Touch;
-}
+}  // namespace engine
 
 /// The hub on the first visit: a mask, a tip and a finger walk the player through a category tap, a scroll and a
 /// tap on the guide picture, which opens the canvas tutorial.
