@@ -154,6 +154,8 @@ bool CMoreExcitingLayer::init(int, std::function<void()> back, MoreExcitingStyle
     CreateBgLayout();
     CreateTitle();
     CreateBackBtn();
+    // The loading text is in the player's language even when no name field has set the texts yet.
+    initAppPubLangDict();
     showStatus(Ln_Rank_Loading);
     scheduleUpdate();
     return true;

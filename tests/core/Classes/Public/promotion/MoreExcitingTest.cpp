@@ -19,6 +19,7 @@
 #include "support/FrameServer.h"
 #include "support/HttpServer.h"
 #include "support/Loopback.h"
+#include "text/Language.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
@@ -213,6 +214,26 @@ TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {
 }
 
 // A silent app-list server holds no frame: the page opens at once, draws on without rows and still leaves.
+TEST_F(MoreExciting, TheLoadingLineIsInThePlayersLanguageOnTheFirstPage) {
+    FrameServer apps(address, 6505, 0x0BADF00D, [](const Bytes&) { return FrameReply::silent(); });
+    engine::setLocale("ja");
+    initAppPubLangDict();
+    const std::string japanese = Ln_Rank_Loading;
+    engine::setLocale("en");
+    initAppPubLangDict();
+    // The player's language changes, and no name field has been made since.
+    engine::setLocale("ja");
+    auto& director = engine::Director::instance();
+    director.pushScene(CMoreExcitingScene::create(0, nullptr));
+    director.frame(0, false);
+    auto* page = dynamic_cast<CMoreExcitingLayer*>(director.getRunningScene()->getChildren().front());
+    engine::setLocale("");
+    initAppPubLangDict();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(japanese, "Loading...");
+    EXPECT_EQ(status(page), japanese);
+}
+
 TEST_F(MoreExciting, ASilentServerHoldsNoFrame) {
     FrameServer apps(address, 6505, 0x0BADF00D, [](const Bytes&) { return FrameReply::silent(); });
     auto& director = engine::Director::instance();
