@@ -64,8 +64,8 @@ bool TovalinAd::isVideoReady() {
     return host::callBool(kAdsManagerClass, "isVideoReadyStatic", false);
 }
 
-void TovalinAd::playVideo(int placement, std::function<void(int)> callback) {
-    s_videoCallback = std::move(callback);
+void TovalinAd::playVideo(int placement, std::function<void(int)> onResult) {
+    s_videoCallback = std::move(onResult);
     host::callVoidInt(kAdsManagerClass, "showVideoStatic", placement);
 }
 

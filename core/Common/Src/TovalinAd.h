@@ -24,7 +24,7 @@ public:
     static void showInterstitialExc();
     static void closeInterstitial();
     static bool isVideoReady();
-    static void playVideo(int placement, std::function<void(int)> callback);
+    static void playVideo(int placement, std::function<void(int)> onResult);
     /// The host's video result, on the engine thread.
     static void afterVideo(int result);
     /// Adds the rewarded-video button (named "VideoBtn") to `parent`; a tap plays a video for `placement` and hands

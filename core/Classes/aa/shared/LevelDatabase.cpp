@@ -41,8 +41,8 @@ bool hasBytes(const std::string& path) {
 }  // namespace
 
 template <typename Record>
-int LevelDatabase<Record>::init(const char* name) {
-    return LoadDb(ReWriteDb(name));
+int LevelDatabase<Record>::init(const char* dbName) {
+    return LoadDb(ReWriteDb(dbName));
 }
 
 template <typename Record>

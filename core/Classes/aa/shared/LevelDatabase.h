@@ -22,7 +22,7 @@ public:
     virtual ~LevelDatabase() = default;
 
     /// Copies and loads: 0 when the records were loaded, -1 otherwise.
-    virtual int init(const char* name);
+    virtual int init(const char* dbName);
     /// Replaces the copy called `name` by the pack file at `srcPath` and reloads. 0 when done or when there is no
     /// such file; -1 when the file is no level table with at least one level or the copy cannot be written, and then
     /// the copy and the records stay as they were.
