@@ -54,6 +54,9 @@ public:
                                                                 const engine::Color3B& cursorColour);
     void setFlipCursor(bool visible);
     bool getFlipCursor() const;
+    /// Entering and leaving the screen add nothing to what any node does.
+    void onEnter() override { engine::Node::onEnter(); }
+    void onExit() override { engine::Node::onExit(); }
 
     TextFieldTTFWithCursor();
 
