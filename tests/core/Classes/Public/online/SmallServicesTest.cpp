@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "image/Image.h"
+#include "input/Touch.h"
 #include "online/CCheckUpdateLevels.h"
 #include "online/CUpdateLevels.h"
 #include "online/KruCommonParamGet.h"
@@ -125,6 +126,18 @@ TEST_F(SmallServices, TheMoreGamesLayerAndTheUpdatePromptCloseOnAnEndedOrCancell
     layer->touchEventItem(picture, engine::ui::TouchEventType::Moved);
     EXPECT_EQ(layer->getParent(), scene);
     layer->touchEventItem(picture, engine::ui::TouchEventType::Canceled);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    // A touch that ends on the picture is the picture's; one beside it closes the layer.
+    layer = ns_common::CMoreGameLayer::create(10, nullptr);
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    engine::Handle<engine::Touch> onPicture(engine::Touch::create(1, {visible.width / 2, visible.height / 2}));
+    engine::Handle<engine::Touch> beside(engine::Touch::create(2, {4, 4}));
+    EXPECT_TRUE(layer->onTouchBegan(onPicture.get()));
+    layer->onTouchEnded(onPicture.get());
+    EXPECT_EQ(layer->getParent(), scene);
+    layer->onTouchEnded(beside.get());
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 
     engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
