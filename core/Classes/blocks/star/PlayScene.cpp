@@ -8,6 +8,7 @@
 #include "BaseHelper.h"
 #include "BaseScene.h"
 #include "CFileRD.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "audio/Audio.h"
@@ -110,14 +111,11 @@ engine::Vec2 PlayScene::getCellPosition(int col, int row) {
 bool PlayScene::init() {
     if (!Layer::init()) return false;
     store = &engine::KeyValueStore::instance();
-    board = StarBoard(10, 10);
-    cells.assign(static_cast<size_t>(board.size()), nullptr);
+    round = StarRound(boardCols, boardRows);
+    round.setTargetRule(GAME_SET_MODE_STANDARD.ruleId == 1);
+    cells.assign(static_cast<size_t>(round.board().size()), nullptr);
     saveFile = std::make_unique<CFileRD>((std::string(GAME_SET_MODE_STANDARD.modeName) + ".data").c_str());
     canTouch = true;
-    setTotalScore(0);
-    setTargetScore(0);
-    setBestScore(0);
-    scoreBeforeMove = hp = hpBeforeMove = 0;
     setGameState(kStateSetUp);
 
     scheduleUpdate();
@@ -308,8 +306,8 @@ void PlayScene::initGameZone() {
     boardLayer->setPosition(0, 0);
     mainLayout->addChild(boardLayer, 5);
     const float cell = getCellSize();
-    auto* stencil = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, board.cols() * cell + 10,
-                                               board.rows() * cell + 10);
+    auto* stencil = engine::ColorLayer::create(engine::Color4B{255, 255, 255, 255}, round.board().cols() * cell + 10,
+                                               round.board().rows() * cell + 10);
     stencil->setPosition(gridLeft - 5, gridBottom - 5);
     boardMask = engine::ClipNode::create(stencil);
     boardMask->setInverted(true);
@@ -362,8 +360,10 @@ void PlayScene::onExit() {
     Layer::onExit();
 }
 
-void PlayScene::update(float) {
+void PlayScene::update(float dt) {
     refreshGold();
+    playEvents(round.step(dt));
+    if (rulecheck::enabled()) rulecheck::sprites("star", spriteProblem(), round.describe());
 }
 
 int PlayScene::GetShowCoins() {

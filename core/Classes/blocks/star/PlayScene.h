@@ -10,6 +10,7 @@
 #include "scene/Layer.h"
 #include "star/StarBoard.h"
 #include "star/StarHelpers.h"
+#include "star/StarRound.h"
 
 class CFileRD;
 namespace engine {
@@ -30,8 +31,6 @@ struct StarSave {
 std::string encodeStarSave(const StarSave& save);
 /// False, with `save` at its defaults, for an empty, unreadable or damaged save.
 bool decodeStarSave(const std::string& payload, StarSave& save);
-/// The leftover bonus for the stars a level ends with.
-int leftoverBonus(int left);
 /// When a level's sweep takes the star at (col, row).
 float sweepDelay(int col, int row);
 /// Whether the set-up of `level` shows an interstitial.
@@ -103,10 +102,11 @@ public:
     int getTotalScore() const;
     int getTargetScore() const;
     int getBestScore() const;
-    const StarBoard& getBoard() const { return board; }
+    const StarBoard& getBoard() const { return round.board(); }
+    const StarRound& getRound() const { return round; }
     int getState() const { return getGameState(); }
     bool isTouchable() const { return canTouch; }
-    StarSprite* starAt(int col, int row) const { return cells[board.index(col, row)]; }
+    StarSprite* starAt(int col, int row) const { return cells[round.board().index(col, row)]; }
     engine::Node* getScoreLabel() const;
     const std::string& getRecordFileName() const { return recordFileName; }
     void setRecordFileName(const std::string& name) { recordFileName = name; }
@@ -144,17 +144,25 @@ private:
     /// The same-coloured neighbours of a star: above, below, left, right.
     std::vector<StarSprite*> checkOneStarFourSide(const StarSprite* star) const;
     /// How many stars of a colour the board holds.
-    int colorCounts(int colour) const { return board.countOf(colour); }
+    int colorCounts(int colour) const { return round.starCount(colour); }
     int checkSameColorStars(StarSprite* star);
     void removeSameColorStars();
-    void removeStar(StarSprite* star, int score, bool first, bool last, bool broken);
+    /// Shows a star leaving its cell with the points it scored: sparks, or a blast for a broken one.
+    void removeStar(StarSprite* star, int score, bool broken);
+    /// How a star that leaves is shown: a group's sparks and sound, the hammer's sparks, a broken star's blast.
+    enum class Look { Group, Hammer, Broken };
+    /// Plays what the round reports, one animation per event, and checks the round after them.
+    void playEvents(const std::vector<StarEvent>& events, Look look = Look::Group);
+    void playEvent(const StarEvent& event, Look look);
+    /// What the star sprites disagree on with the board, or nothing.
+    std::string spriteProblem() const;
     void flyScore(engine::Vec2 from, int score);
     engine::Vec2 scoreLabelPoint() const;
     /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
     void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
     void fallStar();
     void combineStar();
-    int checkCombineStar(int fromCol) const { return board.firstEmptyColumn(fromCol); }
+    int checkCombineStar(int fromCol) const { return round.board().firstEmptyColumn(fromCol); }
     static bool isListContain(const std::vector<StarSprite*>& list, const StarSprite* star);
     /// The sound of a star going: destroyed, or broken out of its group.
     void playRemoveEffect(bool destroy) const;
@@ -173,8 +181,14 @@ private:
     void addTotalScore(int n);
     void updateScoreShow();
 
+public:
+    /// A colour's count of stars on the board changes by `delta`.
+    void updateStarCount(int colour, int delta) { round.updateStarCount(colour, delta); }
+
+private:
     // Levels (PlaySceneLevels.cpp)
     void checkPassLevel();
+    void showStamp();
     void rewardScore(int bonus);
     void checkWin_Standard(int left);
     void checkWinStar();
@@ -245,7 +259,7 @@ public:
     void destroyStar(StarSprite* star);
     /// A lucky chance for `n`, in percent; nothing in this game draws on it.
     static int calLuckyRadio(int n);
-    int getHp() const { return hp; }
+    int getHp() const { return round.hp(); }
     /// Drops up to `n` new stars of `colour` into random empty cells; nothing in this game calls it.
     void refreshStar(int colour, int n);
     /// A random colour whose count is at least 1, or -1 when there is none.
@@ -281,7 +295,7 @@ private:
 private:
     int boardCols = 10;
     int boardRows = 10;
-    StarBoard board{boardCols, boardRows};
+    StarRound round{boardCols, boardRows};
     std::vector<StarSprite*> cells;
     /// The star under the last tap, or null.
     StarSprite* selectedStar = nullptr;
@@ -290,18 +304,6 @@ private:
     bool canTouch = true;
     bool itemWaiting = false;
     std::function<void(StarSprite*)> starChosen;
-    std::string boardText;
-    std::string prevBoardText;
-    int totalScore = 0;
-    int targetScore = 0;
-    int bestScore = 0;
-    // The total and hp that belong to each of the two board texts.
-    int scoreAtBoardText = 0;
-    int scoreBeforeMove = 0;
-    int hp = 0;
-    int hpAtBoardText = 0;
-    int hpBeforeMove = 0;
-    bool targetReached = false;
     float gridLeft = 0;
     float gridBottom = 140;
     std::array<int, 6> gameItemUses{};

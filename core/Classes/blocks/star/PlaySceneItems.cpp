@@ -168,7 +168,7 @@ void PlayScene::colorChangeCallback(int colour) {
     if (!chosenStar || colour >= TotalStarColor) return;
     StarSprite* star = chosenStar;
     star->runChangeColorAction(colour);
-    board.set(star->getMyCol(), star->getMyRow(), colour);
+    round.setStar({star->getMyCol(), star->getMyRow()}, colour);
     chosenStar = nullptr;
     endStarWait();
     saveGame();
@@ -199,7 +199,7 @@ void PlayScene::endStarWait() {
 
 void PlayScene::doLucky() {
     if (!readyForItem()) return;
-    if (!board.full()) {
+    if (!round.board().full()) {
         tovalin::common::showToast(Ln_StartUse);
         return;
     }
@@ -219,11 +219,11 @@ void PlayScene::doLucky() {
 }
 
 void PlayScene::initLuckyMap() {
-    const int target = board.mostCommonColour(TotalStarColor);
-    for (const auto& [index, colour] : board.lucky(drawBetween, TotalStarColor)) {
-        const StarCell c = board.cellOf(index);
+    const int target = round.board().mostCommonColour(TotalStarColor);
+    for (const auto& [index, colour] : round.board().lucky(drawBetween, TotalStarColor)) {
+        const StarCell c = round.board().cellOf(index);
         if (StarSprite* star = starAt(c.col, c.row)) star->runChangeColorAction(colour);
-        board.set(c, colour);
+        round.setStar(c, colour);
     }
     tovalin::common::showToast(formatWithWord(Ln_UseLucky, luckyColourName(target)).c_str());
 }
@@ -236,8 +236,8 @@ void PlayScene::doRefresh() {
 }
 
 void PlayScene::reform(bool animate) {
-    for (const auto& [index, colour] : board.reform(drawBetween, TotalStarColor)) {
-        const StarCell c = board.cellOf(index);
+    for (const auto& [index, colour] : round.board().reform(drawBetween, TotalStarColor)) {
+        const StarCell c = round.board().cellOf(index);
         if (StarSprite* star = starAt(c.col, c.row)) {
             if (animate) {
                 star->runChangeColorAction(colour);
@@ -245,17 +245,17 @@ void PlayScene::reform(bool animate) {
                 star->changeColor(colour);
             }
         }
-        board.set(c, colour);
+        round.setStar(c, colour);
     }
 }
 
 void PlayScene::doUndo() {
     if (!readyForItem()) return;
-    if (prevBoardText.empty()) {
+    if (round.prevBoardText().empty()) {
         tovalin::common::showToast(Ln_CantUseOnStart);
         return;
     }
-    if (boardText == prevBoardText) {
+    if (!round.canUndo()) {
         tovalin::common::showToast(Ln_CantUseRepeat);
         return;
     }
@@ -265,22 +265,16 @@ void PlayScene::doUndo() {
 }
 
 void PlayScene::undoStep() {
-    if (prevBoardText.empty() || prevBoardText == boardText) {
+    const bool wasReached = round.targetReached();
+    const std::string back = round.undo();
+    if (back.empty()) {
         canTouch = true;
         return;
     }
-    const std::string back = prevBoardText;
     initMap(back);
-    boardText = back;
-    setTotalScore(scoreBeforeMove);
-    scoreAtBoardText = scoreBeforeMove;
-    hp = hpAtBoardText = hpBeforeMove;
     updateScoreShow();
     if (tipBar) tipBar->setVisible(false);  // it told of the move just taken back
-    if (targetReached && getTotalScore() < getTargetScore()) {
-        targetReached = false;
-        if (stamp) stamp->setVisible(false);
-    }
+    if (wasReached && !round.targetReached() && stamp) stamp->setVisible(false);
     // Both texts now hold the same board, so a second undo is refused until a new move.
     writeGameData();
     canTouch = true;
@@ -298,12 +292,12 @@ void PlayScene::breakStar(StarSprite* star) {
     canTouch = false;
     showTipBar(1, 10, star->getMyColorValues());
     showScorePopup(10, star->getPosition(), star->getMyColorValues());
-    removeStar(star, 10, true, true, false);
+    playEvents(round.breakStar({star->getMyCol(), star->getMyRow()}), Look::Hammer);
     playEffect(SOUND_DESTROY);
 }
 
 void PlayScene::destroyStar(StarSprite* star) {
-    if (!star || hp < 1) {
+    if (!star || round.hp() < 1) {
         showTipBar(-1, 0, {});
         canTouch = true;
         return;
@@ -311,7 +305,7 @@ void PlayScene::destroyStar(StarSprite* star) {
     canTouch = false;
     showTipBar(1, 10, star->getMyColorValues());
     showScorePopup(10, star->getPosition(), star->getMyColorValues());
-    removeStar(star, 10, true, true, true);
+    playEvents(round.breakStar({star->getMyCol(), star->getMyRow()}, true), Look::Broken);
     playEffect(SOUND_DESTROY);
 }
 
@@ -324,13 +318,13 @@ int PlayScene::calLuckyRadio(int n) {
 
 void PlayScene::refreshStar(int colour, int n) {
     std::vector<int> empty;
-    for (int i = 0; i < board.size(); ++i) {
-        if (board.cells()[i] == StarBoard::kEmpty) empty.push_back(i);
+    for (int i = 0; i < round.board().size(); ++i) {
+        if (round.board().cells()[i] == StarBoard::kEmpty) empty.push_back(i);
     }
     // Drawn among the empty cells, so that a board with fewer of them than asked for fills up and stops.
     for (int k = 0; k < n && !empty.empty(); ++k) {
         const int pick = drawBetween(0, static_cast<int>(empty.size()) - 1);
-        const StarCell c = board.cellOf(empty[pick]);
+        const StarCell c = round.board().cellOf(empty[pick]);
         empty.erase(empty.begin() + pick);
         placeStar(StarSprite::addStar(c.col, c.row, colour));
     }

@@ -34,11 +34,6 @@ const char* key(StandardKey k) {
 /// Lays the pictures and numbers of a line left to right from `x`.
 }  // namespace
 
-/// The leftover bonus for the stars a level ends with: 100 for each star fewer than 10.
-int leftoverBonus(int left) {
-    return left < 10 ? (10 - left) * 100 : 0;
-}
-
 /// When a level's sweep takes the star at (col, row): a wave from the lower right to the upper left.
 float sweepDelay(int col, int row) {
     return 2.0f + 0.1f * static_cast<float>(row - col);
@@ -50,9 +45,10 @@ bool interstitialAt(int level) {
 }
 
 void PlayScene::checkPassLevel() {
-    if (GAME_SET_MODE_STANDARD.ruleId != 1) return;
-    if (getTotalScore() < getTargetScore() || targetReached) return;
-    targetReached = true;
+    if (round.checkPassLevel()) showStamp();
+}
+
+void PlayScene::showStamp() {
     if (stamp) {
         stamp->stopAllActions();
         stamp->setPosition(kStampStart);
@@ -89,21 +85,22 @@ void PlayScene::rewardTips(int bonus) {
 
 void PlayScene::checkWin_Standard(int left) {
     surplusTips(left);
-    const int bonus = leftoverBonus(left);
+    bool best = false;
+    const int bonus = round.endLevel(best);
+    if (best) store->setInt("starBestScore", round.total());
     if (bonus > 0) {
         rewardTips(bonus);
         showScorePopup(bonus, {360, 320},
                        StarSprite::colourValues(static_cast<int>(PUB_GetRandWithRange(0, TotalStarColor - 1))));
     }
-    addTotalScore(bonus);
 
     float lastDelay = 0;
-    for (int col = board.cols() - 1; col >= 0; --col) {
-        for (int row = 0; row < board.rows(); ++row) {
+    for (int col = round.board().cols() - 1; col >= 0; --col) {
+        for (int row = 0; row < round.board().rows(); ++row) {
             StarSprite* star = starAt(col, row);
             if (!star) continue;
-            board.set(col, row, StarBoard::kEmpty);
-            cells[board.index(col, row)] = nullptr;
+            round.takeStar({col, row});
+            cells[round.board().index(col, row)] = nullptr;
             const float d = sweepDelay(col, row);
             lastDelay = d;
             const engine::Vec2 at = star->getPosition();
@@ -136,12 +133,12 @@ void PlayScene::checkWin_Standard(int left) {
 
 // The level end of a rule in which only a cleared board passes; no mode of this game plays by it.
 void PlayScene::checkWin_Survival(int left) {
-    targetReached = left < 1;
+    round.setTargetReached(left < 1);
     scheduleOnce([this](float) { checkWinStar(); }, 1.0f, "win-star");
 }
 
 void PlayScene::checkWinStar() {
-    if (!targetReached) {
+    if (!round.targetReached()) {
         // Missed: the revive offer, or the end of the game (PlaySceneSaving.cpp). Their panels stand where the
         // level-end lines are, which would show cut at the panel's edge.
         for (engine::Node* line : {tipBar, rewardLine, leftLine}) {
@@ -167,11 +164,11 @@ void PlayScene::checkWinStar() {
 
 void PlayScene::initGame() {
     setGameState(kStateBusy);
-    targetReached = false;
+    round.stop();
+    round.setTargetReached(false);
     TotalStarColor = GAME_SET_MODE_STANDARD.colourCount;
     chosenStar = nullptr;
-    boardText.clear();
-    prevBoardText.clear();
+    round.forgetTexts();
 
     if (Is_Continue && !Is_Record) {
         Cur_Level = store->getInt(key(kSaveLevel), 1);
@@ -179,9 +176,8 @@ void PlayScene::initGame() {
         if (Cur_Level < 1) Cur_Level = 1;
         readGameData();
         loadItemCounters();
-        initMap(boardText);
-        scoreAtBoardText = getTotalScore();
-        hpAtBoardText = hp;
+        initMap(round.boardText());
+        round.markTextScore();
         Is_Continue = false;
         scheduleOnce(
             [this](float) {
@@ -205,9 +201,7 @@ void PlayScene::initGame() {
     if (Cur_Level < 1) Cur_Level = 1;
     if (Cur_Level == 1) {
         Cur_LevelScore = 0;
-        setTotalScore(0);
-        scoreBeforeMove = scoreAtBoardText = 0;
-        hp = hpBeforeMove = hpAtBoardText = GAME_SET_MODE_STANDARD.initialHp;
+        round.newGame(GAME_SET_MODE_STANDARD.initialHp);
         gameItemUses.fill(0);
         // A new game starts with no revive used, in the store too, so that continuing it later keeps that.
         storeItemCounters();
@@ -274,7 +268,7 @@ void PlayScene::finishSetUp() {
     setBestScore(store->getInt("starBestScore", 0));
     updateScoreShow();
     if (GAME_SET_MODE_STANDARD.ruleId == 1 && getTotalScore() >= getTargetScore() && Cur_LevelScore < getTotalScore()) {
-        targetReached = true;
+        round.setTargetReached(true);
         if (stamp) {
             stamp->setPosition(kStampEnd);
             stamp->setVisible(true);

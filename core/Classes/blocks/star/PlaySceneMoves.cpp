@@ -5,6 +5,7 @@
 
 #include "PubRandom.h"
 #include "PubText.h"
+#include "RulesCheck.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
 #include "base/Log.h"
@@ -62,11 +63,10 @@ void dropLater(engine::Node* node) {
     node->autorelease();
 }
 
-/// Lays `row` left to right from `x` in `bar`, then shifts it so that its middle stands at 360.
 std::vector<StarSprite*> PlayScene::checkOneStarFourSide(const StarSprite* star) const {
     std::vector<StarSprite*> found;
     if (!star) return found;
-    for (const StarCell& c : board.neighbours({star->getMyCol(), star->getMyRow()}))
+    for (const StarCell& c : round.board().neighbours({star->getMyCol(), star->getMyRow()}))
         found.push_back(starAt(c.col, c.row));
     return found;
 }
@@ -108,8 +108,8 @@ StarSprite* PlayScene::getStarByPoint(engine::Vec2 point) const {
 
 int PlayScene::checkSameColorStars(StarSprite* star) {
     sameStars.clear();
-    if (!star) return 0;
-    for (StarCell c : board.group({star->getMyCol(), star->getMyRow()})) sameStars.push_back(starAt(c.col, c.row));
+    if (!star || round.findGroup({star->getMyCol(), star->getMyRow()}) == 0) return 0;
+    for (StarCell c : round.group()) sameStars.push_back(starAt(c.col, c.row));
     if (sameStars.size() >= 2) {
         for (StarSprite* s : sameStars) {
             s->stopAllActions();
@@ -127,29 +127,75 @@ void PlayScene::playRemoveEffect(bool destroy) const {
     playEffect(destroy ? SOUND_DESTROY : SOUND_BROKEN);
 }
 
+// The round takes the group's stars one by one as its time runs (update), and each is shown as it goes.
 void PlayScene::removeSameColorStars() {
-    const int n = static_cast<int>(sameStars.size());
-    for (int k = 0; k < n; ++k) {
-        // The board layer keeps the star until its turn comes.
-        StarSprite* star = sameStars[k];
-        mainLayout->runAction(
-            engine::Sequence::create(engine::Delay::create(k * 0.1f), engine::CallFunc::create([this, star, k, n] {
-                                         removeStar(star, StarBoard::starPoints(k), k == 0, k == n - 1, false);
-                                         playRemoveEffect(false);
-                                     })));
-    }
+    round.removeGroup();
     sameStars.clear();
 }
 
-void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, bool broken) {
+void PlayScene::playEvents(const std::vector<StarEvent>& events, Look look) {
+    for (const StarEvent& e : events) playEvent(e, look);
+    if (!events.empty()) rulecheck::afterMove("star", round);
+}
+
+void PlayScene::playEvent(const StarEvent& e, Look look) {
+    switch (e.kind) {
+        case StarEvent::Kind::Removed:
+            removeStar(starAt(e.cell.col, e.cell.row), e.points, look == Look::Broken);
+            if (look == Look::Group) playRemoveEffect(false);
+            if (e.best) store->setInt("starBestScore", round.total());
+            break;
+        case StarEvent::Kind::Fell:
+            for (const StarShift& s : e.shifts) {
+                moveStar(s, {engine::FadeIn::create(0),
+                             engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
+                             engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
+            }
+            break;
+        case StarEvent::Kind::Closed:
+            for (const StarShift& s : e.shifts) {
+                moveStar(
+                    s, {engine::FadeIn::create(0), engine::MoveTo::create(0.05f, getCellPosition(s.to.col, s.to.row))});
+            }
+            break;
+        case StarEvent::Kind::TargetReached:
+            showStamp();
+            break;
+        case StarEvent::Kind::Ready:
+            canTouch = true;
+            if (getGameState() == kStateWaiting) saveGame();
+            break;
+        case StarEvent::Kind::Stuck:
+            setGameState(kStateSettling);
+            if (GAME_SET_MODE_STANDARD.ruleId == 1) checkWin_Standard(e.left);
+            break;
+    }
+}
+
+std::string PlayScene::spriteProblem() const {
+    for (int i = 0; i < round.board().size(); ++i) {
+        const StarCell c = round.board().cellOf(i);
+        const StarSprite* star = cells[i];
+        const int colour = round.board().at(c);
+        if ((star == nullptr) != (colour == StarBoard::kEmpty)) {
+            return "cell " + std::to_string(c.col) + "," + std::to_string(c.row) +
+                   (star ? " has a sprite and no star" : " has a star and no sprite");
+        }
+        if (star && (star->getMyID() != colour || star->getMyCol() != c.col || star->getMyRow() != c.row)) {
+            return "the sprite at " + std::to_string(c.col) + "," + std::to_string(c.row) + " shows colour " +
+                   std::to_string(star->getMyID()) + " of cell " + std::to_string(star->getMyCol()) + "," +
+                   std::to_string(star->getMyRow());
+        }
+    }
+    return {};
+}
+
+void PlayScene::removeStar(StarSprite* star, int score, bool broken) {
     if (!star) return;
     dropLater(star);
     const int col = star->getMyCol();
     const int row = star->getMyRow();
-    if (starAt(col, row) == star) {
-        board.set(col, row, StarBoard::kEmpty);
-        cells[board.index(col, row)] = nullptr;
-    }
+    if (starAt(col, row) == star) cells[round.board().index(col, row)] = nullptr;
     star->removeFromParent();
     const engine::Vec2 p = getCellPosition(col, row);
     if (!broken) {
@@ -167,15 +213,7 @@ void PlayScene::removeStar(StarSprite* star, int score, bool first, bool last, b
         boardLayer->addChild(blast, 90);
         blast->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 2), engine::RemoveSelf::create()));
     }
-    // The board and total from before the move are taken when the board has settled (recordGameArray).
-    (void)first;
-    addTotalScore(score);
     flyScore(p, score);
-    if (broken) --hp;
-    if (last) {
-        mainLayout->runAction(
-            engine::Sequence::create(engine::Delay::create(0.2f), engine::CallFunc::create([this] { fallStar(); })));
-    }
 }
 
 void PlayScene::flyScore(engine::Vec2 from, int score) {
@@ -201,6 +239,7 @@ engine::Vec2 PlayScene::scoreLabelPoint() const {
 }
 
 void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {
+    const StarBoard& board = round.board();
     StarSprite* star = cells[board.index(shift.from.col, shift.from.row)];
     cells[board.index(shift.from.col, shift.from.row)] = nullptr;
     cells[board.index(shift.to.col, shift.to.row)] = star;
@@ -213,32 +252,17 @@ void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Actio
     star->runAction(move);
 }
 
+// The round runs the fall and the closing itself, at their times; these show one stage at once.
 void PlayScene::fallStar() {
-    for (const StarShift& s : board.fall()) {
-        moveStar(s,
-                 {engine::FadeIn::create(0), engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
-                  engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
-    }
-    mainLayout->runAction(
-        engine::Sequence::create(engine::Delay::create(0.08f), engine::CallFunc::create([this] { combineStar(); })));
+    playEvents({round.fall()});
 }
 
 void PlayScene::combineStar() {
-    for (const StarShift& s : board.closeColumns()) {
-        moveStar(s, {engine::FadeIn::create(0), engine::MoveTo::create(0.05f, getCellPosition(s.to.col, s.to.row))});
-    }
-    checkDeadStar();
+    playEvents({round.closeColumns()});
 }
 
 void PlayScene::checkDeadStar() {
-    checkPassLevel();
-    if (board.hasMove()) {
-        canTouch = true;
-        if (getGameState() == kStateWaiting) saveGame();
-        return;
-    }
-    setGameState(kStateSettling);
-    if (GAME_SET_MODE_STANDARD.ruleId == 1) checkWin_Standard(board.count());
+    playEvents(round.settle());
 }
 
 void PlayScene::praise(int n) {
@@ -311,15 +335,15 @@ void PlayScene::showScorePopup(int score, engine::Vec2 at, engine::Color3B tint)
 void PlayScene::placeStar(StarSprite* star) {
     const int col = star->getMyCol();
     const int row = star->getMyRow();
-    board.set(col, row, star->getMyID());
-    cells[board.index(col, row)] = star;
+    round.setStar({col, row}, star->getMyID());
+    cells[round.board().index(col, row)] = star;
     boardLayer->addChild(star, 100);
 }
 
 void PlayScene::takeStar(int col, int row) {
     StarSprite* star = starAt(col, row);
-    board.set(col, row, StarBoard::kEmpty);
-    cells[board.index(col, row)] = nullptr;
+    round.takeStar({col, row});
+    cells[round.board().index(col, row)] = nullptr;
     if (star) {
         dropLater(star);
         star->removeFromParent();
@@ -327,8 +351,8 @@ void PlayScene::takeStar(int col, int row) {
 }
 
 void PlayScene::clearStars() {
-    for (int i = 0; i < board.size(); ++i) {
-        const StarCell c = board.cellOf(i);
+    for (int i = 0; i < round.board().size(); ++i) {
+        const StarCell c = round.board().cellOf(i);
         takeStar(c.col, c.row);
     }
     sameStars.clear();
@@ -337,10 +361,10 @@ void PlayScene::clearStars() {
 
 void PlayScene::initMap(const std::string& text) {
     clearStars();
-    StarBoard read(board.cols(), board.rows());
+    StarBoard read(round.board().cols(), round.board().rows());
     if (read.parse(text, TotalStarColor) != StarBoard::Parse::Ok) {
-        for (int col = 0; col < board.cols(); ++col) {
-            for (int row = 0; row < board.rows(); ++row) placeStar(StarSprite::addRandomStar(col, row));
+        for (int col = 0; col < read.cols(); ++col) {
+            for (int row = 0; row < read.rows(); ++row) placeStar(StarSprite::addRandomStar(col, row));
         }
     } else {
         for (int i = 0; i < read.size(); ++i) {
@@ -349,72 +373,41 @@ void PlayScene::initMap(const std::string& text) {
         }
     }
     for (int colour = 0; colour < TotalStarColor; ++colour) {
-        ENGINE_LOG("color%d=%d", colour, board.countOf(colour));
+        ENGINE_LOG("color%d=%d", colour, round.starCount(colour));
     }
 }
 
 void PlayScene::recordGameArray() {
     const GameStates state = getGameState();
-    if (state == kStateSettling || state == kStateOver) {
-        boardText.clear();
-        prevBoardText.clear();
-        return;
-    }
-    // The two texts are the board now and the board before its last change, each with its own total, so that an
-    // undo returns to a board with the score it had then.
-    const std::string now = board.text();
-    if (now != boardText) {
-        if (!boardText.empty()) {
-            prevBoardText = boardText;
-            scoreBeforeMove = scoreAtBoardText;
-            hpBeforeMove = hpAtBoardText;
-        }
-        boardText = now;
-    }
-    scoreAtBoardText = getTotalScore();
-    hpAtBoardText = hp;
+    round.recordBoard(state == kStateSettling || state == kStateOver);
 }
 
 void PlayScene::setTotalScore(int value) {
-    encrytion(value);
-    totalScore = value;
+    round.setTotal(value);
 }
 
 void PlayScene::setTargetScore(int value) {
-    encrytion(value);
-    targetScore = value;
+    round.setTarget(value);
 }
 
 void PlayScene::setBestScore(int value) {
-    encrytion(value);
-    bestScore = value;
+    round.setBest(value);
 }
 
 int PlayScene::getTotalScore() const {
-    int value = totalScore;
-    decryption(value);
-    return value;
+    return round.total();
 }
 
 int PlayScene::getTargetScore() const {
-    int value = targetScore;
-    decryption(value);
-    return value;
+    return round.target();
 }
 
 int PlayScene::getBestScore() const {
-    int value = bestScore;
-    decryption(value);
-    return value % 5 == 0 ? value : 0;
+    return round.best();
 }
 
 void PlayScene::addTotalScore(int n) {
-    const int total = getTotalScore() + n;
-    setTotalScore(total);
-    if (total > getBestScore()) {
-        setBestScore(total);
-        store->setInt("starBestScore", total);
-    }
+    if (round.addTotal(n)) store->setInt("starBestScore", round.total());
 }
 
 void PlayScene::updateScoreShow() {

@@ -131,9 +131,9 @@ bool PlayScene::saveRecord() {
                                            static_cast<long>(static_cast<unsigned>(PUB_GetTickCount())));
     std::unique_ptr<GameRecord> record(GameRecord::createRecord(name.c_str(), kProgressStarLevel));
     _save_data_ data;
-    data.position = prevBoardText;
-    data.score = getTotalScore();
-    data.hp = hp;
+    data.position = round.prevBoardText();
+    data.score = round.total();
+    data.hp = round.hp();
     data.level = Cur_Level;
     for (int i = 0; i < 6; ++i) {
         data.itemUses[i] = gameItemUses[i];
@@ -162,11 +162,8 @@ void PlayScene::readRecordInto() {
     std::unique_ptr<GameRecord> record(GameRecord::createRecord(g_recordFileName.c_str(), kProgressStarLevel));
     _save_data_ data;
     record->readRecord(data);
-    setTotalScore(data.score);
-    scoreBeforeMove = scoreAtBoardText = data.score;
-    hp = hpBeforeMove = hpAtBoardText = data.hp;
-    boardText.clear();
-    prevBoardText.clear();
+    round.newGame(data.hp, data.score);
+    round.forgetTexts();
     Cur_Level = data.level < 1 ? 1 : data.level;
     // The level begins with the record's total, so only what is scored from here on counts towards passing it.
     Cur_LevelScore = data.score;

@@ -87,12 +87,12 @@ void PlayScene::saveGame() {
 
 void PlayScene::writeGameData() {
     StarSave save;
-    save.positionPre = prevBoardText;
-    save.position = boardText;
-    save.score = getTotalScore();
-    save.scorePre = scoreBeforeMove;
-    save.hp = hp;
-    save.hpPre = hpBeforeMove;
+    save.positionPre = round.prevBoardText();
+    save.position = round.boardText();
+    save.score = round.total();
+    save.scorePre = round.scoreBeforeMove();
+    save.hp = round.hp();
+    save.hpPre = round.hpBeforeMove();
     const std::string text = encodeStarSave(save);
     saveFile->Write_v2(text.data(), static_cast<int>(text.size()), false);
 }
@@ -107,12 +107,7 @@ void PlayScene::readGameData() {
     if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
     StarSave save;
     decodeStarSave(payload, save);
-    setTotalScore(save.score);
-    scoreBeforeMove = save.scorePre;
-    boardText = save.position;
-    prevBoardText = save.positionPre;
-    hp = save.hp;
-    hpBeforeMove = save.hpPre;
+    round.restore(save.position, save.positionPre, save.score, save.scorePre, save.hp, save.hpPre);
 }
 
 void PlayScene::storeItemCounters() const {
@@ -186,7 +181,7 @@ void PlayScene::FreeRetry() {
 
 void PlayScene::passByRevive() {
     clearStars();
-    targetReached = true;
+    round.setTargetReached(true);
     checkWinStar();
 }
 
