@@ -30,18 +30,24 @@ bool CHexagonGroup::init(int pieceType, int colourShift) {
     if (pieceType < 0 || pieceType >= kHexTypes) return false;
     type = pieceType;
     colour = hexPieceType(type).colour + colourShift;
+    cellMatrix = InitMatrixHex(kHexPieceRows, true);
+    shapeMatrix = InitMatrixShape();
     InitShape();
     return true;
 }
 
 void CHexagonGroup::InitShape() {
-    for (const HexCell& entry : hexPieceType(type).grid) {
+    const HexPieceType& shape = hexPieceType(type);
+    for (size_t i = 0; i < shape.grid.size(); ++i) {
+        const HexCell entry = shape.grid[i];
         CHexagon* cell = CHexagon::create();
         cell->DrawHex(colour);
         cell->setPosition(CalcPosBy(entry, kHexPieceRows));
         addChild(cell, 1);
         cells.push_back(cell);
         gridCells.push_back(entry);
+        if (cellMatrix.inside(entry)) cellMatrix.at(entry) = cell;
+        if (shapeMatrix.inside(shape.shape[i])) shapeMatrix.at(shape.shape[i]) = 1;
     }
 }
 
@@ -49,6 +55,24 @@ void CHexagonGroup::Reset() {
     for (CHexagon* cell : cells) cell->removeFromParent();
     cells.clear();
     gridCells.clear();
+    UnintMatrixHex(cellMatrix);
+    cellMatrix = InitMatrixHex(gridSize, true);
+}
+
+HexMatrix<CHexagon*> CHexagonGroup::InitMatrixHex(int n, bool empty) {
+    gridSize = n;
+    HexMatrix<CHexagon*> matrix(n);
+    if (empty) return matrix;
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < hexRowLength(row, n); ++col) {
+            CHexagon* cell = CHexagon::create();
+            cell->DrawHex(colour);
+            cell->setPosition(CalcPosBy(row, col, n));
+            addChild(cell);
+            matrix.at({row, col}) = cell;
+        }
+    }
+    return matrix;
 }
 
 engine::Vec2 CHexagonGroup::CalcPosBy(int row, int col, int n) {

@@ -42,6 +42,14 @@ public:
     bool IsNull() const { return cells.empty(); }
     /// Takes every cell off the screen and out of the piece.
     void Reset();
+    /// A new matrix of the piece's grid size (`n` rows, kept as that size). Unless `empty`, every entry is a new cell
+    /// drawn in the piece's colour at its place and added as a child.
+    HexMatrix<CHexagon*> InitMatrixHex(int n, bool empty);
+    /// A new matrix of shape marks, all 0, as big as the piece's grid.
+    HexMatrix<int> InitMatrixShape() const { return HexMatrix<int>(gridSize); }
+    /// Free such matrices; the cells they name stay where they are.
+    static void UnintMatrixHex(HexMatrix<CHexagon*>& matrix) { matrix.clear(); }
+    static void UninitMatrixShape(HexMatrix<int>& matrix) { matrix.clear(); }
     /// The node name of a placed cell at a board entry.
     static std::string GenerateName(int row, int col);
 
@@ -53,6 +61,11 @@ public:
     /// The drawn cells with their entries of the piece's grid, in creation order.
     std::vector<CHexagon*> cells;
     std::vector<HexCell> gridCells;
+    int gridSize = kHexPieceRows;
+    /// The drawn cells at their entries of the piece's grid, null where there is none.
+    HexMatrix<CHexagon*> cellMatrix;
+    /// 1 at each shape cell of the piece (rows up, cells along), 0 elsewhere.
+    HexMatrix<int> shapeMatrix;
 };
 
 /// A piece of one fixed type, made and cloned as its own class `Self`. The 25 types of piece are named by the

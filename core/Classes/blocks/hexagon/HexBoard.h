@@ -17,6 +17,36 @@ struct HexCell {
 /// Entries in row `row` of an N-row hexagonal matrix.
 int hexRowLength(int row, int n);
 
+/// An N-row hexagonal matrix: row r holds hexRowLength(r, n) entries, each `T{}` at first.
+template <class T>
+class HexMatrix {
+public:
+    HexMatrix() = default;
+    explicit HexMatrix(int n) : _n(n) {
+        for (int row = 0; row < n; ++row) _rows.emplace_back(static_cast<size_t>(hexRowLength(row, n)), T{});
+    }
+    int rows() const { return _n; }
+    int entries() const {
+        int total = 0;
+        for (const auto& row : _rows) total += static_cast<int>(row.size());
+        return total;
+    }
+    bool inside(HexCell c) const {
+        return c.row >= 0 && c.row < _n && c.col >= 0 && c.col < static_cast<int>(_rows[c.row].size());
+    }
+    T& at(HexCell c) { return _rows[c.row][c.col]; }
+    const T& at(HexCell c) const { return _rows[c.row][c.col]; }
+    /// Forgets every entry and the rows themselves.
+    void clear() {
+        _rows.clear();
+        _n = 0;
+    }
+
+private:
+    int _n = 0;
+    std::vector<std::vector<T>> _rows;
+};
+
 struct HexPoint {
     float x;
     float y;

@@ -230,7 +230,7 @@ void FreeScene::initData(bool fresh) {
 
 void FreeScene::buildCells(const SAVE_DATA_VALUE* saved) {
     board = PlacementBoard(rows, cols);
-    cellPictures.clear();
+    boardCells.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const int colour = saved ? shownColour(saved->cellColours[r * cols + c]) : 0;
@@ -239,7 +239,7 @@ void FreeScene::buildCells(const SAVE_DATA_VALUE* saved) {
             picture->setAnchorPoint({0, 0});
             picture->setPosition(getCellPosition(r, c, kBoardInset, kBoardInset));
             boardPicture->addChild(picture, 1);
-            cellPictures.push_back(picture);
+            boardCells.emplace_back(Celles_Bg::create(picture, r, c, colour));
         }
     }
 }
@@ -425,8 +425,9 @@ bool FreeScene::isEffectiveMove(engine::Vec2) {
     for (const ShapeCell& cell : piece.cells) {
         const int r = origin.row + cell.row;
         const int c = origin.col + cell.col;
-        engine::Sprite* picture = cellPictures[r * cols + c];
-        picture->setTexture(cellPicture(piece.colour));
+        Celles_Bg* shown = boardCells[r * cols + c];
+        engine::Sprite* picture = shown->sprite;
+        shown->show(piece.colour);
         picture->setScale(dragScale);
         picture->runAction(engine::ScaleTo::create(0.2f, 1));
         flashAt(picture->getPosition() + engine::Vec2{float(kHalfCell), float(kHalfCell)});
@@ -522,7 +523,7 @@ void FreeScene::sweepLine(bool row, int index) {
     for (int k = 0; k < count; ++k) {
         const int r = row ? index : k;
         const int c = row ? k : index;
-        engine::Sprite* picture = cellPictures[r * cols + c];
+        engine::Sprite* picture = boardCells[r * cols + c]->sprite;
         picture->runAction(engine::Sequence::create(
             engine::Delay::create(step * k),
             engine::CallFunc::create([this, picture, r, c] { clean_CallBack(picture, r, c); }),
@@ -544,7 +545,7 @@ void FreeScene::clean_cell_callBack(engine::Sprite* picture, int row, int col) {
     picture->setPosition(getCellPosition(row, col, kBoardInset, kBoardInset));
     picture->setScale(1);
     // A piece dropped on the line while it was still vanishing keeps its colour.
-    picture->setTexture(cellPicture(board.at(row, col)));
+    boardCells[row * cols + col]->show(board.at(row, col));
 }
 
 bool FreeScene::moveIsSuccess(ShapeCell origin, const Shapes* shape) const {

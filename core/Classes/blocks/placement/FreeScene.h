@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "math/Geometry.h"
+#include "placement/Celles_Bg.h"
 #include "placement/PlacementBoard.h"
 #include "placement/PlacementSave.h"
 #include "scene/Layer.h"
@@ -189,7 +190,8 @@ private:
     int guideStep = 0;
     /// The colours; the pictures below follow it.
     PlacementBoard board;
-    std::vector<engine::Sprite*> cellPictures;
+    /// The 100 cells on screen, row by row from the bottom: cell (r, c) is entry r x cols + c.
+    std::vector<engine::Handle<Celles_Bg>> boardCells;
     std::list<Shapes*> offered;
     std::list<Shapes*> shapeList;
     Shapes* draggedShape = nullptr;

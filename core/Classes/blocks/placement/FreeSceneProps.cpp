@@ -199,7 +199,7 @@ void FreeScene::update(float) {
 }
 
 void FreeScene::showCell(int row, int col) {
-    cellPictures[row * cols + col]->setTexture(PUB_strformat("%s%d.png", "cell/", board.at(row, col)));
+    boardCells[row * cols + col]->show(board.at(row, col));
 }
 
 void FreeScene::finishProp() {
@@ -330,8 +330,8 @@ void FreeScene::resetGame() {
     unschedule("resume-dead-end");
     unschedule("show-over");
     gameOverPending = 0;
-    for (engine::Sprite* picture : cellPictures) picture->removeFromParent();
-    cellPictures.clear();
+    for (Celles_Bg* cell : boardCells) cell->sprite->removeFromParent();
+    boardCells.clear();
     cleanAllSlots();
     continues = 0;
     initData(true);

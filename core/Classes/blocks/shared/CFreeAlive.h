@@ -29,8 +29,9 @@ protected:
     /// Adds what a game shows beside the pay button, before the panel slides in.
     virtual void addExtras(engine::Node* /*panel*/) {}
 
-private:
     void onTag(int tag) override;
+
+private:
     engine::ui::Button* _payButton = nullptr;
     int _continuesUsed = 0;
 };

@@ -92,9 +92,11 @@ void CFreeOver::initUI() {
                      {panel.width * 3 * 0.25f + 60, -120}, kRate, 2);
     }
 
-    slideIn(_panel, {size.width / 2, size.height / 2 + 100}, [this] {
-        if (!GameReputationLayer::showReputationDialog(this, 3, 3)) TovalinAd::showInterstitial(1);
-    });
+    slideIn(_panel, {size.width / 2, size.height / 2 + 100}, [this] { showInterstitialCallBack(); });
+}
+
+void CFreeOver::showInterstitialCallBack() {
+    if (!GameReputationLayer::showReputationDialog(this, 3, 3)) TovalinAd::showInterstitial(1);
 }
 
 void CFreeOver::closeRowGaps(const std::vector<engine::Node*>& row) {

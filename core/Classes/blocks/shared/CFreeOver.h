@@ -44,6 +44,8 @@ protected:
 
 private:
     void initUI();
+    /// Once the panel is in place: the rating prompt, or when that shows nothing an interstitial.
+    void showInterstitialCallBack();
     /// A row with buttons left out (no video, no share) spaces the rest evenly, with no hole where one would stand.
     static void closeRowGaps(const std::vector<engine::Node*>& row);
     void onTag(int tag) override;

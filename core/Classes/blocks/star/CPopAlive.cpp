@@ -56,6 +56,12 @@ void CPopAlive::addExtras(engine::Node* panel) {
     }
 }
 
+void CPopAlive::touchEventItem(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (auto* widget = dynamic_cast<engine::Node*>(sender); widget && type == engine::ui::TouchEventType::Ended) {
+        onTag(widget->getTag());
+    }
+}
+
 void popshareResultProcess(int requestId, int state, int platform, const void* dictionary) {
     shareResultProcess(requestId, state, platform, dictionary);
 }

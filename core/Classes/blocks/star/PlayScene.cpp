@@ -48,13 +48,15 @@ constexpr float kDesignWidth = 720;
 constexpr float kMapMarginLeft = 0;
 constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 
-// Retained while cached; released when the player goes home or the home screen starts a new game.
-engine::Scene* g_scene = nullptr;
+// Held while cached; let go when the player goes home or the home screen starts a new game. Never destroyed, so
+// that no scene is released after the engine has shut down.
+engine::Handle<engine::Scene>& cachedScene() {
+    static auto* held = new engine::Handle<engine::Scene>();
+    return *held;
+}
 
 void setCachedScene(engine::Scene* scene) {
-    if (scene) scene->retain();
-    if (g_scene) g_scene->release();
-    g_scene = scene;
+    cachedScene() = scene;
 }
 
 template <class T>
@@ -71,7 +73,7 @@ void shift(engine::Node* node, float dx, float dy) {
 float MAP_MARIN_LEFT = kMapMarginLeft;
 
 engine::Scene* PlayScene::createScene() {
-    if (g_scene) return g_scene;
+    if (engine::Scene* cached = cachedScene()) return cached;
     CBaseScene* scene = CBaseScene::create();
     scene->setTag(kLayerTag);
     if (PlayScene* layer = create()) {
@@ -83,8 +85,8 @@ engine::Scene* PlayScene::createScene() {
 }
 
 PlayScene* PlayScene::getInstance() {
-    if (!g_scene) return nullptr;
-    return dynamic_cast<PlayScene*>(g_scene->getChildByTag(kLayerTag));
+    engine::Scene* cached = cachedScene();
+    return cached ? dynamic_cast<PlayScene*>(cached->getChildByTag(kLayerTag)) : nullptr;
 }
 
 PlayScene::PlayScene() : gridLeft(MAP_MARIN_LEFT), gridBottom(TovalinAd::getAdBannerOffset("blocks_clean") + 140.0f) {}

@@ -157,36 +157,36 @@ void StarRound::stop() {
 }
 
 int StarRound::total() const {
-    int v = total_;
+    int v = totalScore;
     decryption(v);
     return v;
 }
 
 int StarRound::target() const {
-    int v = target_;
+    int v = targetScore;
     decryption(v);
     return v;
 }
 
 int StarRound::best() const {
-    int v = best_;
+    int v = bestScore;
     decryption(v);
     return v % 5 == 0 ? v : 0;
 }
 
 void StarRound::setTotal(int value) {
     encrytion(value);
-    total_ = value;
+    totalScore = value;
 }
 
 void StarRound::setTarget(int value) {
     encrytion(value);
-    target_ = value;
+    targetScore = value;
 }
 
 void StarRound::setBest(int value) {
     encrytion(value);
-    best_ = value;
+    bestScore = value;
 }
 
 bool StarRound::addTotal(int points) {

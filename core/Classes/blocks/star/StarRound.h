@@ -147,9 +147,10 @@ private:
     // A stage started by an event waits for the next step before its clock runs, as the screen's actions do.
     bool fresh_ = false;
 
-    int total_ = 0;
-    int target_ = 0;
-    int best_ = 0;
+    // Scrambled in memory: read through total(), target() and best().
+    int totalScore = 0;
+    int targetScore = 0;
+    int bestScore = 0;
     bool targetReached_ = false;
     int hp_ = 0;
     std::string boardText_;

@@ -94,6 +94,16 @@ TEST(HexBoard, RowsAndCentresFollowTheHexagon) {
         total += hexRowLength(r, 9);
     }
     EXPECT_EQ(total, 61);
+    HexMatrix<int> board(9);
+    EXPECT_EQ(board.entries(), 61);
+    EXPECT_EQ(HexMatrix<int>(7).entries(), 37);
+    EXPECT_TRUE(board.inside({4, 8}));
+    for (HexCell outside : {HexCell{0, 5}, HexCell{8, 5}, HexCell{9, 0}, HexCell{-1, 0}, HexCell{3, -1}}) {
+        EXPECT_FALSE(board.inside(outside)) << outside.row << "," << outside.col;
+    }
+    board.clear();
+    EXPECT_EQ(board.entries(), 0);
+    EXPECT_FALSE(board.inside({0, 0}));
     EXPECT_EQ(hexCellCentre(4, 4, 9).x, 0);
     EXPECT_EQ(hexCellCentre(4, 4, 9).y, 0);
     EXPECT_FLOAT_EQ(hexCellCentre(0, 0, 9).x, static_cast<float>(-155.88457268119896));

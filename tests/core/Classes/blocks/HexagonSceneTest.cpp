@@ -73,6 +73,13 @@ TEST_F(HexGame, EachTypeIsMadeByItsOwnClassWithTheTablesCellsAndItsShadowIsTheDa
         EXPECT_EQ(piece->GetShapeId(), type);
         EXPECT_EQ(piece->GetCount(), type == 0 ? 1 : 4);
         EXPECT_EQ(piece->gridCells, hexPieceType(type).grid);
+        // The cell matrix holds the drawn cells at their entries; the shape matrix marks the shape's cells.
+        int marks = 0;
+        for (const HexCell& c : hexPieceType(type).shape) marks += piece->shapeMatrix.at(c);
+        EXPECT_EQ(marks, piece->GetCount()) << type;
+        for (size_t i = 0; i < piece->cells.size(); ++i) {
+            EXPECT_EQ(piece->cellMatrix.at(piece->gridCells[i]), piece->cells[i]) << type;
+        }
         engine::Handle<CHexagonGroup> shadow(piece->clone());
         ASSERT_NE(shadow.get(), nullptr);
         EXPECT_EQ(shadow->GetShapeId(), type);
