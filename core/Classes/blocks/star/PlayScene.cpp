@@ -115,14 +115,14 @@ bool PlayScene::init() {
     store = &engine::KeyValueStore::instance();
     round = StarRound(boardCols, boardRows);
     round.setTargetRule(GAME_SET_MODE_STANDARD.ruleId == 1);
-    cells.assign(static_cast<size_t>(round.board().size()), nullptr);
+    moves.cells.assign(static_cast<size_t>(round.board().size()), nullptr);
     saveFile = std::make_unique<CFileRD>((std::string(GAME_SET_MODE_STANDARD.modeName) + ".data").c_str());
     canTouch = true;
     setGameState(kStateSetUp);
 
     scheduleUpdate();
     auto* touches = engine::TouchListener::create();
-    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    touches->onTouchBegan = [this](engine::Touch* t) { return moves.onTouchBegan(t); };
     addTouchListener(touches);
     auto* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](int key) { onKeyReleased(key); };
@@ -150,6 +150,14 @@ void PlayScene::bindHandler(engine::ui::Widget* widget, Handler handler) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener(
         [this, handler](engine::Ref* sender, engine::ui::TouchEventType type) { (this->*handler)(sender, type); });
+}
+
+void PlayScene::bindHandler(engine::ui::Widget* widget,
+                            void (StarRecords::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener(
+        [this, handler](engine::Ref* sender, engine::ui::TouchEventType type) { (records.*handler)(sender, type); });
 }
 
 void PlayScene::pauseCallback(engine::Ref*, engine::ui::TouchEventType type) {
@@ -222,23 +230,23 @@ void PlayScene::initZovAvudUI() {
     saveRecordDialog = find<engine::ui::Widget>(mainLayout, "pl_writeRecord");
     if (saveRecordDialog) {
         shareButton = find<engine::ui::Button>(saveRecordDialog, "btn_share");
-        bindHandler(shareButton, &PlayScene::toShareCallBack);
-        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_close"), &PlayScene::closeDialogCallBack);
+        bindHandler(shareButton, &StarRecords::toShareCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_close"), &StarRecords::closeDialogCallBack);
         shareListPanel = find<engine::ui::Widget>(saveRecordDialog, "pl_shareList");
-        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_qzone"), &PlayScene::shareActionCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_qzone"), &StarRecords::shareActionCallBack);
         bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_wechatMoments"),
-                    &PlayScene::shareActionCallBack);
-        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_sina"), &PlayScene::shareActionCallBack);
+                    &StarRecords::shareActionCallBack);
+        bindHandler(find<engine::ui::Button>(saveRecordDialog, "btn_share_sina"), &StarRecords::shareActionCallBack);
         if (shareListPanel && !PUB_IsShowShare()) shareListPanel->setVisible(false);
     }
     readRecordDialog = find<engine::ui::Widget>(mainLayout, "pl_readRecord");
     if (readRecordDialog) {
-        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_newGame"), &PlayScene::r_newGameCallBack);
+        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_newGame"), &StarRecords::r_newGameCallBack);
         continueButton = find<engine::ui::Button>(readRecordDialog, "btn_continue");
-        bindHandler(continueButton, &PlayScene::r_continueCallBack);
-        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_close"), &PlayScene::r_continueCallBack);
+        bindHandler(continueButton, &StarRecords::r_continueCallBack);
+        bindHandler(find<engine::ui::Button>(readRecordDialog, "btn_close"), &StarRecords::r_continueCallBack);
         readRecordButton = find<engine::ui::Button>(readRecordDialog, "btn_readRrecord");
-        bindHandler(readRecordButton, &PlayScene::r_readRecordCallBack);
+        bindHandler(readRecordButton, &StarRecords::r_readRecordCallBack);
     }
 
     levelBanner = find<engine::ui::Widget>(mainLayout, "pl_next");
@@ -257,12 +265,12 @@ void PlayScene::initZovAvudUI() {
         }
     }
     shift(find<engine::ui::Widget>(mainLayout, "img_bars"), 0, -12);
-    if (auto* items = find<engine::ui::Widget>(mainLayout, "pl_gameitems")) {
-        shift(items, 20, 0);
+    if (auto* bar = find<engine::ui::Widget>(mainLayout, "pl_gameitems")) {
+        shift(bar, 20, 0);
         const char* names[5] = {"btn_magiccolor", "btn_lucky", "btn_refresh", "btn_undo", "btn_break"};
         for (int i = 0; i < 5; ++i) {
-            itemButtons[i] = find<engine::ui::Button>(items, names[i]);
-            bindTouchEnded(itemButtons[i], [this, i] { gameItemCallback(i); });
+            itemButtons[i] = find<engine::ui::Button>(bar, names[i]);
+            bindTouchEnded(itemButtons[i], [this, i] { items.gameItemCallback(i); });
         }
     }
     hpImage = find<engine::ui::Widget>(mainLayout, "img_destroy");
@@ -276,8 +284,8 @@ void PlayScene::initZovAvudUI() {
     for (engine::Node* dialog : {readRecordDialog, saveRecordDialog}) {
         if (dialog) dialog->setLocalZOrder(300);
     }
-    hiddenReadRecordDialog();
-    hiddenSaveRecordDialog();
+    records.hiddenReadRecordDialog();
+    records.hiddenSaveRecordDialog();
     if (GAME_SET_MODE_STANDARD.ruleId == 1) {
         if (auto* target = find<engine::ui::Widget>(mainLayout, "pl_target")) target->setVisible(true);
         if (hpImage) hpImage->setVisible(false);
@@ -296,7 +304,7 @@ void PlayScene::initZovAvudUI() {
         for (int i = 0; i < 5; ++i) {
             colourButtons[i] = find<engine::ui::Button>(colorPanel, names[i]);
             if (colourButtons[i]) colourButtons[i]->setTag(i);
-            bindTouchEnded(colourButtons[i], [this, i] { colorChangeCallback(i); });
+            bindTouchEnded(colourButtons[i], [this, i] { items.colorChangeCallback(i); });
         }
     }
     itemDialog = GameItemUI::getInstance(this);
@@ -327,10 +335,10 @@ void PlayScene::initGameZone() {
             colorPanel->getBoundingBox().contains(colorPanel->getParent()->convertToNodeSpace(t->getLocation()))) {
             return false;
         }
-        return itemWaiting;
+        return items.itemWaiting;
     };
     catcher->onTouchEnded = [this](engine::Touch* t) {
-        if (itemWaiting) chooseStar(getStarByPoint(boardPoint(t->getLocation())));
+        if (items.itemWaiting) items.chooseStar(moves.getStarByPoint(moves.boardPoint(t->getLocation())));
     };
     boardMask->addTouchListener(catcher);
 }
@@ -347,11 +355,11 @@ void PlayScene::onEnter() {
             continueButton->setBright(false);
             continueButton->setEnabled(false);
         }
-        if (listed.empty()) setEnabledReadRecord(false);
+        if (listed.empty()) records.setEnabledReadRecord(false);
         if (!listed.empty()) {
             scheduleOnce([this](float dt) { isShowReadRecordDialog(dt); }, Is_Continue ? 1.36f : 2.5f, "read-record");
         }
-        initGame();
+        levels.initGame();
     }
 }
 
@@ -364,8 +372,8 @@ void PlayScene::onExit() {
 
 void PlayScene::update(float dt) {
     refreshGold();
-    playEvents(round.step(dt));
-    if (rulecheck::enabled()) rulecheck::sprites("star", spriteProblem(), round.describe());
+    moves.playEvents(round.step(dt));
+    if (rulecheck::enabled()) rulecheck::sprites("star", moves.spriteProblem(), round.describe());
 }
 
 int PlayScene::GetShowCoins() {
@@ -390,7 +398,7 @@ void PlayScene::stop_music() {
 
 void PlayScene::pauseGame() {
     // A pause in the middle of a move or an item would let a replay free stars still at work.
-    if (getGameState() != kStateWaiting || !canTouch || itemWaiting) return;
+    if (getGameState() != kStateWaiting || !canTouch || items.itemWaiting) return;
     setGameState(kStatePaused);
     CFreePause* pause = CFreePause::create(getLocalZOrder() + 1);
     pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&PlayScene::playGameCallBack));

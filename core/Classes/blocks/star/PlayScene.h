@@ -10,6 +10,10 @@
 #include "scene/Layer.h"
 #include "star/StarBoard.h"
 #include "star/StarHelpers.h"
+#include "star/StarItems.h"
+#include "star/StarLevels.h"
+#include "star/StarMoves.h"
+#include "star/StarRecords.h"
 #include "star/StarRound.h"
 
 class CFileRD;
@@ -93,28 +97,28 @@ public:
     void playGameCallBack(engine::Node* node, void* code);
 
     // Item confirmations, run by the item dialog.
-    void doMagicColor();
-    void doLucky();
-    void doRefresh();
-    void doUndo();
-    void doBreak();
+    void doMagicColor() { return items.doMagicColor(); }
+    void doLucky() { return items.doLucky(); }
+    void doRefresh() { return items.doRefresh(); }
+    void doUndo() { return items.doUndo(); }
+    void doBreak() { return items.doBreak(); }
 
-    int getTotalScore() const;
-    int getTargetScore() const;
-    int getBestScore() const;
+    int getTotalScore() const { return moves.getTotalScore(); }
+    int getTargetScore() const { return moves.getTargetScore(); }
+    int getBestScore() const { return moves.getBestScore(); }
     const StarBoard& getBoard() const { return round.board(); }
     const StarRound& getRound() const { return round; }
     int getState() const { return getGameState(); }
     bool isTouchable() const { return canTouch; }
-    StarSprite* starAt(int col, int row) const { return cells[round.board().index(col, row)]; }
+    StarSprite* starAt(int col, int row) const { return moves.cells[round.board().index(col, row)]; }
     engine::Node* getScoreLabel() const;
-    const std::string& getRecordFileName() const { return recordFileName; }
-    void setRecordFileName(const std::string& name) { recordFileName = name; }
+    const std::string& getRecordFileName() const { return records.recordFileName; }
+    void setRecordFileName(const std::string& name) { records.recordFileName = name; }
 
     enum Item { kMagicColor = 0, kLucky = 1, kRefresh = 2, kUndo = 3, kBreak = 4, kRetry = 5 };
-    static const GAME_ITEM& itemRecord(int item);
-    int gameUses(int item) const { return gameItemUses[item]; }
-    int levelUses(int item) const { return levelItemUses[item]; }
+    static const GAME_ITEM& itemRecord(int item) { return StarItems::itemRecord(item); }
+    int gameUses(int item) const { return items.gameItemUses[item]; }
+    int levelUses(int item) const { return items.levelItemUses[item]; }
 
 private:
     // Screen and life (PlayScene.cpp)
@@ -125,6 +129,8 @@ private:
     using Handler = void (PlayScene::*)(engine::Ref*, engine::ui::TouchEventType);
     /// The widget's touches go to the handler, which acts on touch end.
     void bindHandler(engine::ui::Widget* widget, Handler handler);
+    void bindHandler(engine::ui::Widget* widget,
+                     void (StarRecords::*handler)(engine::Ref*, engine::ui::TouchEventType));
     void pauseGame();
     void goHome();
     void setSoundCallback();
@@ -136,69 +142,15 @@ private:
     static int GetShowCoins();
     void playEffect(const char* file) const;
     void stop_music();
-
-    // Moves (PlaySceneMoves.cpp)
-    bool onTouchBegan(engine::Touch* touch);
-    engine::Vec2 boardPoint(engine::Vec2 location) const;
-    StarSprite* getStarByPoint(engine::Vec2 point) const;
-    /// The same-coloured neighbours of a star: above, below, left, right.
-    std::vector<StarSprite*> checkOneStarFourSide(const StarSprite* star) const;
     /// How many stars of a colour the board holds.
     int colorCounts(int colour) const { return round.starCount(colour); }
-    int checkSameColorStars(StarSprite* star);
-    void removeSameColorStars();
-    /// Shows a star leaving its cell with the points it scored: sparks, or a blast for a broken one.
-    void removeStar(StarSprite* star, int score, bool broken);
-    /// How a star that leaves is shown: a group's sparks and sound, the hammer's sparks, a broken star's blast.
-    enum class Look { Group, Hammer, Broken };
-    /// Plays what the round reports, one animation per event, and checks the round after them.
-    void playEvents(const std::vector<StarEvent>& events, Look look = Look::Group);
-    void playEvent(const StarEvent& event, Look look);
-    /// What the star sprites disagree on with the board, or nothing.
-    std::string spriteProblem() const;
-    void flyScore(engine::Vec2 from, int score);
-    engine::Vec2 scoreLabelPoint() const;
-    /// Moves the sprite of a shifted star to its new cell with `steps`, in place of any move it still makes.
-    void moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps);
-    void fallStar();
-    void combineStar();
     int checkCombineStar(int fromCol) const { return round.board().firstEmptyColumn(fromCol); }
-    static bool isListContain(const std::vector<StarSprite*>& list, const StarSprite* star);
-    /// The sound of a star going: destroyed, or broken out of its group.
-    void playRemoveEffect(bool destroy) const;
-    void checkDeadStar();
-    void praise(int n);
-    void showTipBar(int n, int score, engine::Color3B tint);
-    void showScorePopup(int score, engine::Vec2 at, engine::Color3B tint);
-    void placeStar(StarSprite* star);
-    void takeStar(int col, int row);
-    void clearStars();
-    void initMap(const std::string& text);
-    void recordGameArray();
-    void setTotalScore(int value);
-    void setTargetScore(int value);
-    void setBestScore(int value);
-    void addTotalScore(int n);
-    void updateScoreShow();
 
 public:
     /// A colour's count of stars on the board changes by `delta`.
     void updateStarCount(int colour, int delta) { round.updateStarCount(colour, delta); }
 
 private:
-    // Levels (PlaySceneLevels.cpp)
-    void checkPassLevel();
-    void showStamp();
-    void rewardScore(int bonus);
-    void checkWin_Standard(int left);
-    void checkWinStar();
-    void checkWin_Survival(int left);
-    void initGame();
-    void startFreshLevel();
-    void finishSetUp();
-    void rewardTips(int bonus);
-    void surplusTips(int left);
-
     // Saving, revive and game over (PlaySceneSaving.cpp)
     void saveGame();
     void writeGameData();
@@ -211,59 +163,29 @@ private:
     void resetGame();
     void storeItemCounters() const;
     void loadItemCounters();
-
-    // Items (PlaySceneItems.cpp)
-    void gameItemCallback(int item);
-    bool buyItem(int item);
-    void checkGameItemEnable();
-    bool readyForItem() const;
-    void waitForStar(std::function<void(StarSprite*)> chosen);
-    void endStarWait();
-    void chooseStar(StarSprite* star);
-    void colorChangeCallback(int colour);
-    void initLuckyMap();
-    void reform(bool animate);
-    void undoStep();
-    void breakStar(StarSprite* star);
-    void stopLuckyPulse();
-
-    // Records (PlaySceneRecords.cpp)
-    void gotoRecordListAction(float dt);
-    void isShowReadRecordDialog(float) { showReadRecordDialog(); }
+    void isShowReadRecordDialog(float) { records.showReadRecordDialog(); }
     /// The check that level set-up schedules for the save dialog; it shows nothing.
     void isShowSaveRecordDialog(float) {}
-    void r_newGameCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void r_continueCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void r_readRecordCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void toShareCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void closeDialogCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void shareActionCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
-    void showReadRecordDialog();
-    void hiddenReadRecordDialog();
-    void hiddenSaveRecordDialog();
-    void showShareList();
-    void hiddenShareList();
-    void sharePlatForm(int n);
 
 public:
     /// A record of the game as it stands, listed first; run after a share from the save dialog succeeded.
     /// Writes the board as a new record and lists it; false when the record could not be written.
-    bool saveRecord();
-    void gotoRecordList();
+    bool saveRecord() { return records.saveRecord(); }
+    void gotoRecordList() { return records.gotoRecordList(); }
     /// Starts a game from the record named by `g_recordFileName`: its total, hp, level and item counts, on a new board.
-    void loadRecord();
+    void loadRecord() { return records.loadRecord(); }
     /// The save dialog, whose share strip writes a record once a share succeeded.
-    void showSaveRecordDialog();
+    void showSaveRecordDialog() { return records.showSaveRecordDialog(); }
     /// Breaks a star for the hp it costs, with a blast in place of the sparks; with no hp left only the tip bar says
     /// so. No item of this game sells it.
-    void destroyStar(StarSprite* star);
+    void destroyStar(StarSprite* star) { return items.destroyStar(star); }
     /// A lucky chance for `n`, in percent; nothing in this game draws on it.
-    static int calLuckyRadio(int n);
+    static int calLuckyRadio(int n) { return StarItems::calLuckyRadio(n); }
     int getHp() const { return round.hp(); }
     /// Drops up to `n` new stars of `colour` into random empty cells; nothing in this game calls it.
-    void refreshStar(int colour, int n);
+    void refreshStar(int colour, int n) { return items.refreshStar(colour, n); }
     /// A random colour whose count is at least 1, or -1 when there is none.
-    static int randomStarColor(const int* counts);
+    static int randomStarColor(const int* counts) { return StarItems::randomStarColor(counts); }
 
     // Not bound to any widget of this screen and called by nothing in the game (PlaySceneUnbound.cpp): kept so that
     // a layout that binds them, or a later screen, finds them working.
@@ -289,28 +211,24 @@ public:
     void resumeUpdataProgress();
 
 private:
-    void readRecordInto();
-    void setEnabledReadRecord(bool enabled);
+    friend class StarMoves;
+    friend class StarItems;
+    friend class StarLevels;
+    friend class StarRecords;
 
-private:
     int boardCols = 10;
     int boardRows = 10;
     StarRound round{boardCols, boardRows};
-    std::vector<StarSprite*> cells;
-    /// The star under the last tap, or null.
-    StarSprite* selectedStar = nullptr;
-    std::vector<StarSprite*> sameStars;
-    StarSprite* chosenStar = nullptr;
+    // The parts of the screen, each over its own share of the game.
+    StarMoves moves{*this};
+    StarItems items{*this};
+    StarLevels levels{*this};
+    StarRecords records{*this};
     bool canTouch = true;
-    bool itemWaiting = false;
-    std::function<void(StarSprite*)> starChosen;
     float gridLeft = 0;
     float gridBottom = 140;
-    std::array<int, 6> gameItemUses{};
-    std::array<int, 6> levelItemUses{};
     int overLevel = 0;
     int overLevelScore = 0;
-    std::string recordFileName;
     bool showGuideFlag = false;
 
     engine::KeyValueStore* store = nullptr;

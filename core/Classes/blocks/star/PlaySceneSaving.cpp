@@ -81,7 +81,7 @@ bool decodeStarSave(const std::string& payload, StarSave& save) {
 }
 
 void PlayScene::saveGame() {
-    recordGameArray();
+    moves.recordGameArray();
     writeGameData();
 }
 
@@ -112,23 +112,23 @@ void PlayScene::readGameData() {
 
 void PlayScene::storeItemCounters() const {
     for (int i = 0; i < 6; ++i) {
-        store->setInt(key(kGameKeys[i]), gameItemUses[i]);
-        store->setInt(key(kLevelKeys[i]), levelItemUses[i]);
+        store->setInt(key(kGameKeys[i]), items.gameItemUses[i]);
+        store->setInt(key(kLevelKeys[i]), items.levelItemUses[i]);
     }
 }
 
 void PlayScene::loadItemCounters() {
     for (int i = 0; i < 6; ++i) {
-        gameItemUses[i] = store->getInt(key(kGameKeys[i]), 0);
-        levelItemUses[i] = store->getInt(key(kLevelKeys[i]), 0);
+        items.gameItemUses[i] = store->getInt(key(kGameKeys[i]), 0);
+        items.levelItemUses[i] = store->getInt(key(kLevelKeys[i]), 0);
     }
 }
 
 engine::Node* PlayScene::makeReviveOffer() {
-    CPopAlive* offer = CPopAlive::create(getLocalZOrder() + 1, gameItemUses[kRetry]);
+    CPopAlive* offer = CPopAlive::create(getLocalZOrder() + 1, items.gameItemUses[kRetry]);
     if (!offer) return nullptr;
     offer->setCallbackFunc(this, static_cast<BlockDialogHandler>(&PlayScene::playGameCallBack));
-    offer->setGold(GetItemPrice(GAME_ITEM_RETRY, levelItemUses[kRetry]));
+    offer->setGold(GetItemPrice(GAME_ITEM_RETRY, items.levelItemUses[kRetry]));
     return offer;
 }
 
@@ -164,34 +164,34 @@ void PlayScene::doRetryLevel() {
         return;
     }
     ns_common::MyUserHelper::getInstance()->changeUserGold(-kRevivePrice);
-    levelItemUses[kRetry] += 1;
-    gameItemUses[kRetry] += 1;
-    store->setInt(key(kBuyItemRetryLevel), levelItemUses[kRetry]);
-    store->setInt(key(kBuyItemRetry), gameItemUses[kRetry]);
+    items.levelItemUses[kRetry] += 1;
+    items.gameItemUses[kRetry] += 1;
+    store->setInt(key(kBuyItemRetryLevel), items.levelItemUses[kRetry]);
+    store->setInt(key(kBuyItemRetry), items.gameItemUses[kRetry]);
     tovalin::common::onEvent("buy_gameitem", GAME_ITEM_RETRY.key);
     passByRevive();
 }
 
 void PlayScene::FreeRetry() {
     tovalin::common::onEvent("buy_gameitem", "free_alive");
-    gameItemUses[kRetry] += 2;
-    store->setInt(key(kBuyItemRetry), gameItemUses[kRetry]);
+    items.gameItemUses[kRetry] += 2;
+    store->setInt(key(kBuyItemRetry), items.gameItemUses[kRetry]);
     passByRevive();
 }
 
 void PlayScene::passByRevive() {
-    clearStars();
+    moves.clearStars();
     round.setTargetReached(true);
-    checkWinStar();
+    levels.checkWinStar();
 }
 
 void PlayScene::gameOver() {
     playEffect(SOUND_FAIL);
-    const int total = getTotalScore();
-    submitBlockScore(getBestScore(), total);
+    const int total = moves.getTotalScore();
+    submitBlockScore(moves.getBestScore(), total);
     const int gold = calRewardGold(total);
     if (gold > 0) ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
-    if (total >= getBestScore()) store->setInt(key(kSaveBestLevel), Cur_Level);
+    if (total >= moves.getBestScore()) store->setInt(key(kSaveBestLevel), Cur_Level);
     g_overGold = gold;
     setGameState(kStateOver);
     overLevel = Cur_Level;
@@ -215,8 +215,8 @@ void PlayScene::resetGame() {
     stopAllActions();
     mainLayout->stopAllActions();
     if (levelBanner) levelBanner->stopAllActions();
-    endStarWait();
-    clearStars();
+    items.endStarWait();
+    moves.clearStars();
     setGameState(kStateOver);
     Cur_Level = 0;
     Cur_LevelScore = 0;
@@ -226,5 +226,5 @@ void PlayScene::resetGame() {
     Is_Continue = false;
     Is_Record = false;
     refreshGold();
-    initGame();
+    levels.initGame();
 }

@@ -36,7 +36,7 @@ void PlayScene::continueCallback(engine::Ref*, engine::ui::TouchEventType type) 
 }
 
 void PlayScene::shareCallback(engine::Ref*, engine::ui::TouchEventType type) {
-    if (type == engine::ui::TouchEventType::Ended) shareApp(getTotalScore());
+    if (type == engine::ui::TouchEventType::Ended) shareApp(moves.getTotalScore());
 }
 
 void PlayScene::rankingCallback(engine::Ref*, engine::ui::TouchEventType type) {
@@ -69,7 +69,7 @@ void PlayScene::overAction(float) {
 }
 
 void PlayScene::checkWinStar_Schedule(float) {
-    checkWinStar();
+    levels.checkWinStar();
 }
 
 void PlayScene::updateHPShow(bool) {}

@@ -63,26 +63,26 @@ void dropLater(engine::Node* node) {
     node->autorelease();
 }
 
-std::vector<StarSprite*> PlayScene::checkOneStarFourSide(const StarSprite* star) const {
+std::vector<StarSprite*> StarMoves::checkOneStarFourSide(const StarSprite* star) const {
     std::vector<StarSprite*> found;
     if (!star) return found;
-    for (const StarCell& c : round.board().neighbours({star->getMyCol(), star->getMyRow()}))
-        found.push_back(starAt(c.col, c.row));
+    for (const StarCell& c : scene.round.board().neighbours({star->getMyCol(), star->getMyRow()}))
+        found.push_back(scene.starAt(c.col, c.row));
     return found;
 }
 
-bool PlayScene::onTouchBegan(engine::Touch* touch) {
+bool StarMoves::onTouchBegan(engine::Touch* touch) {
     selectedStar = nullptr;
-    if (getGameState() != kStateWaiting || !canTouch || itemWaiting) return false;
+    if (getGameState() != kStateWaiting || !scene.canTouch || scene.items.itemWaiting) return false;
     selectedStar = getStarByPoint(boardPoint(touch->getLocation()));
     StarSprite* star = selectedStar;
     if (!star) return false;
-    canTouch = false;
+    scene.canTouch = false;
     const int n = checkSameColorStars(star);
     praise(n);
-    saveGame();
+    scene.saveGame();
     if (n < 2) {
-        canTouch = true;
+        scene.canTouch = true;
         return false;
     }
     const int score = StarBoard::groupPoints(n);
@@ -92,12 +92,12 @@ bool PlayScene::onTouchBegan(engine::Touch* touch) {
     return false;
 }
 
-engine::Vec2 PlayScene::boardPoint(engine::Vec2 location) const {
+engine::Vec2 StarMoves::boardPoint(engine::Vec2 location) const {
     return {location.x - (visibleWidth() - 720) / 2, location.y};
 }
 
-StarSprite* PlayScene::getStarByPoint(engine::Vec2 point) const {
-    const float half = getCellSize() / 2;
+StarSprite* StarMoves::getStarByPoint(engine::Vec2 point) const {
+    const float half = scene.getCellSize() / 2;
     for (StarSprite* star : cells) {
         if (!star) continue;
         const engine::Vec2 at = star->getPosition();
@@ -106,10 +106,10 @@ StarSprite* PlayScene::getStarByPoint(engine::Vec2 point) const {
     return nullptr;
 }
 
-int PlayScene::checkSameColorStars(StarSprite* star) {
+int StarMoves::checkSameColorStars(StarSprite* star) {
     sameStars.clear();
-    if (!star || round.findGroup({star->getMyCol(), star->getMyRow()}) == 0) return 0;
-    for (StarCell c : round.group()) sameStars.push_back(starAt(c.col, c.row));
+    if (!star || scene.round.findGroup({star->getMyCol(), star->getMyRow()}) == 0) return 0;
+    for (StarCell c : scene.round.group()) sameStars.push_back(scene.starAt(c.col, c.row));
     if (sameStars.size() >= 2) {
         for (StarSprite* s : sameStars) {
             s->stopAllActions();
@@ -119,64 +119,64 @@ int PlayScene::checkSameColorStars(StarSprite* star) {
     return static_cast<int>(sameStars.size());
 }
 
-bool PlayScene::isListContain(const std::vector<StarSprite*>& list, const StarSprite* star) {
+bool StarMoves::isListContain(const std::vector<StarSprite*>& list, const StarSprite* star) {
     return std::find(list.begin(), list.end(), star) != list.end();
 }
 
-void PlayScene::playRemoveEffect(bool destroy) const {
-    playEffect(destroy ? SOUND_DESTROY : SOUND_BROKEN);
+void StarMoves::playRemoveEffect(bool destroy) const {
+    scene.playEffect(destroy ? SOUND_DESTROY : SOUND_BROKEN);
 }
 
 // The round takes the group's stars one by one as its time runs (update), and each is shown as it goes.
-void PlayScene::removeSameColorStars() {
-    round.removeGroup();
+void StarMoves::removeSameColorStars() {
+    scene.round.removeGroup();
     sameStars.clear();
 }
 
-void PlayScene::playEvents(const std::vector<StarEvent>& events, Look look) {
+void StarMoves::playEvents(const std::vector<StarEvent>& events, Look look) {
     for (const StarEvent& e : events) playEvent(e, look);
-    if (!events.empty()) rulecheck::afterMove("star", round);
+    if (!events.empty()) rulecheck::afterMove("star", scene.round);
 }
 
-void PlayScene::playEvent(const StarEvent& e, Look look) {
+void StarMoves::playEvent(const StarEvent& e, Look look) {
     switch (e.kind) {
         case StarEvent::Kind::Removed:
-            removeStar(starAt(e.cell.col, e.cell.row), e.points, look == Look::Broken);
+            removeStar(scene.starAt(e.cell.col, e.cell.row), e.points, look == Look::Broken);
             if (look == Look::Group) playRemoveEffect(false);
-            if (e.best) store->setInt("starBestScore", round.total());
+            if (e.best) scene.store->setInt("starBestScore", scene.round.total());
             break;
         case StarEvent::Kind::Fell:
             for (const StarShift& s : e.shifts) {
                 moveStar(s, {engine::FadeIn::create(0),
                              engine::MoveBy::create(0.038f, {0, MatrixMoveDir == 1 ? -30.0f : 30.0f}),
-                             engine::MoveTo::create(0.038f, getCellPosition(s.to.col, s.to.row))});
+                             engine::MoveTo::create(0.038f, scene.getCellPosition(s.to.col, s.to.row))});
             }
             break;
         case StarEvent::Kind::Closed:
             for (const StarShift& s : e.shifts) {
-                moveStar(
-                    s, {engine::FadeIn::create(0), engine::MoveTo::create(0.05f, getCellPosition(s.to.col, s.to.row))});
+                moveStar(s, {engine::FadeIn::create(0),
+                             engine::MoveTo::create(0.05f, scene.getCellPosition(s.to.col, s.to.row))});
             }
             break;
         case StarEvent::Kind::TargetReached:
-            showStamp();
+            scene.levels.showStamp();
             break;
         case StarEvent::Kind::Ready:
-            canTouch = true;
-            if (getGameState() == kStateWaiting) saveGame();
+            scene.canTouch = true;
+            if (getGameState() == kStateWaiting) scene.saveGame();
             break;
         case StarEvent::Kind::Stuck:
             setGameState(kStateSettling);
-            if (GAME_SET_MODE_STANDARD.ruleId == 1) checkWin_Standard(e.left);
+            if (GAME_SET_MODE_STANDARD.ruleId == 1) scene.levels.checkWin_Standard(e.left);
             break;
     }
 }
 
-std::string PlayScene::spriteProblem() const {
-    for (int i = 0; i < round.board().size(); ++i) {
-        const StarCell c = round.board().cellOf(i);
+std::string StarMoves::spriteProblem() const {
+    for (int i = 0; i < scene.round.board().size(); ++i) {
+        const StarCell c = scene.round.board().cellOf(i);
         const StarSprite* star = cells[i];
-        const int colour = round.board().at(c);
+        const int colour = scene.round.board().at(c);
         if ((star == nullptr) != (colour == StarBoard::kEmpty)) {
             return "cell " + std::to_string(c.col) + "," + std::to_string(c.row) +
                    (star ? " has a sprite and no star" : " has a star and no sprite");
@@ -190,36 +190,37 @@ std::string PlayScene::spriteProblem() const {
     return {};
 }
 
-void PlayScene::removeStar(StarSprite* star, int score, bool broken) {
+void StarMoves::removeStar(StarSprite* star, int score, bool broken) {
     if (!star) return;
     dropLater(star);
     const int col = star->getMyCol();
     const int row = star->getMyRow();
-    if (starAt(col, row) == star) cells[round.board().index(col, row)] = nullptr;
+    if (scene.starAt(col, row) == star) cells[scene.round.board().index(col, row)] = nullptr;
     star->removeFromParent();
-    const engine::Vec2 p = getCellPosition(col, row);
+    const engine::Vec2 p = scene.getCellPosition(col, row);
     if (!broken) {
         const int id = star->getMyID();
         if (auto* spark =
                 engine::ui::ParticleEmitter::create(id >= 0 && id < 5 ? kSparks[id] : "particles/spark.plist")) {
             spark->setPosition(p);
-            boardLayer->addChild(spark, 100);
+            scene.boardLayer->addChild(spark, 100);
             spark->runAction(engine::Sequence::create(engine::Delay::create(0.3f), engine::RemoveSelf::create()));
         }
     } else {
         auto* blast = engine::Sprite::create("img_baozha.png");
         blast->setPosition(p);
         blast->setScale(0.1f);
-        boardLayer->addChild(blast, 90);
+        scene.boardLayer->addChild(blast, 90);
         blast->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 2), engine::RemoveSelf::create()));
     }
     flyScore(p, score);
 }
 
-void PlayScene::flyScore(engine::Vec2 from, int score) {
-    auto* number = createScoreTextAtlas(mainLayout, from, std::to_string(score).c_str());
+void StarMoves::flyScore(engine::Vec2 from, int score) {
+    auto* number = createScoreTextAtlas(scene.mainLayout, from, std::to_string(score).c_str());
     const engine::Vec2 labelAt = scoreLabelPoint();
-    const float labelWidth = scoreLabel ? scoreLabel->getContentSize().width * scoreLabel->getScaleX() : 0;
+    const float labelWidth =
+        scene.scoreLabel ? scene.scoreLabel->getContentSize().width * scene.scoreLabel->getScaleX() : 0;
     const engine::Vec2 to{labelAt.x + labelWidth * 0.12f, labelAt.y - 40};
     const float t = std::max(0.0f, (labelAt.y - from.y) / 40 * 0.02f);
     std::vector<engine::Action*> steps{engine::MoveBy::create(0.4f, {0, -40}), engine::MoveTo::create(t, to),
@@ -232,14 +233,14 @@ void PlayScene::flyScore(engine::Vec2 from, int score) {
 
 // The label's own position in the main layout: what flies to the score lands on its digits, not on the title beside
 // them.
-engine::Vec2 PlayScene::scoreLabelPoint() const {
-    if (!scoreLabel) return {480, 1080};
-    const engine::Vec2 world = scoreLabel->getParent()->convertToWorldSpace(scoreLabel->getPosition());
-    return mainLayout->convertToNodeSpace(world);
+engine::Vec2 StarMoves::scoreLabelPoint() const {
+    if (!scene.scoreLabel) return {480, 1080};
+    const engine::Vec2 world = scene.scoreLabel->getParent()->convertToWorldSpace(scene.scoreLabel->getPosition());
+    return scene.mainLayout->convertToNodeSpace(world);
 }
 
-void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {
-    const StarBoard& board = round.board();
+void StarMoves::moveStar(const StarShift& shift, const std::vector<engine::Action*>& steps) {
+    const StarBoard& board = scene.round.board();
     StarSprite* star = cells[board.index(shift.from.col, shift.from.row)];
     cells[board.index(shift.from.col, shift.from.row)] = nullptr;
     cells[board.index(shift.to.col, shift.to.row)] = star;
@@ -253,19 +254,19 @@ void PlayScene::moveStar(const StarShift& shift, const std::vector<engine::Actio
 }
 
 // The round runs the fall and the closing itself, at their times; these show one stage at once.
-void PlayScene::fallStar() {
-    playEvents({round.fall()});
+void StarMoves::fallStar() {
+    playEvents({scene.round.fall()});
 }
 
-void PlayScene::combineStar() {
-    playEvents({round.closeColumns()});
+void StarMoves::combineStar() {
+    playEvents({scene.round.closeColumns()});
 }
 
-void PlayScene::checkDeadStar() {
-    playEvents(round.settle());
+void StarMoves::checkDeadStar() {
+    playEvents(scene.round.settle());
 }
 
-void PlayScene::praise(int n) {
+void StarMoves::praise(int n) {
     const char* picture = nullptr;
     for (const PraiseStep& step : kPraise) {
         if (step.size <= n) {
@@ -273,14 +274,14 @@ void PlayScene::praise(int n) {
             break;
         }
     }
-    if (!picture || !praiseSprite) return;
+    if (!picture || !scene.praiseSprite) return;
     const engine::Vec2 middle{360, engine::Director::instance().getVisibleSize().height / 2};
-    praiseSprite->stopAllActions();
-    praiseSprite->setTexture(picture);
-    praiseSprite->setPosition(middle);
-    praiseSprite->setScale(1);
-    praiseSprite->setVisible(true);
-    praiseSprite->runAction(engine::Sequence::create(
+    scene.praiseSprite->stopAllActions();
+    scene.praiseSprite->setTexture(picture);
+    scene.praiseSprite->setPosition(middle);
+    scene.praiseSprite->setScale(1);
+    scene.praiseSprite->setVisible(true);
+    scene.praiseSprite->runAction(engine::Sequence::create(
         engine::FadeIn::create(0), engine::MoveBy::create(1, {10, 40}), engine::Delay::create(1),
         engine::Spawn::create(engine::MoveBy::create(1, {0, 20}), engine::ScaleTo::create(1, 0.8f),
                               engine::FadeOut::create(1)),
@@ -289,31 +290,31 @@ void PlayScene::praise(int n) {
     for (int i = 1; i <= 8; ++i) animation->addFrameWithFile(PUB_strformat("animation/flower/%d.png", i));
     auto* flower = engine::Sprite::create("animation/flower/1.png");
     flower->setPosition(middle);
-    boardLayer->addChild(flower, 900);
+    scene.boardLayer->addChild(flower, 900);
     flower->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::RemoveSelf::create()));
-    playEffect(SOUND_TIP);
+    scene.playEffect(SOUND_TIP);
 }
 
-void PlayScene::showTipBar(int n, int score, engine::Color3B tint) {
-    if (!tipBar) return;
-    tipBar->setVisible(true);
-    leftLine->setVisible(false);
+void StarMoves::showTipBar(int n, int score, engine::Color3B tint) {
+    if (!scene.tipBar) return;
+    scene.tipBar->setVisible(true);
+    scene.leftLine->setVisible(false);
     if (n < 0) {
-        layWordRowCentred(tipBar, {engine::Sprite::create("str/ico_noBreak_str.png")}, 180, 360);
+        layWordRowCentred(scene.tipBar, {engine::Sprite::create("str/ico_noBreak_str.png")}, 180, 360);
         return;
     }
     auto* count = engine::AtlasLabel::create(std::to_string(n), "str/addscore.png", 28, 37, '0');
     count->setColor(tint);
     layWordRowCentred(
-        tipBar,
+        scene.tipBar,
         {engine::Sprite::create("str/ico_check_str.png"), count, engine::Sprite::create("str/ico_a_str.png"),
          engine::AtlasLabel::create(std::to_string(score), "number_curent_score.png", 28, 41, '0'),
          engine::Sprite::create("str/ico_score_str.png")},
         180, 360);
 }
 
-void PlayScene::showScorePopup(int score, engine::Vec2 at, engine::Color3B tint) {
-    auto* popup = dynamic_cast<engine::ui::TextAtlas*>(scorePopup);
+void StarMoves::showScorePopup(int score, engine::Vec2 at, engine::Color3B tint) {
+    auto* popup = dynamic_cast<engine::ui::TextAtlas*>(scene.scorePopup);
     if (!popup) return;
     popup->stopAllActions();
     popup->setString(std::to_string(score));
@@ -332,36 +333,36 @@ void PlayScene::showScorePopup(int score, engine::Vec2 at, engine::Color3B tint)
         engine::Show::create(false)));
 }
 
-void PlayScene::placeStar(StarSprite* star) {
+void StarMoves::placeStar(StarSprite* star) {
     const int col = star->getMyCol();
     const int row = star->getMyRow();
-    round.setStar({col, row}, star->getMyID());
-    cells[round.board().index(col, row)] = star;
-    boardLayer->addChild(star, 100);
+    scene.round.setStar({col, row}, star->getMyID());
+    cells[scene.round.board().index(col, row)] = star;
+    scene.boardLayer->addChild(star, 100);
 }
 
-void PlayScene::takeStar(int col, int row) {
-    StarSprite* star = starAt(col, row);
-    round.takeStar({col, row});
-    cells[round.board().index(col, row)] = nullptr;
+void StarMoves::takeStar(int col, int row) {
+    StarSprite* star = scene.starAt(col, row);
+    scene.round.takeStar({col, row});
+    cells[scene.round.board().index(col, row)] = nullptr;
     if (star) {
         dropLater(star);
         star->removeFromParent();
     }
 }
 
-void PlayScene::clearStars() {
-    for (int i = 0; i < round.board().size(); ++i) {
-        const StarCell c = round.board().cellOf(i);
+void StarMoves::clearStars() {
+    for (int i = 0; i < scene.round.board().size(); ++i) {
+        const StarCell c = scene.round.board().cellOf(i);
         takeStar(c.col, c.row);
     }
     sameStars.clear();
-    chosenStar = nullptr;
+    scene.items.chosenStar = nullptr;
 }
 
-void PlayScene::initMap(const std::string& text) {
+void StarMoves::initMap(const std::string& text) {
     clearStars();
-    StarBoard read(round.board().cols(), round.board().rows());
+    StarBoard read(scene.round.board().cols(), scene.round.board().rows());
     if (read.parse(text, TotalStarColor) != StarBoard::Parse::Ok) {
         for (int col = 0; col < read.cols(); ++col) {
             for (int row = 0; row < read.rows(); ++row) placeStar(StarSprite::addRandomStar(col, row));
@@ -373,43 +374,43 @@ void PlayScene::initMap(const std::string& text) {
         }
     }
     for (int colour = 0; colour < TotalStarColor; ++colour) {
-        ENGINE_LOG("color%d=%d", colour, round.starCount(colour));
+        ENGINE_LOG("color%d=%d", colour, scene.round.starCount(colour));
     }
 }
 
-void PlayScene::recordGameArray() {
+void StarMoves::recordGameArray() {
     const GameStates state = getGameState();
-    round.recordBoard(state == kStateSettling || state == kStateOver);
+    scene.round.recordBoard(state == kStateSettling || state == kStateOver);
 }
 
-void PlayScene::setTotalScore(int value) {
-    round.setTotal(value);
+void StarMoves::setTotalScore(int value) {
+    scene.round.setTotal(value);
 }
 
-void PlayScene::setTargetScore(int value) {
-    round.setTarget(value);
+void StarMoves::setTargetScore(int value) {
+    scene.round.setTarget(value);
 }
 
-void PlayScene::setBestScore(int value) {
-    round.setBest(value);
+void StarMoves::setBestScore(int value) {
+    scene.round.setBest(value);
 }
 
-int PlayScene::getTotalScore() const {
-    return round.total();
+int StarMoves::getTotalScore() const {
+    return scene.round.total();
 }
 
-int PlayScene::getTargetScore() const {
-    return round.target();
+int StarMoves::getTargetScore() const {
+    return scene.round.target();
 }
 
-int PlayScene::getBestScore() const {
-    return round.best();
+int StarMoves::getBestScore() const {
+    return scene.round.best();
 }
 
-void PlayScene::addTotalScore(int n) {
-    if (round.addTotal(n)) store->setInt("starBestScore", round.total());
+void StarMoves::addTotalScore(int n) {
+    if (scene.round.addTotal(n)) scene.store->setInt("starBestScore", scene.round.total());
 }
 
-void PlayScene::updateScoreShow() {
-    if (scoreLabel) scoreLabel->setString(std::to_string(getTotalScore()));
+void StarMoves::updateScoreShow() {
+    if (scene.scoreLabel) scene.scoreLabel->setString(std::to_string(getTotalScore()));
 }

@@ -39,57 +39,57 @@ int platformFor(int n) {
 
 }  // namespace
 
-void PlayScene::showReadRecordDialog() {
-    if (!readRecordDialog) return;
-    readRecordDialog->setVisible(true);
-    canTouch = false;
+void StarRecords::showReadRecordDialog() {
+    if (!scene.readRecordDialog) return;
+    scene.readRecordDialog->setVisible(true);
+    scene.canTouch = false;
 }
 
-void PlayScene::hiddenReadRecordDialog() {
-    if (!readRecordDialog) return;
-    const bool wasShown = readRecordDialog->isVisible();
-    readRecordDialog->setVisible(false);
-    if (wasShown || getGameState() == kStateSetUp) canTouch = true;
+void StarRecords::hiddenReadRecordDialog() {
+    if (!scene.readRecordDialog) return;
+    const bool wasShown = scene.readRecordDialog->isVisible();
+    scene.readRecordDialog->setVisible(false);
+    if (wasShown || getGameState() == kStateSetUp) scene.canTouch = true;
 }
 
-void PlayScene::showSaveRecordDialog() {
-    if (!saveRecordDialog) return;
-    saveRecordDialog->setVisible(true);
-    canTouch = false;
+void StarRecords::showSaveRecordDialog() {
+    if (!scene.saveRecordDialog) return;
+    scene.saveRecordDialog->setVisible(true);
+    scene.canTouch = false;
 }
 
-void PlayScene::setEnabledReadRecord(bool enabled) {
-    if (!readRecordButton) return;
-    readRecordButton->setBright(enabled);
-    readRecordButton->setEnabled(enabled);
+void StarRecords::setEnabledReadRecord(bool enabled) {
+    if (!scene.readRecordButton) return;
+    scene.readRecordButton->setBright(enabled);
+    scene.readRecordButton->setEnabled(enabled);
 }
 
-void PlayScene::hiddenSaveRecordDialog() {
-    if (!saveRecordDialog) return;
-    const bool wasShown = saveRecordDialog->isVisible();
-    saveRecordDialog->setVisible(false);
-    if (wasShown || getGameState() == kStateSetUp) canTouch = true;
+void StarRecords::hiddenSaveRecordDialog() {
+    if (!scene.saveRecordDialog) return;
+    const bool wasShown = scene.saveRecordDialog->isVisible();
+    scene.saveRecordDialog->setVisible(false);
+    if (wasShown || getGameState() == kStateSetUp) scene.canTouch = true;
 }
 
-void PlayScene::showShareList() {
-    if (!shareListPanel || !PUB_IsShowShare()) return;
-    if (shareButton) shareButton->setPositionY(450);
-    const float width = shareListPanel->getContentSize().width;
-    shareListPanel->stopAllActions();
-    shareListPanel->setVisible(true);
-    shareListPanel->setPositionX(-width);
-    shareListPanel->runAction(engine::MoveBy::create(0.5f, {width, 0}));
+void StarRecords::showShareList() {
+    if (!scene.shareListPanel || !PUB_IsShowShare()) return;
+    if (scene.shareButton) scene.shareButton->setPositionY(450);
+    const float width = scene.shareListPanel->getContentSize().width;
+    scene.shareListPanel->stopAllActions();
+    scene.shareListPanel->setVisible(true);
+    scene.shareListPanel->setPositionX(-width);
+    scene.shareListPanel->runAction(engine::MoveBy::create(0.5f, {width, 0}));
 }
 
-void PlayScene::hiddenShareList() {
-    if (!shareListPanel || !shareListPanel->isVisible()) return;
-    if (shareButton) shareButton->setPositionY(410);
-    const float width = shareListPanel->getContentSize().width;
-    shareListPanel->runAction(
+void StarRecords::hiddenShareList() {
+    if (!scene.shareListPanel || !scene.shareListPanel->isVisible()) return;
+    if (scene.shareButton) scene.shareButton->setPositionY(410);
+    const float width = scene.shareListPanel->getContentSize().width;
+    scene.shareListPanel->runAction(
         engine::Sequence::create(engine::MoveBy::create(0.5f, {-width, 0}), engine::Show::create(false)));
 }
 
-void PlayScene::sharePlatForm(int n) {
+void StarRecords::sharePlatForm(int n) {
     const int platform = platformFor(n);
     if (platform < 0) return;
     const bool chinese = tovalin::common::getSystemLanguage() == 1;
@@ -126,18 +126,18 @@ void PlayScene::sharePlatForm(int n) {
                                     });
 }
 
-bool PlayScene::saveRecord() {
+bool StarRecords::saveRecord() {
     const std::string name = PUB_strformat("%s_%ld.data", GAME_SET_MODE_STANDARD.modeName,
                                            static_cast<long>(static_cast<unsigned>(PUB_GetTickCount())));
     std::unique_ptr<GameRecord> record(GameRecord::createRecord(name.c_str(), kProgressStarLevel));
     _save_data_ data;
-    data.position = round.prevBoardText();
-    data.score = round.total();
-    data.hp = round.hp();
+    data.position = scene.round.prevBoardText();
+    data.score = scene.round.total();
+    data.hp = scene.round.hp();
     data.level = Cur_Level;
     for (int i = 0; i < 6; ++i) {
-        data.itemUses[i] = gameItemUses[i];
-        data.itemUsesLevel[i] = levelItemUses[i];
+        data.itemUses[i] = scene.items.gameItemUses[i];
+        data.itemUsesLevel[i] = scene.items.levelItemUses[i];
     }
     data.readCount = 0;
     data.readCostGold = 10;
@@ -148,61 +148,61 @@ bool PlayScene::saveRecord() {
     return true;
 }
 
-void PlayScene::gotoRecordList() {
-    schedule([this](float dt) { gotoRecordListAction(dt); }, 0.1f, "record-list");
+void StarRecords::gotoRecordList() {
+    scene.schedule([this](float dt) { gotoRecordListAction(dt); }, 0.1f, "record-list");
 }
 
-void PlayScene::loadRecord() {
-    clearStars();
+void StarRecords::loadRecord() {
+    scene.moves.clearStars();
     Is_Record = true;
-    initGame();
+    scene.levels.initGame();
 }
 
-void PlayScene::readRecordInto() {
+void StarRecords::readRecordInto() {
     std::unique_ptr<GameRecord> record(GameRecord::createRecord(g_recordFileName.c_str(), kProgressStarLevel));
     _save_data_ data;
     record->readRecord(data);
-    round.newGame(data.hp, data.score);
-    round.forgetTexts();
+    scene.round.newGame(data.hp, data.score);
+    scene.round.forgetTexts();
     Cur_Level = data.level < 1 ? 1 : data.level;
     // The level begins with the record's total, so only what is scored from here on counts towards passing it.
     Cur_LevelScore = data.score;
     for (int i = 0; i < 6; ++i) {
-        gameItemUses[i] = data.itemUses[i];
-        levelItemUses[i] = data.itemUsesLevel[i];
+        scene.items.gameItemUses[i] = data.itemUses[i];
+        scene.items.levelItemUses[i] = data.itemUsesLevel[i];
     }
-    storeItemCounters();
+    scene.storeItemCounters();
 }
 
-void PlayScene::gotoRecordListAction(float) {
-    if (GameRecord::isInUse(recordFileName.c_str())) unschedule("record-list");
+void StarRecords::gotoRecordListAction(float) {
+    if (GameRecord::isInUse(recordFileName.c_str())) scene.unschedule("record-list");
 }
 
-void PlayScene::r_newGameCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+void StarRecords::r_newGameCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::Ended) return;
     hiddenReadRecordDialog();
-    resetGame();
+    scene.resetGame();
 }
 
-void PlayScene::r_continueCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+void StarRecords::r_continueCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (type == engine::ui::TouchEventType::Ended) hiddenReadRecordDialog();
 }
 
-void PlayScene::r_readRecordCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+void StarRecords::r_readRecordCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (type == engine::ui::TouchEventType::Ended) hiddenReadRecordDialog();
 }
 
-void PlayScene::toShareCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+void StarRecords::toShareCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (type == engine::ui::TouchEventType::Ended) showShareList();
 }
 
-void PlayScene::closeDialogCallBack(engine::Ref*, engine::ui::TouchEventType type) {
+void StarRecords::closeDialogCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::Ended) return;
     hiddenShareList();
     hiddenSaveRecordDialog();
 }
 
-void PlayScene::shareActionCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
+void StarRecords::shareActionCallBack(engine::Ref* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::Ended) return;
     // The platform by the button: the space, the moments, the microblog.
     const auto* button = dynamic_cast<engine::Node*>(sender);

@@ -77,39 +77,39 @@ void doBreakEvent() {
     if (PlayScene* game = PlayScene::getInstance()) game->doBreak();
 }
 
-const GAME_ITEM& PlayScene::itemRecord(int item) {
+const GAME_ITEM& StarItems::itemRecord(int item) {
     switch (item) {
-        case kMagicColor:
+        case PlayScene::kMagicColor:
             return GAME_ITEM_MAGICCOLOR;
-        case kLucky:
+        case PlayScene::kLucky:
             return GAME_ITEM_LUCKY;
-        case kRefresh:
+        case PlayScene::kRefresh:
             return GAME_ITEM_REFRESH;
-        case kUndo:
+        case PlayScene::kUndo:
             return GAME_ITEM_UNDO;
-        case kBreak:
+        case PlayScene::kBreak:
             return GAME_ITEM_BREAK;
         default:
             return GAME_ITEM_RETRY;
     }
 }
 
-void PlayScene::stopLuckyPulse() {
-    if (!itemButtons[kLucky]) return;
-    itemButtons[kLucky]->stopActionByTag(kPulseTag);
-    itemButtons[kLucky]->setScale(1);
+void StarItems::stopLuckyPulse() {
+    if (!scene.itemButtons[PlayScene::kLucky]) return;
+    scene.itemButtons[PlayScene::kLucky]->stopActionByTag(kPulseTag);
+    scene.itemButtons[PlayScene::kLucky]->setScale(1);
 }
 
-void PlayScene::gameItemCallback(int item) {
+void StarItems::gameItemCallback(int item) {
     stopLuckyPulse();
     updateUseGameItemCount(1);
     static void (*const kConfirm[5])() = {doMagicColorEvent, doLuckyEvent, doRefreshEvent, doUndoEvent, doBreakEvent};
     const GAME_ITEM& record = itemRecord(item);
     const std::string price = formatWithNumber(Ln_ItemPrice, GetItemPrice(record, levelItemUses[item]));
-    if (itemDialog) itemDialog->showGameItem(record, price.c_str(), kConfirm[item]);
+    if (scene.itemDialog) scene.itemDialog->showGameItem(record, price.c_str(), kConfirm[item]);
 }
 
-bool PlayScene::buyItem(int item) {
+bool StarItems::buyItem(int item) {
     const GAME_ITEM& record = itemRecord(item);
     if (!CheckGameItemUse(record, gameItemUses[item], kItemLimit)) return false;
     const int price = GetItemPrice(record, levelItemUses[item]);
@@ -122,16 +122,16 @@ bool PlayScene::buyItem(int item) {
     player->changeUserGold(-price);
     levelItemUses[item] += 1;
     gameItemUses[item] += 1;
-    store->setInt(key(kLevelKeys[item]), levelItemUses[item]);
-    store->setInt(key(kGameKeys[item]), gameItemUses[item]);
+    scene.store->setInt(key(kLevelKeys[item]), levelItemUses[item]);
+    scene.store->setInt(key(kGameKeys[item]), gameItemUses[item]);
     tovalin::common::onEvent("buy_gameitem", record.key);
     checkGameItemEnable();
     return true;
 }
 
-void PlayScene::checkGameItemEnable() {
+void StarItems::checkGameItemEnable() {
     for (int i = 0; i < 5; ++i) {
-        engine::ui::Button* button = itemButtons[i];
+        engine::ui::Button* button = scene.itemButtons[i];
         if (!button) continue;
         const bool open = gameItemUses[i] < kItemLimit;
         button->setEnabled(open);
@@ -139,198 +139,198 @@ void PlayScene::checkGameItemEnable() {
     }
 }
 
-bool PlayScene::readyForItem() const {
-    return getGameState() == kStateWaiting && canTouch && !itemWaiting;
+bool StarItems::readyForItem() const {
+    return getGameState() == kStateWaiting && scene.canTouch && !itemWaiting;
 }
 
-void PlayScene::doMagicColor() {
-    if (!readyForItem() || !buyItem(kMagicColor)) return;
+void StarItems::doMagicColor() {
+    if (!readyForItem() || !buyItem(PlayScene::kMagicColor)) return;
     waitForStar([this](StarSprite* star) {
         if (chosenStar && chosenStar != star) {
             chosenStar->runAction(engine::ScaleTo::create(0.1f, chosenStar->getMyScale()));
         }
         chosenStar = star;
         star->runAction(engine::ScaleTo::create(0.1f, 1.2f * star->getMyScale()));
-        for (engine::ui::Button* button : colourButtons) {
+        for (engine::ui::Button* button : scene.colourButtons) {
             if (!button) continue;
             button->setEnabled(true);
             button->setOpacity(255);
         }
-        if (engine::ui::Button* own = colourButtons[star->getMyID()]) {
+        if (engine::ui::Button* own = scene.colourButtons[star->getMyID()]) {
             own->setEnabled(false);
             own->setOpacity(100);
         }
-        if (colorPanel) colorPanel->setVisible(true);
+        if (scene.colorPanel) scene.colorPanel->setVisible(true);
     });
 }
 
-void PlayScene::colorChangeCallback(int colour) {
+void StarItems::colorChangeCallback(int colour) {
     if (!chosenStar || colour >= TotalStarColor) return;
     StarSprite* star = chosenStar;
     star->runChangeColorAction(colour);
-    round.setStar({star->getMyCol(), star->getMyRow()}, colour);
+    scene.round.setStar({star->getMyCol(), star->getMyRow()}, colour);
     chosenStar = nullptr;
     endStarWait();
-    saveGame();
+    scene.saveGame();
     // The last pair of a colour may have been recoloured away.
-    checkDeadStar();
+    scene.moves.checkDeadStar();
 }
 
-void PlayScene::waitForStar(std::function<void(StarSprite*)> chosen) {
+void StarItems::waitForStar(std::function<void(StarSprite*)> chosen) {
     itemWaiting = true;
     starChosen = std::move(chosen);
-    if (boardMask) boardMask->setVisible(true);
+    if (scene.boardMask) scene.boardMask->setVisible(true);
 }
 
-void PlayScene::chooseStar(StarSprite* star) {
+void StarItems::chooseStar(StarSprite* star) {
     if (!star || !starChosen) return;
     auto chosen = starChosen;
     chosen(star);
 }
 
-void PlayScene::endStarWait() {
+void StarItems::endStarWait() {
     itemWaiting = false;
     starChosen = nullptr;
     if (chosenStar) chosenStar->runAction(engine::ScaleTo::create(0.1f, chosenStar->getMyScale()));
     chosenStar = nullptr;
-    if (colorPanel) colorPanel->setVisible(false);
-    if (boardMask) boardMask->setVisible(false);
+    if (scene.colorPanel) scene.colorPanel->setVisible(false);
+    if (scene.boardMask) scene.boardMask->setVisible(false);
 }
 
-void PlayScene::doLucky() {
+void StarItems::doLucky() {
     if (!readyForItem()) return;
-    if (!round.board().full()) {
+    if (!scene.round.board().full()) {
         tovalin::common::showToast(Ln_StartUse);
         return;
     }
-    if (levelItemUses[kLucky] >= kItemLimit) {
+    if (levelItemUses[PlayScene::kLucky] >= kItemLimit) {
         tovalin::common::showToast(Ln_CantUseLucky);
         return;
     }
-    if (!buyItem(kLucky)) return;
+    if (!buyItem(PlayScene::kLucky)) return;
     setGameState(kStateBusy);
     chosenStar = nullptr;
     initLuckyMap();
-    runAction(engine::Sequence::create(engine::Delay::create(0.5f), engine::CallFunc::create([this] {
-                                           setGameState(kStateWaiting);
-                                           saveGame();
-                                           checkDeadStar();
-                                       })));
+    scene.runAction(engine::Sequence::create(engine::Delay::create(0.5f), engine::CallFunc::create([this] {
+                                                 setGameState(kStateWaiting);
+                                                 scene.saveGame();
+                                                 scene.moves.checkDeadStar();
+                                             })));
 }
 
-void PlayScene::initLuckyMap() {
-    const int target = round.board().mostCommonColour(TotalStarColor);
-    for (const auto& [index, colour] : round.board().lucky(drawBetween, TotalStarColor)) {
-        const StarCell c = round.board().cellOf(index);
-        if (StarSprite* star = starAt(c.col, c.row)) star->runChangeColorAction(colour);
-        round.setStar(c, colour);
+void StarItems::initLuckyMap() {
+    const int target = scene.round.board().mostCommonColour(TotalStarColor);
+    for (const auto& [index, colour] : scene.round.board().lucky(drawBetween, TotalStarColor)) {
+        const StarCell c = scene.round.board().cellOf(index);
+        if (StarSprite* star = scene.starAt(c.col, c.row)) star->runChangeColorAction(colour);
+        scene.round.setStar(c, colour);
     }
     tovalin::common::showToast(formatWithWord(Ln_UseLucky, luckyColourName(target)).c_str());
 }
 
-void PlayScene::doRefresh() {
-    if (!readyForItem() || !buyItem(kRefresh)) return;
+void StarItems::doRefresh() {
+    if (!readyForItem() || !buyItem(PlayScene::kRefresh)) return;
     reform(true);
-    saveGame();
-    checkDeadStar();
+    scene.saveGame();
+    scene.moves.checkDeadStar();
 }
 
-void PlayScene::reform(bool animate) {
-    for (const auto& [index, colour] : round.board().reform(drawBetween, TotalStarColor)) {
-        const StarCell c = round.board().cellOf(index);
-        if (StarSprite* star = starAt(c.col, c.row)) {
+void StarItems::reform(bool animate) {
+    for (const auto& [index, colour] : scene.round.board().reform(drawBetween, TotalStarColor)) {
+        const StarCell c = scene.round.board().cellOf(index);
+        if (StarSprite* star = scene.starAt(c.col, c.row)) {
             if (animate) {
                 star->runChangeColorAction(colour);
             } else {
                 star->changeColor(colour);
             }
         }
-        round.setStar(c, colour);
+        scene.round.setStar(c, colour);
     }
 }
 
-void PlayScene::doUndo() {
+void StarItems::doUndo() {
     if (!readyForItem()) return;
-    if (round.prevBoardText().empty()) {
+    if (scene.round.prevBoardText().empty()) {
         tovalin::common::showToast(Ln_CantUseOnStart);
         return;
     }
-    if (!round.canUndo()) {
+    if (!scene.round.canUndo()) {
         tovalin::common::showToast(Ln_CantUseRepeat);
         return;
     }
-    if (!buyItem(kUndo)) return;
-    canTouch = false;
-    boardLayer->runAction(engine::CallFunc::create([this] { undoStep(); }));
+    if (!buyItem(PlayScene::kUndo)) return;
+    scene.canTouch = false;
+    scene.boardLayer->runAction(engine::CallFunc::create([this] { undoStep(); }));
 }
 
-void PlayScene::undoStep() {
-    const bool wasReached = round.targetReached();
-    const std::string back = round.undo();
+void StarItems::undoStep() {
+    const bool wasReached = scene.round.targetReached();
+    const std::string back = scene.round.undo();
     if (back.empty()) {
-        canTouch = true;
+        scene.canTouch = true;
         return;
     }
-    initMap(back);
-    updateScoreShow();
-    if (tipBar) tipBar->setVisible(false);  // it told of the move just taken back
-    if (wasReached && !round.targetReached() && stamp) stamp->setVisible(false);
+    scene.moves.initMap(back);
+    scene.moves.updateScoreShow();
+    if (scene.tipBar) scene.tipBar->setVisible(false);  // it told of the move just taken back
+    if (wasReached && !scene.round.targetReached() && scene.stamp) scene.stamp->setVisible(false);
     // Both texts now hold the same board, so a second undo is refused until a new move.
-    writeGameData();
-    canTouch = true;
+    scene.writeGameData();
+    scene.canTouch = true;
 }
 
-void PlayScene::doBreak() {
-    if (!readyForItem() || !buyItem(kBreak)) return;
+void StarItems::doBreak() {
+    if (!readyForItem() || !buyItem(PlayScene::kBreak)) return;
     waitForStar([this](StarSprite* star) {
         breakStar(star);
         endStarWait();
     });
 }
 
-void PlayScene::breakStar(StarSprite* star) {
-    canTouch = false;
-    showTipBar(1, 10, star->getMyColorValues());
-    showScorePopup(10, star->getPosition(), star->getMyColorValues());
-    playEvents(round.breakStar({star->getMyCol(), star->getMyRow()}), Look::Hammer);
-    playEffect(SOUND_DESTROY);
+void StarItems::breakStar(StarSprite* star) {
+    scene.canTouch = false;
+    scene.moves.showTipBar(1, 10, star->getMyColorValues());
+    scene.moves.showScorePopup(10, star->getPosition(), star->getMyColorValues());
+    scene.moves.playEvents(scene.round.breakStar({star->getMyCol(), star->getMyRow()}), StarMoves::Look::Hammer);
+    scene.playEffect(SOUND_DESTROY);
 }
 
-void PlayScene::destroyStar(StarSprite* star) {
-    if (!star || round.hp() < 1) {
-        showTipBar(-1, 0, {});
-        canTouch = true;
+void StarItems::destroyStar(StarSprite* star) {
+    if (!star || scene.round.hp() < 1) {
+        scene.moves.showTipBar(-1, 0, {});
+        scene.canTouch = true;
         return;
     }
-    canTouch = false;
-    showTipBar(1, 10, star->getMyColorValues());
-    showScorePopup(10, star->getPosition(), star->getMyColorValues());
-    playEvents(round.breakStar({star->getMyCol(), star->getMyRow()}, true), Look::Broken);
-    playEffect(SOUND_DESTROY);
+    scene.canTouch = false;
+    scene.moves.showTipBar(1, 10, star->getMyColorValues());
+    scene.moves.showScorePopup(10, star->getPosition(), star->getMyColorValues());
+    scene.moves.playEvents(scene.round.breakStar({star->getMyCol(), star->getMyRow()}, true), StarMoves::Look::Broken);
+    scene.playEffect(SOUND_DESTROY);
 }
 
-int PlayScene::calLuckyRadio(int n) {
+int StarItems::calLuckyRadio(int n) {
     static constexpr int kFirst[4] = {30, 34, 37, 39};
     if (n <= 0) return 39;
     if (n <= 4) return kFirst[n - 1];
     return n + 35;
 }
 
-void PlayScene::refreshStar(int colour, int n) {
+void StarItems::refreshStar(int colour, int n) {
     std::vector<int> empty;
-    for (int i = 0; i < round.board().size(); ++i) {
-        if (round.board().cells()[i] == StarBoard::kEmpty) empty.push_back(i);
+    for (int i = 0; i < scene.round.board().size(); ++i) {
+        if (scene.round.board().cells()[i] == StarBoard::kEmpty) empty.push_back(i);
     }
     // Drawn among the empty cells, so that a board with fewer of them than asked for fills up and stops.
     for (int k = 0; k < n && !empty.empty(); ++k) {
         const int pick = drawBetween(0, static_cast<int>(empty.size()) - 1);
-        const StarCell c = round.board().cellOf(empty[pick]);
+        const StarCell c = scene.round.board().cellOf(empty[pick]);
         empty.erase(empty.begin() + pick);
-        placeStar(StarSprite::addStar(c.col, c.row, colour));
+        scene.moves.placeStar(StarSprite::addStar(c.col, c.row, colour));
     }
 }
 
-int PlayScene::randomStarColor(const int* counts) {
+int StarItems::randomStarColor(const int* counts) {
     std::vector<int> present;
     for (int c = 0; c < TotalStarColor; ++c) {
         if (counts[c] >= 1) present.push_back(c);
