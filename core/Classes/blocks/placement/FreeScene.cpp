@@ -8,6 +8,7 @@
 #include "CFileRD.h"
 #include "PubRandom.h"
 #include "PubText.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -102,14 +103,16 @@ bool FreeScene::init() {
 
     rows = CurGameSet.rows;
     cols = CurGameSet.cols;
-    board = PlacementBoard(rows, cols);
+    round = PlacementRound(rows, cols);
     guideActive = engine::KeyValueStore::instance().getBool(CurGameSet.guideKey, true);
     guideStep = 0;
     soundOn = BlocksConfig::instance().getSoundState();
-    score = 0;
     const float width = visibleWidth();
     for (int k = 1; k <= 3; ++k) slotX[k] = width / 2 - 340 + (k - 1) * 340;
     shapeList = ShapeFromat(totalWeight);
+    std::vector<std::pair<int, int>> kinds;
+    for (const Shapes* shape : shapeList) kinds.emplace_back(shape->id, shape->weight);
+    round.setKinds(std::move(kinds), [](int lo, int hi) { return static_cast<int>(PUB_GetRandWithRange(lo, hi)); });
     recordFile = std::make_unique<CFileRD>("data.json");
     coins = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
     configuration();
@@ -202,20 +205,16 @@ engine::Vec2 FreeScene::getRandomPos() const {
 }
 
 void FreeScene::initData(bool fresh) {
-    score = 0;
     inputLocked = false;
-    gameEnded = false;
-    newBest = false;
-    SAVE_DATA_VALUE saved = getLocalData();
+    const SAVE_DATA_VALUE saved = getLocalData();
     const bool resume = !fresh && saved.saved;
-    if (resume) score = saved.curScore;
-    bestScore = saved.bestScore;
-    scoreLabel->setString(std::to_string(score));
-    bestScoreLabel->setString(std::to_string(bestScore));
-    buildCells(resume ? &saved : nullptr);
+    round.restore(saved, resume);
+    scoreLabel->setString(std::to_string(round.score()));
+    bestScoreLabel->setString(std::to_string(round.best()));
+    buildCells();
     if (resume) {
         for (int k = 1; k <= 3; ++k) {
-            if (saved.shapeIds[k - 1] != 0) initControlShape(saved.shapeIds[k - 1], k);
+            if (round.offer(k) != 0) initControlShape(round.offer(k), k);
         }
     } else {
         resetControlShape();
@@ -228,13 +227,11 @@ void FreeScene::initData(bool fresh) {
     }
 }
 
-void FreeScene::buildCells(const SAVE_DATA_VALUE* saved) {
-    board = PlacementBoard(rows, cols);
+void FreeScene::buildCells() {
     boardCells.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            const int colour = saved ? shownColour(saved->cellColours[r * cols + c]) : 0;
-            board.set(r, c, colour);
+            const int colour = round.board().at(r, c);
             auto* picture = engine::Sprite::create(cellPicture(colour));
             picture->setAnchorPoint({0, 0});
             picture->setPosition(getCellPosition(r, c, kBoardInset, kBoardInset));
@@ -253,10 +250,41 @@ int FreeScene::getRandom_shapeId(int r) const {
 }
 
 void FreeScene::resetControlShape() {
-    if (!offered.empty() || totalWeight <= 0) return;
-    for (int k = 1; k <= 3; ++k) {
-        initControlShape(getRandom_shapeId(static_cast<int>(PUB_GetRandWithRange(0, totalWeight - 1))), k);
+    playEvents(round.deal());
+}
+
+bool FreeScene::playEvents(const std::vector<PlacementEvent>& events) {
+    bool stuck = false;
+    for (const PlacementEvent& e : events) {
+        switch (e.kind) {
+            case PlacementEvent::Kind::Placed:
+                for (const ShapeCell& cell : e.cells) {
+                    Celles_Bg* shown = boardCells[cell.row * cols + cell.col];
+                    shown->show(e.colour);
+                    shown->sprite->setScale(dragScale);
+                    shown->sprite->runAction(engine::ScaleTo::create(0.2f, 1));
+                    flashAt(shown->sprite->getPosition() + engine::Vec2{float(kHalfCell), float(kHalfCell)});
+                }
+                play_sound("sound/s_move.wav");
+                break;
+            case PlacementEvent::Kind::Cleared:
+                for (int r : e.lines.rows) sweepLine(true, r);
+                for (int c : e.lines.cols) sweepLine(false, c);
+                if (e.lines.count() > 0) play_sound("sound/s_clean_11.mp3");
+                break;
+            case PlacementEvent::Kind::Scored:
+                showScore(e);
+                break;
+            case PlacementEvent::Kind::Dealt:
+                initControlShape(e.shape, e.slot);
+                break;
+            case PlacementEvent::Kind::Stuck:
+                stuck = true;
+                break;
+        }
     }
+    if (!events.empty()) rulecheck::afterMove("placement", round);
+    return stuck;
 }
 
 void FreeScene::initControlShape(int shapeId, int k) {
@@ -328,7 +356,7 @@ Shapes* FreeScene::containsTouchLocation(engine::Vec2 point) {
 
 bool FreeScene::onTouchBegan(engine::Touch* touch) {
     if (propMode != 0) return propTouch(touch);
-    if ((guideActive && guideWaiting == 1) || gameEnded || inputLocked) return false;
+    if ((guideActive && guideWaiting == 1) || round.over() || inputLocked) return false;
     touchStart = touch->getLocation();
     draggedShape = containsTouchLocation(touchStart);
     if (!draggedShape) return false;
@@ -406,7 +434,7 @@ ShapeCell FreeScene::containsTouchLocation_end_inGmae(Shapes* shape) const {
             const engine::Vec2 q = boardAt + getCellPosition(r, c, kBoardInset, kBoardInset) +
                                    engine::Vec2{float(kHalfCell), float(kHalfCell)};
             if (std::abs(px - q.x) <= kHalfCell && std::abs(py - q.y) <= kHalfCell) {
-                return board.landingOrigin(piece, r, c);
+                return round.board().landingOrigin(piece, r, c);
             }
         }
     }
@@ -418,29 +446,25 @@ bool FreeScene::isEffectiveMove(engine::Vec2) {
     const ShapeCell origin = containsTouchLocation_end_inGmae(draggedShape);
     if (origin.row < 0 || origin.col < 0) return false;
     if (guideActive && guideStep < 3 && !(origin == guideTargets[guideStep])) return false;
-    const PlacementPiece piece = PlacementPiece::ofShape(draggedShape->id);
     if (!moveIsSuccess(origin, draggedShape)) return false;
 
-    board.place(piece, origin);
-    for (const ShapeCell& cell : piece.cells) {
-        const int r = origin.row + cell.row;
-        const int c = origin.col + cell.col;
-        Celles_Bg* shown = boardCells[r * cols + c];
-        engine::Sprite* picture = shown->sprite;
-        shown->show(piece.colour);
-        picture->setScale(dragScale);
-        picture->runAction(engine::ScaleTo::create(0.2f, 1));
-        flashAt(picture->getPosition() + engine::Vec2{float(kHalfCell), float(kHalfCell)});
-    }
-    play_sound("sound/s_move.wav");
-    const int lines = clean_ranks();
+    // The drop, its lines and its score come first; the pieces dealt after it and the fit test end the turn.
+    std::vector<PlacementEvent> events = round.drop(touchedSlot, origin);
+    const auto turnEnd = std::find_if(events.begin(), events.end(), [](const PlacementEvent& e) {
+        return e.kind == PlacementEvent::Kind::Dealt || e.kind == PlacementEvent::Kind::Stuck;
+    });
+    const std::vector<PlacementEvent> settled(turnEnd, events.end());
+    events.erase(turnEnd, events.end());
+    playEvents(events);
+    const int lines = events.size() > 1 ? events[1].lines.count() : 0;
     const int points = add_score(lines);
     if (points > 0) showMovePoints(points, origin, *draggedShape);
     if (lines >= 2) praise(lines);
     cleanShape(touchedSlot);
     draggedShape = nullptr;
 
-    if (!cheackGameover()) {
+    inputLocked = false;
+    if (!playEvents(settled)) {
         if (guideActive) endGuideStep();
         saveState();
     } else {
@@ -498,12 +522,9 @@ void FreeScene::praise(int lines) {
 }
 
 int FreeScene::clean_ranks() {
-    const FullLines lines = board.fullLines();
-    board.clear(lines);
-    for (int r : lines.rows) sweepLine(true, r);
-    for (int c : lines.cols) sweepLine(false, c);
-    if (lines.count() > 0) play_sound("sound/s_clean_11.mp3");
-    return lines.count();
+    const PlacementEvent cleared = round.clearFull();
+    playEvents({cleared});
+    return cleared.lines.count();
 }
 
 void FreeScene::sweepLine(bool row, int index) {
@@ -545,32 +566,32 @@ void FreeScene::clean_cell_callBack(engine::Sprite* picture, int row, int col) {
     picture->setPosition(getCellPosition(row, col, kBoardInset, kBoardInset));
     picture->setScale(1);
     // A piece dropped on the line while it was still vanishing keeps its colour.
-    boardCells[row * cols + col]->show(board.at(row, col));
+    boardCells[row * cols + col]->show(round.board().at(row, col));
 }
 
 bool FreeScene::moveIsSuccess(ShapeCell origin, const Shapes* shape) const {
-    return board.fits(PlacementPiece::ofShape(shape->id), origin);
+    return round.board().fits(PlacementPiece::ofShape(shape->id), origin);
 }
 
 void FreeScene::runactoinCallBack() {
     inputLocked = false;
 }
 
+// The points that a drop clearing `lines` shows beside the piece, none while the guide runs; the round has already
+// counted them.
 int FreeScene::add_score(int lines) {
-    const int points = static_cast<int>(draggedShape->cells.size()) + lineBonus(lines);
-    addPoints(points);
-    return guideActive ? 0 : points;
+    return guideActive ? 0 : static_cast<int>(draggedShape->cells.size()) + lineBonus(lines);
 }
 
 void FreeScene::addPoints(int points) {
     if (points <= 0) return;
-    addScore_action(scoreLabel, score, score + points, "count-score");
-    score += points;
-    if (score > bestScore) {
-        addScore_action(bestScoreLabel, bestScore, score, "count-best");
-        bestScore = score;
-        newBest = true;
-    }
+    showScore(round.addPoints(points));
+}
+
+void FreeScene::showScore(const PlacementEvent& scored) {
+    if (scored.points <= 0) return;
+    addScore_action(scoreLabel, scored.from, scored.total, "count-score");
+    if (scored.best) addScore_action(bestScoreLabel, scored.bestFrom, scored.total, "count-best");
 }
 
 void FreeScene::addScore_action(engine::AtlasLabel* label, int from, int to, const std::string& key) {
@@ -590,13 +611,12 @@ void FreeScene::addScore_action(engine::AtlasLabel* label, int from, int to, con
 }
 
 bool FreeScene::checkShapsIntoGame(Shapes* shape) const {
-    return board.fitsAnywhere(PlacementPiece::ofShape(shape->id));
+    return round.board().fitsAnywhere(PlacementPiece::ofShape(shape->id));
 }
 
 bool FreeScene::cheackGameover() {
     inputLocked = false;
-    resetControlShape();
-    return std::none_of(offered.begin(), offered.end(), [this](Shapes* s) { return checkShapsIntoGame(s); });
+    return playEvents(round.settle());
 }
 
 void FreeScene::deadEnd() {
@@ -609,7 +629,7 @@ void FreeScene::deadEnd() {
     gameOverPending = 1;
     scheduleOnce(
         [this](float) {
-            if (continues < 3) {
+            if (round.continues() < 3) {
                 aliveLayer();
             } else {
                 gameover();
@@ -637,7 +657,7 @@ void FreeScene::initGameShape(int shapeId, ShapeCell origin) {
 void FreeScene::initTest(float) {
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < cols; ++col) {
-            board.set(row, col, 5);
+            round.setCell(row, col, 5);
             showCell(row, col);
         }
     }

@@ -9,6 +9,7 @@
 #include "math/Geometry.h"
 #include "placement/Celles_Bg.h"
 #include "placement/PlacementBoard.h"
+#include "placement/PlacementRound.h"
 #include "placement/PlacementSave.h"
 #include "scene/Layer.h"
 
@@ -65,7 +66,12 @@ private:
     // Setting up and the screen
     void initUI();
     void initData(bool fresh);
-    void buildCells(const SAVE_DATA_VALUE* saved);
+    /// The cell pictures of the round's board.
+    void buildCells();
+    /// Plays what the round reports, one animation per event; true when it says that nothing fits.
+    bool playEvents(const std::vector<PlacementEvent>& events);
+    /// The score and best-score counters count up to a new score.
+    void showScore(const PlacementEvent& scored);
 
     // Dealing
     int getRandom_shapeId(int r) const;
@@ -165,8 +171,6 @@ private:
 
     std::unique_ptr<CFileRD> recordFile;
     int totalWeight = 0;
-    int score = 0;
-    int bestScore = 0;
     int rows = 10;
     int cols = 10;
     int cellSize = kCellSize;
@@ -182,14 +186,12 @@ private:
     float grabOffsetX = 0;
     bool inputLocked = false;
     int soundOn = 1;
-    bool gameEnded = false;
-    bool newBest = false;
     int coins = 0;
     bool guideActive = false;
     int guideWaiting = 0;
     int guideStep = 0;
-    /// The colours; the pictures below follow it.
-    PlacementBoard board;
+    /// The board, the pieces on offer, the scores and the continues; the pictures below follow it.
+    PlacementRound round;
     /// The 100 cells on screen, row by row from the bottom: cell (r, c) is entry r x cols + c.
     std::vector<engine::Handle<Celles_Bg>> boardCells;
     std::list<Shapes*> offered;
@@ -223,6 +225,5 @@ private:
     int propFrame = 0;
     int propCol = 0;
     int propRow = 0;
-    int continues = 0;
     int gameOverPending = 0;
 };

@@ -106,6 +106,7 @@ void FreeScene::refreshPieces() {
     if (refreshUses > kPropUses - 1) return;
     updataGlod(-kPropPrice);
     cleanAllSlots();
+    round.clearOffers();
     resetControlShape();
     saveState();
     Stat_GameItemUseTimes("GridReset");
@@ -122,7 +123,7 @@ void FreeScene::enterPropMode(int code) {
         UserHelper::showGoldGet();
         return;
     }
-    if (!add && board.empty()) return;
+    if (!add && round.board().empty()) return;
     propMode = add ? 1 : 2;
     setMaskLayer();
 }
@@ -155,7 +156,7 @@ bool FreeScene::propTouch(engine::Touch* touch) {
     if (at.x < origin.x || at.x >= origin.x + span || at.y < origin.y || at.y >= origin.y + span) return false;
     const int col = static_cast<int>((at.x - origin.x) / kCellSize);
     const int row = static_cast<int>((at.y - origin.y) / kCellSize);
-    if (board.filled(row, col) != (propMode == 2)) return false;
+    if (round.board().filled(row, col) != (propMode == 2)) return false;
     propCol = col;
     propRow = row;
     propAnimating = 1;
@@ -181,7 +182,7 @@ void FreeScene::update(float) {
     if (propMode == 1) {
         if (f < kAddFinishFrame && f % 4 == 0) showEffect(PUB_strformat("%sadd%d.png", "cell/", f / 4 + 1), centre);
         if (f == kAddFinishFrame) {
-            board.set(propRow, propCol, 1);
+            round.setCell(propRow, propCol, 1);
             showCell(propRow, propCol);
             finishProp();
         }
@@ -191,7 +192,7 @@ void FreeScene::update(float) {
             showEffect(PUB_strformat("%sdel%d.png", "cell/", f / 5 + 1), centre + shift);
         }
         if (f == kDeleteFinishFrame) {
-            board.set(propRow, propCol, 0);
+            round.setCell(propRow, propCol, 0);
             showCell(propRow, propCol);
             finishProp();
         }
@@ -199,7 +200,7 @@ void FreeScene::update(float) {
 }
 
 void FreeScene::showCell(int row, int col) {
-    boardCells[row * cols + col]->show(board.at(row, col));
+    boardCells[row * cols + col]->show(round.board().at(row, col));
 }
 
 void FreeScene::finishProp() {
@@ -258,7 +259,7 @@ void FreeScene::refreshCoinCounter() {
 }
 
 void FreeScene::aliveLayer() {
-    CFreeAlive* dialog = CFreeAlive::create(getLocalZOrder() + 1, continues);
+    CFreeAlive* dialog = CFreeAlive::create(getLocalZOrder() + 1, round.continues());
     if (!dialog) {
         gameover();
         return;
@@ -270,34 +271,30 @@ void FreeScene::aliveLayer() {
 }
 
 void FreeScene::AliveAgain() {
-    continues += 1;
     updataGlod(-kPropPrice);
     cleanAllSlots();
-    for (int k = 1; k <= 3; ++k) initControlShape(1, k);
+    playEvents(round.revive(1));
     saveState();
     Stat_GameItemUseTimes("LiveAgain");
 }
 
 void FreeScene::AliveFree() {
-    continues += 2;
     cleanAllSlots();
-    for (int k = 1; k <= 3; ++k) initControlShape(1, k);
+    playEvents(round.revive(2));
     saveState();
     Stat_GameItemUseTimes("ShareLiveAgain");
 }
 
 void FreeScene::gameover() {
-    for (Shapes* shape : offered) {
-        if (checkShapsIntoGame(shape)) {
-            inputLocked = false;
-            gameOverPending = 0;
-            return;
-        }
+    if (round.anyFits()) {
+        inputLocked = false;
+        gameOverPending = 0;
+        return;
     }
     inputLocked = true;
-    updataGlod(rewardGlod(score));
-    submitBlockScore(bestScore, score);
-    gameEnded = true;
+    updataGlod(rewardGlod(round.score()));
+    submitBlockScore(round.best(), round.score());
+    round.setOver();
     saveLocalData(getSaveData(1));
     engine::Audio::instance().stopMusic();
     play_sound("sound/s_gameover.wav");
@@ -311,11 +308,11 @@ void FreeScene::gameover() {
 void FreeScene::cheackGameoverCallBack() {
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&FreeScene::playGameCallBack));
-    over->setScore(score);
-    over->setGold(rewardGlod(score));
+    over->setScore(round.score());
+    over->setGold(rewardGlod(round.score()));
     addChild(over, kDialogZ);
     gameOverPending = 0;
-    if (newBest) over->showNewRecord();
+    if (round.newBest()) over->showNewRecord();
 }
 
 void FreeScene::resetGame() {
@@ -333,6 +330,5 @@ void FreeScene::resetGame() {
     for (Celles_Bg* cell : boardCells) cell->sprite->removeFromParent();
     boardCells.clear();
     cleanAllSlots();
-    continues = 0;
     initData(true);
 }

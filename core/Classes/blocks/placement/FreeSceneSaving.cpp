@@ -38,15 +38,9 @@ constexpr float kCoinRefreshSeconds = 0.1f;
 
 SAVE_DATA_VALUE FreeScene::getSaveData(int kind) const {
     if (kind == kGuideStart) return SAVE_DATA_VALUE::guideStart();
+    if (kind != kFinished) return round.save();
     SAVE_DATA_VALUE save;
-    save.bestScore = bestScore;
-    if (kind == kFinished) return save;
-    save.saved = true;
-    save.curScore = score;
-    for (int i = 0; i < rows * cols && i < 100; ++i) save.cellColours[i] = static_cast<signed char>(board.cells()[i]);
-    for (const Shapes* shape : offered) {
-        if (shape->slot >= 1 && shape->slot <= 3) save.shapeIds[shape->slot - 1] = shape->id;
-    }
+    save.bestScore = round.best();
     return save;
 }
 
