@@ -7,6 +7,7 @@
 #include "CFileRD.h"
 #include "PubRandom.h"
 #include "PubText.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -34,6 +35,10 @@
 #include "storage/KeyValueStore.h"
 
 namespace {
+
+int drawBetween(int lo, int hi) {
+    return static_cast<int>(PUB_GetRandWithRange(lo, hi));
+}
 
 constexpr const char* kBestKey = "HexHighestScore";
 constexpr const char* kGuideKey = "hexmodeguide";
@@ -112,19 +117,7 @@ void CHexagonLayer::LoadAnimation() {
 }
 
 int CHexagonLayer::CreateIndexBy() {
-    const int r = static_cast<int>(PUB_GetRandWithRange(0, 99));
-    switch (r / 20) {
-        case 0:
-            return 0;
-        case 1:
-            return static_cast<int>(PUB_GetRandWithRange(1, 3));
-        case 2:
-            return static_cast<int>(PUB_GetRandWithRange(4, 6));
-        case 3:
-            return static_cast<int>(PUB_GetRandWithRange(7, 18));
-        default:
-            return static_cast<int>(PUB_GetRandWithRange(19, 24));
-    }
+    return HexRound::drawType(drawBetween);
 }
 
 CHexagonGroup* CHexagonLayer::CreateHexGroup(int type) {
@@ -139,6 +132,7 @@ engine::Vec2 CHexagonLayer::slotPosition(int slot) const {
 bool CHexagonLayer::init() {
     if (!Layer::init()) return false;
     setName("CHexagonLayer");
+    _round.setDraw(drawBetween);
     ListenEvent();
     LoadAnimation();
     InitUi();
@@ -167,6 +161,7 @@ void CHexagonLayer::ListenEvent() {
 void CHexagonLayer::CreateMap() {
     if (_map) _map->removeFromParent();
     _map = CHexagonMap::create();
+    _map->round = &_round;
     const engine::Size size = visible();
     _map->setPosition(size.width / 2, size.height / 2 + 45);
     addChild(_map, 1);
@@ -195,21 +190,25 @@ void CHexagonLayer::addOffered(CHexagonGroup* piece, int slot) {
 }
 
 void CHexagonLayer::CreateHexVct(bool same, int type) {
+    playDealt(_round.deal(same ? type : -1));
+}
+
+void CHexagonLayer::playDealt(const std::vector<HexEvent>& dealt) {
     _offered.clear();
-    for (int slot = 0; slot < 3; ++slot) addOffered(CreateHexGroup(same ? type : CreateIndexBy()), slot);
+    for (const HexEvent& e : dealt) addOffered(CreateHexGroup(e.type), e.slot);
 }
 
 void CHexagonLayer::ResetHex() {
     removeOffered();
+    _round.clearBoard();
     CreateMap();
     CreateHexVct(false, 0);
 }
 
 void CHexagonLayer::ResetData(int score) {
-    _score = score;
-    _best = store().getInt(kBestKey, 0);
-    SetCurScore(_score);
-    SetHighestScore(_best);
+    _round.resetScore(score, store().getInt(kBestKey, 0));
+    SetCurScore(_round.score());
+    SetHighestScore(_round.best());
 }
 
 void CHexagonLayer::ResetScoreUi() {
@@ -226,12 +225,14 @@ void CHexagonLayer::SetHighestScore(int value) {
 }
 
 void CHexagonLayer::AddScore(int points, engine::Vec2 where) {
-    showGainPopup(this, points, where);
-    _score += points;
-    SetCurScore(_score);
-    _best = std::max(_best, _score);
-    SetHighestScore(_best);
-    store().setInt(kBestKey, _best);
+    showScore(_round.addScore(points), where);
+}
+
+void CHexagonLayer::showScore(const HexEvent& scored, engine::Vec2 where) {
+    showGainPopup(this, scored.points, where);
+    SetCurScore(scored.total);
+    SetHighestScore(scored.best);
+    store().setInt(kBestKey, scored.best);
 }
 
 void CHexagonLayer::Replay() {
@@ -250,8 +251,7 @@ void CHexagonLayer::Replay() {
 }
 
 void CHexagonLayer::GameOverCb(int) {
-    _best = std::max(_best, _score);
-    submitBlockScore(_best, _score);
+    submitBlockScore(_round.best(), _round.score());
     const engine::Size size = visible();
     auto* end = engine::Sprite::create("gameover/ico_end.png");
     end->setPosition(size.width / 2, size.height / 2);
@@ -285,8 +285,8 @@ void CHexagonLayer::Alive() {
 
 void CHexagonLayer::GameOver() {
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
-    over->setScore(_score);
-    const int gold = _score / 100;
+    over->setScore(_round.score());
+    const int gold = _round.score() / 100;
     ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     over->setGold(gold);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CHexagonLayer::OverGameCallback));
@@ -324,21 +324,7 @@ void CHexagonLayer::OverGameCallback(engine::Node*, void* data) {
 }
 
 void CHexagonLayer::WriteData(int flag) {
-    HexData data;
-    data.flag = flag;
-    data.score = _score;
-    size_t i = 0;
-    for (const CHexagonGroup* piece : _offered) {
-        if (i < data.offers.size()) data.offers[i++] = {piece->type, piece->slot};
-    }
-    size_t n = 0;
-    for (int r = 0; r < kHexBoardRows; ++r) {
-        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
-            const int colour = _map->rules.at({r, c});
-            if (colour != 0) data.cells[n++] = {r, c, colour};
-        }
-    }
-    const std::vector<unsigned char> bytes = data.encode();
+    const std::vector<unsigned char> bytes = _round.save(flag).encode();
     _file->Write_v2(bytes.data(), static_cast<int>(bytes.size()), false);
 }
 
@@ -354,6 +340,7 @@ std::optional<HexData> CHexagonLayer::ReadData() {
 void CHexagonLayer::ContinueGame(const HexData& data) {
     removeOffered();
     CreateMap();
+    _round.restore(data);
     for (const HexData::Placed& cell : data.cells) {
         if (cell.colour != 0) _map->placeCell({cell.row, cell.col}, cell.colour);
     }
@@ -465,8 +452,16 @@ void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
         piece->setLocalZOrder(1);
         return;
     }
-    for (const HexCell& at : _target) {
-        _map->placeCell(at, piece->colour);
+    std::vector<HexEvent> events = _round.drop(piece->slot, _target);
+    if (events.empty()) {
+        // The cells the piece was shown over are not as the rules see them: it goes back to its slot.
+        piece->setPosition(piece->home);
+        piece->setScale(kRestScale);
+        piece->setLocalZOrder(1);
+        return;
+    }
+    for (const HexCell& at : events[0].cells) {
+        _map->placeCell(at, events[0].colour);
         auto* burst = engine::Sprite::create("animation/addAction/1.png");
         burst->setPosition(CHexagonGroup::CalcPosBy(at, kHexBoardRows));
         _map->addChild(burst, 200);
@@ -476,17 +471,18 @@ void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
     }
     if (BlocksConfig::instance().getSoundState() == 1) AudioPlaySound("sound/s_move.wav");
     _offered.remove(piece);
-    const int points = _map->DestroyNew(piece->GetCount());
-    AddScore(points, touch->getLocation());
+    _map->sweepLines(events[1].lines);
+    showScore(events[2], touch->getLocation());
     piece->removeFromParent();
-    if (_offered.empty()) CreateHexVct(false, 0);
+    events.erase(events.begin(), events.begin() + 3);
+    std::erase_if(events, [](const HexEvent& e) { return e.kind != HexEvent::Kind::Dealt; });
+    if (!events.empty()) playDealt(events);
     afterMove();
 }
 
 void CHexagonLayer::afterMove() {
-    const bool goesOn = std::any_of(_offered.begin(), _offered.end(),
-                                    [this](const CHexagonGroup* piece) { return _map->IsPadding(piece); });
-    if (goesOn) {
+    rulecheck::afterMove("hexagon", _round);
+    if (_round.anyFits()) {
         WriteData(1);
     } else {
         ENGINE_LOG("game over");

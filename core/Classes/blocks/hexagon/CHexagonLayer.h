@@ -6,6 +6,7 @@
 
 #include "BaseScene.h"
 #include "hexagon/HexBoard.h"
+#include "hexagon/HexRound.h"
 #include "scene/Layer.h"
 
 class CFileRD;
@@ -80,6 +81,10 @@ private:
     void ResetData(int score);
     void Replay();
     void AddScore(int points, engine::Vec2 where);
+    /// The gain popup at `where` and both score labels, for a score the round has counted.
+    void showScore(const HexEvent& scored, engine::Vec2 where);
+    /// Shows the pieces the round dealt.
+    void playDealt(const std::vector<HexEvent>& dealt);
     void SetCurScore(int value);
     void SetHighestScore(int value);
     void GameOverCb(int);
@@ -111,8 +116,8 @@ private:
     CHexagonMap* _map = nullptr;
     std::list<CHexagonGroup*> _offered;
     engine::Node* _guide = nullptr;
-    int _score = 0;
-    int _best = 0;
+    /// The board, the pieces on offer and the scores.
+    HexRound _round;
     engine::ClipNode* _propMask = nullptr;
     int _propMode = 0;
     std::unique_ptr<CFileRD> _file;

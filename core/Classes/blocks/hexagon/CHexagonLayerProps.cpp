@@ -76,8 +76,8 @@ void CHexagonLayer::CreateScoreUi() {
     const auto scores = ScorePanels::add(this, size.width / 2 - 330, size.height - 80);
     _bestLabel = scores[0];
     _scoreLabel = scores[1];
-    _best = store().getInt("HexHighestScore", 0);
-    SetHighestScore(_best);
+    _round.resetScore(_round.score(), store().getInt("HexHighestScore", 0));
+    SetHighestScore(_round.best());
 }
 
 void CHexagonLayer::CreateCoinLabel() {
@@ -219,10 +219,11 @@ void CHexagonLayer::SetClip() {
 
 void CHexagonLayer::propTouch(engine::Vec2 at) {
     const engine::Vec2 onBoard = at - _map->getPosition();
-    std::optional<HexCell> hit = _map->rules.cellNear({onBoard.x, onBoard.y});
+    std::optional<HexCell> hit = _map->rules().cellNear({onBoard.x, onBoard.y});
     if (!hit) return;
-    const bool filled = _map->rules.at(*hit) != 0;
+    const bool filled = _map->rules().at(*hit) != 0;
     if (_propMode == kAddMode && !filled) {
+        _round.setCell(*hit, 1);
         CHexagon* cell = _map->placeCell(*hit, 1);
         cell->setScale(0.2f);
         cell->runAction(engine::Sequence::create(engine::ScaleTo::create(0.4f, 1),
@@ -231,6 +232,7 @@ void CHexagonLayer::propTouch(engine::Vec2 at) {
         store().setInt("hex_add_cell", ++_addUses);
     } else if (_propMode == kDeleteMode && filled && !getChildByName("DestroyOneHex")) {
         _propMode = kFinishing;
+        _round.setCell(*hit, 0);
         CHexagon* cell = _map->takeCell(*hit);
         auto* breakEffect = engine::Sprite::create("animation/break/1.png");
         breakEffect->setName("DestroyOneHex");

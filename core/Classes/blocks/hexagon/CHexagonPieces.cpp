@@ -112,7 +112,7 @@ CHexagonGroup* createHexPiece(int type) {
 
 bool CHexagonMap::IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const {
     const engine::Vec2 onBoard = piece->getPosition() + cell->getPosition() * piece->getScale() - getPosition();
-    const std::optional<HexCell> hit = rules.snap({onBoard.x, onBoard.y});
+    const std::optional<HexCell> hit = rules().snap({onBoard.x, onBoard.y});
     if (!hit) return false;
     cell->boardRow = hit->row;
     cell->boardCol = hit->col;
@@ -149,20 +149,22 @@ CHexagon* CHexagonMap::placeCell(HexCell at, int colour) {
     cell->setPosition(CHexagonGroup::CalcPosBy(at, kHexBoardRows));
     addChild(cell, 1);
     placed[at.row][at.col] = cell;
-    rules.set(at, colour);
     return cell;
 }
 
 CHexagon* CHexagonMap::takeCell(HexCell at) {
     CHexagon* cell = placed[at.row][at.col];
     placed[at.row][at.col] = nullptr;
-    rules.set(at, 0);
     return cell;
 }
 
 int CHexagonMap::DestroyNew(int cells) {
-    const std::vector<HexLine> lines = rules.fullLines();
-    const int points = HexBoard::movePoints(cells, lines);
+    const HexEvent cleared = round->clearLines(cells);
+    sweepLines(cleared.lines);
+    return cleared.points;
+}
+
+void CHexagonMap::sweepLines(const std::vector<HexLine>& lines) {
     for (const HexLine& line : lines) {
         // Rows sweep left to right, left-leaning lines top to bottom, right-leaning lines bottom to top.
         const bool row = line.front().row == line.back().row;
@@ -190,5 +192,4 @@ int CHexagonMap::DestroyNew(int cells) {
                 engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.3f), engine::RemoveSelf::create()));
         }
     }
-    return points;
 }

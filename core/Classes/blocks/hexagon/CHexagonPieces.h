@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hexagon/HexBoard.h"
+#include "hexagon/HexRound.h"
 #include "scene/Node.h"
 
 /// One hexagonal cell on screen: its picture, and the board entry it is over while dragged (-1 until then).
@@ -115,18 +116,18 @@ class CHexagonMap : public engine::Node {
 public:
     static CHexagonMap* create() { return engine::make<CHexagonMap>(); }
     bool init() override;
-    bool IsEmpty() const { return rules.empty(); }
+    bool IsEmpty() const { return rules().empty(); }
     /// Whether a piece of this type fits anywhere.
-    bool IsPadding(const CHexagonGroup* piece) const { return rules.fitsAnywhere(piece->type); }
+    bool IsPadding(const CHexagonGroup* piece) const { return rules().fitsAnywhere(piece->type); }
     /// The same search over the piece's drawn cells, which are its shape's cells.
     bool IsPadding2(const CHexagonGroup* piece) const { return IsPadding(piece); }
     /// The snapping test: whether `cell` of the held piece (at its entry `row`, `col` of the piece's grid) lies within
     /// the snapping radius of a free board cell; when it does, that board entry is kept in the cell and the cell at the
     /// same entry of the piece's shadow is moved over the board cell.
     bool IsInMap(const CHexagonGroup* piece, CHexagon* cell, int row, int col) const;
-    /// Puts a placed cell of `colour` at the entry.
+    /// Shows a placed cell of `colour` at the entry.
     CHexagon* placeCell(HexCell cell, int colour);
-    /// Frees the entry and forgets its cell (the caller removes or animates it).
+    /// Forgets the placed cell at the entry (the caller removes or animates it).
     CHexagon* takeCell(HexCell cell);
     /// Takes the placed cell at the entry off the screen and frees the entry.
     void MyAction(int row, int col) {
@@ -134,8 +135,12 @@ public:
     }
     /// Clears the full lines with their sweeps and answers the points of a move of `cells` cells.
     int DestroyNew(int cells);
+    /// The sweeps of freed lines, and their cells shrinking away.
+    void sweepLines(const std::vector<HexLine>& lines);
 
-    HexBoard rules;
+    /// The game the board shows; its board is the rules' view of the cells.
+    HexRound* round = nullptr;
+    const HexBoard& rules() const { return round->board(); }
     std::array<std::array<CHexagon*, 9>, 9> placed{};
     std::array<std::array<CHexagon*, 9>, 9> background{};
 };

@@ -129,7 +129,7 @@ TEST_F(HexGame, TheHeldPiecesDarkCloneShowsWhereItWouldLandAndNothingElseDoes) {
         const HexCell over{held->cells[i]->boardRow, held->cells[i]->boardCol};
         EXPECT_NEAR(at.x, onScreen(over).x, 0.01f) << i;
         EXPECT_NEAR(at.y, onScreen(over).y, 0.01f) << i;
-        EXPECT_EQ(board()->rules.at(over), 0);
+        EXPECT_EQ(board()->rules().at(over), 0);
         shown.push_back(over);
     }
 
@@ -138,7 +138,7 @@ TEST_F(HexGame, TheHeldPiecesDarkCloneShowsWhereItWouldLandAndNothingElseDoes) {
     touch(engine::TouchPhase::Moved, {360, 560});
     EXPECT_TRUE(hint->isVisible());
     touch(engine::TouchPhase::Ended, {360, 560});
-    for (const HexCell& at : shown) EXPECT_NE(board()->rules.at(at), 0) << at.row << " " << at.col;
+    for (const HexCell& at : shown) EXPECT_NE(board()->rules().at(at), 0) << at.row << " " << at.col;
 }
 
 TEST_F(HexGame, TheFirstGuideClosesForGoodAfterItsLastPage) {
@@ -179,13 +179,13 @@ TEST_F(HexGame, ADropOnTheBoardIsSavedAndResumed) {
     frames(0.5f);
     ASSERT_NE(board(), nullptr);
     ASSERT_FALSE(board()->IsEmpty());
-    const HexBoard placed = board()->rules;
+    const HexBoard placed = board()->rules();
     show(engine::Scene::create());  // the layer goes and its file writes what is pending
     show(CHexagonScene::create());
     ASSERT_NE(board(), nullptr);
     for (int r = 0; r < kHexBoardRows; ++r) {
         for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
-            EXPECT_EQ(board()->rules.at({r, c}), placed.at({r, c})) << r << " " << c;
+            EXPECT_EQ(board()->rules().at({r, c}), placed.at({r, c})) << r << " " << c;
         }
     }
 }
@@ -210,21 +210,21 @@ TEST_F(HexGame, AnAddedCellIsPaidForCountedAndSavedAtOnce) {
     // A cancelled touch leaves the mode: the next tap still adds the cell.
     touch(engine::TouchPhase::Began, onScreen(cell));
     touch(engine::TouchPhase::Cancelled, onScreen(cell));
-    EXPECT_EQ(board()->rules.at(cell), 0);
+    EXPECT_EQ(board()->rules().at(cell), 0);
     tapAt(onScreen(cell));
     frames(0.6f);
-    EXPECT_EQ(board()->rules.at(cell), 1);
+    EXPECT_EQ(board()->rules().at(cell), 1);
     EXPECT_EQ(engine::KeyValueStore::instance().getInt("hex_add_cell", 0), 1);
     // Without enough coins a prop takes nothing and the board takes no touch for it.
     answer(kDialogAddCell);
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 50);
     tapAt(onScreen({0, 1}));
     frames(0.6f);
-    EXPECT_EQ(board()->rules.at({0, 1}), 0);
+    EXPECT_EQ(board()->rules().at({0, 1}), 0);
     // Leaving before the next drop keeps what the coins bought.
     show(engine::Scene::create());
     show(CHexagonScene::create());
-    EXPECT_EQ(board()->rules.at(cell), 1);
+    EXPECT_EQ(board()->rules().at(cell), 1);
     // A cell paid for and not yet chosen when the screen goes is given back.
     setCoins(150);
     answer(kDialogDeleteCell);
@@ -244,7 +244,7 @@ TEST_F(HexGame, ADeletedCellThatLeavesNoFitEndsTheGameAndHoldsTheControlsMeanwhi
     answer(kDialogDeleteCell);
     tapAt(onScreen({4, 4}));
     frames(1.0f);  // the break effect runs out
-    ASSERT_EQ(board()->rules.at({4, 4}), 0);
+    ASSERT_EQ(board()->rules().at({4, 4}), 0);
     // Within the three seconds no piece is taken and no prop opens.
     touch(engine::TouchPhase::Began, {360, 170});
     EXPECT_EQ(g_hex_control, 0);
@@ -275,7 +275,7 @@ TEST_F(HexGame, AReplayDuringTheThreeSecondsKeepsTheOldEndOffTheNewGame) {
     answer(kDialogDeleteCell);
     tapAt(onScreen({4, 4}));
     frames(1.0f);
-    ASSERT_EQ(board()->rules.at({4, 4}), 0);
+    ASSERT_EQ(board()->rules().at({4, 4}), 0);
     answer(kDialogReplay);
     frames(3.5f);
     EXPECT_EQ(layer()->getChildByName("CFreeAlive"), nullptr);
