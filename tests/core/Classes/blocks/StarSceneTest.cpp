@@ -336,6 +336,23 @@ TEST_F(StarGame, APaidRevivePassesTheLevelAndTheNextMissEndsTheGame) {
     EXPECT_EQ(store.getInt("SaveLevel", -1), 0);
 }
 
+TEST_F(StarGame, TheReviveOffersTouchHandlerActsOnTheEndOfATouchByTheWidgetsTag) {
+    PlayScene* game = continueWith([](int col, int row) { return (col + row) % 2 + 1; });
+    ASSERT_NE(game, nullptr);
+    frames(12.0f);
+    auto* offer = dynamic_cast<CPopAlive*>(game->getChildByName("CFreeAlive"));
+    ASSERT_NE(offer, nullptr);
+    engine::Node* decline = findByTag(offer, CPopAlive::kNo);
+    ASSERT_NE(decline, nullptr);
+    offer->touchEventItem(decline, engine::ui::TouchEventType::Began);
+    frames(0.1f);
+    EXPECT_EQ(game->getChildByName("CFreeAlive"), offer);
+    offer->touchEventItem(decline, engine::ui::TouchEventType::Ended);
+    frames(3.5f);
+    EXPECT_EQ(game->getChildByName("CFreeAlive"), nullptr);
+    EXPECT_EQ(game->getState(), kStateOver);
+}
+
 TEST_F(StarGame, ALoadedRecordBringsBackItsTotalAndCountsOnANewBoard) {
     PlayScene* game = start();
     ASSERT_NE(game, nullptr);
