@@ -95,6 +95,8 @@ private:
     void ContinueGame(const HexData& data);
     void showGuide();
     void afterMove();
+    /// What the placed cells and the offered pieces disagree on with the round, or nothing.
+    std::string spriteProblem() const;
 
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);

@@ -3,6 +3,7 @@
 
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
+#include "RulesCheck.h"
 #include "UserHelper.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -149,6 +150,32 @@ void CHexagonLayer::TouchEventGroupBtn(int which) {
 void CHexagonLayer::update(float) {
     const std::string coins = std::to_string(GetShowCoins());
     if (_coinLabel->getString() != coins) _coinLabel->setString(coins);
+    if (rulecheck::enabled()) rulecheck::sprites("hexagon", spriteProblem(), _round.describe());
+}
+
+std::string CHexagonLayer::spriteProblem() const {
+    if (!_map) return {};
+    for (int r = 0; r < kHexBoardRows; ++r) {
+        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) {
+            const CHexagon* cell = _map->placed[r][c];
+            const int colour = _round.board().at({r, c});
+            if ((cell ? cell->colour : 0) != colour) {
+                return "entry " + std::to_string(r) + "," + std::to_string(c) + " shows colour " +
+                       std::to_string(cell ? cell->colour : 0) + " for " + std::to_string(colour);
+            }
+        }
+    }
+    int shown = 0;
+    for (const CHexagonGroup* piece : _offered) {
+        ++shown;
+        if (_round.offer(piece->slot) != piece->type) {
+            return "slot " + std::to_string(piece->slot) + " shows type " + std::to_string(piece->type);
+        }
+    }
+    int offers = 0;
+    for (int slot = 0; slot < HexRound::kSlots; ++slot) offers += _round.offer(slot) != -1 ? 1 : 0;
+    if (shown != offers) return std::to_string(shown) + " pieces shown for " + std::to_string(offers) + " on offer";
+    return {};
 }
 
 void CHexagonLayer::touchEventPropBtn(int code) {

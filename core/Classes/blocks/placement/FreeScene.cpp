@@ -521,6 +521,28 @@ void FreeScene::praise(int lines) {
     flower->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::RemoveSelf::create()));
 }
 
+std::string FreeScene::spriteProblem() const {
+    for (const Celles_Bg* cell : boardCells) {
+        // A cell that is being swept or dropped on still shows what it showed before; it is told once at rest.
+        if (cell->sprite->getNumberOfRunningActions() > 0) continue;
+        if (cell->colour != round.board().at(cell->row, cell->col)) {
+            return "cell " + std::to_string(cell->row) + "," + std::to_string(cell->col) + " shows colour " +
+                   std::to_string(cell->colour);
+        }
+    }
+    int shown = 0;
+    for (const Shapes* shape : offered) {
+        ++shown;
+        if (round.offer(shape->slot) != shape->id) {
+            return "slot " + std::to_string(shape->slot) + " shows shape " + std::to_string(shape->id);
+        }
+    }
+    int offers = 0;
+    for (int k = 1; k <= PlacementRound::kSlots; ++k) offers += round.offer(k) != 0 ? 1 : 0;
+    if (shown != offers) return std::to_string(shown) + " pieces shown for " + std::to_string(offers) + " on offer";
+    return {};
+}
+
 int FreeScene::clean_ranks() {
     const PlacementEvent cleared = round.clearFull();
     playEvents({cleared});

@@ -70,6 +70,8 @@ private:
     void buildCells();
     /// Plays what the round reports, one animation per event; true when it says that nothing fits.
     bool playEvents(const std::vector<PlacementEvent>& events);
+    /// What the cell pictures at rest and the offered pieces disagree on with the round, or nothing.
+    std::string spriteProblem() const;
     /// The score and best-score counters count up to a new score.
     void showScore(const PlacementEvent& scored);
 

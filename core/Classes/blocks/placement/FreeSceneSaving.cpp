@@ -2,6 +2,7 @@
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
 #include "CFileRD.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "audio/Audio.h"
@@ -179,6 +180,9 @@ void FreeScene::onEnter() {
     if (guideActive) m_step();
     tovalin::common::checkComment(commentReward, 600);
     schedule([this](float) { customUpdateGold(); }, kCoinRefreshSeconds, "coins");
+    if (rulecheck::enabled()) {
+        schedule([this](float) { rulecheck::sprites("placement", spriteProblem(), round.describe()); }, "sprites");
+    }
     Stat_GameStartTime();
     scheduleUpdate();
 }
