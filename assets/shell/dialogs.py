@@ -17,6 +17,19 @@ def _card_top(doc, fill=T.PAPER):
     doc.add(group([path(d, fill=fill)], filter=kit._shadow(doc)))
 
 
+def lowered_panel(doc, top, band):
+    """A dialog card that starts `top` below its picture's upper edge, with a header band `band` high: for a card
+    whose title the code places deeper than a card's usual header, so that the band stays close round the title."""
+    w, h = doc.width, doc.height
+    r, m = T.RADIUS["panel"], kit.M
+    x, y, pw, ph = m, top, w - 2 * m, h - top - m * 1.4
+    doc.add(group([rrect(x, y, pw, ph, r, fill=T.PAPER)], filter=kit._shadow(doc)))
+    clip = doc.clip(rrect(x, y, pw, ph, r))
+    doc.add(el("rect", x=x, y=y, width=pw, height=band, fill=kit.band_colour(False), clip_path=clip))
+    doc.add(rrect(x + 6, y + 6, pw - 12, ph - 12, r - 6, fill="none", stroke=T.PAPER_EDGE, stroke_width=3))
+    return doc
+
+
 def card_foot(doc, words, fill, icon=None, side="left"):
     """One half of a card's foot, under a card drawn by `prompt_card(footed=True)`: the card's paper with its lower
     corner on the outer `side`, and a button of `fill` in it. The two halves meet in the card's middle."""

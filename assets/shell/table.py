@@ -88,9 +88,10 @@ ASSETS += [
     image("update_info/yes.png", kit.text_button, (280, 96), words=Words("update"), fill=T.CORAL_DEEP,
           icon=Icon.DOWNLOAD),
     # The level-pack dialog: title at (w / 2, h - 140), buttons at y 140, x w / 4 + 20 and 3w / 4 - 20; the
-    # spinner and the result in the middle, below the band. The band runs from the card's top inset (7) to 273, so
-    # that its middle is the title's line; the card is tall enough for the spinner to clear the band.
-    image("update_levels/bg.png", kit.panel, (600, 680), band=266),
+    # spinner and the result in the middle, below the band. The card starts 70 below the picture's top, so that a
+    # header band of 140 is centred on the title's line; the spinner (250 to 370 from the top) clears the band and
+    # the buttons (430 to 530), and the card's foot lies as far below the buttons as the band's top above the title.
+    image("update_levels/bg.png", dialogs.lowered_panel, (600, 620), top=70, band=140),
     image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
     image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
     image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),
