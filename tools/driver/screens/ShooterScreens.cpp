@@ -46,11 +46,15 @@ private:
     int m_kept = 0;
 };
 
-// The dialog over `game`, made with the game's guide marked seen for this staging only.
-template <typename Make>
-bool overGame(engine::Node* dialog, int (CUserDefaultCfg::*get)(), void (CUserDefaultCfg::*set)(int), Make make) {
-    if (!dialog) return false;
+// The dialog over the game of `mode`, made with the game's guide marked seen for this staging only. The dialog is made
+// once the mode is the game's, as in play, since it reads the mode to find the game and its level.
+template <typename Make, typename MakeDialog>
+bool overGame(int mode, int (CUserDefaultCfg::*get)(), void (CUserDefaultCfg::*set)(int), Make make,
+              MakeDialog makeDialog) {
     CUserDefaultCfg* cfg = CUserDefaultCfg::GetInstance();
+    cfg->SetMode(mode);
+    engine::Node* dialog = makeDialog();
+    if (!dialog) return false;
     const int kept = (cfg->*get)();
     (cfg->*set)(1);
     engine::Scene* scene = make();
@@ -60,11 +64,11 @@ bool overGame(engine::Node* dialog, int (CUserDefaultCfg::*get)(), void (CUserDe
     return true;
 }
 
-bool overAAGame(engine::Node* dialog) {
-    return overGame(dialog, &CUserDefaultCfg::GetGuide, &CUserDefaultCfg::SetGuide, [] {
-        CUserDefaultCfg::GetInstance()->SetMode(0);
-        return static_cast<engine::Scene*>(CAAScene::create(0));
-    });
+template <typename MakeDialog>
+bool overAAGame(MakeDialog makeDialog) {
+    return overGame(
+        0, &CUserDefaultCfg::GetGuide, &CUserDefaultCfg::SetGuide,
+        [] { return static_cast<engine::Scene*>(CAAScene::create(0)); }, makeDialog);
 }
 
 const ScreenRegistration kAA("CAAScene", [] {
@@ -105,21 +109,22 @@ const ScreenRegistration kChooser("CSelectMsgLayer", [] {
     return true;
 });
 
-const ScreenRegistration kSuccess("CSuccessLayer", [] { return overAAGame(CSuccessLayer::create(1)); });
-const ScreenRegistration kFail("CFailLayer", [] { return overAAGame(CFailLayer::create(0)); });
+const ScreenRegistration kSuccess("CSuccessLayer", [] { return overAAGame([] { return CSuccessLayer::create(1); }); });
+const ScreenRegistration kFail("CFailLayer", [] { return overAAGame([] { return CFailLayer::create(0); }); });
 // The BB dialog over the BB game, whose layer it finds by name and whose level it shows.
 const ScreenRegistration kBBOver("CBBOverLayer", [] {
-    return overGame(CBBOverLayer::create(1), &CUserDefaultCfg::GetGuideBB, &CUserDefaultCfg::SetGuideBB, [] {
-        CUserDefaultCfg::GetInstance()->SetMode(1);
-        return static_cast<engine::Scene*>(CBBScene::create());
-    });
+    return overGame(
+        1, &CUserDefaultCfg::GetGuideBB, &CUserDefaultCfg::SetGuideBB,
+        [] { return static_cast<engine::Scene*>(CBBScene::create()); }, [] { return CBBOverLayer::create(1); });
 });
-const ScreenRegistration kPropBox("CPropMsgBox", [] { return overAAGame(CPropMsgBox::create()); });
-const ScreenRegistration kTip("CAliveTipLayer", [] { return overAAGame(CAliveTipLayer::create({})); });
-const ScreenRegistration kPause("CPauseAA", [] { return overAAGame(CPauseAA::create(1000)); });
-const ScreenRegistration kScan("CScanQRCodeLayer", [] { return overAAGame(CScanQRCodeLayer::create()); });
-const ScreenRegistration kRewardTip("CRewardTipLayer", [] { return overAAGame(CRewardTipLayer::create()); });
-const ScreenRegistration kClean("CCleanAllLayer", [] { return overAAGame(CCleanAllLayer::create({})); });
+const ScreenRegistration kPropBox("CPropMsgBox", [] { return overAAGame([] { return CPropMsgBox::create(); }); });
+const ScreenRegistration kTip("CAliveTipLayer", [] { return overAAGame([] { return CAliveTipLayer::create({}); }); });
+const ScreenRegistration kPause("CPauseAA", [] { return overAAGame([] { return CPauseAA::create(1000); }); });
+const ScreenRegistration kScan("CScanQRCodeLayer",
+                               [] { return overAAGame([] { return CScanQRCodeLayer::create(); }); });
+const ScreenRegistration kRewardTip("CRewardTipLayer",
+                                    [] { return overAAGame([] { return CRewardTipLayer::create(); }); });
+const ScreenRegistration kClean("CCleanAllLayer", [] { return overAAGame([] { return CCleanAllLayer::create({}); }); });
 
 }  // namespace
 }  // namespace drive
