@@ -23,6 +23,12 @@ void shadeModal(engine::ColorLayer* layer, unsigned char opacity = 192);
 engine::ui::Button* addButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int tag, int z,
                               std::function<void(int tag)> onRelease);
 
+/// As `addButton`, for a small picture that a finger should still hit: the button takes taps over a square at least
+/// `side` across around its middle, beyond its art where the art is smaller. For buttons outside scrolled or clipped
+/// areas.
+engine::ui::Button* addRoomyButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int tag,
+                                   int z, std::function<void(int tag)> onRelease, float side = 88);
+
 /// Gives `dialog` the back key: while it is on screen the key runs `onBack` (usually closing it) and reaches nothing
 /// behind it, so that the page below does not close too.
 void closeOnBackKey(engine::Node* dialog, std::function<void()> onBack);

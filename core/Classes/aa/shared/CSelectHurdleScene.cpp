@@ -14,6 +14,7 @@
 #include "actions/Animation.h"
 #include "actions/AnimationCache.h"
 #include "base/Log.h"
+#include "dialogs/DialogKit.h"
 #include "input/KeyListener.h"
 #include "online/CCheckUpdateLevels.h"
 #include "online/CUpdateLevels.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kPerPage = 40;
 constexpr const char* kPackGame = "aa_update";
+constexpr float kUpdateTouchSide = 100;
 /// The level-pack service reports a finished download with this code.
 constexpr int kDownloaded = 4097;
 
@@ -172,7 +174,9 @@ bool CSelectHurdleLayer::init(int) {
         TouchEventUpdateBtn();
     } else if (pack == 2) {
         ENGINE_LOG("showed");
-        AddShooterButton(this, "Alive/Xin.png", "", {620, 1200}, 0, 9, [this](int) { TouchEventUpdateBtn(); });
+        // The heart is drawn 76 by 68, smaller than a fingertip: the button takes taps over a square of 100.
+        ns_common::addRoomyButton(
+            this, "Alive/Xin.png", {620, 1200}, 0, 9, [this](int) { TouchEventUpdateBtn(); }, kUpdateTouchSide);
     } else {
         ENGINE_LOG("no update");
     }

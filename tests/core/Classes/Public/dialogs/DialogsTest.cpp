@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "dialogs/CGuideUI.h"
 #include "dialogs/CInputBoxLayerColor.h"
 #include "dialogs/CTextFieldNewTTF.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/GameReputationLayer.h"
 #include "image/Image.h"
+#include "input/EventDispatcher.h"
+#include "input/Touch.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
@@ -104,6 +108,38 @@ TEST_F(Dialogs, ATapOnTheLastPageHidesTheGuideAndRunsTheCallbackOnce) {
     CGuideUI* silent = CGuideUI::create("one", nullptr, "png", "");
     silent->touchEventLayout();
     EXPECT_FALSE(silent->isVisible());
+}
+
+// A small picture's button still takes a fingertip: taps within the square around its middle press it, beyond it
+// they do not, and a hidden button takes none.
+TEST_F(Dialogs, ARoomyButtonTakesTapsAroundItsSmallArt) {
+    auto& director = engine::Director::instance();
+    auto* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    std::vector<int> pressed;
+    engine::ui::Button* button = ns_common::addRoomyButton(
+        scene, "heart.png", {300, 600}, 7, 1, [&](int tag) { pressed.push_back(tag); }, 100);
+    ASSERT_NE(button, nullptr);
+    button->setContentSize({76, 68});
+    director.frame(0, false);
+    auto tap = [&](float dx, float dy) {
+        pressed.clear();
+        const engine::Vec2 at{300 + dx, 600 + dy};
+        director.eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        director.eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        director.frame(0, false);
+        return pressed.size() == 1 && pressed[0] == 7;
+    };
+    struct Case {
+        float dx, dy;
+        bool hit;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{48, 48, true}, Case{-48, -48, true}, Case{30, 0, true},
+                          Case{53, 0, false}, Case{0, -53, false}, Case{48, 60, false}}) {
+        EXPECT_EQ(tap(c.dx, c.dy), c.hit) << c.dx << " " << c.dy;
+    }
+    button->setVisible(false);
+    EXPECT_FALSE(tap(0, 0));
 }
 
 TEST_F(Dialogs, TheInputFieldCountsBytes) {
