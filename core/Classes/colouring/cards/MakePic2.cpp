@@ -120,7 +120,10 @@ void MakePic2::initUI() {
         m_nameField->setMaxStringLength(33);
         m_nameField->setTextColor({255, 255, 255, 255});
         m_nameField->setColor({0, 0, 0});
-        m_nameField->setPosition(200, 20);
+        // Ending at the box's right edge, 10 before the title, the text would leave its cursor touching the title:
+        // the text ends `kCursorRoom` short of the edge, and the cursor stands in that room.
+        m_nameField->setPosition(200 - kCursorRoom, 20);
+        m_nameField->setCursorRight(400 - kCursorRoom / 2);
         m_nameField->setMaxLineWidth(1);
         m_nameField->setPlaceHolder(placeholder);
         // The node's black tints it; a lighter alpha makes it grey.

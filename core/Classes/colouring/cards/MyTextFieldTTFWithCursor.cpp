@@ -56,11 +56,16 @@ void MyTextFieldTTFWithCursor::setString(const std::string& text) {
         float perByte = ns_common::languageCode() == 3 ? 24 : 15;
         float x = static_cast<float>(text.size()) * perByte;
         // Right-aligned text ends at the box's right edge, and so does its cursor.
-        if (m_rightAligned && m_pParent) x = m_pParent->getContentSize().width;
+        if (m_rightAligned && m_pParent) x = m_cursorRight >= 0 ? m_cursorRight : m_pParent->getContentSize().width;
         // A wrapped text ends inside its box, not on one long line.
         if (m_pParent && m_pParent->getContentSize().width > 0) x = std::min(x, m_pParent->getContentSize().width);
         m_pCursor->setPosition(x, getPosition().y);
     }
+}
+
+void MyTextFieldTTFWithCursor::setCursorRight(float x) {
+    m_cursorRight = x;
+    if (m_pCursor && m_rightAligned) m_pCursor->setPosition(x, m_pCursor->getPosition().y);
 }
 
 void MyTextFieldTTFWithCursor::initSchedule() {

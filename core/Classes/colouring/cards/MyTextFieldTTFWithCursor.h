@@ -24,6 +24,8 @@ public:
     void setMaxStringLength(int n);
     void setFlipCursor(bool visible) { TextFieldTTFWithCursor::setFlipCursor(visible); }
     engine::Sprite* cursor() const { return m_pCursor; }
+    /// Where a right-aligned field's cursor waits, in the parent's units: the parent's right edge unless set.
+    void setCursorRight(float x);
     /// A text-drawn cursor instead of the sprite: `blick` every 1/60 s.
     void initSchedule();
     /// Shows the kept input text, with "|" on every second step.
@@ -34,6 +36,7 @@ public:
 
 private:
     bool m_rightAligned = false;
+    float m_cursorRight = -1;
     std::string m_inputText;
     bool m_blinkPhase = false;
 };

@@ -303,6 +303,18 @@ TEST_F(Cards, UploadCardTitleAndPromptByLanguage) {
         // The prompt, right-aligned in its box, starts no further left than the line under it.
         card->nameField()->setString(c.prompt);
         EXPECT_GE(box.maxX() - card->nameField()->getTextWidth(), 360.f);
+        // The cursor stands after the text's end, with air on both sides: neither on the text nor on the title.
+        MyTextFieldTTFWithCursor* field = card->nameField();
+        engine::Node* holder = field->getParent();
+        const float textEnd = holder->convertToWorldSpace({field->getPosition().x + 200, 0}).x;
+        const engine::Rect mark = field->cursor()->getBoundingBox();
+        const float cursorFrom = holder->convertToWorldSpace({mark.minX(), 0}).x;
+        const float cursorTo = holder->convertToWorldSpace({mark.maxX(), 0}).x;
+        const float titleFrom = card->titleLabel()->getParent()->convertToWorldSpace({title.minX(), 0}).x;
+        EXPECT_GE(cursorFrom, textEnd + 2);
+        if (*c.title) {
+            EXPECT_LE(cursorTo, titleFrom - 6);
+        }
         card->removeFromParent();
     }
 }
