@@ -442,13 +442,18 @@ def placement_scene(doc, box, filled=0.4, lit_row=None, drag=False):
 
 
 def medal(doc, rank):
-    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it."""
-    w = doc.width
+    """A medal for the first three rows of the ranking: gold, silver and bronze, with the rank struck on it; the disc
+    a little below the picture's middle under two short ribbons, all clear of the picture's edges, so that the medal
+    stands inside its row."""
+    w, h = doc.width, doc.height
     face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#D9DEEE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
-    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.JEWELS[5]))
-    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.JEWELS[0]))
-    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
-    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.NIGHT_DEEP, face), lines=1)
+    top, cy, r = h * 0.06, h * 0.57, h * 0.34
+    doc.add(polygon([(w * 0.3, top), (w * 0.46, cy - r * 0.5), (w * 0.36, cy - r * 0.3), (w * 0.16, top)],
+                    fill=T.JEWELS[5]))
+    doc.add(polygon([(w * 0.7, top), (w * 0.54, cy - r * 0.5), (w * 0.64, cy - r * 0.3), (w * 0.84, top)],
+                    fill=T.JEWELS[0]))
+    doc.add(circle(w / 2, cy, r, fill=face, stroke=rim, stroke_width=3))
+    doc.text(str(rank), (0, cy - r, w, 2 * r), r * 1.15, T.readable(T.NIGHT_DEEP, face), lines=1)
     return doc
 
 

@@ -252,10 +252,10 @@ ASSETS.append(Text("BlocksContent.xml", content.table, per_language=True))
 ASSETS += [
     image("rank/ico_btn_back.png", P.night_button, (96, 96), icon=Icon.BACK),
     image("rank/ico_rank_bg.png", P.night_panel, (660, 1090)),
-    image("rank/ico_btn_modify_name.png", P.rename_button, (128, 92), words=Words("blocks.rank.rename.short"),
+    image("rank/ico_btn_modify_name.png", P.rename_button, (120, 88), words=Words("blocks.rank.rename.short"),
           fill=T.JEWELS[5]),
-    image("rank/ico_list_normal_bg.png", P.row_bar, (600, 72)),
-    image("rank/ico_list_hight_bg.png", P.row_bar, (600, 72), mine=True),
+    image("rank/ico_list_normal_bg.png", P.row_bar, (570, 72)),
+    image("rank/ico_list_hight_bg.png", P.row_bar, (570, 72), mine=True),
     image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),
     image("rank/ico_modity_str.png", P.title_words, (180, 48), words=Words("blocks.rank.rename.short")),
     image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
@@ -270,7 +270,7 @@ for name, words in (("my_name", "blocks.rank.myname"), ("my_rank", "blocks.rank.
 for name, words in (("rank", "blocks.rank.rank"), ("name", "blocks.rank.name"), ("score", "blocks.rank.score")):
     ASSETS.append(image(f"rank/ico_{name}.png", P.line_words, (160, 44), words=Words(words), colour=T.NIGHT_GOLD))
 for k in (1, 2, 3):
-    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (60, 64), rank=k))
+    ASSETS.append(image(f"rank/ico_no_{k}.png", P.medal, (56, 56), rank=k))
 
 # The hexagon game's guide pages.
 ASSETS.append(image("guide_hex/CloseNormal.png", P.night_button, (96, 96), icon=Icon.CLOSE))

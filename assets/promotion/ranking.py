@@ -1,8 +1,9 @@
 """The common ranking page and the two friend-room invitation dialogs: their pictures and layout files.
 
 Positions are design units with y up. The ranking page: the title and back button 80 below the top; the player's
-strip (660 by 190) from y 950 with its captions at x 150 and texts from x 250; the list (720 by 900) from y 40, whose
-rows of 640 by 80 the page places itself; the rename dialog (560 by 340) in the middle of a dimmed screen. The first
+strip (660 by 190) from y 950 with its captions at x 150, texts from x 250 and the rename button (184 wide) centred at
+x 530, clear of the strip's border; the list (720 by 900) from y 40, whose rows of 640 by 80 the page places itself;
+the rename dialog (560 by 340) in the middle of a dimmed screen. The first
 invitation dialog (720 by 560) rises from the bottom with its text at (360, 350) and the two app buttons under it;
 the second (660 by 560) stands in the middle with its text at (330, 212) and its two buttons under a rule that
 the dialog draws 155 above its foot."""
@@ -48,7 +49,7 @@ def rank_layout(lang):
         _text("lab_myName", 250, 150, "----"),
         _text("lab_myRank", 250, 95, "--"),
         _text("lab_myScore", 250, 40, "--"),
-        _button("btn_modifyName", 548, 95, "ranking/ico_btn_modify_name.png"),
+        _button("btn_modifyName", 530, 95, "ranking/ico_btn_modify_name.png"),
     ], backgroundImage="ranking/ico_str_bg.png")
     dialog = _panel("modify_dialog", 360, 640, 560, 340, [
         _image("img_newNameStr", 280, 292, "ranking/ico_new_name_str.png"),
@@ -95,13 +96,17 @@ def row(doc, mine=False):
 
 
 def medal(doc, rank):
-    """A medal for the first three places, struck with the place."""
-    w = doc.width
+    """A medal for the first three places, struck with the place: the disc a little below the picture's
+    middle under two short ribbons, all clear of the picture's edges, so that the medal stands inside its row."""
+    w, h = doc.width, doc.height
     face, rim = {1: ("#FFD65A", "#C99A1E"), 2: ("#E3E6EE", "#8A93B8"), 3: ("#F0A868", "#B0683A")}[rank]
-    doc.add(polygon([(w * 0.3, 0), (w * 0.45, w * 0.4), (w * 0.35, w * 0.45), (w * 0.18, 0)], fill=T.TEAL))
-    doc.add(polygon([(w * 0.7, 0), (w * 0.55, w * 0.4), (w * 0.65, w * 0.45), (w * 0.82, 0)], fill=T.CORAL))
-    doc.add(circle(w / 2, w * 0.6, w * 0.36, fill=face, stroke=rim, stroke_width=4))
-    doc.text(str(rank), (0, w * 0.3, w, w * 0.6), w * 0.42, T.readable(T.INK, face), lines=1)
+    top, cy, r = h * 0.06, h * 0.57, h * 0.34
+    doc.add(polygon([(w * 0.3, top), (w * 0.46, cy - r * 0.5), (w * 0.36, cy - r * 0.3), (w * 0.16, top)],
+                    fill=T.TEAL))
+    doc.add(polygon([(w * 0.7, top), (w * 0.54, cy - r * 0.5), (w * 0.64, cy - r * 0.3), (w * 0.84, top)],
+                    fill=T.CORAL))
+    doc.add(circle(w / 2, cy, r, fill=face, stroke=rim, stroke_width=3))
+    doc.text(str(rank), (0, cy - r, w, 2 * r), r * 1.15, T.readable(T.INK, face), lines=1)
     return doc
 
 

@@ -155,7 +155,7 @@ ASSETS += [
     image("ranking/ico_my_name_str.png", R.caption, (180, 44), words=Words("blocks.rank.myname")),
     image("ranking/ico_my_rank_str.png", R.caption, (180, 44), words=Words("blocks.rank.myrank")),
     image("ranking/ico_my_score_str.png", R.caption, (180, 44), words=Words("blocks.rank.myscore")),
-    image("ranking/ico_btn_modify_name.png", kit.text_button, (200, 96), words=Words("ranking.rename"),
+    image("ranking/ico_btn_modify_name.png", kit.text_button, (184, 88), words=Words("ranking.rename"),
           fill=T.CORAL_DEEP, icon=Icon.PENCIL),
     image("ranking/ico_list_item_bg.png", R.row, R.ROW),
     image("ranking/ico_list_myItem_bg.png", R.row, R.ROW, mine=True),
@@ -168,7 +168,7 @@ ASSETS += [
           icon=Icon.CHECK),
     image("ranking/ico_btn_cancel.png", kit.text_button, (200, 80), words=Words("cancel"), fill=T.INK_SOFT),
 ]
-ASSETS += [image(f"ranking/ico_no_{k}.png", R.medal, (60, 64), rank=k) for k in (1, 2, 3)]
+ASSETS += [image(f"ranking/ico_no_{k}.png", R.medal, (56, 56), rank=k) for k in (1, 2, 3)]
 
 ASSETS += [
     Text("KRUShareFirstLayer.json", R.first_share_layout),
