@@ -257,8 +257,10 @@ ASSETS += [
     image("rank/ico_list_normal_bg.png", P.row_bar, (570, 72)),
     image("rank/ico_list_hight_bg.png", P.row_bar, (570, 72), mine=True),
     image("rank/ico_dialog_bg.png", P.night_panel, (540, 340)),
-    image("rank/ico_modity_str.png", P.title_words, (180, 48), words=Words("blocks.rank.rename.short")),
-    image("rank/ico_new_name_str.png", P.line_words, (160, 44), words=Words("blocks.rank.new")),
+    # The dialog's title and field label stand at x 100 of a 540-wide card whose border runs 18 in: 144 wide, they
+    # keep clear of it; the label's words lean towards the field beside it.
+    image("rank/ico_modity_str.png", P.title_words, (144, 48), words=Words("blocks.rank.rename.short")),
+    image("rank/ico_new_name_str.png", P.line_words, (144, 44), words=Words("blocks.rank.new"), anchor="end"),
     image("rank/ico_input.png", P.night_field, (316, 66)),
     image("rank/ico_cursor.png", kit.cursor, (4, 44)),
     image("rank/ico_btn_sure.png", P.night_text_button, (200, 88), words=Words("ok"), fill=T.JEWELS[3]),

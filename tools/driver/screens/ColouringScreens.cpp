@@ -1,4 +1,7 @@
 // The colouring book's scenes and dialogs, with sample arguments, for the driver's `open`.
+#include <string>
+#include <utility>
+
 #include "canvas/DrawPicScene.h"
 #include "dialogs/CTipMsgboxLayer.h"
 #include "dialogs/CVuskChoiceLayers.h"
@@ -12,6 +15,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
+#include "storage/Files.h"
 
 namespace drive {
 namespace {
@@ -31,8 +35,20 @@ const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return showScene(CCat
 const ScreenRegistration kCanvas("DrawPicScene", [] { return showScene(DrawPicScene::create(4, 39, 1, 1)); });
 const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return showScene(DrawPicScene::create(4, 39, 0, 0)); });
 const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas(SaveShare::create(2)); });
+// The slot chooser opens only when both works slots of the picture are full: a slot still empty gets a sample work
+// (the coloured example, the line art) so that the page shows what a player who saved twice sees.
 const ScreenRegistration kSaveNote("SaveNote", [] {
     std::string name = "4_39";
+    const std::string folder = engine::Files::instance().writableFolder();
+    const std::pair<const char*, const char*> samples[] = {{"_2.png", "eg_picture/4_39_11.png"},
+                                                           {"_3.png", "picture/4_39_0.png"}};
+    for (const auto& [slot, sample] : samples) {
+        const std::string target = folder + name + slot;
+        if (engine::Files::isFile(target)) continue;
+        if (auto bytes = engine::Files::instance().read(sample)) {
+            engine::Files::replaceFile(target, bytes->data(), bytes->size());
+        }
+    }
     return overCanvas(SaveNote::create(12, name, 4, 1));
 });
 const ScreenRegistration kExample("ExampleLayer", [] { return overCanvas(ExampleLayer::create(2, 4, 39), 9999); });

@@ -153,6 +153,8 @@ void ComRankScene::initUI() {
     m_pNameField->setDimensions(box);
     m_pNameField->setHorizontalAlignment(engine::TextAlign::Center);
     input->addChild(m_pNameField, 5);
+    // The rename dialog's dimming covers the borders of a frame that keeps the design's aspect as well.
+    ModifyNamePanel->setFullScreenDrawing(true);
     ModifyNamePanel->setVisible(false);
 
     bind(back, this, &ComRankScene::rankBackCallback);

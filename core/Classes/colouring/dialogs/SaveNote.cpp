@@ -111,10 +111,12 @@ void SaveNote::selectedEvent(int slotTag) {
 void SaveNote::initFrame() {
     if (!m_bg) return;
     engine::Size b = m_bg->getContentSize();
-    // The confirmation is a modal dialog: it dims the slots below it as the others dim their screens.
+    // The confirmation is a modal dialog: it dims the slots below it as the book's other confirmations (remove,
+    // recolour) dim their screens.
     engine::ColorLayer* shade = engine::ColorLayer::create({0, 0, 0, 0}, b.width, b.height);
     if (shade) {
         ns_common::makeModal(shade);
+        shade->setColor({40, 40, 40});
         m_bg->addChild(shade, 2);
     }
     engine::Sprite* frame = engine::Sprite::create("draw_pic/save/frame.png");
