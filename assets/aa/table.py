@@ -111,8 +111,9 @@ ASSETS += [
     image("Alive/PropBox/DaoJuBuGou.png", S.words_card, (440, 130), words=Words("aa.noprops"), fill=T.PAPER,
           size=T.TYPE["small"] + 4, pad=(36, 14)),
     image("Alive/PropTip/Frame.png", S.card, (540, 340)),
-    image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=28,
-          pad=(48, 20)),
+    # Two lines of the tip leave air above and below them inside the card's edge.
+    image("Alive/PropTip/TipDecs.png", S.words_card, (460, 110), words=Words("aa.tip"), fill=T.PAPER, size=25,
+          pad=(44, 26)),
     image("Alive/PropTip/WoDe.png", S.level_word, (110, 40), words=Words("aa.mine")),
     # The OK button stands over the card's foot, at 82 from its bottom.
     image("Alive/RewardRead.png", fill.tip_card, (520, 320), words=Words("aa.tip"), button_height=124),
