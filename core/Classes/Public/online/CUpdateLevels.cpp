@@ -87,7 +87,9 @@ void CUpdateLevels::touchEventItem(int tag) {
         return;
     }
     if (tag != kNow) return;
-    CCheckUpdateLevels::Instance()->DownloadLevels(m_strGameName);
+    // With nothing to fetch (no version file was ever stored) no answer will come: rather than a spinner that turns
+    // until the player gives up, the dialog shows the failure at once, and "now" can be pressed again.
+    if (CCheckUpdateLevels::Instance()->DownloadLevels(m_strGameName) < 0) s_LevelDownloadState = kLevelsFailed;
     if (m_pBg && !m_pSpinner) {
         m_pSpinner = engine::Sprite::create("update_levels/process.png");
         if (m_pSpinner) {

@@ -80,6 +80,26 @@ TEST_F(SmallServices, TheUpdateDialogReportsLaterAndSuccess) {
     EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsIdle);
 }
 
+// Without a stored version file there is nothing to fetch: "now" fails at once instead of waiting for ever, a tap
+// offers "now" again, and the dialog stays until the player leaves it.
+TEST_F(SmallServices, TheUpdateDialogWithNothingToFetchFailsAtOnce) {
+    ns_common::CCheckUpdateLevels::withoutWorker();
+    ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
+    auto* scene = engine::Scene::create();
+    engine::Handle<engine::Scene> keep(scene);
+    std::vector<int> codes;
+    auto* dialog = ns_common::CUpdateLevels::create(10, scene, "aa_update",
+                                                    [&](engine::Node*, int* code) { codes.push_back(*code); });
+    dialog->touchEventItem(ns_common::CUpdateLevels::kNow);
+    EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsFailed);
+    dialog->touchEventItem(ns_common::CUpdateLevels::kNow);  // a tap after the failure
+    EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsIdle);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    dialog->touchEventItem(ns_common::CUpdateLevels::kLaterButton);
+    EXPECT_EQ(codes, (std::vector<int>{0x1002}));
+}
+
 TEST_F(SmallServices, OnlyTheFirstAdSlotKindHasAButton) {
     ns_common::KruCommonParamGet::withoutWorker();
     ns_common::KruCommonParamGet::getInstance()->init();
