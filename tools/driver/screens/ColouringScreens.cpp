@@ -1,6 +1,7 @@
 // The colouring book's scenes and dialogs, with sample arguments, for the driver's `open`.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "canvas/DrawPicScene.h"
 #include "dialogs/CTipMsgboxLayer.h"
@@ -35,21 +36,42 @@ const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return showScene(CCat
 const ScreenRegistration kCanvas("DrawPicScene", [] { return showScene(DrawPicScene::create(4, 39, 1, 1)); });
 const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return showScene(DrawPicScene::create(4, 39, 0, 0)); });
 const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas(SaveShare::create(2)); });
+// Takes away, with the staged slot chooser, the sample works written for it, so that `--data` may name a real profile.
+class SampleWorksKeeper : public engine::Node {
+public:
+    bool init(std::vector<std::string> written) {
+        if (!engine::Node::init()) return false;
+        m_written = std::move(written);
+        return true;
+    }
+    ~SampleWorksKeeper() override {
+        for (const std::string& path : m_written) engine::Files::removeFile(path);
+    }
+
+private:
+    std::vector<std::string> m_written;
+};
+
 // The slot chooser opens only when both works slots of the picture are full: a slot still empty gets a sample work
-// (the coloured example, the line art) so that the page shows what a player who saved twice sees.
+// (the coloured example, the line art) for as long as the chooser stands, so that the page shows what a player who
+// saved twice sees.
 const ScreenRegistration kSaveNote("SaveNote", [] {
     std::string name = "4_39";
     const std::string folder = engine::Files::instance().writableFolder();
     const std::pair<const char*, const char*> samples[] = {{"_2.png", "eg_picture/4_39_11.png"},
                                                            {"_3.png", "picture/4_39_0.png"}};
+    std::vector<std::string> written;
     for (const auto& [slot, sample] : samples) {
         const std::string target = folder + name + slot;
         if (engine::Files::isFile(target)) continue;
-        if (auto bytes = engine::Files::instance().read(sample)) {
-            engine::Files::replaceFile(target, bytes->data(), bytes->size());
-        }
+        auto bytes = engine::Files::instance().read(sample);
+        if (bytes && engine::Files::replaceFile(target, bytes->data(), bytes->size())) written.push_back(target);
     }
-    return overCanvas(SaveNote::create(12, name, 4, 1));
+    SaveNote* note = SaveNote::create(12, name, 4, 1);
+    auto* keeper = engine::make<SampleWorksKeeper>(std::move(written));
+    if (!note) return false;  // the keeper, never added, takes the samples away at once
+    note->addChild(keeper);
+    return overCanvas(note);
 });
 const ScreenRegistration kExample("ExampleLayer", [] { return overCanvas(ExampleLayer::create(2, 4, 39), 9999); });
 const ScreenRegistration kTip("CTipMsgboxLayer", [] {
