@@ -149,6 +149,23 @@ def words_only(doc, words, color=T.INK, size=None, lines=2, band=None):
     return doc
 
 
+def chooser_frame(doc, divider_y):
+    """The chooser's frame: a plain card, and between the two game cards a dotted rule with three coins in its
+    middle at `divider_y` from the top, so that the space between the cards reads as a pause, not a hole."""
+    kit.panel(doc, fill=T.PAPER)
+    w = doc.width
+    for side in (-1, 1):
+        for k in range(7):
+            x = w / 2 + side * (86 + k * 22)
+            doc.add(circle(x, divider_y, 4, fill=T.PAPER_EDGE))
+    for k, dx in enumerate((-44, 0, 44)):
+        r = 20 if k == 1 else 16
+        doc.add(circle(w / 2 + dx, divider_y + 2, r + 1, fill=GOLD))
+        doc.add(circle(w / 2 + dx, divider_y, r, fill=T.SUN, stroke=GOLD, stroke_width=3))
+        doc.add(polygon(kit.star(w / 2 + dx, divider_y, r * 0.5, 0.48), fill=GOLD))
+    return doc
+
+
 def game_card(doc, words, game):
     """A chooser button: a small picture of the game and its name."""
     kit.panel(doc, fill=T.CARD)

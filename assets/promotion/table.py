@@ -16,7 +16,8 @@ HINT = (540, 64)
 
 ASSETS = [
     image("Background.jpg", C.backdrop, (720, 1280)),
-    image("ChooseGift/CCGfm.png", kit.panel, (620, 900), band=150),
+    # The frame, centred at 640, holds the game cards from 250 to 990 up; the rule between them stands at 620 up.
+    image("ChooseGift/CCGfm.png", C.chooser_frame, (620, 900), divider_y=470),
     image("ChooseGift/ico_chooseGif_str.png", kit.heading, (460, 84), words=Words("coins.choose"), icon=Icon.GIFT),
     image("ChooseGift/CCGrt.png", kit.round_button, BACK, icon=Icon.BACK, color=T.TEAL_DEEP),
     # The dial's card at (360, 860), the machine's at (360, 380).
