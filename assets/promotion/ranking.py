@@ -1,12 +1,12 @@
 """The common ranking page and the two friend-room invitation dialogs: their pictures and layout files.
 
 Positions are design units with y up. The ranking page: the title and back button 80 below the top; the player's
-strip (660 by 190) from y 950 with its captions at x 150, texts from x 250 and the rename button (184 wide) centred at
-x 530, clear of the strip's border; the list (720 by 900) from y 40, whose rows of 640 by 80 the page places itself;
-the rename dialog (560 by 340) in the middle of a dimmed screen. The first
-invitation dialog (720 by 560) rises from the bottom with its text at (360, 350) and the two app buttons under it;
-the second (660 by 560) stands in the middle with its text at (330, 212) and its two buttons under a rule that
-the dialog draws 155 above its foot."""
+strip (660 by 190) from y 950 with its three lines 48 apart about its middle (captions at x 150, texts from x 250,
+clear of the card's edge above and below) and the rename button (184 wide) centred at x 530, clear of the strip's
+border; the list (720 by 900) from y 40, whose rows of 640 by 80 the page places itself; the rename dialog (560 by
+340) in the middle of a dimmed screen. The first invitation dialog (720 by 560) rises from the bottom with its text at
+(360, 350) and the two app buttons under it; the second (660 by 560) stands in the middle with its text at (330, 212)
+and its two buttons under a rule that the dialog draws 155 above its foot."""
 
 import json
 
@@ -43,12 +43,12 @@ def _text(name, x, y, text, size=34, colour=ROW_INK):
 
 def rank_layout(lang):
     strip = _panel("StrPanel", 30, 950, 660, 190, [
-        _image("img_myName", 150, 150, "ranking/ico_my_name_str.png"),
+        _image("img_myName", 150, 143, "ranking/ico_my_name_str.png"),
         _image("img_myRank", 150, 95, "ranking/ico_my_rank_str.png"),
-        _image("img_myScore", 150, 40, "ranking/ico_my_score_str.png"),
-        _text("lab_myName", 250, 150, "----"),
+        _image("img_myScore", 150, 47, "ranking/ico_my_score_str.png"),
+        _text("lab_myName", 250, 143, "----"),
         _text("lab_myRank", 250, 95, "--"),
-        _text("lab_myScore", 250, 40, "--"),
+        _text("lab_myScore", 250, 47, "--"),
         _button("btn_modifyName", 530, 95, "ranking/ico_btn_modify_name.png"),
     ], backgroundImage="ranking/ico_str_bg.png")
     dialog = _panel("modify_dialog", 360, 640, 560, 340, [
