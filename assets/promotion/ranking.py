@@ -10,8 +10,9 @@ and its two buttons under a rule that the dialog draws 155 above its foot."""
 
 import json
 
-from hpassets.svg import circle, el, polygon, rrect
+from hpassets.svg import circle, el, group, polygon, rrect
 import kit
+from kit import Icon
 import theme as T
 
 # Other players' rows and the player's own.
@@ -85,6 +86,25 @@ def second_share_layout(lang):
         _button("btn_paste", 490, 80, "KRUShare/btn_paste.png"),
     ], backgroundImage="KRUShare/ico_second_bg.png")
     return _dump(_panel("root", 0, 0, 720, 1280, [panel], backgroundColor=[0, 0, 0], backgroundOpacity=192))
+
+
+def copy_sheet(doc, bubble, bubble_height, rule):
+    """The second invitation dialog's sheet: its card reaches the picture's sides, so that the faint rules the dialog
+    draws across it, `rule` above its foot and down between the buttons, lie on the card; those rules are drawn here
+    as well, where white on white would not show them. Between the title's strip and the message box a copy sign
+    says what the dialog does."""
+    w, h = doc.width, doc.height
+    r = T.RADIUS["panel"]
+    doc.add(group([rrect(2, 2, w - 4, h - 6, r, fill=T.CARD)], filter=kit._shadow(doc)))
+    doc.add(rrect(8, 8, w - 16, h - 18, r - 6, fill="none", stroke=T.PAPER_EDGE, stroke_width=3))
+    doc.add(rrect(30, 24, w - 60, 96, 28, fill=T.TEAL_SOFT))
+    top = h - bubble[1] - bubble_height / 2
+    doc.icon(Icon.COPY, w / 2, (120 + top) / 2, 84, T.TEAL_DEEP)
+    doc.add(rrect(24, top, w - 48, bubble_height, 24, fill=T.INK))
+    line = h - rule
+    doc.add(el("line", x1=24, y1=line, x2=w - 24, y2=line, stroke=T.PAPER_EDGE, stroke_width=2))
+    doc.add(el("line", x1=w / 2 - 5, y1=line, x2=w / 2 - 5, y2=line + 75, stroke=T.PAPER_EDGE, stroke_width=2))
+    return doc
 
 
 def row(doc, mine=False):

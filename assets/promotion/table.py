@@ -175,7 +175,8 @@ ASSETS += [
     Text("KRUShareFirstLayer.json", R.first_share_layout),
     Text("KRUShareSecondLayer.json", R.second_share_layout),
     image("KRUShare/ico_first_bg.png", R.share_sheet, (720, 560), bubble=(360, 350)),
-    image("KRUShare/ico_second_bg.png", R.share_sheet, (660, 560), bubble=(330, 212), bubble_height=110),
+    # The second dialog's card: the invitation at (330, 212) in a box clear of the rule 155 above the foot.
+    image("KRUShare/ico_second_bg.png", R.copy_sheet, (660, 560), bubble=(330, 212), bubble_height=100, rule=155),
     image("KRUShare/ico_title.png", C.words_only, (560, 70), words=Words("room.title"), lines=1),
     image("KRUShare/ico_copied.png", C.words_only, (560, 70), words=Words("room.copied"), lines=1),
     image("KRUShare/btn_weixin.png", kit.pill_button, (240, 96), words=Words("room.wechat"), icon=Icon.CHAT,
