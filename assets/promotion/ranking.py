@@ -136,12 +136,12 @@ def caption(doc, words, color=T.INK_SOFT):
     return doc
 
 
-def share_sheet(doc, words=None, bubble=None, bubble_height=150):
-    """A dialog sheet with a pale strip across its top, where the title stands, and an ink message box centred at
-    `bubble` (x, y up from the foot), where the dialog writes its invitation in soft grey."""
+def share_sheet(doc, words=None, bubble=None, bubble_height=150, strip=96):
+    """A dialog sheet with a pale strip (`strip` high) across its top, where the title stands, and an ink message box
+    centred at `bubble` (x, y up from the foot), where the dialog writes its invitation in soft grey."""
     kit.panel(doc, fill=T.CARD)
     w = doc.width
-    doc.add(rrect(30, 24, w - 60, 96, 28, fill=T.TEAL_SOFT))
+    doc.add(rrect(30, 24, w - 60, strip, 28, fill=T.TEAL_SOFT))
     if bubble:
         bw = 580
         x, y = bubble[0] - bw / 2, doc.height - bubble[1] - bubble_height / 2

@@ -174,7 +174,9 @@ ASSETS += [image(f"ranking/ico_no_{k}.png", R.medal, (56, 56), rank=k) for k in 
 ASSETS += [
     Text("KRUShareFirstLayer.json", R.first_share_layout),
     Text("KRUShareSecondLayer.json", R.second_share_layout),
-    image("KRUShare/ico_first_bg.png", R.share_sheet, (720, 560), bubble=(360, 350)),
+    # The first dialog's invitation runs to four lines with its link: its box is tall enough for them, under a
+    # slimmer title strip.
+    image("KRUShare/ico_first_bg.png", R.share_sheet, (720, 560), bubble=(360, 350), bubble_height=166, strip=86),
     # The second dialog's card: the invitation at (330, 212) in a box clear of the rule 155 above the foot.
     image("KRUShare/ico_second_bg.png", R.copy_sheet, (660, 560), bubble=(330, 212), bubble_height=100, rule=155),
     image("KRUShare/ico_title.png", C.words_only, (560, 70), words=Words("room.title"), lines=1),
