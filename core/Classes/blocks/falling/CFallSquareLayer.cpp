@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "AudioHelpers.h"
-#include "PubRandom.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "audio/Audio.h"
@@ -40,7 +40,6 @@ constexpr const char* kGuideName = "FallGuideName";
 constexpr const char* kSoundSelect = "sounds/select.mp3";
 constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 76;
-constexpr int kGroupRow = FallBoard::kRows - 1;
 // How the board moves its blocks: gravity and the store in 0.2 s, a removal shrinks in 0.2 s, a slide hops 90 high
 // in 0.24 s a column.
 constexpr float kMoveSeconds = 0.2f;
@@ -110,34 +109,17 @@ void CFallSquareScene::onKeyReleased(int keyCode, engine::KeyListener*) {
 bool CFallSquareLayer::init() {
     if (!Layer::init()) return false;
     setName(kLayerName);
-    _best = ReadBestScore();
-    _sound = BlocksConfig::instance().getSoundState();
+    _round = FallRound(ReadBestScore());
+    _sound.refresh();
     playBackGroundAudio();
-    controlCancel();
-    InitMatrix();
-    ResetColorGroup(_next);
-    ResetColorGroup(_current);
-    _rowsDealt = 1;
+    _round.start();
     InitUi();
     showGroup();
     UpdateUiShow(0);
-    _rowCounter = FallBoard::kRows;
-    _paused = false;
     AddEventListener();
     TovalinAd::showBanner(1);
     scheduleUpdate();
     return true;
-}
-
-void CFallSquareLayer::ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& group) {
-    // Blocks in play are plain: the property drawn with the colour is set back to 0 at once.
-    for (FallBlock& block : group) {
-        block.colour = static_cast<int>(PUB_GetRandWithRange(0, 5));
-        block.property = 0;
-        block.marked = false;
-    }
-    _rowCounter = FallBoard::kRows;
-    ++_rowsDealt;
 }
 
 void CFallSquareLayer::InitUi() {
@@ -265,8 +247,8 @@ void CFallSquareLayer::InitColorGroup() {
 }
 
 void CFallSquareLayer::openPause() {
-    if (_paused || _over) return;
-    _paused = true;
+    if (_round.paused() || _round.over()) return;
+    _round.setPaused(true);
     if (CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1)) {
         dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CFallSquareLayer::PauseCallback));
         // The dialog keeps the z it was made with: just above this layer.
@@ -322,88 +304,88 @@ CColorSquare* CFallSquareLayer::makeBlock(const FallBlock& block, int row, int c
 }
 
 void CFallSquareLayer::showGroup() {
+    const FallRound::Group& group = _round.group();
     for (int col = 0; col < FallBoard::kCols; ++col) {
         CColorSquare* sprite = _groupSprites[col];
         if (!sprite) continue;
-        sprite->SetColorAndProperty(_current[col].colour, _current[col].property);
-        _groupRows[col] = kGroupRow;
-        sprite->setPosition(CalcPostionByXY(kGroupRow, col));
-        sprite->setVisible(!_over);
+        sprite->SetColorAndProperty(group[col].colour, group[col].property);
+        sprite->setPosition(CalcPostionByXY(_round.groupRow(col), col));
+        sprite->setVisible(!_round.over());
     }
 }
 
 void CFallSquareLayer::LeftTransColorGroup() {
-    FallBoard::turnLeft(_current);
-    showGroup();
+    _round.press(FallRound::kTurnLeft);
+    play(_round.release(FallRound::kTurnLeft));
 }
 
 void CFallSquareLayer::RightTransColorGroup() {
-    FallBoard::turnRight(_current);
-    showGroup();
+    _round.press(FallRound::kTurnRight);
+    play(_round.release(FallRound::kTurnRight));
 }
 
-void CFallSquareLayer::SetNextColorGroupToCur() {
-    _current = _next;
-    showGroup();
-}
-
-void CFallSquareLayer::controlDown(Control control) {
-    if (control == kTurnLeft) _holdLeft = 1;
-    if (control == kTurnRight) _holdRight = 1;
-    if (control == kDrop) _holdDrop = 1;
-}
-
-void CFallSquareLayer::controlUp(Control control) {
-    if (!_paused && !_over) {
-        if (control == kTurnLeft && _holdLeft > 0) {
-            LeftTransColorGroup();
-        } else if (control == kTurnRight && _holdRight > 0) {
-            RightTransColorGroup();
-        } else if (control == kDrop && _holdDrop > 0 && !busy() && _rowCounter >= 0) {
-            drop();
+void CFallSquareLayer::play(const FallEvents& events) {
+    using Kind = FallEvent::Kind;
+    for (const FallEvent& event : events) {
+        switch (event.kind) {
+            case Kind::Turned:
+            case Kind::Dealt:
+                showGroup();
+                break;
+            case Kind::Lowered:
+                for (FallCell cell : event.cells) {
+                    if (_groupSprites[cell.col])
+                        _groupSprites[cell.col]->setPosition(CalcPostionByXY(cell.row, cell.col));
+                }
+                break;
+            case Kind::Dropped:
+                Attach(event.cells);
+                break;
+            case Kind::Moved:
+                ArrangeMatrix(event.moves);
+                break;
+            case Kind::Marked:
+                markBlocks(event.cells);
+                break;
+            case Kind::Removed:
+                removeBlocks(event.cells, event.value);
+                break;
+            case Kind::Cleared:
+                playAudio("sound/s_clean_11.mp3");
+                break;
+            case Kind::Slid:
+                TinkerUpXY(event.cells);
+                break;
+            case Kind::BroughtUp:
+                bringUp(event.value);
+                break;
+            case Kind::StoredAway:
+                storeAway(event.value);
+                break;
+            case Kind::TurnEnded:
+                UpdateUiShow(event.value);
+                break;
+            case Kind::Lost:
+                GameOver();
+                break;
+            case Kind::Scored:
+            case Kind::Levelled:
+                // The score and the level change on screen at the end of the turn.
+                break;
         }
     }
-    controlCancel();
 }
 
-int CFallSquareLayer::MoveDown(int counter) {
-    if (counter - 1 < 0) return 0;
-    int blocked = 0;
-    for (int col = 0; col < FallBoard::kCols; ++col) {
-        if (counter - 1 >= FallBoard::kRows || _board.at(counter - 1, col)) {
-            ++blocked;
-            continue;
-        }
-        _groupRows[col] = counter - 1;
-        if (_groupSprites[col]) _groupSprites[col]->setPosition(CalcPostionByXY(counter - 1, col));
-    }
-    return blocked;
-}
-
-void CFallSquareLayer::drop() {
-    int counter = _rowCounter;
-    while (MoveDown(counter) < FallBoard::kCols && counter > 0) counter = std::max(counter - 1, 0);
-    _rowCounter = counter;
-    Attach();
-    _removal = false;
-    ArrangeMatrix();
-}
-
-void CFallSquareLayer::Attach() {
-    std::array<std::optional<int>, FallBoard::kCols> rows;
-    for (int col = 0; col < FallBoard::kCols; ++col) rows[col] = _board.landingRow(col);
-    _board.attach(_current);
-    for (int col = 0; col < FallBoard::kCols; ++col) {
-        // A column full to the top keeps its block in the row.
-        if (!rows[col]) continue;
-        _sprites[*rows[col]][col] = makeBlock(_current[col], *rows[col], col);
-        if (_groupSprites[col]) _groupSprites[col]->setVisible(false);
+void CFallSquareLayer::Attach(const std::vector<FallCell>& cells) {
+    // A column full to the top keeps its block in the row.
+    for (FallCell cell : cells) {
+        _sprites[cell.row][cell.col] = makeBlock(*_round.board().at(cell.row, cell.col), cell.row, cell.col);
+        if (_groupSprites[cell.col]) _groupSprites[cell.col]->setVisible(false);
     }
 }
 
-void CFallSquareLayer::ArrangeMatrix() {
-    _pendMatch = true;
-    for (const FallMove& move : _board.settle()) {
+void CFallSquareLayer::ArrangeMatrix(const std::vector<FallMove>& moves) {
+    for (const FallMove& move : moves) {
         CColorSquare*& from = _sprites[move.from.row][move.from.col];
         CColorSquare* sprite = from;
         from = nullptr;
@@ -413,47 +395,30 @@ void CFallSquareLayer::ArrangeMatrix() {
     }
 }
 
-void CFallSquareLayer::TraversalMatrix() {
-    _pendRemove = true;
-    _found = _board.match();
-    for (int row = 0; row < FallBoard::kRows; ++row) {
-        for (int col = 0; col < FallBoard::kCols; ++col) {
-            const auto& block = _board.at(row, col);
-            if (block && block->marked && _sprites[row][col]) {
-                _sprites[row][col]->setRemovalMark(1);
-                _sprites[row][col]->runAction(engine::ScaleTo::create(kShrinkSeconds, 0.3f));
-            }
-        }
+void CFallSquareLayer::markBlocks(const std::vector<FallCell>& cells) {
+    for (FallCell cell : cells) {
+        CColorSquare* sprite = _sprites[cell.row][cell.col];
+        if (!sprite) continue;
+        sprite->setRemovalMark(1);
+        sprite->runAction(engine::ScaleTo::create(kShrinkSeconds, 0.3f));
     }
 }
 
-void CFallSquareLayer::DestroyMatrixByFlag() {
-    for (int row = 0; row < FallBoard::kRows; ++row) {
-        for (int col = 0; col < FallBoard::kCols; ++col) {
-            const auto& block = _board.at(row, col);
-            if (!block || !block->marked) continue;
-            if (_sprites[row][col]) _sprites[row][col]->removeFromParent();
-            _sprites[row][col] = nullptr;
-        }
+void CFallSquareLayer::removeBlocks(const std::vector<FallCell>& cells, int gain) {
+    for (FallCell cell : cells) {
+        if (_sprites[cell.row][cell.col]) _sprites[cell.row][cell.col]->removeFromParent();
+        _sprites[cell.row][cell.col] = nullptr;
     }
-    const int gone = _board.removeMarked();
     // The score label waits for the end of the turn, where it changes together with the best score.
-    if (gone >= 3) showGainPopup(this, FallBoard::removalGain(gone), CalcPostionByXY(3, 3));
+    if (gain > 0) showGainPopup(this, gain, CalcPostionByXY(3, 3));
 }
 
-bool CFallSquareLayer::TinkerUpMatrix() {
-    _pendSlump = true;
-    const std::vector<FallCell> path = _board.slumpOnce();
-    if (path.size() < 2) return false;
+void CFallSquareLayer::TinkerUpXY(const std::vector<FallCell>& path) {
     CColorSquare*& from = _sprites[path.front().row][path.front().col];
     CColorSquare* sprite = from;
     from = nullptr;
     _sprites[path.back().row][path.back().col] = sprite;
-    if (sprite) TinkerUpXY(sprite, path);
-    return true;
-}
-
-void CFallSquareLayer::TinkerUpXY(CColorSquare* sprite, const std::vector<FallCell>& path) {
+    if (!sprite) return;
     sprite->setCell(path.back().row, path.back().col);
     // One hop a column, each ending with the slide sound, while a lower neighbour is left.
     std::vector<engine::Action*> hops;
@@ -474,105 +439,57 @@ bool CFallSquareLayer::anyRunning(const SpriteRow* rows, size_t count) {
 }
 
 void CFallSquareLayer::update(float) {
-    if (_paused || _over) return;
-    if (_holdDrop == 0) {
-        int* held = _holdRight > 0 ? &_holdRight : _holdLeft > 0 ? &_holdLeft : nullptr;
-        if (held && ++*held > 9) {
-            *held = 1;
-            if (held == &_holdRight) {
-                RightTransColorGroup();
-            } else {
-                LeftTransColorGroup();
-            }
-        }
-    }
-    runPendingStep();
-    _level = CalcLevel();
+    play(_round.frame(IsMatrixActionOver(), !hiddenRunning()));
+    if (rulecheck::enabled()) rulecheck::sprites("falling colour blocks", spritesProblem(), _round.describe());
 }
 
-void CFallSquareLayer::runPendingStep() {
-    if (_pendMatch) {
-        if (!IsMatrixActionOver()) return;
-        _pendMatch = false;
-        TraversalMatrix();
-        return;
-    }
-    if (_pendRemove) {
-        if (!IsMatrixActionOver()) return;
-        _pendRemove = false;
-        DestroyMatrixByFlag();
-        if (_found) {
-            _removal = true;
-            ArrangeMatrix();
-            playAudio("sound/s_clean_11.mp3");
-        } else if (_removal) {
-            _removal = false;
-            _slumped = TinkerUpMatrix();
-        } else if (_slumped) {
-            _slumped = TinkerUpMatrix();
-        } else {
-            endTurn();
+std::string CFallSquareLayer::spritesProblem() const {
+    const FallBoard& board = _round.board();
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            const CColorSquare* sprite = _sprites[row][col];
+            const std::string cell = std::to_string(row) + "," + std::to_string(col);
+            if ((sprite != nullptr) != board.at(row, col).has_value()) return "cell " + cell + " drawn or empty alone";
+            if (sprite && sprite->colour() != board.at(row, col)->colour)
+                return "cell " + cell + " drawn in another colour";
         }
-        return;
     }
-    if (_pendSlump) {
-        if (!IsMatrixActionOver()) return;
-        _pendSlump = false;
-        ArrangeMatrix();
-        return;
-    }
-    if (_pendRefill && IsMatrixActionOver() && !hiddenRunning()) _pendRefill = false;
+    if (static_cast<int>(_hiddenSprites.size()) != board.hiddenCount()) return "the store's rows differ";
+    return {};
 }
 
-void CFallSquareLayer::endTurn() {
-    KeepMatrix();
-    // Shown and stored even when the store was full: the turn that ended the game may have raised the best score.
-    UpdateUiShow(_board.CalcMatrixRowCount() == 0 ? -1 : _board.hiddenCount());
-    if (_over) return;
-    SetNextColorGroupToCur();
-    ResetColorGroup(_next);
+void CFallSquareLayer::bringUp(int take) {
+    const int held = static_cast<int>(_hiddenSprites.size());
+    std::array<SpriteRow, FallBoard::kRows> moved{};
+    for (int row = 0; row + take < FallBoard::kRows; ++row) moved[row + take] = _sprites[row];
+    for (int k = 0; k < take; ++k) moved[k] = _hiddenSprites[held - take + k];
+    _hiddenSprites.resize(held - take);
+    _sprites = moved;
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            CColorSquare* sprite = _sprites[row][col];
+            if (!sprite) continue;
+            sprite->setCell(row, col);
+            sprite->setVisible(true);
+            sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(row, col)));
+        }
+    }
+    parkHidden();
 }
 
-void CFallSquareLayer::KeepMatrix() {
-    const int held = _board.hiddenCount();
-    const FallBoard::Keep keep = _board.KeepMatrix();
-    if (keep.over) {
-        GameOver();
-        return;
-    }
-    if (keep.broughtUp > 0) {
-        const int take = keep.broughtUp;
-        std::array<SpriteRow, FallBoard::kRows> moved{};
-        for (int row = 0; row + take < FallBoard::kRows; ++row) moved[row + take] = _sprites[row];
-        for (int k = 0; k < take; ++k) moved[k] = _hiddenSprites[held - take + k];
-        _hiddenSprites.resize(held - take);
-        _sprites = moved;
-        for (int row = 0; row < FallBoard::kRows; ++row) {
-            for (int col = 0; col < FallBoard::kCols; ++col) {
-                CColorSquare* sprite = _sprites[row][col];
-                if (!sprite) continue;
-                sprite->setCell(row, col);
-                sprite->setVisible(true);
-                sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(row, col)));
-            }
+void CFallSquareLayer::storeAway(int away) {
+    for (int k = 0; k < away; ++k) _hiddenSprites.push_back(_sprites[k]);
+    std::array<SpriteRow, FallBoard::kRows> moved{};
+    for (int row = away; row < FallBoard::kRows; ++row) moved[row - away] = _sprites[row];
+    _sprites = moved;
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            if (!_sprites[row][col]) continue;
+            _sprites[row][col]->setCell(row, col);
+            _sprites[row][col]->setPosition(CalcPostionByXY(row, col));
         }
-        parkHidden();
-        _pendRefill = true;
-    } else if (keep.storedAway > 0) {
-        const int away = keep.storedAway;
-        for (int k = 0; k < away; ++k) _hiddenSprites.push_back(_sprites[k]);
-        std::array<SpriteRow, FallBoard::kRows> moved{};
-        for (int row = away; row < FallBoard::kRows; ++row) moved[row - away] = _sprites[row];
-        _sprites = moved;
-        for (int row = 0; row < FallBoard::kRows; ++row) {
-            for (int col = 0; col < FallBoard::kCols; ++col) {
-                if (!_sprites[row][col]) continue;
-                _sprites[row][col]->setCell(row, col);
-                _sprites[row][col]->setPosition(CalcPostionByXY(row, col));
-            }
-        }
-        parkHidden();
     }
+    parkHidden();
 }
 
 void CFallSquareLayer::parkHidden() {
@@ -590,13 +507,10 @@ void CFallSquareLayer::parkHidden() {
 }
 
 void CFallSquareLayer::UpdateUiShow(int hidden) {
-    if (_board.score() >= _best) {
-        _best = _board.score();
-        SaveBestScore(_best);
-    }
-    _bestLabel->setString(std::to_string(_best));
-    _scoreLabel->setString(std::to_string(_board.score()));
-    _speedLabel->setString(std::to_string(_level));
+    if (_round.score() >= _round.best()) SaveBestScore(_round.best());
+    _bestLabel->setString(std::to_string(_round.best()));
+    _scoreLabel->setString(std::to_string(_round.score()));
+    _speedLabel->setString(std::to_string(_round.level()));
     for (engine::AtlasLabel* label : _rowLabels) {
         if (label) label->setVisible(false);
     }
@@ -623,43 +537,27 @@ void CFallSquareLayer::SaveBestScore(int best) {
     store().setInt(kBestKey, best);
 }
 
-void CFallSquareLayer::InitMatrix() {
-    _board.clear();
-    _sprites = {};
-    _hiddenSprites.clear();
-}
-
 void CFallSquareLayer::UninitMatrix() {
     std::vector<SpriteRow> shown(_sprites.begin(), _sprites.end());
     DestroyMatrix(shown);
     DestroyMatrix(_hiddenSprites);
-    InitMatrix();
+    _sprites = {};
+    _hiddenSprites.clear();
 }
 
 void CFallSquareLayer::NewGame() {
     UninitMatrix();
-    _rowsDealt = 0;
-    _pendMatch = _pendRemove = _pendSlump = _pendRefill = false;
-    _found = true;
-    _removal = _slumped = false;
-    _paused = false;
-    _over = false;
-    ResetColorGroup(_next);
-    ResetColorGroup(_current);
-    showGroup();
-    controlCancel();
-    _level = CalcLevel();
+    play(_round.newGame());
     UpdateUiShow(0);
     scheduleUpdate();
 }
 
 void CFallSquareLayer::GameOver() {
-    _over = true;
     unscheduleUpdate();
     engine::Audio::instance().stopMusic();
     playAudio("sound/s_gameover.wav");
-    const int score = _board.score();
-    submitBlockScore(std::max(score, _best), score);
+    const int score = _round.score();
+    submitBlockScore(std::max(score, _round.best()), score);
     const int coins = AddCoin(score);
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     for (CColorSquare* sprite : _groupSprites) {
@@ -679,12 +577,12 @@ void CFallSquareLayer::PlayGameCallback(engine::Node*, void* code) {
 
 void CFallSquareLayer::PauseCallback(engine::Node*, void* code) {
     const int value = code ? *static_cast<int*>(code) : -1;
-    if (value == kStackContinue) _paused = false;
+    if (value == kStackContinue) _round.setPaused(false);
     if (value == kStackReplay) NewGame();
     const int layout = BlocksConfig::instance().getPlayMode();
     SetPlayMode(layout);
     placeRowLabels(layout);
-    _sound = BlocksConfig::instance().getSoundState();
+    _sound.refresh();
     playBackGroundAudio();
 }
 
@@ -708,7 +606,7 @@ void CFallSquareLayer::onBoardDrag(engine::Touch* touch) {
             RightTransColorGroup();
         }
     } else if (down > across && down >= 15) {
-        if (MoveDown(_rowCounter) < FallBoard::kCols) _rowCounter = std::max(_rowCounter - 1, 0);
+        play(_round.lower());
     }
 }
 
@@ -717,7 +615,7 @@ void CFallSquareLayer::openGuide() {
     CGuideUI* guide = CGuideUI::create(
         "guide_fall", [this] { guideCallBack(); }, "jpg", "");
     if (!guide) return;
-    _paused = true;
+    _round.setPaused(true);
     TovalinAd::hideBanner();
     guide->setName(kGuideName);
     addChild(guide, 9999);
@@ -727,15 +625,7 @@ void CFallSquareLayer::guideCallBack() {
     TovalinAd::showBanner(1);
     if (engine::Node* shown = getChildByName(kGuideName)) shown->removeFromParent();
     store().setBool(kGuideKey, false);
-    _paused = false;
-}
-
-void CFallSquareLayer::playAudio(const char* name) {
-    if (_sound == 1) AudioPlaySound(name);
-}
-
-void CFallSquareLayer::playBackGroundAudio() {
-    if (_sound == 0) AudioStopBgMusic();
+    _round.setPaused(false);
 }
 
 void CFallSquareLayer::onEnter() {

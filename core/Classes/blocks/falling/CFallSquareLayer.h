@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "BaseScene.h"
 #include "falling/CColorSquare.h"
 #include "falling/FallBoard.h"
+#include "falling/FallRound.h"
 #include "scene/Layer.h"
+#include "shared/BlockSound.h"
 
 namespace engine {
 class AtlasLabel;
@@ -30,8 +33,8 @@ public:
     virtual void ListenKeyKeyboard();
 };
 
-/// The falling colour-blocks game: a row of six coloured blocks to turn and drop onto a board of six columns, groups
-/// of three or more removed, the stack kept at five rows by a store below the board.
+/// The falling colour-blocks game's screen: it passes the buttons and the frames to its round (`FallRound`) and plays
+/// what comes back, the blocks gliding, shrinking and hopping to where the rules put them.
 class CFallSquareLayer : public engine::Layer {
 public:
     static CFallSquareLayer* create() { return engine::make<CFallSquareLayer>(); }
@@ -40,7 +43,7 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    void PauseGame(bool paused) { _paused = paused; }
+    void PauseGame(bool paused) { _round.setPaused(paused); }
     void NewGame();
     void PauseCallback(engine::Node* node, void* code);
     void PlayGameCallback(engine::Node* node, void* code);
@@ -51,17 +54,18 @@ public:
     virtual engine::ui::Layout* getLayoutCoin() { return _layoutCoin; }
     virtual void setLayoutCoin(engine::ui::Layout* layout) { _layoutCoin = layout; }
 
-    enum Control { kTurnLeft, kTurnRight, kDrop };
-    void controlDown(Control control);
-    void controlUp(Control control);
-    void controlCancel() { _holdLeft = _holdRight = _holdDrop = 0; }
+    enum Control { kTurnLeft = FallRound::kTurnLeft, kTurnRight = FallRound::kTurnRight, kDrop = FallRound::kDrop };
+    void controlDown(Control control) { _round.press(static_cast<FallRound::Control>(control)); }
+    void controlUp(Control control) { play(_round.release(static_cast<FallRound::Control>(control))); }
+    void controlCancel() { _round.cancel(); }
     /// A step after the drop is still to run: the row cannot be dropped.
-    bool busy() const { return _pendMatch || _pendRemove || _pendSlump || _pendRefill; }
-    int score() const { return _board.score(); }
-    int level() const { return _level; }
-    int rowsDealt() const { return _rowsDealt; }
-    const FallBoard& board() const { return _board; }
-    const std::array<FallBlock, FallBoard::kCols>& currentGroup() const { return _current; }
+    bool busy() const { return _round.busy(); }
+    int score() const { return _round.score(); }
+    int level() const { return _round.level(); }
+    int rowsDealt() const { return _round.rowsDealt(); }
+    const FallRound& round() const { return _round; }
+    const FallBoard& board() const { return _round.board(); }
+    const std::array<FallBlock, FallBoard::kCols>& currentGroup() const { return _round.group(); }
     /// The screen place of a board cell's centre; negative rows lie below the board.
     engine::Vec2 CalcPostionByXY(int row, int col) const;
     engine::Vec2 CalcPostionByRowAndCol(int row, int col) const { return CalcPostionByXY(row, col); }
@@ -70,7 +74,7 @@ public:
     void RightTransColorGroup();
     /// No block of the board is still moving, shrinking or hopping.
     bool IsMatrixActionOver() const { return !matrixRunning(); }
-    int CalcLevel() const { return FallBoard::CalcLevel(_rowsDealt); }
+    int CalcLevel() const { return _round.level(); }
     static int AddCoin(int score) { return FallBoard::AddCoin(score); }
     static int ReadBestScore();
     static void SaveBestScore(int best);
@@ -82,68 +86,45 @@ private:
 
     void InitUi();
     void InitColorGroup();
-    void SetNextColorGroupToCur();
     void openPause();
     void guideCallBack();
+    /// Shows what the round did, one animation an event.
+    void play(const FallEvents& events);
     /// The hops of a sliding block along the cells it passes.
-    void TinkerUpXY(CColorSquare* sprite, const std::vector<FallCell>& path);
-    /// The board and the store below it, empty and with no block drawn.
-    void InitMatrix();
-    /// Takes every block of the board and of the store off the screen, then empties both.
+    void TinkerUpXY(const std::vector<FallCell>& path);
+    /// Takes every block of the board and of the store off the screen.
     void UninitMatrix();
     /// Takes every block of these rows off the screen.
     static void DestroyMatrix(std::vector<SpriteRow>& rows);
     CColorSquare* makeBlock(const FallBlock& block, int row, int col);
     void showGroup();
-    void ResetColorGroup(std::array<FallBlock, FallBoard::kCols>& group);
-    int MoveDown(int counter);
-    void drop();
-    void Attach();
-    void ArrangeMatrix();
-    bool TinkerUpMatrix();
-    void TraversalMatrix();
-    void DestroyMatrixByFlag();
+    void Attach(const std::vector<FallCell>& cells);
+    void ArrangeMatrix(const std::vector<FallMove>& moves);
+    void markBlocks(const std::vector<FallCell>& cells);
+    void removeBlocks(const std::vector<FallCell>& cells, int gain);
+    void bringUp(int rows);
+    void storeAway(int rows);
     /// Whether a block of these rows is still moving, shrinking or hopping.
     static bool anyRunning(const SpriteRow* rows, size_t count);
     bool matrixRunning() const { return anyRunning(_sprites.data(), _sprites.size()); }
     bool hiddenRunning() const { return anyRunning(_hiddenSprites.data(), _hiddenSprites.size()); }
-    void runPendingStep();
-    void endTurn();
-    void KeepMatrix();
+    /// What differs between the blocks drawn and the round's board, or empty.
+    std::string spritesProblem() const;
     void parkHidden();
     void UpdateUiShow(int hidden);
     void placeRowLabels(int layout);
     void GameOver();
     void openGuide();
-    void playAudio(const char* name);
-    void playBackGroundAudio();
+    void playAudio(const char* name) { _sound.play(name); }
+    void playBackGroundAudio() { _sound.quietMusic(); }
     void onBoardDrag(engine::Touch* touch);
 
-    FallBoard _board;
-    std::array<FallBlock, FallBoard::kCols> _current{};
-    std::array<FallBlock, FallBoard::kCols> _next{};
+    FallRound _round;
+    BlockSound _sound;
     std::array<SpriteRow, FallBoard::kRows> _sprites{};
     /// The store's blocks, parked out of sight below the board; index as in the board's store.
     std::vector<SpriteRow> _hiddenSprites;
     std::array<CColorSquare*, FallBoard::kCols> _groupSprites{};
-    std::array<int, FallBoard::kCols> _groupRows{};
-    int _rowCounter = FallBoard::kRows;
-    int _rowsDealt = 1;
-    int _level = 1;
-    int _best = 0;
-    int _sound = 1;
-    bool _paused = false;
-    bool _over = false;
-    bool _pendMatch = false;
-    bool _pendRemove = false;
-    bool _pendSlump = false;
-    bool _pendRefill = false;
-    bool _found = false;
-    bool _removal = false;
-    bool _slumped = false;
-    int _holdLeft = 0;
-    int _holdRight = 0;
-    int _holdDrop = 0;
     engine::Node* _cells = nullptr;
     engine::ui::Layout* _layoutBg = nullptr;
     engine::ui::Layout* _layoutCoin = nullptr;

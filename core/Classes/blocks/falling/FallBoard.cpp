@@ -291,3 +291,28 @@ int FallBoard::removalGain(int removed) {
 int FallBoard::CalcLevel(int rowsDealt) {
     return std::min(rowsDealt / sc_level + 1, kTopLevel);
 }
+
+std::string FallBoard::validate() const {
+    if (!CheckMatrix()) return "a block has a colour or a property out of range";
+    if (hiddenCount() > kHiddenRows) return "the store holds " + std::to_string(hiddenCount()) + " rows";
+    for (const Row& row : _hidden) {
+        for (const std::optional<FallBlock>& block : row) {
+            if (block && (block->colour < 0 || block->colour > 5)) return "a stored block has a colour out of range";
+        }
+    }
+    if (_score < 0 || _score % 5 != 0) return "the score " + std::to_string(_score) + " is no sum of gains";
+    return {};
+}
+
+std::string FallBoard::describe() const {
+    std::string out;
+    for (int row = kRows - 1; row >= 0; --row) {
+        for (const std::optional<FallBlock>& block : _cells[row]) {
+            out += block ? static_cast<char>('0' + block->colour) : '.';
+            if (block && block->marked) out += '*';
+        }
+        out += '\n';
+    }
+    out += "store " + std::to_string(hiddenCount()) + " rows, score " + std::to_string(_score) + "\n";
+    return out;
+}

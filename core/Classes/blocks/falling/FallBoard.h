@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The falling colour-blocks game's rules, apart from the screen. A row of six coloured blocks waits above a board of
@@ -111,6 +112,13 @@ public:
     static int removalGain(int removed);
     static int CalcLevel(int rowsDealt);
     static int AddCoin(int score) { return score / 1000; }
+
+    /// Empty while the board holds: every block a colour 0 to 5 and a property 0 to 3, no more than 11 rows in the
+    /// store, and a score made of whole gains (a multiple of 5). Else what broke.
+    std::string validate() const;
+    /// The board row by row from the top (colour digits, '.' for empty, '*' after a marked block), the store's row
+    /// count and the score.
+    std::string describe() const;
 
 private:
     /// Gathers the group of one colour through (row, col), looking left, right, below and above.

@@ -7,6 +7,7 @@
 
 #include "PubRandom.h"
 #include "core/Classes/blocks/BlockScreenTest.h"
+#include "core/Classes/blocks/falling/SeededFallGame.h"
 
 #include "falling/CFallSquareLayer.h"
 #include "input/EventDispatcher.h"
@@ -244,6 +245,53 @@ TEST_F(FallGame, TheTurnThatEndsTheGameStillStoresARaisedBest) {
         EXPECT_EQ(settings.getInt("FallSquareBestScore", -1), best) << "game " << game;
         over()->removeFromParent();
     }
+}
+
+TEST_F(FallGame, TheScreenPlaysTheSeededGameAsTheRulesAloneDo) {
+    PUB_SeedRand(seededfall::kSeed);
+    layer()->NewGame();
+    int moves = 0;
+    uint64_t run = 0;
+    auto press = [](CFallSquareLayer::Control control) {
+        layer()->controlDown(control);
+        layer()->controlUp(control);
+    };
+    while (moves < seededfall::kMoves) {
+        if (over()) {
+            run = seededfall::fold(run, seededfall::hash(layer()->board(), layer()->currentGroup(), layer()->score(),
+                                                         layer()->rowsDealt()));
+            over()->removeFromParent();
+            layer()->NewGame();
+        }
+        if (!layer()->busy()) {
+            const int turns = PUB_Rand() % 7;
+            const bool left = turns > 3;
+            for (int k = left ? turns - 3 : turns; k > 0; --k, ++moves) {
+                press(left ? CFallSquareLayer::kTurnLeft : CFallSquareLayer::kTurnRight);
+            }
+            press(CFallSquareLayer::kDrop);
+            ++moves;
+        }
+        frames(1.0f / 60);
+    }
+    while (layer()->busy()) frames(1.0f / 60);
+    run = seededfall::fold(
+        run, seededfall::hash(layer()->board(), layer()->currentGroup(), layer()->score(), layer()->rowsDealt()));
+    EXPECT_EQ(run, seededfall::kHash);
+}
+
+TEST_F(FallGame, ABlockDrawnOtherwiseThanTheBoardSaysIsCaughtWithinAFrame) {
+    PUB_SeedRand(3);
+    layer()->NewGame();
+    layer()->controlDown(CFallSquareLayer::kDrop);
+    layer()->controlUp(CFallSquareLayer::kDrop);
+    while (layer()->busy()) frames(1.0f / 60);
+    CColorSquare* sprite = nullptr;
+    for (int col = 0; col < FallBoard::kCols && !sprite; ++col) sprite = layer()->blockAt(0, col);
+    ASSERT_TRUE(sprite) << "a row of six leaves a block unless it all went";
+    frames(1.0f / 60);  // sound as it is
+    sprite->SetColorAndProperty((sprite->colour() + 1) % 6, 0);
+    EXPECT_DEATH(frames(1.0f / 60), "sprites disagree with the board: cell 0,[0-5] drawn in another colour");
 }
 
 }  // namespace
