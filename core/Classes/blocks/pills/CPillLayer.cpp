@@ -5,7 +5,7 @@
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
 #include "CFileRD.h"
-#include "PubRandom.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -47,9 +47,6 @@ constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 44;
 constexpr const char* kLevelWord = "ico_level_str.png";
 
-// Pills the player has left; kept for the process, as a level passed carries them into the next.
-int g_gameData = PillBoard::kStartPills;
-
 const char* const kControlPictures[4] = {"StackGame/CTGrorate.png", "StackGame/CTGright.png", "StackGame/CTGbtleft.png",
                                          "StackGame/CTGdown.png"};
 
@@ -65,10 +62,6 @@ engine::KeyValueStore& store() {
 engine::Size visible() {
     return engine::Director::instance().getVisibleSize();
 }
-bool soundOn() {
-    return BlocksConfig::instance().getSoundState() != 0;
-}
-
 engine::AtlasLabel* levelDigits(int value) {
     return engine::AtlasLabel::create(std::to_string(value), "number_level.png", 56, 76, '0');
 }
@@ -127,15 +120,19 @@ bool CPillLayer::init() {
     _nextNode = CreateNextDrug();
 
     std::optional<PillGameArch> saved = ReadData();
+    const int level = store().getInt(kLevelKey, 1);
+    _round.setStoredLevel(level);
     if (saved && saved->flag != 0) {
         InitUi();
         ContinueGame(*saved);
     } else {
-        if (store().getInt(kLevelKey, 1) == 1) g_gameData = PillBoard::kStartPills;
+        // A level passed carries its pills, and the reward for the next, into the level that has not started yet.
+        const bool carried = level != 1 && saved;
+        _round.setPills(carried ? saved->pillsLeft + CalcRewardByHurdle(level) : PillBoard::kStartPills);
         InitUi();
         if (ShowGuide()) {
             NewStart();
-            _paused = true;
+            _round.setPaused(true);
         } else {
             CreateLayoutNext();
         }
@@ -196,8 +193,7 @@ void CPillLayer::InitUi() {
 void CPillLayer::CreateScoreUi() {
     const engine::Size size = visible();
     _scoreLabels = ScorePanels::add(this, size.width / 2 - 145 - 80, size.height - 80);
-    _highest = store().getInt(kHighestKey, 0);
-    _score = store().getInt(kScoreKey, 0);
+    _round.setScores(store().getInt(kScoreKey, 0), store().getInt(kHighestKey, 0));
 }
 
 void CPillLayer::CreateHurdleLayout() {
@@ -230,7 +226,7 @@ void CPillLayer::CreateRemainderLayout() {
     auto* pillsWord = engine::Sprite::create("ico_remainder.png");
     pillsWord->setPosition(75, 30);
     pills->addChild(pillsWord);
-    _pillsLabel = levelDigits(g_gameData);
+    _pillsLabel = levelDigits(_round.pills());
     _pillsLabel->setName("RemainerDrugText");
     _pillsLabel->setAnchorPoint({0, 0.5f});
     _pillsLabel->setScale(0.5f);
@@ -320,7 +316,7 @@ engine::Vec2 CPillLayer::CalcPosBy(int row, int col) const {
 }
 
 int CPillLayer::pillsLeft() const {
-    return g_gameData;
+    return _round.pills();
 }
 
 void CPillLayer::SetHighestScore(int score) {
@@ -332,27 +328,24 @@ void CPillLayer::SetCurScore(int score) {
 }
 
 void CPillLayer::SetRemainderDrug() {
-    _pillsLabel->setString(std::to_string(g_gameData));
+    _pillsLabel->setString(std::to_string(_round.pills()));
 }
 
 void CPillLayer::showLabels() {
-    SetHighestScore(_highest);
-    SetCurScore(_score);
-    _levelLabel->setString(std::to_string(PillBoard::playableLevel(store().getInt(kLevelKey, 1))));
+    SetHighestScore(_round.highest());
+    SetCurScore(_round.score());
+    _levelLabel->setString(std::to_string(_round.level()));
     SetRemainderDrug();
 }
 
 void CPillLayer::ResetUi() {
-    const int level = store().getInt(kLevelKey, 1);
-    _levelLabel->setString(std::to_string(PillBoard::playableLevel(level)));
-    if (level == 1) g_gameData = PillBoard::kStartPills;
+    _levelLabel->setString(std::to_string(_round.level()));
     SetRemainderDrug();
-    if (level == 1) SetCurScore(0);
+    if (_round.storedLevel() == 1) SetCurScore(0);
 }
 
 void CPillLayer::ResetData() {
-    if (store().getInt(kLevelKey, 1) != 1) return;
-    _score = 0;
+    if (_round.storedLevel() != 1) return;
     store().setInt(kScoreKey, 0);
 }
 
@@ -412,210 +405,158 @@ void CPillLayer::clearBoard() {
     for (auto& [id, node] : _pieceNodes) node->removeFromParent();
     _pieceNodes.clear();
     syncBroad();
-    ResetArrAction();
-    _board.clear();
-    _current.reset();
+    _round.clear();
     _pillNode->removeAllChildren();
     _shadeNode->removeAllChildren();
     _nextNode->removeAllChildren();
 }
 
 void CPillLayer::showCurrent() {
-    if (!_current) {
+    const std::optional<PillPiece>& current = _round.current();
+    if (!current) {
         _pillNode->removeAllChildren();
         _shadeNode->removeAllChildren();
         return;
     }
-    fillPieceNode(_pillNode, *_current);
+    fillPieceNode(_pillNode, *current);
     _pillNode->setVisible(true);
-    fillPieceNode(_shadeNode, *_current);
+    fillPieceNode(_shadeNode, *current);
     for (engine::Node* cell : _shadeNode->getChildren()) cell->setOpacity(80);
     showShade();
 }
 
 void CPillLayer::showShade() {
-    if (!_current) return;
-    _shadeNode->setPosition(_broad->CalcPos2(ForeShow(*_current), _current->col));
+    const std::optional<PillPiece>& current = _round.current();
+    if (!current) return;
+    _shadeNode->setPosition(_broad->CalcPos2(ForeShow(*current), current->col));
     _shadeNode->setVisible(true);
 }
 
 void CPillLayer::NewStart() {
-    int level = store().getInt(kLevelKey, 1);
-    if (level != PillBoard::playableLevel(level)) {
-        // Past the last level play goes on from the first.
-        level = 1;
-        store().setInt(kLevelKey, 1);
-    }
+    const int stored = store().getInt(kLevelKey, 1);
     clearBoard();
-    _board.CreateVirusByCount(level, CalcVirusCountByHurdle(level));
-    for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 5);
-    syncBroad();
-    auto draw = [] { return static_cast<int>(PUB_GetRandWithRange(0, 2)); };
-    const int first = draw();
-    _current = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first, draw());
-    const int nextFirst = draw();
-    _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, nextFirst, draw());
-    fillPieceNode(_nextNode, _next);
-    ResetArrAction();
     // A level that comes in while the guide or the pause dialog is up waits for it to close.
-    _paused = getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause"));
-    _over = false;
-    _dropTimer = 0;
+    _round.startLevel(stored,
+                      getChildByName(kGuideName) || (getParent() && getParent()->getChildByName("CStackPause")));
+    // Past the last level play goes on from the first.
+    if (_round.storedLevel() != stored) store().setInt(kLevelKey, _round.storedLevel());
+    for (const auto& [id, piece] : _round.board().pieces()) _pieceNodes[id] = makePieceNode(piece, 5);
+    syncBroad();
+    fillPieceNode(_nextNode, _round.next());
     showLabels();
     showCurrent();
     scheduleUpdate();
 }
 
 void CPillLayer::ContinueGame(const PillGameArch& saved) {
-    g_gameData = saved.pillsLeft;
     clearBoard();
-    _board.restore(saved);
-    for (const auto& [id, piece] : _board.pieces()) _pieceNodes[id] = makePieceNode(piece, 3);
+    _round.resume(saved, store().getInt(kLevelKey, 1));
+    for (const auto& [id, piece] : _round.board().pieces()) _pieceNodes[id] = makePieceNode(piece, 3);
     syncBroad();
-    _current = saved.current;
-    _next = saved.next;
-    fillPieceNode(_nextNode, _next);
-    ResetArrAction();
-    _paused = false;
-    _over = false;
+    fillPieceNode(_nextNode, _round.next());
     showLabels();
     showCurrent();
 }
 
 void CPillLayer::SetNextDrugToCur() {
-    _current = _next;
-    _current->row = PillBoard::kSpawnRow;
-    const int first = static_cast<int>(PUB_GetRandWithRange(0, 2));
-    _next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, first,
-                            static_cast<int>(PUB_GetRandWithRange(0, 2)));
-    fillPieceNode(_nextNode, _next);
+    fillPieceNode(_nextNode, _round.next());
     showCurrent();
-    --g_gameData;
     showLabels();
     WriteData(1);
 }
 
-void CPillLayer::controlDown(Control control) {
-    _holds[control] = 1;
-}
-
 void CPillLayer::HandledOptBtn(Control control) {
-    // Without a pill in play the controls do nothing.
-    if (_current && !_paused && FindArrActionIndex() < 0) {
-        PillPiece& pill = *_current;
-        int shift = 0;
-        switch (control) {
-            case kRight:
-                if (_holds[kRight] > 0 && IsDrugRight(pill)) pill.moveBy(0, 1);
-                showCurrent();
-                break;
-            case kLeft:
-                if (_holds[kLeft] > 0 && IsDrugLeft(pill)) pill.moveBy(0, -1);
-                showCurrent();
-                break;
-            case kRotate:
-                if (IsDrugTrans(pill, shift)) {
-                    pill.moveBy(0, shift);
-                    pill.turn();
-                    showCurrent();
-                }
-                break;
-            case kDown:
-                break;
-        }
-    }
-    ResetTouchMode();
-}
-
-void CPillLayer::HandleLongPush() {
-    int held = -1;
-    for (int k = 0; k < 4; ++k) {
-        if (_holds[k] >= 1) held = k;
-    }
-    if (held < 0 || !_current || FindArrActionIndex() >= 0) return;
-    PillPiece& pill = *_current;
-    if (held == kRight || held == kLeft) {
-        if (++_holds[held] > 9) {
-            if (held == kRight && IsDrugRight(pill)) pill.moveBy(0, 1);
-            if (held == kLeft && IsDrugLeft(pill)) pill.moveBy(0, -1);
-            _holds[held] = 1;
-            showCurrent();
-        }
-    } else if (held == kDown) {
-        if (IsDrugDown(pill)) {
-            pill.moveBy(-1, 0);
-            _holds[kDown] = 1;
-            showCurrent();
-        } else {
-            _holds[kDown] = 0;
-        }
-    }
+    play(_round.release(static_cast<PillRound::Control>(control)));
 }
 
 void CPillLayer::update(float dt) {
-    if (_paused || _over) return;
-    if (IsFail() && FindArrActionIndex() < 0 && _current) {
-        WriteData(0);
-        _over = true;
-        unscheduleUpdate();
-        usedUp();
-        return;
-    }
-    if (FindArrActionIndex() >= 0) {
-        step();
-        return;
-    }
-    if (!_current) return;
-    HandleLongPush();
-    showShade();
-    const int level = PillBoard::playableLevel(store().getInt(kLevelKey, 1));
-    if (_dropTimer > CalcSpeedByHurdle(level)) {
-        if (IsDrugDown(*_current)) {
-            _current->moveBy(-1, 0);
-            showCurrent();
-        } else {
-            land();
+    play(_round.frame(dt, !IsRemoveRuning(), !IsMoveRuning()));
+    if (rulecheck::enabled()) rulecheck::sprites("pills and viruses", spritesProblem(), _round.describe());
+}
+
+void CPillLayer::play(const PillEvents& events) {
+    using Kind = PillEvent::Kind;
+    for (const PillEvent& event : events) {
+        switch (event.kind) {
+            case Kind::Moved:
+                showCurrent();
+                break;
+            case Kind::Aimed:
+                showShade();
+                break;
+            case Kind::Landed:
+                AttachToBroad(event.value, event.piece);
+                _sound.play("sound/s_move.wav");
+                break;
+            case Kind::Marked:
+                TravalBroad();
+                break;
+            case Kind::Removed:
+                _sound.play("sound/s_clean_11.mp3");
+                RemoveNodeVct();
+                break;
+            case Kind::Scored: {
+                const engine::Size size = visible();
+                AddScore(event.value, {size.width / 2, size.height / 2});
+                break;
+            }
+            case Kind::Fell:
+                MoveAll();
+                break;
+            case Kind::Dealt:
+                SetNextDrugToCur();
+                break;
+            case Kind::Won:
+                WriteData(0);
+                GameSuccess();
+                break;
+            case Kind::Lost:
+                ENGINE_LOG("game over");
+                WriteData(0);
+                unscheduleUpdate();
+                GameOver();
+                break;
+            case Kind::UsedUp:
+                WriteData(0);
+                unscheduleUpdate();
+                usedUp();
+                break;
         }
-        _dropTimer = 0;
-    } else {
-        _dropTimer += dt;
     }
 }
 
-void CPillLayer::land() {
-    PillPiece& pill = *_current;
-    // A cell still above the board means the pill never got in: the board is full to the top.
-    const bool high = std::any_of(pill.cells.begin(), pill.cells.end(),
-                                  [](const auto& c) { return c && c->row >= PillBoard::kRows; });
-    if (pill.row >= PillBoard::kRows || high) {
-        ENGINE_LOG("game over");
-        WriteData(0);
-        _over = true;
-        unscheduleUpdate();
-        GameOver();
-        return;
+std::string CPillLayer::spritesProblem() const {
+    // Every cell lying on the board is drawn in its piece's node at its place.
+    for (const auto& [id, piece] : _round.board().pieces()) {
+        CPillBase* node = pieceNode(id);
+        if (!node) return "piece " + std::to_string(id) + " is not drawn";
+        for (int k = 0; k < 4; ++k) {
+            const auto& cell = piece.cells[k];
+            const CPillRes* drawn = node->cellAt(k / 2, k % 2);
+            if (cell.has_value() != (drawn != nullptr)) return "piece " + std::to_string(id) + " draws other cells";
+            if (cell && (drawn->row() != cell->row || drawn->col() != cell->col)) {
+                return "piece " + std::to_string(id) + " draws a cell away from its place";
+            }
+        }
     }
-    AttachToBroad();
-    if (soundOn()) AudioPlaySound("sound/s_move.wav");
-    _pending = 0;
-    _matched = TravalBroad();
+    // A piece that a line emptied goes from the screen once its cells have shrunk away.
+    if (_round.pendingStep() < 0 && _pieceNodes.size() != _round.board().pieces().size()) {
+        return "a piece is drawn that the board no longer has";
+    }
+    return {};
 }
 
-void CPillLayer::AttachToBroad() {
-    const int id = _board.add(*_current);
-    _pieceNodes[id] = makePieceNode(_board.pieces().at(id), 3);
+void CPillLayer::AttachToBroad(int id, const PillPiece& piece) {
+    _pieceNodes[id] = makePieceNode(piece, 3);
     syncBroad();
-    _current.reset();
     _pillNode->setVisible(false);
     _shadeNode->setVisible(false);
 }
 
-bool CPillLayer::TravalBroad() {
-    _removal = {};
-    if (!_board.markLines()) return false;
-    _removal = _board.removeMarked();
-    for (size_t k = 0; k < _removal.cells.size(); ++k) {
-        const auto [id, index] = _removal.where[k];
+void CPillLayer::TravalBroad() {
+    const PillBoard::Removal& removal = _round.removal();
+    for (size_t k = 0; k < removal.cells.size(); ++k) {
+        const auto [id, index] = removal.where[k];
         CPillBase* container = pieceNode(id);
         CPillRes* cell = container ? container->cellAt(index / 2, index % 2) : nullptr;
         if (cell) {
@@ -625,12 +566,11 @@ bool CPillLayer::TravalBroad() {
             _removing.push_back(cell);
         }
         auto* star = engine::Sprite::create("PillGame/DestroyStar.png");
-        star->setPosition(_broad->getPosition() + CalcPosBy(_removal.cells[k].row, _removal.cells[k].col));
+        star->setPosition(_broad->getPosition() + CalcPosBy(removal.cells[k].row, removal.cells[k].col));
         addChild(star, 6);
         star->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.3f), engine::RemoveSelf::create()));
     }
     syncBroad();
-    return true;
 }
 
 bool CPillLayer::IsRemoveRuning() const {
@@ -643,10 +583,6 @@ bool CPillLayer::IsMoveRuning() const {
                        [](const auto& entry) { return entry.second->getNumberOfRunningActions() > 0; });
 }
 
-bool CPillLayer::IsFail() {
-    return g_gameData <= 0;
-}
-
 void CPillLayer::RemoveNode(engine::Node* cell) {
     cell->removeFromParent();
 }
@@ -656,8 +592,8 @@ void CPillLayer::RemoveNodeVct() {
     _removing.clear();
     // A piece with nothing left leaves the board; a pill half left alone shows the single picture.
     for (auto it = _pieceNodes.begin(); it != _pieceNodes.end();) {
-        auto piece = _board.pieces().find(it->first);
-        if (piece == _board.pieces().end()) {
+        auto piece = _round.board().pieces().find(it->first);
+        if (piece == _round.board().pieces().end()) {
             it->second->removeFromParent();
             it = _pieceNodes.erase(it);
             continue;
@@ -672,15 +608,11 @@ void CPillLayer::RemoveNodeVct() {
         ++it;
     }
     syncBroad();
-    g_gameData += _removal.viruses;
-    const engine::Size size = visible();
-    AddScore(_removal.points, {size.width / 2, size.height / 2});
-    _removal = {};
     showLabels();
 }
 
 void CPillLayer::MoveAll() {
-    for (const auto& [id, piece] : _board.pieces()) {
+    for (const auto& [id, piece] : _round.board().pieces()) {
         if (piece.virus) continue;
         CPillBase* node = pieceNode(id);
         if (node) {
@@ -698,57 +630,15 @@ void CPillLayer::MoveAll() {
     syncBroad();
 }
 
-void CPillLayer::step() {
-    switch (FindArrActionIndex()) {
-        case 0:
-            if (!_matched) {
-                _pending = 2;
-                return;
-            }
-            if (IsRemoveRuning()) {
-                ENGINE_LOG("running");
-                return;
-            }
-            if (soundOn()) AudioPlaySound("sound/s_clean_11.mp3");
-            RemoveNodeVct();
-            _pending = 1;
-            ArrangeBroadBy();
-            MoveAll();
-            return;
-        case 1:
-            if (IsMoveRuning()) {
-                ENGINE_LOG("Move Running");
-                return;
-            }
-            _matched = TravalBroad();
-            _pending = 0;
-            return;
-        case 2:
-            ResetArrAction();
-            SetNextDrugToCur();
-            if (IsSuccess()) {
-                WriteData(0);
-                GameSuccess();
-            }
-            return;
-        default:
-            ResetArrAction();
-    }
-}
-
 void CPillLayer::AddScore(int points, engine::Vec2 where) {
-    if (points == 0) return;
     showGainPopup(this, points, where);
-    _score += points;
-    _highest = std::max(_highest, _score);
-    store().setInt(kHighestKey, _highest);
-    store().setInt(kScoreKey, _score);
+    store().setInt(kHighestKey, _round.highest());
+    store().setInt(kScoreKey, _round.score());
     showLabels();
 }
 
 void CPillLayer::WriteData(int flag) {
-    const PillPiece* current = _current && _current->count() > 0 ? &*_current : nullptr;
-    std::vector<uint8_t> bytes = PillBoard::encode(flag, g_gameData, current, &_next, _board);
+    std::vector<uint8_t> bytes = _round.record(flag);
     _file->Write(bytes.data(), static_cast<int>(bytes.size()), false);
 }
 
@@ -770,12 +660,12 @@ void CPillLayer::CreateLayoutNext() {
     auto* word = engine::Sprite::create(kLevelWord);
     word->setPosition(size.width / 2, 2 * size.height / 3);
     screen->addChild(word, 1);
-    auto* number = levelDigits(PillBoard::playableLevel(store().getInt(kLevelKey, 1)));
+    auto* number = levelDigits(_round.level());
     // Centred under the word, however many digits the level has.
     number->setAnchorPoint({0.5f, 0.5f});
     number->setPosition(size.width / 2, 0.58f * size.height);
     screen->addChild(number, 1);
-    _current.reset();
+    _round.clear();
     screen->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.5f, {0, 0}), engine::Delay::create(1), engine::MoveTo::create(0.5f, {1280, 0}),
         engine::CallFunc::create([this] { NewStart(); }), engine::RemoveSelf::create()));
@@ -789,12 +679,12 @@ bool CPillLayer::ShowGuide() {
 
 void CPillLayer::openGuide() {
     if (getChildByName(kGuideName)) return;
-    _paused = true;
+    _round.setPaused(true);
     TovalinAd::hideBanner();
     CGuideUI* guide = CGuideUI::create(
         "guide_pill", [this] { GuideCallback(); }, "jpg", "");
     if (!guide) {
-        _paused = false;
+        _round.setPaused(false);
         return;
     }
     guide->setName(kGuideName);
@@ -805,15 +695,15 @@ void CPillLayer::GuideCallback() {
     TovalinAd::showBanner(1);
     if (engine::Node* guide = getChildByName(kGuideName)) guide->removeFromParent();
     store().setBool(kGuideKey, true);
-    _paused = false;
+    _round.setPaused(false);
 }
 
 void CPillLayer::KeepOnGame() {
-    _paused = getChildByName(kGuideName) != nullptr;
+    _round.setPaused(getChildByName(kGuideName) != nullptr);
 }
 
 void CPillLayer::pause() {
-    _paused = true;
+    _round.setPaused(true);
     CStackPause* dialog = CStackPause::create(getLocalZOrder() + 1);
     if (!dialog) return;
     dialog->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
@@ -826,14 +716,14 @@ void CPillLayer::playGameCallBack(engine::Node*, void* code) {
     if (value == kStackContinue) KeepOnGame();
     if (value == kStackReplay) ReplayGame();
     SetPlayMode(BlocksConfig::instance().getPlayMode());
-    if (!soundOn()) AudioStopBgMusic();
+    _sound.refresh();
+    _sound.quietMusic();
 }
 
 void CPillLayer::GameSuccess() {
     unscheduleUpdate();
-    const int level = store().getInt(kLevelKey, 1) + 1;
-    store().setInt(kLevelKey, level);
-    g_gameData += CalcRewardByHurdle(level);
+    _round.passLevel();
+    store().setInt(kLevelKey, _round.storedLevel());
     clearBoard();
     showLabels();
     CreateLayoutNext();
@@ -854,18 +744,18 @@ void CPillLayer::usedUp() {
 }
 
 void CPillLayer::GameOver() {
-    submitBlockScore(_highest, _score);
-    _over = true;
+    const int score = _round.score();
+    submitBlockScore(_round.highest(), score);
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);
     engine::Audio::instance().stopMusic();
-    if (soundOn()) AudioPlaySound("sound/s_gameover.wav");
+    _sound.play("sound/s_gameover.wav");
     // The dialog shows the coins that are paid.
-    const int coins = _score / 1000;
+    const int coins = score / 1000;
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
     CStackOver* over = CStackOver::create(getLocalZOrder() + 1);
     if (!over) return;
-    over->setScore(_score);
+    over->setScore(score);
     over->setGold(coins);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
     if (getParent()) getParent()->addChild(over);
@@ -876,18 +766,17 @@ void CPillLayer::ReplayGame() {
     store().setInt(kLevelKey, 1);
     clearBoard();
     // Back at the first level: score 0 and the pills the game starts with.
+    _round.restartGame();
     ResetData();
     ResetUi();
-    _over = false;
-    _paused = false;
-    ResetArrAction();
     showLabels();
     CreateLayoutNext();
 }
 
 void CPillLayer::onEnter() {
     Layer::onEnter();
-    if (!soundOn()) AudioStopBgMusic();
+    _sound.refresh();
+    _sound.quietMusic();
     Stat_GameStartTime();
     TovalinAd::showBanner(1);
 }

@@ -4,11 +4,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "BaseScene.h"
 #include "pills/PillBoard.h"
+#include "pills/PillRound.h"
 #include "scene/Layer.h"
+#include "shared/BlockSound.h"
 
 class CBroadRes;
 class CDrugRes;
@@ -36,9 +39,9 @@ public:
     void onKeyReleased(int keyCode, engine::KeyListener* event) override;
 };
 
-/// The pill game: viruses on a board of 20 rows by 10 columns, two-coloured pills to steer onto them, lines of four
-/// or more cells of one colour removed, a pill given back for every virus; the level in play is saved after every
-/// pill in "PillGame.data".
+/// The pill game's screen: it passes the touches and the frames to its round (`PillRound`) and plays what comes back,
+/// the pill falling, lines shrinking away and pills gliding down; the level in play is saved after every pill in
+/// "PillGame.data".
 class CPillLayer : public engine::Layer {
 public:
     /// The saved game's record.
@@ -55,15 +58,20 @@ public:
     void playGameCallBack(engine::Node* node, void* code);
     /// Play goes on, unless the guide is still open over it.
     void KeepOnGame();
-    void PauseGame() { _paused = true; }
+    void PauseGame() { _round.setPaused(true); }
     void SetPlayMode(int layout);
 
     /// The four controls, in the order of their hold counters.
-    enum Control { kRotate = 0, kRight = 1, kLeft = 2, kDown = 3 };
-    void controlDown(Control control);
+    enum Control {
+        kRotate = PillRound::kRotate,
+        kRight = PillRound::kRight,
+        kLeft = PillRound::kLeft,
+        kDown = PillRound::kDown
+    };
+    void controlDown(Control control) { _round.press(static_cast<PillRound::Control>(control)); }
     /// A control released: right or left move the pill a column, rotate turns it; then no control is held.
     void HandledOptBtn(Control control);
-    void ResetTouchMode() { _holds.fill(0); }
+    void ResetTouchMode() { _round.cancel(); }
 
     /// The level formulas: viruses, the pills granted for reaching a level, seconds between gravity steps.
     static int CalcVirusCountByHurdle(int level) { return PillBoard::CalcVirusCountByHurdle(level); }
@@ -72,29 +80,29 @@ public:
     static constexpr const auto& ms_fSpeedLevel = PillBoard::ms_fSpeedLevel;
 
     /// Moves the board allows the falling pill.
-    bool IsDrugDown(const PillPiece& pill) const { return _board.IsDrugDown(pill); }
-    bool IsDrugLeft(const PillPiece& pill) const { return _board.IsDrugLeft(pill); }
-    bool IsDrugRight(const PillPiece& pill) const { return _board.IsDrugRight(pill); }
-    bool IsDrugTrans(const PillPiece& pill, int& shift) const { return _board.IsDrugTrans(pill, shift); }
+    bool IsDrugDown(const PillPiece& pill) const { return _round.board().IsDrugDown(pill); }
+    bool IsDrugLeft(const PillPiece& pill) const { return _round.board().IsDrugLeft(pill); }
+    bool IsDrugRight(const PillPiece& pill) const { return _round.board().IsDrugRight(pill); }
+    bool IsDrugTrans(const PillPiece& pill, int& shift) const { return _round.board().IsDrugTrans(pill, shift); }
     /// The row the shade of a pill is shown at.
-    int ForeShow(const PillPiece& pill) const { return _board.ForeShow(pill); }
+    int ForeShow(const PillPiece& pill) const { return _round.board().ForeShow(pill); }
     /// Out of pills.
-    static bool IsFail();
+    bool IsFail() const { return _round.pills() <= 0; }
     /// No virus is left on the board.
-    bool IsSuccess() const { return _board.virusCount() == 0; }
+    bool IsSuccess() const { return _round.board().virusCount() == 0; }
     /// The step pending after a landing, or -1.
-    int FindArrActionIndex() const { return _pending; }
-    void ResetArrAction() { _pending = -1; }
+    int FindArrActionIndex() const { return _round.pendingStep(); }
     engine::Vec2 CalcPosBy(int row, int col) const;
     int pillsLeft() const;
-    const PillBoard& board() const { return _board; }
-    const std::optional<PillPiece>& current() const { return _current; }
+    const PillRound& round() const { return _round; }
+    const PillBoard& board() const { return _round.board(); }
+    const std::optional<PillPiece>& current() const { return _round.current(); }
     /// The node drawn for a piece lying on the board, or null.
     CPillBase* pieceNode(int id) const;
     /// The board as drawn: its matrix points at the cells of the pieces lying on it.
     const CBroadRes* broad() const { return _broad; }
     /// A level is in play: a pill falls or the board is still settling after one landed.
-    bool inPlay() const { return _current.has_value() || _pending >= 0; }
+    bool inPlay() const { return _round.inPlay(); }
 
 private:
     void InitUi();
@@ -120,8 +128,6 @@ private:
     /// At the first level the score starts again from 0.
     void ResetData();
     void showLabels();
-    /// Pills fall as whole pieces, halves alone, until none can.
-    void ArrangeBroadBy() { _board.fall(); }
     /// A removed cell leaves its piece.
     static void RemoveNode(engine::Node* cell);
     void NewStart();
@@ -135,15 +141,16 @@ private:
     void showCurrent();
     void showShade();
     void SetNextDrugToCur();
-    void AttachToBroad();
-    bool TravalBroad();
+    /// Shows what the round did, one animation an event.
+    void play(const PillEvents& events);
+    /// What differs between the pieces drawn and the round's board, or empty.
+    std::string spritesProblem() const;
+    void AttachToBroad(int id, const PillPiece& piece);
+    void TravalBroad();
     void RemoveNodeVct();
     void MoveAll();
     bool IsRemoveRuning() const;
     bool IsMoveRuning() const;
-    void land();
-    void step();
-    void HandleLongPush();
     void AddScore(int points, engine::Vec2 where);
     void WriteData(int flag);
     std::optional<PillGameArch> ReadData();
@@ -158,9 +165,8 @@ private:
     void usedUp();
     void ReplayGame();
 
-    PillBoard _board;
-    std::optional<PillPiece> _current;
-    PillPiece _next;
+    PillRound _round;
+    BlockSound _sound;
     CBroadRes* _broad = nullptr;
     CDrugRes* _pillNode = nullptr;
     CDrugRes* _shadeNode = nullptr;
@@ -169,19 +175,9 @@ private:
     std::map<int, CPillBase*> _pieceNodes;
     /// Cells found in lines, shrinking until the next step takes them away.
     std::vector<engine::Node*> _removing;
-    PillBoard::Removal _removal;
     std::array<engine::AtlasLabel*, 2> _scoreLabels{};
     engine::AtlasLabel* _levelLabel = nullptr;
     engine::AtlasLabel* _pillsLabel = nullptr;
     std::array<engine::ui::Button*, 4> _controls{};
-    std::array<int, 4> _holds{};
-    /// Pending steps after a landing: 0 look at the lines, 1 after the pieces fell, 2 bring in the next pill.
-    int _pending = -1;
-    bool _matched = false;
-    bool _paused = false;
-    bool _over = false;
-    float _dropTimer = 0;
-    int _score = 0;
-    int _highest = 0;
     std::unique_ptr<CFileRD> _file;
 };

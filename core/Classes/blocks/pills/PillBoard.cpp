@@ -452,3 +452,45 @@ bool PillBoard::restore(const PillGameArch& saved) {
     for (const PillPiece& piece : saved.board) add(piece);
     return true;
 }
+
+std::string PillBoard::validate() const {
+    for (const auto& [id, piece] : _pieces) {
+        for (int k = 0; k < 4; ++k) {
+            const auto& c = piece.cells[k];
+            if (!c) continue;
+            if (c->kind < 0 || c->kind > 2 || c->colour < 0 || c->colour > 2 || c->part < 0 || c->part > 2) {
+                return "piece " + std::to_string(id) + " has a cell out of range";
+            }
+            if (c->row < 0 || c->row >= kRows || c->col < 0 || c->col >= kCols) continue;
+            const Slot& slot = _grid[c->row][c->col];
+            if (slot.piece != id || slot.index != k) {
+                return "the place " + std::to_string(c->row) + "," + std::to_string(c->col) + " has lost piece " +
+                       std::to_string(id);
+            }
+        }
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            const Slot& slot = _grid[row][col];
+            if (slot.piece < 0) continue;
+            auto it = _pieces.find(slot.piece);
+            const bool there = it != _pieces.end() && slot.index >= 0 && slot.index < 4 &&
+                               it->second.cells[slot.index] && it->second.cells[slot.index]->row == row &&
+                               it->second.cells[slot.index]->col == col;
+            if (!there) return "the place " + std::to_string(row) + "," + std::to_string(col) + " names no cell there";
+        }
+    }
+    return {};
+}
+
+std::string PillBoard::describe() const {
+    std::string out;
+    for (int row = kRows - 1; row >= 0; --row) {
+        for (int col = 0; col < kCols; ++col) {
+            const PillCell* c = cellAt(row, col);
+            out += c ? std::string(1, c->kind == 0 ? 'v' : 'p') + static_cast<char>('0' + c->colour) : " .";
+        }
+        out += '\n';
+    }
+    return out + std::to_string(virusCount()) + " viruses\n";
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,12 @@ public:
     static std::optional<PillGameArch> decode(const void* bytes, size_t size);
     /// Puts a saved game's board pieces on an empty board.
     bool restore(const PillGameArch& saved);
+
+    /// Empty while the board holds: every cell a kind, colour and part in range, every cell on the board standing in
+    /// its own place and every place naming a cell that stands there. Else what broke.
+    std::string validate() const;
+    /// The board row by row from the top: 'v' or 'p' and the colour digit for each cell, '.' for an empty place.
+    std::string describe() const;
 
 private:
     struct Slot {

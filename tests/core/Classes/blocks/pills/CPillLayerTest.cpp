@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <utility>
+#include <vector>
+
 #include "CFileRD.h"
 #include "PubRandom.h"
 #include "actions/AnimationCache.h"
 #include "core/Classes/blocks/BlockScreenTest.h"
+#include "core/Classes/blocks/pills/SeededPillGame.h"
 #include "input/EventDispatcher.h"
 #include "pills/CBroadRes.h"
 #include "pills/CPillLayer.h"
@@ -321,6 +327,77 @@ TEST_F(PillGame, ALevelThatComesInBehindTheGuideOrThePauseDialogWaitsForIt) {
     scene()->getChildByName("CStackPause")->removeFromParent();
     frames(2);
     EXPECT_EQ(layer()->current()->row, row);
+}
+
+TEST_F(PillGame, TheScreenPlaysTheSeededGameAsTheRulesAloneDo) {
+    start();
+    frames(3);
+    int replay = kStackReplay;
+    auto restart = [&] {
+        layer()->playGameCallBack(nullptr, &replay);
+        PUB_SeedRand(seededpill::kSeed);
+    };
+    restart();
+    uint64_t run = 0;
+    const CPillLayer* game = layer();
+    auto state = [&] { return seededpill::hash(game->board(), game->current(), game->pillsLeft()); };
+    for (int frame = 0; frame < seededpill::kFrames;) {
+        if (over()) {
+            run = seededpill::fold(run, state());
+            over()->removeFromParent();
+            restart();
+        }
+        if (game->current() && game->FindArrActionIndex() < 0 && game->pillsLeft() > 0) {
+            ++frame;
+            const int roll = PUB_Rand() % 12;
+            const auto control = static_cast<CPillLayer::Control>(roll % 4);
+            if (roll < 4) {
+                layer()->controlDown(control);
+            } else if (roll < 8) {
+                layer()->HandledOptBtn(control);
+            }
+        }
+        frames(1.0f / 60);
+    }
+    run = seededpill::fold(run, state());
+    EXPECT_EQ(run, seededpill::kHash);
+}
+
+// A game in play as the pill game saved it before its turn moved into a round of its own: the file's length and its
+// bytes that are not zero. Level 1, 18 pills left, three viruses and two pills on the board, one falling.
+constexpr size_t kSavedFileSize = 39216;
+constexpr std::pair<size_t, uint8_t> kSavedFile[] = {
+    {0, 40},      {1, 153},     {4, 1},      {8, 18},    {12, 20},   {16, 4},    {24, 1},    {28, 1},    {40, 1},
+    {44, 20},     {48, 4},      {56, 1},     {60, 1},    {68, 1},    {72, 1},    {76, 20},   {80, 5},    {84, 2},
+    {88, 1},      {92, 2},      {160, 20},   {164, 4},   {172, 1},   {176, 2},   {188, 1},   {192, 20},  {196, 4},
+    {200, 2},     {204, 1},     {208, 1},    {216, 1},   {220, 1},   {224, 20},  {228, 5},   {232, 1},   {236, 1},
+    {240, 2},     {308, 4},     {312, 4},    {320, 1},   {336, 1},   {340, 4},   {344, 4},   {352, 1},   {356, 1},
+    {364, 1},     {368, 1},     {372, 4},    {376, 5},   {380, 1},   {384, 1},   {388, 2},   {456, 5},   {460, 4},
+    {468, 1},     {484, 1},     {488, 5},    {492, 4},   {500, 1},   {504, 1},   {512, 1},   {516, 1},   {520, 5},
+    {524, 5},     {532, 1},     {536, 2},    {29612, 1}, {29624, 1}, {29640, 1}, {29648, 1}, {29664, 4}, {29672, 1},
+    {29692, 4},   {29696, 1},   {29708, 3},  {29712, 4}, {29720, 1}, {29736, 3}, {29740, 4}, {29744, 2}, {39212, 111},
+    {39213, 118}, {39214, 101}, {39215, 114}};
+
+TEST_F(PillGame, AGameSavedBeforeTheRoundResumesAsItWasSaved) {
+    std::vector<uint8_t> file(kSavedFileSize, 0);
+    for (auto [offset, value] : kSavedFile) file[offset] = value;
+    const std::string path = engine::Files::instance().writableFolder() + "PillGame.data";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    void* buffer = nullptr;
+    int size = 0;
+    ASSERT_TRUE(CFileRD("PillGame.data").Read(&buffer, &size));
+    const std::vector<uint8_t> record(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+
+    start();
+    EXPECT_EQ(layer()->pillsLeft(), 18);
+    EXPECT_EQ(layer()->board().virusCount(), 3);
+    EXPECT_EQ(layer()->board().pieces().size(), 5u);
+    ASSERT_TRUE(layer()->current());
+    EXPECT_EQ(layer()->round().record(1), record) << "saved again, the game is the same record";
 }
 
 }  // namespace
