@@ -175,6 +175,27 @@ TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
     EXPECT_TRUE(findAtlas(layer(), "100")) << "three viruses and a pill half";
 }
 
+TEST_F(PillGame, PillsCarriedIntoTheNextLevelSurviveLeavingTheGameBeforeItStarts) {
+    // The red half completes the row of the only three viruses: the level is passed with 10 + 3 - 1 pills.
+    PillBoard board;
+    for (int col = 4; col < 7; ++col) board.add(PillPiece::makeVirus(0, col, 0));
+    save(PillPiece::pill(PillBoard::kSpawnRow, 2, 2, 0), board);
+    start();
+    layer()->controlDown(CPillLayer::kDown);
+    for (int f = 0; f < 600 && engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 1) == 1; ++f) {
+        frames(1.0f / 60);
+    }
+    ASSERT_EQ(engine::KeyValueStore::instance().getInt("PillHurdleIdTag", 1), 2);
+    const int carried = 12 + PillBoard::CalcRewardByHurdle(2);
+    EXPECT_EQ(layer()->pillsLeft(), carried);
+    start();  // back in while the next level has not started
+    EXPECT_EQ(layer()->pillsLeft(), carried);
+    frames(3);
+    ASSERT_TRUE(layer()->current());
+    EXPECT_EQ(layer()->board().virusCount(), PillBoard::CalcVirusCountByHurdle(2));
+    EXPECT_EQ(layer()->pillsLeft(), carried);
+}
+
 TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
     saveLineAboutToGo();
     start();
