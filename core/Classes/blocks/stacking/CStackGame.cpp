@@ -1,10 +1,12 @@
 #include "stacking/CStackGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
 #include "CFileRD.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "audio/Audio.h"
@@ -103,7 +105,7 @@ void CStackGameScene::onKeyReleased(int keyCode, engine::KeyListener*) {
     goBlocksHome();
 }
 
-CStackGame::CStackGame() : _file(std::make_unique<CFileRD>("CStackGame.dat")) {}
+CStackGame::CStackGame() : _round(CurGameSet, 0), _file(std::make_unique<CFileRD>("CStackGame.dat")) {}
 
 CStackGame::~CStackGame() {
     TovalinAd::hideBanner();
@@ -114,10 +116,10 @@ bool CStackGame::init(int z) {
     setName(kLayerName);
     setLocalZOrder(z);
     BlocksConfig& config = BlocksConfig::instance();
-    _sound = config.getSoundState();
+    _sound.refresh();
     playBackGroundAudio();
     _forecast = config.getForecast() != 0;
-    _best = config.getBestScore();
+    _round = StackRound(CurGameSet, config.getBestScore());
     _x0 = static_cast<float>(static_cast<int>(visible().width / 2 - 221));
     buildPictures();
     setPlayMode(config.getPlayMode(), true);
@@ -257,7 +259,7 @@ void CStackGame::draw() {
     _cells->removeAllChildren();
     for (int row = 0; row < StackBoard::kRows; ++row) {
         for (int col = 0; col < StackBoard::kCols; ++col) {
-            const int code = _board.at(col, row);
+            const int code = _round.board().at(col, row);
             if (code == 0) continue;
             auto* sprite = CCellSprite::create(cellPicture(code));
             if (!sprite) continue;
@@ -267,12 +269,13 @@ void CStackGame::draw() {
             _cells->addChild(sprite);
         }
     }
-    const bool falling = _board.state() == StackBoard::Falling || _board.state() == StackBoard::Paused;
-    drawPiece(_piece, falling ? _board.piece() : StackPiece{}, cellCorner(_board.col(), _board.row()));
+    const StackBoard& board = _round.board();
+    const bool falling = board.state() == StackBoard::Falling || board.state() == StackBoard::Paused;
+    drawPiece(_piece, falling ? board.piece() : StackPiece{}, cellCorner(board.col(), board.row()));
     // Cells above the top row are out of sight until they come down.
     for (engine::Node* cell : _piece->getChildren()) cell->setVisible(cell->getPosition().y < _y0 + kPitch * 20 - 1);
     const float top = _frame->getPosition().y + _frame->getContentSize().height / 2;
-    drawPiece(_next, _board.next(), {_frame->getPosition().x + 160, top + 40});
+    drawPiece(_next, board.next(), {_frame->getPosition().x + 160, top + 40});
     if (_forecast && falling) {
         startForecast();
         updateForecast();
@@ -287,7 +290,8 @@ void CStackGame::startForecast() {
 
 void CStackGame::updateForecast() {
     if (!_forecast) return;
-    drawPiece(_preview, _board.piece(), cellCorner(_board.col(), _board.landingRow()), "cell/10.png");
+    const StackBoard& board = _round.board();
+    drawPiece(_preview, board.piece(), cellCorner(board.col(), board.landingRow()), "cell/10.png");
     for (engine::Node* cell : _preview->getChildren()) cell->setVisible(cell->getPosition().y < _y0 + kPitch * 20 - 1);
 }
 
@@ -296,19 +300,19 @@ void CStackGame::stopForecast() {
 }
 
 void CStackGame::MoveDown(int n) {
-    const int shakes = _board.moveDown(n);
+    const int shakes = _round.moveDown(n);
     for (int k = 0; k < shakes; ++k) ShakeTable();
 }
 
 void CStackGame::MoveCreateGroup() {
-    if (_board.makeNext(CurGameSet)) saveCurGame();
+    if (_round.makeNext()) saveCurGame();
 }
 
 void CStackGame::showNumbers() {
-    _scoreLabel->setString(std::to_string(_board.score()));
-    _bestLabel->setString(std::to_string(_best));
-    if (_linesLabel) _linesLabel->setString(std::to_string(_board.clearedRows()));
-    if (_levelLabel) _levelLabel->setString(std::to_string(_board.level()));
+    _scoreLabel->setString(std::to_string(_round.board().score()));
+    _bestLabel->setString(std::to_string(_round.best()));
+    if (_linesLabel) _linesLabel->setString(std::to_string(_round.board().clearedRows()));
+    if (_levelLabel) _levelLabel->setString(std::to_string(_round.board().level()));
 }
 
 void CStackGame::startGame() {
@@ -343,7 +347,7 @@ bool CStackGame::HasSaveGame() {
 
 bool CStackGame::reloadGame() {
     std::vector<uint8_t> bytes;
-    if (!readSaved(bytes) || !_board.decode(bytes.data(), bytes.size())) return false;
+    if (!readSaved(bytes) || !_round.reload(bytes)) return false;
     showNumbers();
     draw();
     if (!_running) {
@@ -354,12 +358,8 @@ bool CStackGame::reloadGame() {
 }
 
 void CStackGame::newGame() {
-    _board.newGame();
-    MoveCreateGroup();
-    MoveStartRun();
-    MoveCreateGroup();
+    play(_round.newGame());
     showNumbers();
-    draw();
     if (!_running) {
         scheduleUpdate();
         _running = true;
@@ -367,30 +367,66 @@ void CStackGame::newGame() {
 }
 
 void CStackGame::saveCurGame() {
-    if (_board.state() != StackBoard::Falling && _board.state() != StackBoard::Paused) return;
-    std::vector<uint8_t> bytes = _board.encode();
-    _file->Write_v2(bytes.data(), static_cast<int>(bytes.size()), false);
+    const std::optional<std::vector<uint8_t>> bytes = _round.record();
+    if (bytes) _file->Write_v2(bytes->data(), static_cast<int>(bytes->size()), false);
 }
 
 void CStackGame::update(float) {
-    const int from = _board.row();
-    const int state = _board.state();
-    StackBoard::Tick tick = _board.tick(CurGameSet);
-    if (state != StackBoard::Falling && !tick.repeatedLeft && !tick.repeatedRight) return;
-    if (tick.over) {
-        unscheduleUpdate();
-        _running = false;
-        draw();
-        processGameOver();
-        return;
+    play(_round.frame());
+    if (rulecheck::enabled()) rulecheck::sprites("stacking blocks", spritesProblem(), _round.describe());
+}
+
+std::string CStackGame::spritesProblem() const {
+    // One cell drawn at the corner of every settled cell of the board, and none elsewhere.
+    const StackBoard& board = _round.board();
+    size_t settled = 0;
+    for (int row = 0; row < StackBoard::kRows; ++row) {
+        for (int col = 0; col < StackBoard::kCols; ++col) settled += board.at(col, row) != 0;
     }
-    if (tick.landed) {
-        showRowsCleared(tick.clear, from);
-        saveCurGame();
+    if (_cells->getChildren().size() != settled) {
+        return std::to_string(_cells->getChildren().size()) + " cells drawn for " + std::to_string(settled);
     }
-    // A fast drop shakes the board as the piece comes down to rest: once on the floor, else once a resting cell.
-    for (int k = 0; k < tick.shakes; ++k) ShakeTable();
-    if (tick.landed || tick.moved || tick.repeatedLeft || tick.repeatedRight) draw();
+    for (engine::Node* cell : _cells->getChildren()) {
+        const engine::Vec2 at = cell->getPosition();
+        const int col = static_cast<int>(std::lround((at.x - _x0) / kPitch));
+        const int row = static_cast<int>(std::lround((at.y - _y0) / kPitch));
+        if (col < 0 || col >= StackBoard::kCols || row < 0 || row >= StackBoard::kRows || board.at(col, row) == 0 ||
+            cell->getPosition() != cellCorner(col, row)) {
+            return "a cell is drawn where the board has none";
+        }
+    }
+    return {};
+}
+
+void CStackGame::play(const StackEvents& events) {
+    using Kind = StackEvent::Kind;
+    for (const StackEvent& event : events) {
+        switch (event.kind) {
+            case Kind::Pressed:
+                playAudio("sound/s_move.wav");
+                break;
+            case Kind::Moved:
+                draw();
+                break;
+            case Kind::Shook:
+                ShakeTable();
+                break;
+            case Kind::Cleared:
+                showRowsCleared(event.clear, event.from);
+                break;
+            case Kind::BestRaised:
+                BlocksConfig::instance().setBestScore(_round.best());
+                break;
+            case Kind::Saved:
+                saveCurGame();
+                break;
+            case Kind::Lost:
+                unscheduleUpdate();
+                _running = false;
+                processGameOver();
+                break;
+        }
+    }
 }
 
 void CStackGame::showRowsCleared(const StackBoard::Clear& clear, int from) {
@@ -404,11 +440,6 @@ void CStackGame::showRowsCleared(const StackBoard::Clear& clear, int from) {
         addChild(sweep, 6);
         sweep->runAction(
             engine::Sequence::create(engine::MoveBy::create(0.2f, {150, 0}), engine::RemoveSelf::create()));
-    }
-    if (_board.score() > _best) {
-        _best = _board.score();
-        BlocksConfig::instance().setBestScore(_best);
-        _newRecord = true;
     }
     showNumbers();
     showGainPopup(this, clear.gain, {visible().width / 2, _y0 + 22 * (from + clear.to)});
@@ -431,37 +462,11 @@ void CStackGame::touchEventItem(int tag, int type, bool inside) {
         if (event == engine::ui::TouchEventType::Ended) setPauseStat();
         return;
     }
-    bool moved = false;
-    switch (event) {
-        case engine::ui::TouchEventType::Began:
-            playAudio("sound/s_move.wav");
-            if (tag == kRotate) moved = MoveRorate();
-            if (tag == kRight) {
-                moved = MoveRight(1);
-                _board.hold(1);
-            }
-            if (tag == kLeft) {
-                moved = MoveLeft(1);
-                _board.hold(2);
-            }
-            if (tag == kDrop && _board.state() == StackBoard::Falling) _board.fastDrop();
-            break;
-        case engine::ui::TouchEventType::Moved:
-            if (inside) break;
-            if ((tag == kRight && _board.held() == 1) || (tag == kLeft && _board.held() == 2)) _board.hold(6);
-            if (tag == kDrop && _board.fastDropping()) _board.endFastDrop();
-            break;
-        default:
-            if (tag <= kLeft) _board.hold(6);
-            if (tag == kDrop && _board.fastDropping()) _board.endFastDrop();
-            break;
-    }
-    if (moved) draw();
+    play(_round.touch(static_cast<StackRound::Control>(tag), static_cast<StackRound::Touch>(type), inside));
 }
 
 void CStackGame::setPauseStat() {
-    if (_board.state() != StackBoard::Falling) return;
-    _board.setState(StackBoard::Paused);
+    if (!_round.pause()) return;
     if (CStackPause* pause = CStackPause::create(getLocalZOrder() + 1)) {
         pause->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CStackGame::playGameCallBack));
         if (getParent()) getParent()->addChild(pause);
@@ -472,7 +477,7 @@ void CStackGame::playGameCallBack(engine::Node*, void* code) {
     const int value = code ? *static_cast<int*>(code) : -1;
     switch (value) {
         case kStackContinue:
-            _board.setState(StackBoard::Falling);
+            _round.resume();
             break;
         case kStackReplay:
             newGame();
@@ -488,7 +493,7 @@ void CStackGame::playGameCallBack(engine::Node*, void* code) {
     }
     BlocksConfig& config = BlocksConfig::instance();
     setPlayMode(config.getPlayMode(), false);
-    _sound = config.getSoundState();
+    _sound.refresh();
     playBackGroundAudio();
     _forecast = config.getForecast() != 0;
     draw();
@@ -497,31 +502,25 @@ void CStackGame::playGameCallBack(engine::Node*, void* code) {
 void CStackGame::processGameOver() {
     engine::Audio::instance().stopMusic();
     playAudio("sound/s_gameover.wav");
-    if (_board.score() > _best) {
-        _best = _board.score();
-        BlocksConfig::instance().setBestScore(_best);
-        showNumbers();
-    }
-    const uint8_t mark = static_cast<uint8_t>(_best & 0xff);
+    const StackEvents raised = _round.over();
+    play(raised);
+    if (!raised.empty()) showNumbers();
+    const uint8_t mark = static_cast<uint8_t>(_round.best() & 0xff);
     _file->Write_v2(&mark, 1, false);
-    submitBlockScore(_best, _board.score());
-    const int gold = _board.score() / 100;
+    submitBlockScore(_round.best(), _round.board().score());
+    const int gold = _round.coins();
     ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
     CStackOver* over = CStackOver::create(getLocalZOrder() + 1);
     if (!over) return;
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CStackGame::playGameCallBack));
-    over->setScore(_board.score());
+    over->setScore(_round.board().score());
     over->setGold(gold);
-    if (_newRecord) over->showNewRecord();
+    if (_round.newRecord()) over->showNewRecord();
     if (getParent()) getParent()->addChild(over);
 }
 
-void CStackGame::playAudio(const char* name) {
-    if (_sound == 1) AudioPlaySound(name);
-}
-
 void CStackGame::playBackGroundAudio() {
-    if (_sound == 0) AudioStopBgMusic();
+    _sound.quietMusic();
 }
 
 void CStackGame::onEnter() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "BaseScene.h"
 #include "scene/Layer.h"
+#include "shared/BlockSound.h"
 #include "stacking/StackBoard.h"
+#include "stacking/StackRound.h"
 
 class CFileRD;
 namespace engine {
@@ -47,8 +50,9 @@ public:
     void setPauseStat();
     void playGameCallBack(engine::Node* node, void* code);
     void setPlayMode(int layout, bool create);
-    const StackBoard& board() const { return _board; }
-    bool isGameOver() const { return _board.isGameOver(); }
+    const StackRound& round() const { return _round; }
+    const StackBoard& board() const { return _round.board(); }
+    bool isGameOver() const { return _round.board().isGameOver(); }
     /// With the sound switched off, stops the background music; it never starts any.
     void playBackGroundAudio();
 
@@ -56,20 +60,20 @@ public:
     void touchEventItem(int tag, int type, bool inside);
 
     /// The moves of the falling piece; each does nothing unless a piece is falling.
-    bool MoveLeft(int n) { return _board.moveLeft(n); }
-    bool MoveRight(int n) { return _board.moveRight(n); }
-    bool MoveRorate() { return _board.rotate(); }
+    bool MoveLeft(int n) { return _round.moveLeft(n); }
+    bool MoveRight(int n) { return _round.moveRight(n); }
+    bool MoveRorate() { return _round.rotate(); }
     /// Lowers the piece; a fast drop shakes the board for every cell that comes to rest.
     void MoveDown(int n);
     /// A new next piece when there is none, and the game saved with it.
     void MoveCreateGroup();
     /// The next piece starts falling.
-    bool MoveStartRun() { return _board.startNext(); }
+    bool MoveStartRun() { return _round.startNext(); }
     /// The falling piece goes into the board.
-    void MoveStopRun() { _board.settle(); }
+    void MoveStopRun() { _round.settle(); }
     /// The settled piece's cells are the board's from now on: nothing is left to let go.
     void MoveReleaseGroup() {}
-    void setGameLevel(int level) { _board.setGameLevel(level); }
+    void setGameLevel(int level) { _round.setLevel(level); }
     /// The landing preview: built once, placed under the falling piece, hidden when switched off.
     void startForecast();
     void updateForecast();
@@ -85,14 +89,16 @@ private:
     void ShakeTable();
     /// The sweep, sound, numbers and gain of the rows the board cleared after a landing.
     void showRowsCleared(const StackBoard::Clear& clear, int from);
-    void playAudio(const char* name);
+    /// Shows what the round did, one animation an event.
+    void play(const StackEvents& events);
+    /// What differs between the cells drawn and the round's board, or empty.
+    std::string spritesProblem() const;
+    void playAudio(const char* name) { _sound.play(name); }
     bool readSaved(std::vector<uint8_t>& bytes);
 
-    StackBoard _board;
-    int _sound = 1;
+    StackRound _round;
+    BlockSound _sound;
     bool _forecast = false;
-    int _best = 0;
-    bool _newRecord = false;
     bool _running = false;
     engine::Sprite* _frame = nullptr;
     engine::Node* _cells = nullptr;

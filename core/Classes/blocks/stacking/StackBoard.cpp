@@ -310,3 +310,31 @@ bool StackBoard::decode(const void* bytes, size_t size) {
     *this = loaded;
     return true;
 }
+
+std::string StackBoard::validate() const {
+    for (int8_t cell : _cells) {
+        if (cell < 0) return "a settled cell is negative";
+    }
+    if (_state != NotStarted && _state != Falling && _state != Settled && _state != Paused && _state != Over) {
+        return "the state " + std::to_string(_state) + " is none that play knows";
+    }
+    if (_level < 1 || _level > kTopLevel) return "the level " + std::to_string(_level) + " is out of range";
+    if (_score < 0) return "the score is negative";
+    if (_cleared < 0) return "the cleared rows are negative";
+    if (_state == Falling && !_piece.empty() && collides(_piece, _col, _row)) {
+        return "the falling piece stands in settled cells at " + std::to_string(_col) + "," + std::to_string(_row);
+    }
+    return {};
+}
+
+std::string StackBoard::describe() const {
+    std::string out;
+    for (int row = kRows - 1; row >= 0; --row) {
+        for (int col = 0; col < kCols; ++col)
+            out += at(col, row) == 0 ? '.' : static_cast<char>('a' + at(col, row) % 26);
+        out += '\n';
+    }
+    return out + "piece at " + std::to_string(_col) + "," + std::to_string(_row) + ", state " + std::to_string(_state) +
+           ", level " + std::to_string(_level) + ", score " + std::to_string(_score) + ", rows " +
+           std::to_string(_cleared) + "\n";
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct GameSetMode;
@@ -118,6 +119,12 @@ public:
     /// Restores a saved game, paused. False, changing nothing, for a record of another length or one that play
     /// cannot produce: no falling or next piece, a negative cell, or a piece off the board or inside settled cells.
     bool decode(const void* bytes, size_t size);
+
+    /// Empty while the board holds: no negative cell, a state play knows, a level in range, no negative count, and a
+    /// falling piece clear of settled cells. Else what broke.
+    std::string validate() const;
+    /// The board row by row from the top ('.' empty, else the colour code as a letter), then its numbers.
+    std::string describe() const;
 
 private:
     std::array<int8_t, kCols * kRows> _cells{};

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "CFileRD.h"
+#include "PubRandom.h"
 #include "core/Classes/blocks/BlockScreenTest.h"
+#include "core/Classes/blocks/stacking/SeededStackGame.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "shared/GameSetMode.h"
@@ -161,6 +163,29 @@ TEST_F(StackGame, AFinishedGameLeavesNothingToContinue) {
     for (int k = 0; k < StackBoard::kCols * StackBoard::kRows; ++k) {
         EXPECT_EQ(layer()->board().at(k % StackBoard::kCols, k / StackBoard::kCols), 0);
     }
+}
+
+TEST_F(StackGame, TheScreenPlaysTheSeededGameAsTheRulesAloneDo) {
+    start();
+    frames(1.0f / 60);
+    PUB_SeedRand(seededstack::kSeed);
+    int replay = kStackReplay;
+    layer()->playGameCallBack(nullptr, &replay);
+    uint64_t run = 0;
+    for (int frame = 0; frame < seededstack::kFrames; ++frame) {
+        if (layer()->isGameOver()) {
+            run = seededstack::fold(run, seededstack::hash(layer()->board()));
+            for (engine::Node* child : scene()->getChildren()) {
+                if (child->getName() == "CStackOver") child->removeFromParent();
+            }
+            layer()->playGameCallBack(nullptr, &replay);
+        }
+        const seededstack::Touch touch = seededstack::touchFor(PUB_Rand());
+        if (touch.tag >= 0) layer()->touchEventItem(touch.tag, touch.type, false);
+        frames(1.0f / 60);
+    }
+    run = seededstack::fold(run, seededstack::hash(layer()->board()));
+    EXPECT_EQ(run, seededstack::kHash);
 }
 
 }  // namespace
