@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "CFileRD.h"
 #include "PubRandom.h"
@@ -186,6 +190,40 @@ TEST_F(StackGame, TheScreenPlaysTheSeededGameAsTheRulesAloneDo) {
     }
     run = seededstack::fold(run, seededstack::hash(layer()->board()));
     EXPECT_EQ(run, seededstack::kHash);
+}
+
+// A game in play as the stacking game saved it before its turn moved into a round of its own: the file's length and
+// its bytes that are not zero. Three pieces settled on the right, a piece falling at the top, nothing cleared.
+constexpr size_t kSavedFileSize = 260;
+constexpr std::pair<size_t, uint8_t> kSavedFile[] = {
+    {0, 252}, {9, 2},   {19, 2},  {28, 2},  {29, 2},    {39, 2},    {40, 2},    {48, 2},   {49, 2},  {58, 5},
+    {59, 5},  {69, 5},  {70, 5},  {204, 4}, {208, 19},  {213, 4},   {216, 4},   {217, 4},  {218, 4}, {229, 2},
+    {230, 2}, {232, 2}, {233, 2}, {252, 1}, {256, 111}, {257, 118}, {258, 101}, {259, 114}};
+
+TEST_F(StackGame, AGameSavedBeforeTheRoundResumesAsItWasSaved) {
+    std::vector<uint8_t> file(kSavedFileSize, 0);
+    for (auto [offset, value] : kSavedFile) file[offset] = value;
+    {
+        std::ofstream out(engine::Files::instance().writableFolder() + "CStackGame.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    void* buffer = nullptr;
+    int size = 0;
+    ASSERT_TRUE(CFileRD("CStackGame.dat").Read(&buffer, &size));
+    const std::vector<uint8_t> record(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+
+    start();
+    ASSERT_TRUE(scene()->getChildByName("CStackChoose")) << "the saved game is offered";
+    int settled = 0;
+    for (int k = 0; k < StackBoard::kCols * StackBoard::kRows; ++k) {
+        settled += layer()->board().at(k % StackBoard::kCols, k / StackBoard::kCols) != 0;
+    }
+    EXPECT_EQ(settled, 12);
+    EXPECT_EQ(layer()->board().row(), StackBoard::kRows - 1);
+    EXPECT_EQ(layer()->board().score(), 0);
+    EXPECT_EQ(layer()->round().record(), std::optional<std::vector<uint8_t>>(record))
+        << "saved again, the game is the same record";
 }
 
 }  // namespace
