@@ -29,6 +29,7 @@
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/SavedRecord.h"
 #include "shared/ScorePanels.h"
 #include "shared/ScoreReport.h"
 #include "shared/StackDialogs.h"
@@ -643,12 +644,9 @@ void CPillLayer::WriteData(int flag) {
 }
 
 std::optional<CPillLayer::PillGameArch> CPillLayer::ReadData() {
-    void* buffer = nullptr;
-    int n = 0;
-    std::optional<PillGameArch> saved;
-    if (_file->Read(&buffer, &n)) saved = PillBoard::decode(buffer, static_cast<size_t>(n));
-    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
-    return saved;
+    const std::optional<std::vector<uint8_t>> bytes = readSavedRecord(*_file);
+    if (!bytes) return std::nullopt;
+    return PillBoard::decode(bytes->data(), bytes->size());
 }
 
 void CPillLayer::CreateLayoutNext() {

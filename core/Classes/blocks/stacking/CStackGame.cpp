@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "AudioHelpers.h"
 #include "BaseHelper.h"
@@ -23,6 +24,7 @@
 #include "shared/GainPopup.h"
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
+#include "shared/SavedRecord.h"
 #include "shared/ScoreReport.h"
 #include "shared/StackDialogs.h"
 #include "stacking/CCellSprite.h"
@@ -332,12 +334,9 @@ void CStackGame::startGame() {
 }
 
 bool CStackGame::readSaved(std::vector<uint8_t>& bytes) {
-    void* buffer = nullptr;
-    int n = 0;
-    const bool read = _file->Read(&buffer, &n);
-    if (read && buffer && n > 0) bytes.assign(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + n);
-    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
-    return read;
+    std::optional<std::vector<uint8_t>> read = readSavedRecord(*_file);
+    if (read) bytes = std::move(*read);
+    return read.has_value();
 }
 
 bool CStackGame::HasSaveGame() {
