@@ -27,6 +27,9 @@ protected:
         StoreFixture::SetUp();
         engine::Clock::setDriven(true);
         gameEntries() = {};  // the areas linked into the library fill theirs in at load
+        s_hubs = 0;
+        s_starResumes = -1;
+        s_lastMode = BlockGame::Free;
     }
     void TearDown() override {
         engine::Director::instance().reset();
