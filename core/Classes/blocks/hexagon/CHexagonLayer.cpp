@@ -454,7 +454,12 @@ void CHexagonLayer::onTouchEnded(engine::Touch* touch) {
     }
     std::vector<HexEvent> events = _round.drop(piece->slot, _target);
     if (events.empty()) {
-        // The cells the piece was shown over are not as the rules see them: it goes back to its slot.
+        // The screen found the drop fitting and the round did not: the two disagree on the board or the offer. The
+        // piece goes back to its slot, and a checked game stops here.
+        if (rulecheck::enabled()) {
+            rulecheck::fail("hexagon", "the round refused the drop of slot " + std::to_string(piece->slot),
+                            _round.describe());
+        }
         piece->setPosition(piece->home);
         piece->setScale(kRestScale);
         piece->setLocalZOrder(1);

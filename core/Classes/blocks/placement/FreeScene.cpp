@@ -450,6 +450,14 @@ bool FreeScene::isEffectiveMove(engine::Vec2) {
 
     // The drop, its lines and its score come first; the pieces dealt after it and the fit test end the turn.
     std::vector<PlacementEvent> events = round.drop(touchedSlot, origin);
+    if (events.empty()) {
+        // The piece shown in the slot is not the one on offer there: it goes back, and a checked game stops here.
+        if (rulecheck::enabled()) {
+            rulecheck::fail("placement", "the round refused the drop of slot " + std::to_string(touchedSlot),
+                            round.describe());
+        }
+        return false;
+    }
     const auto turnEnd = std::find_if(events.begin(), events.end(), [](const PlacementEvent& e) {
         return e.kind == PlacementEvent::Kind::Dealt || e.kind == PlacementEvent::Kind::Stuck;
     });
