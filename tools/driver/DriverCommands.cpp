@@ -104,6 +104,7 @@ std::string screens() {
 std::string open(const std::string& name) {
     const auto* opener = ScreenRegistry::instance().find(name);
     if (!opener) return DriverCommands::error("no screen named " + name + "; screens lists them");
+    ScreenRegistry::instance().leaveAll();
     if (!(*opener)()) return DriverCommands::error(name + " could not be made");
     // One frame, so that the change of scene has taken effect when the answer comes.
     engine::AppRunner::instance().step(engine::Director::instance().getFrameInterval(), true);

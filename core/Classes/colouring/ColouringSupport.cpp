@@ -84,6 +84,11 @@ void VuskLoadGuideIcon() {
         VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
 }
 
+void VuskReleaseGuideIcon() {
+    // Sixty frames of 280 by 280 are 19 MB of textures; a guide plays once, so they are not kept for the whole run.
+    for (const GuideAnimation& row : kGuideAnimations) engine::AnimationCache::instance().remove(row.name);
+}
+
 void VuskLoadGuideIconSoon() {
     // Decoding the sixty guide frames would take longer than the rest of the start, so the texture cache decodes them
     // in the background and the animations are made from the cached pictures once the last one is in. A guide that

@@ -21,6 +21,8 @@ void VuskLoadAnimation(const char* folder, const char* frameName, int count, con
 void VuskLoadGuideIcon();
 /// The same, with the frames decoded in the background first; used at start-up.
 void VuskLoadGuideIconSoon();
+/// Lets the guide-hand animations go when a guide has ended; their textures go with the next change of scene.
+void VuskReleaseGuideIcon();
 
 namespace engine {
 class ColorLayer;

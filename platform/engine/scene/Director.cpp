@@ -16,6 +16,7 @@
 #include "scene/FadeTransition.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
+#include "scene/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -251,7 +252,9 @@ void Director::frame(float dt, bool draw) {
     drainReleasePool();
     if (std::exchange(_sceneLeft, false)) {
         // The scene that left has now let go of its textures; those that no running scene holds go too, so that a
-        // tour of the games does not keep every game's art in memory.
+        // tour of the games does not keep every game's art in memory. Sprites made by name leave a frame in the frame
+        // cache, which holds its texture: the frames go first, or no such texture would ever go.
+        SpriteFrameCache::instance().removeUnused();
         TextureCache::instance().removeUnused();
 #if defined(__GLIBC__)
         // The C heap keeps what it frees; a software GL's textures live there, so hand the pages back.

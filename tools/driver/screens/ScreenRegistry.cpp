@@ -35,6 +35,14 @@ const ScreenRegistry::Opener* ScreenRegistry::find(const std::string& name) cons
     return nullptr;
 }
 
+void ScreenRegistry::addLeaving(std::function<void()> leave) {
+    _leaving.push_back(std::move(leave));
+}
+
+void ScreenRegistry::leaveAll() const {
+    for (const auto& leave : _leaving) leave();
+}
+
 bool showScene(engine::Scene* scene) {
     if (!scene) return false;
     auto& director = engine::Director::instance();

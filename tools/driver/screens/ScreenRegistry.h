@@ -28,14 +28,27 @@ public:
     /// Null when the name is unknown.
     const Opener* find(const std::string& name) const;
 
+    /// What a player's own way out of a screen lets go (a game's cached scene), which `open` lets go too before it
+    /// shows the next screen: else a tour would keep every such game in memory, as no player does.
+    void addLeaving(std::function<void()> leave);
+    void leaveAll() const;
+
 private:
     std::vector<std::pair<std::string, Opener>> _screens;
+    std::vector<std::function<void()>> _leaving;
 };
 
 /// Registers a screen when the driver library loads.
 struct ScreenRegistration {
     ScreenRegistration(const std::string& name, ScreenRegistry::Opener opener) {
         ScreenRegistry::instance().add(name, std::move(opener));
+    }
+};
+
+/// Registers what leaving an area's screens lets go.
+struct LeavingRegistration {
+    explicit LeavingRegistration(std::function<void()> leave) {
+        ScreenRegistry::instance().addLeaving(std::move(leave));
     }
 };
 

@@ -37,6 +37,9 @@ const ScreenRegistration kPlay("PlayScene", [] {
     return true;
 });
 
+// The game's own way home lets its kept scene go.
+const LeavingRegistration kLeaveStar([] { PlayScene::clearCache(); });
+
 const ScreenRegistration kRevive("CPopAlive", [] { return overStarScene(CPopAlive::create(10, 0)); });
 
 // As an item button shows it: over the board, filled with the item's words and price.

@@ -31,6 +31,11 @@ void place(engine::ui::Layout* layout, engine::Size size, engine::Vec2 at) {
 
 }  // namespace
 
+void CDrawGuideLayer::onExit() {
+    DrawPic::onExit();
+    VuskReleaseGuideIcon();
+}
+
 bool CDrawGuideLayer::init(int zOrder) {
     if (!DrawPic::init(zOrder)) return false;
     engine::Size v = engine::Director::instance().getVisibleSize();

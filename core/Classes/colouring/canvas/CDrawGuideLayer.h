@@ -29,6 +29,7 @@ public:
 
 protected:
     void touchBlockBtnEvent(int tag) override;
+    void onExit() override;
     void touchColorBtnEvent(int tag) override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;

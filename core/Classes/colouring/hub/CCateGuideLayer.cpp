@@ -52,6 +52,11 @@ bool CCateGuideLayer::init(int, int tutorialFlag, bool showAd) {
     return true;
 }
 
+void CCateGuideLayer::onExit() {
+    CCategoryLayer::onExit();
+    VuskReleaseGuideIcon();
+}
+
 void CCateGuideLayer::playFinger(const char* animation, engine::Vec2 at) {
     if (!m_finger) return;
     m_finger->stopAllActions();

@@ -31,6 +31,7 @@ protected:
     void TouchEventPicScrollview(int eventType) override;
     void TouchEventCateScrollview(int eventType) override;
     void CreateLoadAct() override;
+    void onExit() override;
 
 private:
     void CreateTipImg();

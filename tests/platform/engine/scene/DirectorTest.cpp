@@ -8,6 +8,8 @@
 #include "scene/FadeTransition.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "scene/SpriteFrame.h"
+#include "scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -202,8 +204,13 @@ TEST(Director, LeavingASceneDropsTheCachedTexturesThatNoSceneHolds) {
     Texture* left = Texture::create(Image{2, 2, std::vector<uint8_t>(16, 90)});
     cache.add("kept.png", kept);
     cache.add("left.png", left);
+    // A sprite made by name leaves a frame in the frame cache, and the frame holds the texture.
+    Texture* framed = Texture::create(Image{2, 2, std::vector<uint8_t>(16, 60)});
+    cache.add("framed.png", framed);
+    SpriteFrameCache::instance().add("framed.png", SpriteFrame::create(framed, {0, 0, 2, 2}));
     auto* home = Scene::create();
     home->addChild(Sprite::createWithTexture(left));
+    home->addChild(Sprite::createWithSpriteFrameName("framed.png"));
     director.runWithScene(home);
     frame();
     // Loaded for later by a scene that is still running: kept until a scene leaves.
@@ -216,9 +223,12 @@ TEST(Director, LeavingASceneDropsTheCachedTexturesThatNoSceneHolds) {
     frame();
     EXPECT_EQ(cache.find("left.png"), nullptr);
     EXPECT_EQ(cache.find("later.png"), nullptr);
+    EXPECT_EQ(cache.find("framed.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::instance().find("framed.png"), nullptr);
     EXPECT_EQ(cache.find("kept.png"), kept);
     director.reset();
     cache.clear();
+    SpriteFrameCache::instance().clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actions/AnimationCache.h"
 #include "base/Clock.h"
 #include "canvas/CDrawGuideLayer.h"
 #include "canvas/PictureCodec.h"
@@ -83,6 +84,15 @@ TEST_F(Tutorial, AZoomInAndOutAfterTheFirstFillEndsItASecondLater) {
     EXPECT_TRUE(guide->getLayoutZhezhao2()->isVisible());
     director.frame(0.6f, false);
     EXPECT_FALSE(guide->getLayoutZhezhao2()->isVisible()) << "the guide is over";
+}
+
+TEST_F(Tutorial, TheHandAnimationsAreLetGoWhenTheGuideLeaves) {
+    auto& animations = engine::AnimationCache::instance();
+    EXPECT_NE(animations.get("Guide_ClickName"), nullptr) << "the hand plays from the cache";
+    guide->removeFromParent();
+    for (const char* name : {"Guide_ClickName", "Guide_Zoom", "Guide_Small", "Guide_TopDrag"}) {
+        EXPECT_EQ(animations.get(name), nullptr) << name << " keeps its frames after the guide";
+    }
 }
 
 }  // namespace
