@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,13 @@ namespace engine {
 namespace {
 
 thread_local bool onWriterThread = false;
+
+// One spelling per file, so that "/data//works/./1.png" waits for a write of "/data/works/1.png".
+std::string fileKey(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return (error ? std::filesystem::path(path) : full).lexically_normal().string();
+}
 
 }  // namespace
 
@@ -30,8 +38,9 @@ struct FileWriter::State {
     std::condition_variable settled;
     std::deque<Job> queue;
     // Writes of each path queued or under way, so that a reader waits only for its own file.
-    std::map<std::string, int> perPath;
+    std::map<std::string, int> perPath;  // by `fileKey`
     size_t unfinished = 0;
+    size_t waiters = 0;
     bool started = false;
 
     void run() {
@@ -59,7 +68,10 @@ struct FileWriter::State {
             if (job.done) runOnEngineThread([done = std::move(job.done), written] { done(written); });
             if (job.then) runOnEngineThread(std::move(job.then));
             lock.lock();
-            if (!job.path.empty() && --perPath[job.path] == 0) perPath.erase(job.path);
+            if (!job.path.empty()) {
+                const std::string key = fileKey(job.path);
+                if (--perPath[key] == 0) perPath.erase(key);
+            }
             --unfinished;
             settled.notify_all();
         }
@@ -67,7 +79,7 @@ struct FileWriter::State {
 
     void push(Job job) {
         std::lock_guard guard(mutex);
-        if (!job.path.empty()) ++perPath[job.path];
+        if (!job.path.empty()) ++perPath[fileKey(job.path)];
         ++unfinished;
         queue.push_back(std::move(job));
         if (!started) {
@@ -102,19 +114,35 @@ void FileWriter::afterWrites(std::function<void()> then) {
 void FileWriter::finish() {
     if (onWriterThread) return;
     std::unique_lock lock(_state->mutex);
+    ++_state->waiters;
     _state->settled.wait(lock, [&] { return _state->unfinished == 0; });
+    --_state->waiters;
 }
 
 void FileWriter::finish(const std::string& path) {
     if (onWriterThread) return;
+    const std::string key = fileKey(path);
     std::unique_lock lock(_state->mutex);
-    _state->settled.wait(lock, [&] { return _state->perPath.count(path) == 0; });
+    ++_state->waiters;
+    _state->settled.wait(lock, [&] { return _state->perPath.count(key) == 0; });
+    --_state->waiters;
 }
 
 bool FileWriter::willWrite(const std::string& path) const {
     if (onWriterThread) return false;
+    {
+        // Most files looked up have no write queued; they need not be spelt out.
+        std::lock_guard guard(_state->mutex);
+        if (_state->perPath.empty()) return false;
+    }
+    const std::string key = fileKey(path);
     std::lock_guard guard(_state->mutex);
-    return _state->perPath.count(path) != 0;
+    return _state->perPath.count(key) != 0;
+}
+
+size_t FileWriter::waiting() const {
+    std::lock_guard guard(_state->mutex);
+    return _state->waiters;
 }
 
 size_t FileWriter::pending() const {

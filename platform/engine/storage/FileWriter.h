@@ -13,7 +13,8 @@ namespace engine {
 /// file whole, old or new. The engine thread hands over a snapshot of what to write and how to make its bytes
 /// (encoding a picture, say), and goes on with its frame.
 ///
-/// Until a queued write is done, the file is not read, replaced or removed through `Files`: those calls wait for it,
+/// Until a queued write is done, the file is not read, replaced or removed through `Files`, however its name is spelt
+/// (relative to a search path, or with `.` and doubled slashes): those calls wait for it,
 /// so that whoever asks after a save finds what it wrote. Asking whether the file is there does not wait: a file with
 /// a write queued is there (a failed write is reported through its `done`). Going to the background and exiting wait
 /// for all.
@@ -36,6 +37,9 @@ public:
     bool willWrite(const std::string& path) const;
     /// Writes queued or under way.
     size_t pending() const;
+    /// Threads held in `finish` now (a read of a file being written, say): lets a test hold a write until a reader
+    /// is waiting for it, without guessing how long that takes.
+    size_t waiting() const;
 
 private:
     FileWriter();

@@ -46,6 +46,11 @@ bool entryExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+// On disk, or about to be: a file with its first write queued is found, and reading it waits for that write.
+bool present(const std::string& path) {
+    return entryExists(path) || FileWriter::instance().willWrite(path);
+}
+
 std::string defaultWritableFolder() {
     const char* xdg = getenv("XDG_DATA_HOME");
     if (xdg && isAbsolute(xdg)) return withSlash(xdg) + "hollow-pike/";
@@ -171,10 +176,10 @@ std::string Files::fullPath(const std::string& name) const {
     std::shared_lock lock(_state->lock);
     for (const auto& folder : _state->searchPaths) {
         std::string candidate = isAbsolute(folder) ? folder + name : _state->resourceRoot + folder + name;
-        if (entryExists(candidate)) return candidate;
+        if (present(candidate)) return candidate;
     }
     std::string atRoot = _state->resourceRoot + name;
-    if (entryExists(atRoot)) return atRoot;
+    if (present(atRoot)) return atRoot;
     return {};
 }
 

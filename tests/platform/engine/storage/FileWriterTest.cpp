@@ -4,9 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 
 #include "app/AppRunner.h"
@@ -28,27 +32,69 @@ std::string readBack(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Bytes that take a while to make, as a picture being encoded on a slow phone does.
-FileWriter::Produce slowly(std::string text, int milliseconds) {
-    return [text, milliseconds] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        return std::vector<uint8_t>(text.begin(), text.end());
-    };
+// Holds the writes it makes bytes for until it is opened, as a picture being encoded on a slow phone holds the
+// writer. Waits are bounded only so that a faulty writer fails the checks rather than hanging the run.
+class Gate {
+public:
+    FileWriter::Produce bytes(std::string text) {
+        return [this, text] {
+            std::unique_lock lock(_mutex);
+            _changed.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
+            return std::vector<uint8_t>(text.begin(), text.end());
+        };
+    }
+    void open() {
+        std::lock_guard guard(_mutex);
+        _open = true;
+        _changed.notify_all();
+    }
+    bool isOpen() {
+        std::lock_guard guard(_mutex);
+        return _open;
+    }
+    // Opens once some thread waits in the writer's `finish`, or once `open` was called elsewhere.
+    void openWhenWaitedFor() {
+        while (FileWriter::instance().waiting() == 0 && !isOpen()) std::this_thread::yield();
+        open();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _open = false;
+};
+
+// Reads `name` on another thread while `gate` holds its write: the read must wait for the write, and then see it.
+std::optional<std::string> readWhileHeld(Gate& gate, const std::string& name) {
+    std::optional<std::string> text;
+    std::atomic<bool> returned{false};
+    std::thread reader([&] {
+        text = Files::instance().readText(name);
+        returned = true;
+    });
+    while (FileWriter::instance().waiting() == 0 && !returned) std::this_thread::yield();
+    EXPECT_FALSE(returned) << name << " was read without waiting for its write";
+    gate.open();
+    reader.join();
+    return text;
 }
 
 TEST(FileWriter, WritesInTheOrderAskedAndReadersSeeTheLastWrite) {
     support::TempDir dir;
     const std::string picture = dir.file("picture.png"), other = dir.file("other.png");
     std::vector<std::string> heard;
+    Gate gate, open;
+    open.open();
     for (int i = 0; i < 12; ++i) {
-        // The earlier writes are the slow ones: were they done side by side, a later one would land first.
+        // The earlier writes are the held ones: were they done side by side, a later one would land first.
         const std::string path = i % 3 == 2 ? other : picture;
-        FileWriter::instance().replace(path, slowly(std::to_string(i), i < 4 ? 20 : 0), [&heard, i](bool written) {
+        Gate& held = i < 4 ? gate : open;
+        FileWriter::instance().replace(path, held.bytes(std::to_string(i)), [&heard, i](bool written) {
             heard.push_back(std::to_string(i) + (written ? "" : " failed"));
         });
     }
     // A read waits for the writes of its own file.
-    EXPECT_EQ(Files::instance().readText(picture), "10");
+    EXPECT_EQ(readWhileHeld(gate, picture), "10");
     EXPECT_TRUE(Files::isFile(other));
     FileWriter::instance().finish();
     EXPECT_EQ(readBack(other), "11");
@@ -69,7 +115,9 @@ TEST(FileWriter, AFailedWriteSaysSoAndKeepsTheOldFile) {
     };
     FileWriter::instance().replace(
         path, [] { return std::vector<uint8_t>(); }, note("nothing made"));
-    FileWriter::instance().replace(dir.file("no/such/folder/x.png"), slowly("x", 0), note("no folder"));
+    Gate open;
+    open.open();
+    FileWriter::instance().replace(dir.file("no/such/folder/x.png"), open.bytes("x"), note("no folder"));
     bool afterwards = false;
     FileWriter::instance().afterWrites([&] { afterwards = true; });
     FileWriter::instance().finish();
@@ -82,13 +130,15 @@ TEST(FileWriter, AFailedWriteSaysSoAndKeepsTheOldFile) {
 TEST(FileWriter, BytesThatCannotBeMadeFailThatWriteAlone) {
     support::TempDir dir;
     std::vector<std::string> heard;
+    Gate open;
+    open.open();
     FileWriter::instance().replace(
         dir.file("thrown.png"), []() -> std::vector<uint8_t> { throw std::bad_alloc(); },
         [&heard](bool written) { heard.push_back(written ? "thrown written" : "thrown failed"); });
     FileWriter::instance().replace(
         dir.file("odd.png"), []() -> std::vector<uint8_t> { throw 7; },
         [&heard](bool written) { heard.push_back(written ? "odd written" : "odd failed"); });
-    FileWriter::instance().replace(dir.file("next.png"), slowly("next", 0), [&heard](bool written) {
+    FileWriter::instance().replace(dir.file("next.png"), open.bytes("next"), [&heard](bool written) {
         heard.push_back(written ? "next written" : "next failed");
     });
     FileWriter::instance().finish();
@@ -101,36 +151,65 @@ TEST(FileWriter, BytesThatCannotBeMadeFailThatWriteAlone) {
 TEST(FileWriter, AFileBeingWrittenIsThereAtOnceButItsBytesWaitForTheWrite) {
     support::TempDir dir;
     const std::string path = dir.file("queued.png");
-    std::atomic<bool> release{false};
-    FileWriter::instance().replace(path, [&release] {
-        // Held until released, or for a few seconds when asking waits for the write (then the checks below fail).
-        for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::vector<uint8_t>{'n', 'e', 'w'};
-    });
+    Gate gate;
+    FileWriter::instance().replace(path, gate.bytes("new"));
     EXPECT_TRUE(Files::isFile(path));
     EXPECT_TRUE(Files::instance().exists(path));
     EXPECT_FALSE(Files::isFile(dir.file("other.png")));
     EXPECT_EQ(FileWriter::instance().pending(), 1u) << "asking whether it is there waited for the write";
-    std::thread reader([&] { EXPECT_EQ(Files::instance().readText(path), "new"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    release = true;
-    reader.join();
+    EXPECT_EQ(readWhileHeld(gate, path), "new");
     FileWriter::instance().finish();
     EXPECT_TRUE(Files::isFile(path));
     // A removal waits for the write before it, so the file ends removed.
-    FileWriter::instance().replace(path, slowly("again", 30));
+    Gate again;
+    FileWriter::instance().replace(path, again.bytes("again"));
+    std::thread opener([&again] { again.openWhenWaitedFor(); });
     EXPECT_TRUE(Files::removeFile(path));
+    EXPECT_FALSE(Files::isFile(path));
+    again.open();
+    opener.join();
+    FileWriter::instance().finish();
     EXPECT_FALSE(Files::isFile(path));
     engine::drainEngineThread();
 }
 
+TEST(FileWriter, AReadWaitsForAWriteOfItsFileHoweverTheNameIsSpelt) {
+    support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "works");
+    const std::string root = dir.path().string();
+    auto& files = Files::instance();
+    files.reset();
+    files.setSearchPaths({root});
+    struct Case {
+        std::string written, read;
+    };
+    // Each file is new: its first write is queued, and nothing is on disk yet.
+    const Case cases[] = {
+        {root + "/works/1.png", "works/1.png"},     // relative to a search path
+        {root + "//works/./2.png", "works/2.png"},  // the writer's name spelt oddly
+        {root + "/works/3.png", "./works//3.png"},  // the reader's
+        {root + "/works/4.png", root + "/works/../works/4.png"},
+    };
+    for (const Case& c : cases) {
+        Gate gate;
+        FileWriter::instance().replace(c.written, gate.bytes(c.written));
+        EXPECT_TRUE(files.exists(c.read)) << c.read;
+        EXPECT_EQ(readWhileHeld(gate, c.read), c.written) << c.read;
+    }
+    FileWriter::instance().finish();
+    files.reset();
+}
+
 std::string savingFolder;
+
+// The saves below are held until the engine thread waits for them.
+Gate* savingGate = nullptr;
 
 // Saves its work as it ends, as the canvas does.
 class SavingScene : public engine::Scene {
 public:
     void onExit() override {
-        FileWriter::instance().replace(savingFolder + "exit.png", slowly("exit", 200));
+        FileWriter::instance().replace(savingFolder + "exit.png", savingGate->bytes("exit"));
         engine::Scene::onExit();
     }
 };
@@ -144,9 +223,11 @@ public:
     }
     void enteredBackground() override {
         // Dated once written, as a works slot is: the date must reach the store's file before the app may be killed.
-        FileWriter::instance().replace(savingFolder + "background.png", slowly("background", 200), [](bool written) {
-            if (written) engine::KeyValueStore::instance().setString("background_saved", "dated");
-        });
+        FileWriter::instance().replace(savingFolder + "background.png", savingGate->bytes("background"),
+                                       [](bool written) {
+                                           if (written)
+                                               engine::KeyValueStore::instance().setString("background_saved", "dated");
+                                       });
     }
 };
 
@@ -160,13 +241,28 @@ TEST(FileWriter, GoingToTheBackgroundAndExitingWaitForTheWriter) {
     auto& runner = engine::AppRunner::instance();
     ASSERT_TRUE(runner.start({.width = 720, .height = 1280, .driven = true, .window = false}));
     runner.step(0.1, false);
-    runner.background();
-    // Read behind the writer's back: the file must be there already.
-    EXPECT_EQ(readBack(dir.file("background.png")), "background");
-    EXPECT_NE(readBack(store).find("dated"), std::string::npos) << "the write's date is in the store's file";
-    runner.foreground();
-    runner.shutdown();
-    EXPECT_EQ(readBack(dir.file("exit.png")), "exit");
+    for (const char* moment : {"background", "exit"}) {
+        // The save is held until the engine thread waits for the writer; an engine thread that goes on without
+        // waiting finds its file missing below.
+        Gate gate;
+        savingGate = &gate;
+        std::thread opener([&gate] { gate.openWhenWaitedFor(); });
+        if (std::string(moment) == "background") {
+            runner.background();
+        } else {
+            runner.foreground();
+            runner.shutdown();
+        }
+        // Read behind the writer's back: the file must be there already.
+        EXPECT_EQ(readBack(dir.file(std::string(moment) + ".png")), moment);
+        if (std::string(moment) == "background") {
+            EXPECT_NE(readBack(store).find("dated"), std::string::npos) << "the write's date is in the store's file";
+        }
+        gate.open();
+        opener.join();
+        FileWriter::instance().finish();
+        savingGate = nullptr;
+    }
 }
 
 }  // namespace
