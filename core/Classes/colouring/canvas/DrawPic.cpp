@@ -426,21 +426,24 @@ void DrawPic::sharePicture(int code) {
     target->drawNode(card);
     target->end();
     std::string path = engine::Files::instance().writableFolder() + "vuskshare.jpg";
-    if (!target->saveToFile(path, false)) return;
-    switch (code) {
-        case SharePictureMenu:
-            shareImage(path);
-            break;
-        case SharePlatform24:
-            shareImageByPlat(path, 24);
-            break;
-        case SharePlatform22:
-            shareImageByPlat(path, 22);
-            break;
-        default:
-            shareImageByPlat(path, 23);
-            break;
-    }
+    // The writer encodes and writes the card; the host is handed the file once it is whole on disk.
+    target->saveToFile(path, false, [code](bool saved, const std::string& written) {
+        if (!saved) return;
+        switch (code) {
+            case SharePictureMenu:
+                shareImage(written);
+                break;
+            case SharePlatform24:
+                shareImageByPlat(written, 24);
+                break;
+            case SharePlatform22:
+                shareImageByPlat(written, 22);
+                break;
+            default:
+                shareImageByPlat(written, 23);
+                break;
+        }
+    });
 }
 
 void DrawPic::showSuccess(engine::Node* parent, int z) {

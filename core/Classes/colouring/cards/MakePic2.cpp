@@ -256,7 +256,10 @@ void MakePic2::SaveCallBack(const std::string& path) {
         for (size_t i = 0, n = size_t(image.width) * image.height; i < n; ++i) {
             for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = image.rgba[i * 4 + c];
         }
-        m_saved = picture_codec::saveRgbPng(CanvasPicture(image.width, image.height, std::move(rgb)), work);
+        // Encoded and written by the writer, as the canvas's saves are; the frame only copies the pixels.
+        picture_codec::saveRgbPngLater(
+            CanvasPicture(image.width, image.height, std::move(rgb)), work,
+            [keep = engine::Handle<MakePic2>(this)](bool written) { keep->m_saved = written; });
         break;
     }
     g_uploadState = 1;

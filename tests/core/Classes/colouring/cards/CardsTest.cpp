@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "base/Clock.h"
+#include "base/EngineThread.h"
 #include "canvas/DrawPic.h"
 #include "canvas/DrawPicScene.h"
 #include "canvas/PictureCodec.h"
@@ -345,6 +349,68 @@ TEST_F(Cards, FieldBlinksTheKeptText) {
         shown.push_back(field->getString());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"ab", "ab|", "ab"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the writer with a write of its own queued first, so that a test can see what a frame left to it.
+class HeldWriter {
+public:
+    explicit HeldWriter(const std::string& path) {
+        engine::FileWriter::instance().replace(path, [this] {
+            std::unique_lock lock(_mutex);
+            _opened.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
+            return std::vector<uint8_t>{'x'};
+        });
+    }
+    ~HeldWriter() { release(); }
+    void release() {
+        {
+            std::lock_guard guard(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+        engine::FileWriter::instance().finish();
+        engine::drainEngineThread();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+};
+
+// The shared picture and the upload card's works slot are encoded and written by the writer, not in the frame; the
+// host is handed the shared picture only once it is whole on disk.
+TEST_F(Cards, TheSharedPictureIsWrittenOffTheFrame) {
+    engine::Director::instance().replaceScene(DrawPicScene::create(4, 39, 1, 1));
+    frames(2);
+    auto* canvas = dynamic_cast<DrawPic*>(engine::Director::instance().getRunningScene()->getChildByName("DrawPic"));
+    ASSERT_NE(canvas, nullptr);
+    const std::string shared = writable("vuskshare.jpg");
+    {
+        HeldWriter held(writable("held"));
+        canvas->layerCallBack(nullptr, DrawPic::SharePictureMenu);
+        EXPECT_TRUE(engine::FileWriter::instance().willWrite(shared));
+        EXPECT_FALSE(std::filesystem::exists(shared)) << "the frame wrote the shared picture itself";
+    }
+    EXPECT_TRUE(std::filesystem::exists(shared));
+}
+
+TEST_F(Cards, TheUploadCardsWorksSlotIsWrittenOffTheFrame) {
+    MakePic2* card = open<MakePic2>();
+    const std::string slot = writable("4_39_2.png");
+    {
+        HeldWriter held(writable("held"));
+        card->SaveCallBack(writable("upload_4_39.jpg"));
+        EXPECT_TRUE(engine::FileWriter::instance().willWrite(slot));
+        EXPECT_FALSE(std::filesystem::exists(slot)) << "the frame wrote the works slot itself";
+        EXPECT_FALSE(card->savedToWorks()) << "saved before it was written";
+    }
+    EXPECT_TRUE(card->savedToWorks());
+    EXPECT_TRUE(picture_codec::decodeFile(slot).has_value());
 }
 
 }  // namespace
