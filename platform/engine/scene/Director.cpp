@@ -242,6 +242,9 @@ void Director::setDrawTarget(int width, int height, const Rect& frameRect) {
 void Director::frame(float dt, bool draw) {
     drainEngineThread();
     applySceneChange();
+    // What only the scene that left held goes before the next scene is drawn: else the frame that uploads the new
+    // scene's textures would hold both scenes' at once.
+    if (_sceneLeft) dropUnusedArt();
     if (!_paused) {
         _scheduler->tick(dt);
         _actions->tick(dt);
@@ -251,17 +254,22 @@ void Director::frame(float dt, bool draw) {
     if (draw && _renderer) drawSceneIfChanged();
     drainReleasePool();
     if (std::exchange(_sceneLeft, false)) {
-        // The scene that left has now let go of its textures; those that no running scene holds go too, so that a
-        // tour of the games does not keep every game's art in memory. Sprites made by name leave a frame in the frame
-        // cache, which holds its texture: the frames go first, or no such texture would ever go.
-        SpriteFrameCache::instance().removeUnused();
-        TextureCache::instance().removeUnused();
+        // Nodes of the scene that left that waited in the release pool have let go of theirs too.
+        dropUnusedArt();
 #if defined(__GLIBC__)
         // The C heap keeps what it frees; a software GL's textures live there, so hand the pages back.
         malloc_trim(0);
 #endif
     }
     ++_frames;
+}
+
+void Director::dropUnusedArt() {
+    // The textures that no running scene holds go, so that a tour of the games does not keep every game's art in
+    // memory. Sprites made by name leave a frame in the frame cache, which holds its texture: the frames go first, or
+    // no such texture would ever go.
+    SpriteFrameCache::instance().removeUnused();
+    TextureCache::instance().removeUnused();
 }
 
 void Director::frameGeometry(int& targetWidth, int& targetHeight, Rect& frame, Rect& viewport) const {

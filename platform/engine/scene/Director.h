@@ -117,6 +117,7 @@ private:
     Director();
     ~Director();
     void applySceneChange();
+    void dropUnusedArt();
     void enterFinished(Scene* scene);
     void drawTransition(Renderer& renderer);
     // Returns the viewport and target of the current frame.
