@@ -13,6 +13,10 @@
 #include <optional>
 #include <typeinfo>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "actions/AnimationCache.h"
 #include "app/Application.h"
 #include "app/FixedStep.h"
@@ -123,6 +127,13 @@ AppRunner& AppRunner::instance() {
 
 bool AppRunner::start(const RunOptions& options) {
     if (_started) return true;
+#if defined(__GLIBC__)
+    // Pictures and a software GL's textures are large blocks that come and go with the screens. Left to itself, the C
+    // heap raises the size from which a block gets a mapping of its own each time such a block is freed, and from then
+    // on keeps what later ones leave behind. Blocks from a quarter of a megabyte up keep their own mapping, so that
+    // each goes back to the system as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // A second start in the same process (the phone makes the activity anew) begins in the foreground, running.
     _quit = false;
     _inBackground = false;
