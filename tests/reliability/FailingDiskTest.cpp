@@ -285,6 +285,9 @@ TEST_F(FailingDiskPictures, ADownloadedPictureIsOfferedOnlyWithItsRecord) {
         },
         [&] {
             PictureDownloads::onHttpResponseBigImage(record, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "body");
+            // The writer writes the body; its answer adds the record on the engine thread.
+            engine::FileWriter::instance().finish();
+            engine::drainEngineThread();
             return g_downStatus == 0;
         },
         [&] {
@@ -312,6 +315,9 @@ TEST_F(FailingDiskPictures, ACatalogueThumbnailIsReportedOnlyWithItsCachedRecord
         },
         [&] {
             catalogue->onThumb(fresh, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "thumb", "");
+            // The writer's answer keeps the record, then reports.
+            engine::FileWriter::instance().finish();
+            engine::drainEngineThread();
             engine::drainEngineThread();
             return statuses == std::vector<int>{CNetCmdHandle::ThumbSaved};
         },

@@ -11,6 +11,7 @@
 #include "catalogue/AccessImagesServer.h"
 #include "net/HttpClient.h"
 #include "pictures/PictureFiles.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
@@ -241,7 +242,15 @@ void CNetCmdHandle::onThumb(const IMAGES_INFO& info, bool ok, long status, const
         report({}, ThumbFailed);
         return;
     }
-    if (!engine::Files::replaceFile(GetRemoteLitPicPath(info.type, info.pictureId), body)) {
+    // Written by the file writer, off the frame; the cache's record follows once the picture is on disk.
+    engine::FileWriter::instance().replace(
+        GetRemoteLitPicPath(info.type, info.pictureId),
+        [body] { return std::vector<uint8_t>(body.begin(), body.end()); },
+        [this, info](bool written) { onThumbWritten(info, written); });
+}
+
+void CNetCmdHandle::onThumbWritten(const IMAGES_INFO& info, bool written) {
+    if (!written) {
         report({}, ThumbFailed);
         return;
     }

@@ -52,11 +52,15 @@ public:
     static bool looksLikePicture(const std::string& body);
     /// Whether the worker has nothing left to do (tests).
     bool idle();
-    /// A thumbnail download's end: the picture is stored and known, or the receiver hears that it failed. Any thread.
+    /// A thumbnail download's end: the picture goes to the file writer and is known once written, or the receiver hears
+    /// that it failed. Any thread.
     void onThumb(const IMAGES_INFO& info, bool ok, long status, const std::string& body, const std::string& error);
 
 private:
     CNetCmdHandle();
+    // After the writer has written a thumbnail (or failed to), on the engine thread: its record in the cache, then
+    // the report.
+    void onThumbWritten(const IMAGES_INFO& info, bool written);
     void SendCmdThread();
     void runCommand(int cmd, const std::string& address);
     /// Reads the known list again, and forgets the ids, when the writable folder is not the one they were read from

@@ -9,6 +9,7 @@
 #include "pictures/PictureFiles.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 
 int g_downStatus = 0;
@@ -38,34 +39,45 @@ void start(const IMAGES_INFO& record) {
 }
 
 // A failed transfer or a body that is no picture fails like any other status: the picture stays in the remote
-// list and the player hears of it.
-void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
-    std::lock_guard lock(g_mtxAttachInfo);
+// list and the player hears of it. The body is written by the file writer, off the frame; its record follows once it
+// is on disk.
+void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body,
+                            std::function<void()> settled) {
     if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) {
         if (!succeeded) ENGINE_LOG("response failed");
-        if (g_downStatus == 0) g_downStatus = 1;
-        return;
-    }
-    if (!engine::Files::replaceFile(GetRemoteOriginalPicPath(record.type, record.pictureId), body)) {
-        if (g_downStatus == 0) g_downStatus = 1;
-        return;
-    }
-    _vusk_pic_attach existing;
-    if (!GetPicAttachInfoBy(record.type, record.pictureId, existing)) {
-        g_vctVuskPicAttachInfo.push_back({record.pictureId, record.type, record.price, 1, 0, 0, 0});
-        // A picture whose record is not on disk would be gone at the next start: it is not offered now either,
-        // and the download fails as a whole.
-        if (!WritePicAttach(g_vctVuskPicAttachInfo)) {
-            g_vctVuskPicAttachInfo.pop_back();
-            engine::Files::removeFile(GetRemoteOriginalPicPath(record.type, record.pictureId));
+        {
+            std::lock_guard lock(g_mtxAttachInfo);
             if (g_downStatus == 0) g_downStatus = 1;
         }
+        if (settled) settled();
+        return;
     }
+    const std::string path = GetRemoteOriginalPicPath(record.type, record.pictureId);
+    engine::FileWriter::instance().replace(
+        path, [body] { return std::vector<uint8_t>(body.begin(), body.end()); },
+        [record, path, settled = std::move(settled)](bool written) {
+            {
+                std::lock_guard lock(g_mtxAttachInfo);
+                _vusk_pic_attach existing;
+                if (!written) {
+                    if (g_downStatus == 0) g_downStatus = 1;
+                } else if (!GetPicAttachInfoBy(record.type, record.pictureId, existing)) {
+                    g_vctVuskPicAttachInfo.push_back({record.pictureId, record.type, record.price, 1, 0, 0, 0});
+                    // A picture whose record is not on disk would be gone at the next start: it is not offered now
+                    // either, and the download fails as a whole.
+                    if (!WritePicAttach(g_vctVuskPicAttachInfo)) {
+                        g_vctVuskPicAttachInfo.pop_back();
+                        engine::Files::removeFile(path);
+                        if (g_downStatus == 0) g_downStatus = 1;
+                    }
+                }
+            }
+            if (settled) settled();
+        });
 }
 
 void onHttpResponseBigImage2(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
-    onHttpResponseBigImage(record, succeeded, status, body);
-    reportFailure();
+    onHttpResponseBigImage(record, succeeded, status, body, reportFailure);
 }
 
 void reportFailure() {
@@ -79,8 +91,9 @@ void reportFailure() {
 
 void onHttpResponseReferImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body) {
     if (!succeeded || status != 200 || !CNetCmdHandle::looksLikePicture(body)) return;
-    engine::Files::replaceFile(
-        engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId), body);
+    engine::FileWriter::instance().replace(
+        engine::Files::instance().writableFolder() + GetReferPicName(record.type, record.pictureId),
+        [body] { return std::vector<uint8_t>(body.begin(), body.end()); });
 }
 
 }  // namespace PictureDownloads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "catalogue/CatalogueRecords.h"
@@ -12,8 +13,11 @@ extern int g_downStatus;
 namespace PictureDownloads {
 
 void start(const IMAGES_INFO& record);
-/// The line art's completion: writes a picture body and adds its record; failures set `g_downStatus`.
-void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body);
+/// The line art's completion: hands a picture body to the file writer and adds its record once it is written;
+/// failures set `g_downStatus`. `settled` runs on the engine thread when the outcome is known: at once for a body that
+/// is refused, else after the write.
+void onHttpResponseBigImage(const IMAGES_INFO& record, bool succeeded, long status, const std::string& body,
+                            std::function<void()> settled = {});
 /// Then, while the hub runs, one toast for the failures so far.
 void reportFailure();
 /// The line-art request's completion: the two above, in that order.
