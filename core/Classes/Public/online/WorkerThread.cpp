@@ -57,18 +57,28 @@ bool WorkerThread::stop() {
         _shared->changed.notify_all();
     }
     if (_shared->sockets) _shared->sockets->Raise();
-    if (!_thread.joinable()) return true;
-    std::unique_lock<std::mutex> lock(_shared->lock);
-    auto patience = std::chrono::milliseconds(s_stopWaitMs.load());
-    bool ended = _shared->changed.wait_for(lock, patience, [this] { return _shared->finished; });
-    lock.unlock();
-    if (ended) {
-        _thread.join();
-        return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(s_stopWaitMs.load());
+    if (_thread.joinable()) {
+        bool ended = false;
+        {
+            std::unique_lock<std::mutex> lock(_shared->lock);
+            ended = _shared->changed.wait_until(lock, deadline, [this] { return _shared->finished; });
+        }
+        if (ended) {
+            _thread.join();
+        } else {
+            ENGINE_WARN("a worker did not end in time and is let go");
+            _thread.detach();
+            _letGo.push_back(_shared);
+        }
     }
-    ENGINE_WARN("a worker did not end in time and is let go");
-    _thread.detach();
-    return false;
+    // A thread let go by an earlier stop may still run its body, which uses the owner: until it has ended, no stop
+    // tells the owner it may be destroyed.
+    std::erase_if(_letGo, [deadline](const std::shared_ptr<Shared>& shared) {
+        std::unique_lock<std::mutex> lock(shared->lock);
+        return shared->changed.wait_until(lock, deadline, [&shared] { return shared->finished; });
+    });
+    return _letGo.empty();
 }
 
 }  // namespace ns_common

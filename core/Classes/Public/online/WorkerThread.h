@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class CSWL_Signal;
 
@@ -33,7 +34,9 @@ public:
     bool started() const { return _thread.joinable(); }
     /// Sleeps up to `duration`, less when the worker is asked to stop.
     void sleepFor(std::chrono::milliseconds duration);
-    /// Asks the body to end and waits up to the stop wait for it. False (and the thread let go) when it did not end.
+    /// Asks the body to end and waits up to the stop wait for it; a thread that does not end in time is let go. True
+    /// only when no thread this worker started may still run its body: false while the thread just let go, or one
+    /// that an earlier stop let go, has not ended, so that the owner is kept for it.
     bool stop();
     /// The longest a stop waits for a body to end: 10 s unless a check sets another.
     static void setStopWait(std::chrono::milliseconds wait);
@@ -54,6 +57,8 @@ private:
     std::atomic<bool> _running{false};
     std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
     std::thread _thread;
+    // The state of each thread let go that had not ended at the last stop.
+    std::vector<std::shared_ptr<Shared>> _letGo;
 };
 
 /// Stops every worker of the online services, while the host can still answer their last calls. The application

@@ -204,6 +204,37 @@ TEST(Closing, AWorkerLetGoEndsWhenFreedEvenAfterTheWorkerStartsAgain) {
     EXPECT_TRUE(worker.stop());
 }
 
+// An owner may be destroyed only once no thread of its worker runs: a later stop, also after a new start, still
+// reports the thread let go until that thread has ended.
+TEST(Closing, EveryStopReportsAThreadLetGoUntilItHasEnded) {
+    ns_common::WorkerThread::setStopWait(std::chrono::milliseconds(50));
+    ns_common::WorkerThread worker;
+    HeldCall held;
+    worker.start([&](ns_common::WorkerThread&) {
+        std::unique_lock lock(held.lock);
+        held.entered = true;
+        held.changed.notify_all();
+        held.changed.wait(lock, [&] { return held.released; });
+    });
+    {
+        std::unique_lock lock(held.lock);
+        ASSERT_TRUE(held.changed.wait_for(lock, std::chrono::seconds(5), [&] { return held.entered; }));
+    }
+    EXPECT_FALSE(worker.stop()) << "let go";
+    EXPECT_FALSE(worker.stop()) << "stopped again while the thread let go still runs";
+    worker.start([](ns_common::WorkerThread& self) {
+        while (self.running()) self.sleepFor(std::chrono::milliseconds(5));
+    });
+    EXPECT_FALSE(worker.stop()) << "the new thread ended, the one let go did not";
+    {
+        std::lock_guard lock(held.lock);
+        held.released = true;
+    }
+    held.changed.notify_all();
+    ns_common::WorkerThread::setStopWait(std::chrono::seconds(10));
+    EXPECT_TRUE(worker.stop()) << "the thread let go has ended";
+}
+
 TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
     support::TempDir dir;
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");

@@ -213,7 +213,7 @@ TEST_F(MoreExciting, WithNoServerThePageStillOpensAndLeaves) {
     EXPECT_TRUE(left);
 }
 
-// A silent app-list server holds no frame: the page opens at once, draws on without rows and still leaves.
+// The loading line follows the player's language even when no page has read the texts since it changed.
 TEST_F(MoreExciting, TheLoadingLineIsInThePlayersLanguageOnTheFirstPage) {
     FrameServer apps(address, 6505, 0x0BADF00D, [](const Bytes&) { return FrameReply::silent(); });
     engine::setLocale("ja");
@@ -234,6 +234,7 @@ TEST_F(MoreExciting, TheLoadingLineIsInThePlayersLanguageOnTheFirstPage) {
     EXPECT_EQ(status(page), japanese);
 }
 
+// A silent app-list server holds no frame: the page opens at once, draws on without rows and still leaves.
 TEST_F(MoreExciting, ASilentServerHoldsNoFrame) {
     FrameServer apps(address, 6505, 0x0BADF00D, [](const Bytes&) { return FrameReply::silent(); });
     auto& director = engine::Director::instance();
