@@ -72,6 +72,10 @@ void CCheckUpdateLevels::Destroy() {
     if (!made || !made->m_hThread.stop()) return;
     s_made = nullptr;
     delete made;
+    // A pack download that was still queued is dropped with the instance: it has failed, so that the dialog
+    // offers "now" again instead of waiting for it for ever.
+    int downloading = kLevelsDownloading;
+    s_LevelDownloadState.compare_exchange_strong(downloading, kLevelsFailed);
 }
 
 void CCheckUpdateLevels::stopWorker() {

@@ -20,7 +20,8 @@ extern std::atomic<int> s_LevelDownloadState;
 class CCheckUpdateLevels {
 public:
     static CCheckUpdateLevels* Instance();
-    /// Stops the worker and deletes the instance, queued job and all; the next `Instance()` makes a fresh one.
+    /// Stops the worker and deletes the instance, queued job and all (a pack download dropped so has failed); the
+    /// next `Instance()` makes a fresh one. A worker that cannot be stopped keeps its instance.
     static void Destroy();
     virtual ~CCheckUpdateLevels();
 

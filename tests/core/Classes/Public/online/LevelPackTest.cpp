@@ -145,6 +145,21 @@ TEST_F(LevelPacks, DestroyDropsTheQueuedJobAndTheNextInstanceStartsEmpty) {
     EXPECT_EQ(asked, std::vector<std::string>{versionUrl});
 }
 
+TEST_F(LevelPacks, APackDroppedByDestroyHasFailedAndTheNextInstanceFetchesIt) {
+    answers[versionUrl] = {true, 200, "version=1.1;\nfilename=levels11.zip;\n"};
+    answers[packUrl] = {true, 200, support::storedZip({{"db/", ""}, {"db/Hurdle.db", "levels"}})};
+    levels()->CheckHasNewLevels("aa_update", "1.0");
+    run();
+    levels()->CheckHasNewLevels("aa_update", "1.0");
+    ASSERT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsDownloading);
+    CCheckUpdateLevels::Destroy();
+    EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsFailed);
+    levels()->DownloadLevels("aa_update");
+    run();
+    EXPECT_EQ(asked.back(), packUrl);
+    EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsDone);
+}
+
 TEST_F(LevelPacks, NoServerNoQuestion) {
     host::HostSettings::instance().reset();
     levels()->CheckHasNewLevels("aa_update", "1.0");
