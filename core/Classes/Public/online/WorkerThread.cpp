@@ -73,10 +73,10 @@ bool WorkerThread::stop() {
         }
     }
     // A thread let go by an earlier stop may still run its body, which uses the owner: until it has ended, no stop
-    // tells the owner it may be destroyed.
-    std::erase_if(_letGo, [deadline](const std::shared_ptr<Shared>& shared) {
-        std::unique_lock<std::mutex> lock(shared->lock);
-        return shared->changed.wait_until(lock, deadline, [&shared] { return shared->finished; });
+    // tells the owner it may be destroyed. It is not waited for again, so a close never waits twice for one thread.
+    std::erase_if(_letGo, [](const std::shared_ptr<Shared>& shared) {
+        std::lock_guard<std::mutex> lock(shared->lock);
+        return shared->finished;
     });
     return _letGo.empty();
 }

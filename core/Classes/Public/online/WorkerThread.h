@@ -36,7 +36,7 @@ public:
     void sleepFor(std::chrono::milliseconds duration);
     /// Asks the body to end and waits up to the stop wait for it; a thread that does not end in time is let go. True
     /// only when no thread this worker started may still run its body: false while the thread just let go, or one
-    /// that an earlier stop let go, has not ended, so that the owner is kept for it.
+    /// that an earlier stop let go (which is not waited for again), has not ended, so that the owner is kept for it.
     bool stop();
     /// The longest a stop waits for a body to end: 10 s unless a check sets another.
     static void setStopWait(std::chrono::milliseconds wait);

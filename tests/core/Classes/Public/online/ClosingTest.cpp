@@ -199,9 +199,15 @@ TEST(Closing, AWorkerLetGoEndsWhenFreedEvenAfterTheWorkerStartsAgain) {
     EXPECT_EQ(oldPasses, 0);
     while (newPasses < 3 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(newPasses, 3) << "the new thread runs on";
-    // The new thread uses this frame's variables, so it is waited for however slow the machine.
+    // The new thread uses this frame's variables, so it is waited for however slow the machine; the old one, which
+    // stop reports until it has ended too, is just leaving its body.
     ns_common::WorkerThread::setStopWait(std::chrono::seconds(10));
-    EXPECT_TRUE(worker.stop());
+    bool stopped = worker.stop();
+    while (!stopped && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stopped = worker.stop();
+    }
+    EXPECT_TRUE(stopped);
 }
 
 // An owner may be destroyed only once no thread of its worker runs: a later stop, also after a new start, still
@@ -232,7 +238,14 @@ TEST(Closing, EveryStopReportsAThreadLetGoUntilItHasEnded) {
     }
     held.changed.notify_all();
     ns_common::WorkerThread::setStopWait(std::chrono::seconds(10));
-    EXPECT_TRUE(worker.stop()) << "the thread let go has ended";
+    // The freed thread ends on its own time; a stop does not wait for it again.
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    bool stopped = worker.stop();
+    while (!stopped && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stopped = worker.stop();
+    }
+    EXPECT_TRUE(stopped) << "the thread let go has ended";
 }
 
 TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
