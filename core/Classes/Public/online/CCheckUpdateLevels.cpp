@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 #include "PubTime.h"
 #include "base/Log.h"
@@ -56,10 +57,14 @@ std::string unpackedKey(const std::string& game) {
 
 namespace {
 std::atomic<CCheckUpdateLevels*> s_made{nullptr};
+// Makes and destroys the instance, so that two first calls on two threads make one instance and one worker.
+std::mutex s_making;
 }  // namespace
 
 CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
     // Kept for the process: the app stops the worker when it ends, and a worker let go then still uses the object.
+    if (CCheckUpdateLevels* made = s_made) return made;
+    std::lock_guard<std::mutex> lock(s_making);
     if (CCheckUpdateLevels* made = s_made) return made;
     auto* instance = new CCheckUpdateLevels();
     s_made = instance;
@@ -67,6 +72,7 @@ CCheckUpdateLevels* CCheckUpdateLevels::Instance() {
 }
 
 void CCheckUpdateLevels::Destroy() {
+    std::lock_guard<std::mutex> lock(s_making);
     CCheckUpdateLevels* made = s_made;
     // A worker that did not end in time is let go and still uses its object, which then stays.
     if (!made || !made->m_hThread.stop()) return;
