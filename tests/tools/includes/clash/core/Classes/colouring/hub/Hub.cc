@@ -1,0 +1,2 @@
+#include "dialogs/CleanLayer.h"
+#include "dialogs/DialogKit.h"
