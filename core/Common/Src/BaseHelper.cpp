@@ -40,7 +40,7 @@ int initApp() {
     if (store().getInt(kFirstPlayTime, 0) == 0) store().setInt(kFirstPlayTime, static_cast<int>(PUB_GetCurrentTime()));
     const char* channel = getAppChannel();
     g_IsGoogleApp = channel && std::string(channel) == "google";
-    KRU_SynReputationOnlineConfig();
+    ns_common::shell::syncReputationConfig();
     return 1;
 }
 
@@ -188,7 +188,7 @@ engine::Size getScreenSize() {
 }
 
 bool isHiddenMoreApp() {
-    return !PUB_IsShowMoreApp();
+    return !ns_common::shell::showMoreApp();
 }
 
 bool isImageOnlyPlatform(int platform) {

@@ -76,7 +76,7 @@ void KRU_RewardShareByPlatInThread(std::function<void()> task) {
 void afterComment() {
     if (store().getString(kLastComment).empty()) store().setString(kLastComment, nowText());
     store().setInt(kCommentCount, store().getInt(kCommentCount, 0) + 1);
-    store().setInt(kCommentFlag, KRU_GetReputationConfig());
+    store().setInt(kCommentFlag, ns_common::shell::reputationConfig());
 }
 
 bool isRewardComment() {
@@ -88,7 +88,7 @@ void checkComment(std::function<void()> reward, int seconds) {
     if (last.empty() || last == kRewarded) return;
     time_t opened = PUB_StrToTm(last.c_str(), kReadFormat);
     if (PUB_TimeIntervalMs(opened, PUB_GetCurrentTime()) < seconds) return;
-    if (store().getInt(kCommentFlag, KRU_GetReputationConfig()) == kRewardingPolicy && reward) reward();
+    if (store().getInt(kCommentFlag, ns_common::shell::reputationConfig()) == kRewardingPolicy && reward) reward();
     store().setString(kLastComment, kRewarded);
 }
 
@@ -118,7 +118,7 @@ void checkShare(std::function<void()> reward, int seconds) {
     ShareKeys keys{kLastShareDate, kLastShareTime};
     if (alreadyRewarded(keys, seconds)) return;
     if (reward) {
-        if (PUB_UseShareMode() == 1) {
+        if (ns_common::shell::useShareMode() == 1) {
             KRU_RewardShareByPlatInThread(std::move(reward));
         } else {
             reward();
@@ -131,7 +131,7 @@ bool checkShareByPlat(int platform, std::function<void(int)> reward, int seconds
     ShareKeys keys = keysFor(platform);
     if (alreadyRewarded(keys, seconds)) return false;
     if (reward) {
-        if (PUB_UseShareMode() == 1) {
+        if (ns_common::shell::useShareMode() == 1) {
             KRU_RewardShareByPlatInThread([reward = std::move(reward), platform] { reward(platform); });
         } else {
             reward(platform);

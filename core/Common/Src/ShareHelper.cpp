@@ -72,17 +72,17 @@ sharekit::Dictionary content(const std::string& title, const std::string& body, 
 }
 
 void shareThroughHost(const char* title, ShareResultCallback callback) {
-    std::string message = PUB_KruShareContent(1);
+    std::string message = ns_common::shell::shareContent(1);
     if (message.empty()) message = withoutLink(text(title));
-    message += " " + PUB_KruShareUrl(1);
+    message += " " + ns_common::shell::shareUrl(1);
     KruShareCallback = callback;
-    PUB_KruShareApp(message.c_str());
+    ns_common::shell::shareApp(message.c_str());
 }
 
 }  // namespace
 
 void shareApp(const char* title, const char* body, const char* image, ShareResultCallback callback, int) {
-    if (PUB_UseShareMode() == 1) {
+    if (ns_common::shell::useShareMode() == 1) {
         shareThroughHost(title, callback);
         return;
     }

@@ -2,27 +2,48 @@
 
 #include "HostSettings.h"
 
-// Stand-ins for a shell that has not defined its own: the host's share mode, no downloaded texts, no rating policy.
-__attribute__((weak)) int PUB_UseShareMode() {
-    return host::HostSettings::instance().shareMode();
+namespace ns_common {
+
+ShellHooks& shellHooks() {
+    static ShellHooks hooks;
+    return hooks;
 }
 
-__attribute__((weak)) std::string PUB_KruShareContent(int) {
-    return {};
+namespace shell {
+
+int useShareMode() {
+    auto entry = shellHooks().useShareMode;
+    return entry ? entry() : host::HostSettings::instance().shareMode();
 }
 
-__attribute__((weak)) std::string PUB_KruShareUrl(int) {
-    return {};
+std::string shareContent(int index) {
+    auto entry = shellHooks().shareContent;
+    return entry ? entry(index) : std::string();
 }
 
-__attribute__((weak)) void PUB_KruShareApp(const char*) {}
-
-__attribute__((weak)) void KRU_SynReputationOnlineConfig() {}
-
-__attribute__((weak)) int KRU_GetReputationConfig() {
-    return 0;
+std::string shareUrl(int index) {
+    auto entry = shellHooks().shareUrl;
+    return entry ? entry(index) : std::string();
 }
 
-__attribute__((weak)) bool PUB_IsShowMoreApp() {
-    return false;
+void shareApp(const char* text) {
+    if (auto entry = shellHooks().shareApp) entry(text);
 }
+
+void syncReputationConfig() {
+    if (auto entry = shellHooks().syncReputationConfig) entry();
+}
+
+int reputationConfig() {
+    auto entry = shellHooks().reputationConfig;
+    return entry ? entry() : 0;
+}
+
+bool showMoreApp() {
+    auto entry = shellHooks().showMoreApp;
+    return entry && entry();
+}
+
+}  // namespace shell
+
+}  // namespace ns_common

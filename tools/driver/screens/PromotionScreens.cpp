@@ -1,6 +1,5 @@
 // The coin games with their chooser, and the recommended-apps pages, for the driver's `open`.
 #include "CStartScene.h"
-#include "ShellHooks.h"
 #include "coin_games/CChooseGift.h"
 #include "coin_games/CCoinShowResult.h"
 #include "coin_games/CLuckyDial.h"

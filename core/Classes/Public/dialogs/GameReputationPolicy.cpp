@@ -9,6 +9,7 @@
 #include "OnlineServices.h"
 #include "PubText.h"
 #include "PubTime.h"
+#include "ShellHooks.h"
 #include "dialogs/GameReputationLayer.h"
 #include "online/RemoteFetch.h"
 #include "online/WorkerThread.h"
@@ -150,6 +151,14 @@ void KRU_GetAreaThread(bool google) {
     facts.now = static_cast<long>(PUB_GetCurrentTime());
     ns_common::KRU_GetAreaThreadRun(facts);
 }
+
+// The SDK starts the lookup and reads the policy through its table of the shell's entries.
+const bool kJoined = [] {
+    auto& hooks = ns_common::shellHooks();
+    hooks.syncReputationConfig = KRU_SynReputationOnlineConfig;
+    hooks.reputationConfig = KRU_GetReputationConfig;
+    return true;
+}();
 
 }  // namespace
 

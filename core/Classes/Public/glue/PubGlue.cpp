@@ -24,6 +24,17 @@ bool shownUnlessHiddenToday(const char* flag) {
                                static_cast<long>(PUB_GetCurrentTime())) > 0;
 }
 
+// The SDK reaches these through its table of the shell's entries.
+const bool kJoined = [] {
+    auto& hooks = shellHooks();
+    hooks.useShareMode = PUB_UseShareMode;
+    hooks.shareContent = PUB_KruShareContent;
+    hooks.shareUrl = PUB_KruShareUrl;
+    hooks.shareApp = PUB_KruShareApp;
+    hooks.showMoreApp = PUB_IsShowMoreApp;
+    return true;
+}();
+
 }  // namespace
 
 bool PUB_ShowMoreHiddenGame() {

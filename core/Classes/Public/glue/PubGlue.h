@@ -16,6 +16,15 @@ bool PUB_IsShowShare();
 bool PUB_IsShowFeedBack();
 bool PUB_IsShowRealNameRegistration();
 void PUB_IsShowAds(bool show);
+/// The game-side switch that shows more apps.
+bool PUB_IsShowMoreApp();
+/// The host's share mode; 1 routes shares through the host's own share screen with a delayed reward.
+int PUB_UseShareMode();
+/// Share text and link number `n` of the downloaded share configuration; empty when none.
+std::string PUB_KruShareContent(int n);
+std::string PUB_KruShareUrl(int n);
+/// Hands a text to the host's own share screen.
+void PUB_KruShareApp(const char* text);
 /// The plain language value as a short code ("en", "zh", "zh-TW", ...).
 std::string PUB_GetSysLanguageStr();
 std::string PUB_GetPrivacyPolicyUrl();

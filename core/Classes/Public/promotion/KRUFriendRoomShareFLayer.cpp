@@ -2,7 +2,6 @@
 
 #include "BaseHelper.h"
 #include "PubText.h"
-#include "ShellHooks.h"
 #include "actions/Actions.h"
 #include "dialogs/DialogKit.h"
 #include "glue/PubGlue.h"
