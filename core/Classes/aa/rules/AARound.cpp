@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LevelText.h"
+#include "RulesCheck.h"
 
 namespace {
 
@@ -30,36 +31,43 @@ std::optional<AALevel> MakeAALevel(const HurdleInfo& record) {
 }
 
 AARound::AARound(const AALevel& level, float stepClock, ColourPick pick)
-    : level_(level), pick_(std::move(pick)), program_(level.program, stepClock) {
-    if (!pick_) pick_ = [] { return 0; };
-    for (float angle : level_.angles) needles_.push_back({angle, 0, 0, pick_()});
-    fillQueue(level_.ballCount);
+    : _level(level), _pick(std::move(pick)), _program(level.program, stepClock) {
+    if (!_pick) _pick = [] { return 0; };
+    for (float angle : _level.angles) _needles.push_back({angle, 0, 0, _pick()});
+    fillQueue(_level.ballCount);
+    rulecheck::afterMove("AA", *this);
 }
 
 void AARound::fillQueue(int count) {
-    queue_.clear();
-    for (int number = 1; number <= count; ++number) queue_.push_back({number, pick_()});
-    discNumber_ = count;
-    queueTop_ = -300 - std::max(level_.gap, kMinGap);
-    slideLeft_ = kSlideSeconds;
+    _queue.clear();
+    for (int number = 1; number <= count; ++number) _queue.push_back({number, _pick()});
+    _discNumber = count;
+    _queueTop = -300 - std::max(_level.gap, kMinGap);
+    _slideLeft = kSlideSeconds;
 }
 
 float AARound::flyingY() const {
-    float t = std::min(1.0f, flyElapsed_ / kShotSeconds);
-    return flyStart_ + (-kNeedleLength - flyStart_) * t;
+    float t = std::min(1.0f, _flyElapsed / kShotSeconds);
+    return _flyStart + (-kNeedleLength - _flyStart) * t;
 }
 
 bool AARound::tap() {
+    const bool shot = shoot();
+    rulecheck::afterMove("AA", *this);
+    return shot;
+}
+
+bool AARound::shoot() {
     if (!ready()) return false;
-    flying_ = queue_.back();
-    queue_.pop_back();
-    flyStart_ = queueTop_;
-    flyElapsed_ = 0;
+    _flying = _queue.back();
+    _queue.pop_back();
+    _flyStart = _queueTop;
+    _flyElapsed = 0;
     return true;
 }
 
 bool AARound::touchesNeedle(float y) const {
-    for (const AACircleInfo& needle : needles_) {
+    for (const AACircleInfo& needle : _needles) {
         const NeedlePoint ball = NeedleBallPos(needle.angle, needle.rotation, kNeedleLength);
         if (std::hypot(ball.x, ball.y - y) <= kHitDistance) return true;
     }
@@ -67,48 +75,97 @@ bool AARound::touchesNeedle(float y) const {
 }
 
 AARound::Event AARound::step(float dt) {
-    if (failed_ || won_) return Event::None;
-    slideLeft_ = std::max(0.0f, slideLeft_ - dt);
-    if (flying_) flyElapsed_ += dt;
+    const Event event = advanceFrame(dt);
+    rulecheck::afterMove("AA", *this);
+    return event;
+}
 
-    if (flying_ && touchesNeedle(flyingY())) {
-        saved_ = needles_;
-        needles_.push_back({kEntryAngle, 0, flying_->number, flying_->colour});
+AARound::Event AARound::advanceFrame(float dt) {
+    if (_failed || _won) return Event::None;
+    _slideLeft = std::max(0.0f, _slideLeft - dt);
+    if (_flying) _flyElapsed += dt;
+
+    if (_flying && touchesNeedle(flyingY())) {
+        _saved = _needles;
+        _needles.push_back({kEntryAngle, 0, _flying->number, _flying->colour});
         // The failed ball and every ball below it wait again after a revive; meanwhile the balls below move up.
-        queueSize_ = flying_->number;
-        flying_.reset();
-        queueTop_ = kArrangedTop - std::max(level_.gap, kMinGap);
-        failed_ = true;
+        _queueSize = _flying->number;
+        _flying.reset();
+        _queueTop = kArrangedTop - std::max(_level.gap, kMinGap);
+        _failed = true;
         return Event::Failed;
     }
-    if (queue_.empty() && !flying_) {
-        won_ = true;
-        discNumber_ = -1;
+    if (_queue.empty() && !_flying) {
+        _won = true;
+        _discNumber = -1;
         return Event::Won;
     }
     Event event = Event::None;
     // The action that carries the ball ends on the frame its time is used up; allow for the float sum of the frames.
-    if (flying_ && flyElapsed_ >= kShotSeconds - 1e-5f) {
-        needles_.push_back({kEntryAngle, 0, flying_->number, flying_->colour});
-        discNumber_ = flying_->number - 1;
-        flying_.reset();
-        queueTop_ = kArrangedTop - std::max(level_.gap, kMinGap);
+    if (_flying && _flyElapsed >= kShotSeconds - 1e-5f) {
+        _needles.push_back({kEntryAngle, 0, _flying->number, _flying->colour});
+        _discNumber = _flying->number - 1;
+        _flying.reset();
+        _queueTop = kArrangedTop - std::max(_level.gap, kMinGap);
         event = Event::Landed;
     }
-    float delta = program_.advance(dt);
+    float delta = _program.advance(dt);
     if (delta != 0) {
-        for (AACircleInfo& needle : needles_) needle.rotation = WrapDegrees(needle.rotation + delta);
+        for (AACircleInfo& needle : _needles) needle.rotation = WrapDegrees(needle.rotation + delta);
     }
     return event;
 }
 
 void AARound::SetArrBallNullByIndex(int index) {
-    std::erase_if(queue_, [index](const AABall& ball) { return ball.number == index + 1; });
+    std::erase_if(_queue, [index](const AABall& ball) { return ball.number == index + 1; });
 }
 
 void AARound::revive() {
-    if (!failed_) return;
-    needles_ = saved_;
-    fillQueue(queueSize_);
-    failed_ = false;
+    if (!_failed) return;
+    _needles = _saved;
+    fillQueue(_queueSize);
+    _failed = false;
+    rulecheck::afterMove("AA", *this);
+}
+
+std::string AARound::validate() const {
+    if (_failed && _won) return "both failed and won";
+    if (_queue.size() > static_cast<size_t>(kMaxBalls)) return "more queued balls than a level may hold";
+    for (size_t i = 0; i < _queue.size(); ++i) {
+        if (_queue[i].number < 1) return "a queued ball without a number";
+        if (i > 0 && _queue[i - 1].number >= _queue[i].number) return "queued balls out of order";
+    }
+    if (_flying && !_queue.empty() && _flying->number <= _queue.back().number)
+        return "the ball in flight was not the top of the queue";
+    if (!_won && _discNumber < 0) return "a blank disc before the level is won";
+    if (_failed && (_queueSize < 1 || _needles.empty())) return "a failure without its failed ball";
+    for (const AACircleInfo& needle : _needles) {
+        if (!std::isfinite(needle.angle) || !std::isfinite(needle.rotation)) return "a needle off the disc";
+    }
+    // Every shot that sticks was clear of every needle when it arrived, and the disc turns them all alike; only the
+    // failing ball stands too close.
+    if (!_failed) {
+        for (size_t i = 0; i < _needles.size(); ++i) {
+            if (_needles[i].number == 0) continue;
+            const NeedlePoint a = NeedleBallPos(_needles[i].angle, _needles[i].rotation, kNeedleLength);
+            for (size_t j = 0; j < _needles.size(); ++j) {
+                if (j == i) continue;
+                const NeedlePoint b = NeedleBallPos(_needles[j].angle, _needles[j].rotation, kNeedleLength);
+                if (std::hypot(a.x - b.x, a.y - b.y) <= kHitDistance - 0.5f)
+                    return "needles " + std::to_string(i) + " and " + std::to_string(j) + " overlap";
+            }
+        }
+    }
+    return {};
+}
+
+std::string AARound::describe() const {
+    std::string text =
+        "disc " + std::to_string(_discNumber) + (_failed ? ", failed" : "") + (_won ? ", won" : "") + "\nneedles:";
+    for (const AACircleInfo& needle : _needles)
+        text += " " + std::to_string(needle.number) + "@" + std::to_string(WrapDegrees(needle.angle - needle.rotation));
+    text += "\nqueue:";
+    for (const AABall& ball : _queue) text += " " + std::to_string(ball.number);
+    if (_flying) text += "\nflying: " + std::to_string(_flying->number) + " at y " + std::to_string(flyingY());
+    return text;
 }

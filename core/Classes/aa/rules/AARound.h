@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "LevelRecords.h"
@@ -70,47 +71,55 @@ public:
     /// Takes the ball numbered `index` + 1 out of the queue, when it is there.
     void SetArrBallNullByIndex(int index);
     /// The balls a revive queues again: after a failure, the failed ball's number; else the balls in the queue.
-    int queueSize() const { return failed_ ? queueSize_ : static_cast<int>(queue_.size()); }
+    int queueSize() const { return _failed ? _queueSize : static_cast<int>(_queue.size()); }
 
-    bool failed() const { return failed_; }
-    bool won() const { return won_; }
+    bool failed() const { return _failed; }
+    bool won() const { return _won; }
     /// Ready for a shot that would fly.
-    bool ready() const { return !failed_ && !won_ && slideLeft_ <= 0 && !flying_ && !queue_.empty(); }
-    bool sliding() const { return slideLeft_ > 0; }
+    bool ready() const { return !_failed && !_won && _slideLeft <= 0 && !_flying && !_queue.empty(); }
+    bool sliding() const { return _slideLeft > 0; }
     /// The number on the disc, -1 when blank.
-    int discNumber() const { return discNumber_; }
-    float stepClock() const { return program_.elapsed(); }
+    int discNumber() const { return _discNumber; }
+    float stepClock() const { return _program.elapsed(); }
     /// The rotation step now running.
-    int stepIndex() const { return program_.stepIndex(); }
+    int stepIndex() const { return _program.stepIndex(); }
     /// The needles on the disc; after a failure the failing ball stands among them at the entry point.
-    const std::vector<AACircleInfo>& needles() const { return needles_; }
+    const std::vector<AACircleInfo>& needles() const { return _needles; }
     /// The balls still queued, the next to shoot last (it carries the highest number). A failed ball is not among
     /// them: those below it move up in its place.
-    const std::vector<AABall>& queue() const { return queue_; }
+    const std::vector<AABall>& queue() const { return _queue; }
     /// The y of the top queued ball, below the disc's centre.
-    float queueTop() const { return queueTop_; }
+    float queueTop() const { return _queueTop; }
     /// The ball in flight and its y.
-    const std::optional<AABall>& flying() const { return flying_; }
+    const std::optional<AABall>& flying() const { return _flying; }
     float flyingY() const;
-    const std::vector<MyShadow>& shadows() const { return level_.shadows; }
+    const std::vector<MyShadow>& shadows() const { return _level.shadows; }
+
+    /// Empty when what must always hold does, else what broke; `describe` gives the state in a few lines. Both are
+    /// checked after every move when checks are on.
+    std::string validate() const;
+    std::string describe() const;
 
 private:
+    /// The rules of `step` and `tap`, which check the state after them.
+    Event advanceFrame(float dt);
+    bool shoot();
     void fillQueue(int count);
     bool touchesNeedle(float y) const;
 
-    AALevel level_;
-    ColourPick pick_;
-    RotationProgram program_;
-    std::vector<AACircleInfo> needles_;
-    std::vector<AACircleInfo> saved_;
-    std::vector<AABall> queue_;
-    std::optional<AABall> flying_;
-    float flyStart_ = 0;
-    float flyElapsed_ = 0;
-    float queueTop_ = 0;
-    float slideLeft_ = 0;
-    int discNumber_ = 0;
-    int queueSize_ = 0;
-    bool failed_ = false;
-    bool won_ = false;
+    AALevel _level;
+    ColourPick _pick;
+    RotationProgram _program;
+    std::vector<AACircleInfo> _needles;
+    std::vector<AACircleInfo> _saved;
+    std::vector<AABall> _queue;
+    std::optional<AABall> _flying;
+    float _flyStart = 0;
+    float _flyElapsed = 0;
+    float _queueTop = 0;
+    float _slideLeft = 0;
+    int _discNumber = 0;
+    int _queueSize = 0;
+    bool _failed = false;
+    bool _won = false;
 };

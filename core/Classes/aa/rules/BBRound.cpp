@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LevelText.h"
+#include "RulesCheck.h"
 
 namespace {
 
@@ -45,55 +46,69 @@ bool IsRight(float start, float end, float rotation) {
     return (e >= 90 && e - span <= 90) || e - span <= -270;
 }
 
-BBRound::BBRound(const BBLevel& level) : radius_(level.radius), order_(level.order), speed_(kSpeeds[level.speed.b]) {
+BBRound::BBRound(const BBLevel& level) : _radius(level.radius), _order(level.order), _speed(kSpeeds[level.speed.b]) {
     for (int ring = 0; ring < 3; ++ring) {
         float used = 0;
         for (const MyArc& arc : level.rings[ring]) {
-            arcs_[ring].push_back({used, used + static_cast<float>(arc.span), arc.number});
+            _arcs[ring].push_back({used, used + static_cast<float>(arc.span), arc.number});
             used += static_cast<float>(arc.span);
         }
-        actions_[ring] = RotationProgram(level.programs[ring]);
+        _laidArcs += _arcs[ring].size();
+        _actions[ring] = RotationProgram(level.programs[ring]);
     }
-    restY_ = -(kBandDepth * static_cast<float>(level.speed.a) + static_cast<float>(radius_));
-    topY_ = restY_;
+    _restY = -(kBandDepth * static_cast<float>(level.speed.a) + static_cast<float>(_radius));
+    _topY = _restY;
+    rulecheck::afterMove("BB", *this);
 }
 
 bool BBRound::tap() {
+    const bool shot = shoot();
+    rulecheck::afterMove("BB", *this);
+    return shot;
+}
+
+bool BBRound::shoot() {
     if (!ready()) return false;
-    shoot_ = true;
+    _shoot = true;
     return true;
 }
 
 BBRound::Event BBRound::HandleLevel(int ring) {
-    std::vector<BBArc>& arcs = arcs_[ring];
+    std::vector<BBArc>& arcs = _arcs[ring];
     for (size_t i = 0; i < arcs.size(); ++i) {
-        if (!IsRight(arcs[i].start, arcs[i].end, rotation_[ring])) continue;
-        if (arcs[i].colour != order_[next_]) {
-            levelLost_ = true;
+        if (!IsRight(arcs[i].start, arcs[i].end, _rotation[ring])) continue;
+        if (arcs[i].colour != _order[_next]) {
+            _levelLost = true;
             return Event::WrongArc;
         }
         arcs.erase(arcs.begin() + static_cast<long>(i));
-        ++next_;
-        shoot_ = false;
-        topY_ = restY_;
+        ++_next;
+        _shoot = false;
+        _topY = _restY;
         return Event::Hit;
     }
     return Event::None;
 }
 
 void BBRound::RunMyAction(int ring, float dt) {
-    rotation_[ring] = WrapDegrees(rotation_[ring] + actions_[ring].advance(dt));
+    _rotation[ring] = WrapDegrees(_rotation[ring] + _actions[ring].advance(dt));
 }
 
 BBRound::Event BBRound::step(float dt) {
-    if (levelLost_ || won_) return Event::None;
+    const Event event = advanceFrame(dt);
+    rulecheck::afterMove("BB", *this);
+    return event;
+}
+
+BBRound::Event BBRound::advanceFrame(float dt) {
+    if (_levelLost || _won) return Event::None;
     for (int ring = 0; ring < 3; ++ring) RunMyAction(ring, dt);
-    if (next_ >= order_.size()) {
-        won_ = true;
+    if (_next >= _order.size()) {
+        _won = true;
         return Event::Won;
     }
-    float r = static_cast<float>(radius_);
-    float y = topY_;
+    float r = static_cast<float>(_radius);
+    float y = _topY;
     int ring = -1;
     if (y >= -r - 20 && y <= -r + kBandDepth) {
         ring = 2;
@@ -102,15 +117,49 @@ BBRound::Event BBRound::step(float dt) {
     } else if (y > -r + 2 * kBandDepth && y <= -r + 3 * kBandDepth) {
         ring = 0;
     } else if (y > -r + 3 * kBandDepth) {
-        ++next_;
-        shoot_ = false;
-        levelLost_ = true;
+        ++_next;
+        _shoot = false;
+        _levelLost = true;
         return Event::Crossed;
     }
     if (ring >= 0) {
         Event event = HandleLevel(ring);
         if (event != Event::None) return event;
     }
-    if (shoot_) topY_ += speed_;
+    if (_shoot) _topY += _speed;
     return Event::None;
+}
+
+std::string BBRound::validate() const {
+    if (_levelLost && _won) return "both lost and won";
+    if (_next > _order.size()) return "more balls used than the column held";
+    size_t standing = 0;
+    for (int ring = 0; ring < 3; ++ring) {
+        const std::vector<BBArc>& arcs = _arcs[ring];
+        standing += arcs.size();
+        for (size_t i = 0; i < arcs.size(); ++i) {
+            if (arcs[i].colour < 0 || arcs[i].colour >= kColours) return "an arc of no colour";
+            if (!(arcs[i].start <= arcs[i].end)) return "an arc that ends before it starts";
+            if (i > 0 && arcs[i - 1].end > arcs[i].start + 0.01f) return "arcs overlap in ring " + std::to_string(ring);
+        }
+        if (!std::isfinite(_rotation[ring])) return "a ring turned off its circle";
+    }
+    // Each ball used cleared one arc, but for the one that crossed every ring.
+    const bool crossed = _levelLost && _topY > -static_cast<float>(_radius) + 3 * kBandDepth;
+    if (_laidArcs - standing + (crossed ? 1 : 0) != _next) return "the balls used and the arcs cleared disagree";
+    if (!_shoot && !_levelLost && _topY != _restY) return "the top ball left its place without a shot";
+    return {};
+}
+
+std::string BBRound::describe() const {
+    std::string text = "radius " + std::to_string(_radius) + ", ball " + std::to_string(_next) + " of " +
+                       std::to_string(_order.size()) + " at y " + std::to_string(_topY) + (_shoot ? " flying" : "") +
+                       (_levelLost ? ", lost" : "") + (_won ? ", won" : "");
+    for (int ring = 0; ring < 3; ++ring) {
+        text += "\nring " + std::to_string(ring) + " turned " + std::to_string(_rotation[ring]) + ":";
+        for (const BBArc& arc : _arcs[ring])
+            text += " " + std::to_string(arc.colour) + "[" + std::to_string(arc.start) + "," + std::to_string(arc.end) +
+                    "]";
+    }
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "LevelRecords.h"
@@ -53,35 +54,44 @@ public:
     /// too), then a flying ball moves on.
     Event step(float dt);
 
-    bool lost() const { return levelLost_; }
-    bool won() const { return won_; }
-    bool ready() const { return !levelLost_ && !won_ && !shoot_ && next_ < order_.size(); }
-    bool flying() const { return shoot_; }
-    int radius() const { return radius_; }
+    bool lost() const { return _levelLost; }
+    bool won() const { return _won; }
+    bool ready() const { return !_levelLost && !_won && !_shoot && _next < _order.size(); }
+    bool flying() const { return _shoot; }
+    int radius() const { return _radius; }
     /// The arcs still standing in a ring, and the ring's clockwise rotation in degrees.
-    const std::vector<BBArc>& arcs(int ring) const { return arcs_[ring]; }
-    float rotation(int ring) const { return rotation_[ring]; }
+    const std::vector<BBArc>& arcs(int ring) const { return _arcs[ring]; }
+    float rotation(int ring) const { return _rotation[ring]; }
     /// Colours of the balls still in the column, top first; the top ball stands at `topY()`, the others 55 apart below.
-    std::vector<int> column() const { return {order_.begin() + static_cast<long>(next_), order_.end()}; }
-    float topY() const { return topY_; }
-    float restY() const { return restY_; }
+    std::vector<int> column() const { return {_order.begin() + static_cast<long>(_next), _order.end()}; }
+    float topY() const { return _topY; }
+    float restY() const { return _restY; }
+
+    /// Empty when what must always hold does, else what broke; `describe` gives the state in a few lines. Both are
+    /// checked after every move when checks are on.
+    std::string validate() const;
+    std::string describe() const;
 
 private:
+    /// The rules of `step` and `tap`, which check the state after them.
+    Event advanceFrame(float dt);
+    bool shoot();
     /// The ball in a ring's band: the first arc at the entry point decides.
     Event HandleLevel(int ring);
     /// One frame of a ring's rotation program.
     void RunMyAction(int ring, float dt);
 
-    int radius_ = 0;
-    std::array<std::vector<BBArc>, 3> arcs_;
-    std::array<RotationProgram, 3> actions_;
-    std::array<float, 3> rotation_{};
-    std::vector<int> order_;
-    size_t next_ = 0;
-    float speed_ = 0;
-    float restY_ = 0;
-    float topY_ = 0;
-    bool shoot_ = false;
-    bool levelLost_ = false;
-    bool won_ = false;
+    int _radius = 0;
+    std::array<std::vector<BBArc>, 3> _arcs;
+    std::array<RotationProgram, 3> _actions;
+    std::array<float, 3> _rotation{};
+    std::vector<int> _order;
+    size_t _next = 0;
+    size_t _laidArcs = 0;
+    float _speed = 0;
+    float _restY = 0;
+    float _topY = 0;
+    bool _shoot = false;
+    bool _levelLost = false;
+    bool _won = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LevelText.h"
+#include "RulesCheck.h"
 
 namespace {
 
@@ -126,19 +127,20 @@ void DDRound::waitingPlace(int circles, int circle, int side, int m, float& x, f
     }
 }
 
-DDRound::DDRound(const DDLevel& level, ColourPick pick) : pick_(std::move(pick)) {
-    if (!pick_) pick_ = [] { return 0; };
+DDRound::DDRound(const DDLevel& level, ColourPick pick) : _pick(std::move(pick)) {
+    if (!_pick) _pick = [] { return 0; };
     for (const DDCircleLevel& circleLevel : level.circles) {
         Circle circle;
         circle.level = circleLevel;
         circle.program = RotationProgram(circleLevel.program);
-        circles_.push_back(std::move(circle));
+        _circles.push_back(std::move(circle));
     }
-    for (size_t c = 0; c < circles_.size(); ++c) {
-        Circle& circle = circles_[c];
-        for (float angle : circle.level.angles) AddNeedleToCircle(circle, angle, 0, pick_(), circle.level.pulse, -1);
+    for (size_t c = 0; c < _circles.size(); ++c) {
+        Circle& circle = _circles[c];
+        for (float angle : circle.level.angles) AddNeedleToCircle(circle, angle, 0, _pick(), circle.level.pulse, -1);
         for (const DDBallInfo& group : circle.level.balls) fillQueue(static_cast<int>(c), group.dir, group.count);
     }
+    rulecheck::afterMove("DD", *this);
 }
 
 void DDRound::AddNeedleToCircle(Circle& circle, float angle, int number, int colour, int anim, int directFrom) {
@@ -148,21 +150,27 @@ void DDRound::AddNeedleToCircle(Circle& circle, float angle, int number, int col
 }
 
 void DDRound::fillQueue(int circle, int side, int count) {
-    std::vector<DDBall>& queue = circles_[circle].queues[side];
+    std::vector<DDBall>& queue = _circles[circle].queues[side];
     queue.clear();
     for (int k = 0; k < count; ++k) {
         DDBall ball;
         ball.label = k + 1;
-        ball.colour = pick_();
+        ball.colour = _pick();
         CalcBallPosBy(circle, circleCount(), side, count, k, ball.x, ball.y);
         queue.push_back(ball);
     }
 }
 
 bool DDRound::tap() {
+    const bool shot = shoot();
+    rulecheck::afterMove("DD", *this);
+    return shot;
+}
+
+bool DDRound::shoot() {
     if (!ready()) return false;
-    shooting_ = true;
-    for (Circle& circle : circles_) {
+    _shooting = true;
+    for (Circle& circle : _circles) {
         for (std::vector<DDBall>& queue : circle.queues) {
             if (queue.empty()) continue;
             DDBall& front = queue.back();
@@ -177,7 +185,7 @@ bool DDRound::tap() {
 }
 
 bool DDRound::IsFail() const {
-    for (const Circle& circle : circles_) {
+    for (const Circle& circle : _circles) {
         for (const std::vector<DDBall>& queue : circle.queues) {
             if (queue.empty()) continue;
             const DDBall& front = queue.back();
@@ -191,8 +199,8 @@ bool DDRound::IsFail() const {
 }
 
 const DDNeedle* DDRound::IsFail2(int& circleIndex) const {
-    for (size_t c = 0; c < circles_.size(); ++c) {
-        const std::vector<DDNeedle>& needles = circles_[c].needles;
+    for (size_t c = 0; c < _circles.size(); ++c) {
+        const std::vector<DDNeedle>& needles = _circles[c].needles;
         for (size_t i = 0; i < needles.size(); ++i) {
             // Every pair is met first with i below j, so the ordered pairs after it change nothing.
             for (size_t j = i + 1; j < needles.size(); ++j) {
@@ -210,8 +218,8 @@ const DDNeedle* DDRound::IsFail2(int& circleIndex) const {
 }
 
 void DDRound::stopBalls() {
-    shooting_ = false;
-    for (Circle& circle : circles_) {
+    _shooting = false;
+    for (Circle& circle : _circles) {
         for (std::vector<DDBall>& queue : circle.queues) {
             if (!queue.empty()) queue.back().moving = false;
         }
@@ -220,7 +228,7 @@ void DDRound::stopBalls() {
 
 void DDRound::ShootOver() {
     for (int side = 0; side < 4; ++side) {
-        for (Circle& circle : circles_) {
+        for (Circle& circle : _circles) {
             std::vector<DDBall>& queue = circle.queues[side];
             if (queue.empty() || queue.back().moving) continue;
             DDBall shot = queue.back();
@@ -237,45 +245,45 @@ void DDRound::ShootOver() {
 }
 
 void DDRound::fail() {
-    failedByBall_ = false;
+    _failedByBall = false;
     stopBalls();
-    failed_ = true;
+    _failed = true;
 }
 
 void DDRound::SaveCircleInfo() {
-    savedQueues_.clear();
-    savedNeedles_.clear();
-    for (size_t c = 0; c < circles_.size(); ++c) {
+    _savedQueues.clear();
+    _savedNeedles.clear();
+    for (size_t c = 0; c < _circles.size(); ++c) {
         for (int side = 0; side < 4; ++side) {
-            int count = static_cast<int>(circles_[c].queues[side].size());
-            if (count > 0) savedQueues_.push_back({static_cast<int>(c), side, count});
+            int count = static_cast<int>(_circles[c].queues[side].size());
+            if (count > 0) _savedQueues.push_back({static_cast<int>(c), side, count});
         }
-        for (const DDNeedle& needle : circles_[c].needles) savedNeedles_.push_back({static_cast<int>(c), needle});
+        for (const DDNeedle& needle : _circles[c].needles) _savedNeedles.push_back({static_cast<int>(c), needle});
     }
 }
 
 void DDRound::SaveCircleInfo2(int circleIndex, const DDNeedle& offender) {
     // Every volley fires from every side that still has balls, so the offender's label tells how many volleys came
     // before it; the level rewinds to just before its volley.
-    for (const DDBallInfo& group : circles_[circleIndex].levelBalls()) {
+    for (const DDBallInfo& group : _circles[circleIndex].levelBalls()) {
         if (group.dir == offender.directFrom) {
-            rewindCount_ = group.count - offender.number;
-            rewindSide_ = offender.directFrom;
+            _rewindCount = group.count - offender.number;
+            _rewindSide = offender.directFrom;
         }
     }
-    savedQueues_.clear();
-    savedNeedles_.clear();
-    for (size_t c = 0; c < circles_.size(); ++c) {
-        for (const DDBallInfo& group : circles_[c].levelBalls()) {
-            if (group.count - rewindCount_ > 0)
-                savedQueues_.push_back({static_cast<int>(c), group.dir, group.count - rewindCount_});
+    _savedQueues.clear();
+    _savedNeedles.clear();
+    for (size_t c = 0; c < _circles.size(); ++c) {
+        for (const DDBallInfo& group : _circles[c].levelBalls()) {
+            if (group.count - _rewindCount > 0)
+                _savedQueues.push_back({static_cast<int>(c), group.dir, group.count - _rewindCount});
         }
-        for (const DDNeedle& needle : circles_[c].needles) {
+        for (const DDNeedle& needle : _circles[c].needles) {
             bool keep = needle.number == 0;
-            for (const DDBallInfo& group : circles_[c].levelBalls()) {
-                if (group.dir == needle.directFrom && group.count - rewindCount_ < needle.number) keep = true;
+            for (const DDBallInfo& group : _circles[c].levelBalls()) {
+                if (group.dir == needle.directFrom && group.count - _rewindCount < needle.number) keep = true;
             }
-            if (keep) savedNeedles_.push_back({static_cast<int>(c), needle});
+            if (keep) _savedNeedles.push_back({static_cast<int>(c), needle});
         }
     }
 }
@@ -289,12 +297,18 @@ void DDRound::RunMyAction(Circle& circle, float dt) {
 }
 
 DDRound::Event DDRound::step(float dt) {
-    if (failed_ || won_) return Event::None;
+    const Event event = advanceFrame(dt);
+    rulecheck::afterMove("DD", *this);
+    return event;
+}
+
+DDRound::Event DDRound::advanceFrame(float dt) {
+    if (_failed || _won) return Event::None;
     bool allEmpty = true;
-    for (const Circle& circle : circles_) {
+    for (const Circle& circle : _circles) {
         for (const std::vector<DDBall>& queue : circle.queues) allEmpty = allEmpty && queue.empty();
     }
-    for (Circle& circle : circles_) {
+    for (Circle& circle : _circles) {
         RunMyAction(circle, dt);
         for (int side = 0; side < 4; ++side) {
             std::vector<DDBall>& queue = circle.queues[side];
@@ -310,13 +324,13 @@ DDRound::Event DDRound::step(float dt) {
         }
     }
     if (allEmpty) {
-        won_ = true;
+        _won = true;
         return Event::Won;
     }
     if (IsFail()) {
         SaveCircleInfo();
         fail();
-        failedByBall_ = true;
+        _failedByBall = true;
         ShootOver();
         return Event::Failed;
     }
@@ -326,35 +340,97 @@ DDRound::Event DDRound::step(float dt) {
         fail();
         return Event::Failed;
     }
-    if (shooting_) {
-        for (const Circle& circle : circles_) {
+    if (_shooting) {
+        for (const Circle& circle : _circles) {
             for (const std::vector<DDBall>& queue : circle.queues) {
                 if (!queue.empty() && queue.back().moving) return Event::None;
             }
         }
         ShootOver();
-        for (Circle& circle : circles_) {
+        for (Circle& circle : _circles) {
             if (circle.level.reverseMode == 2) circle.program.reverse();
         }
-        shooting_ = false;
+        _shooting = false;
         return Event::Landed;
     }
     return Event::None;
 }
 
 void DDRound::revive() {
-    if (!failed_) return;
-    for (Circle& circle : circles_) {
+    if (!_failed) return;
+    for (Circle& circle : _circles) {
         circle.needles.clear();
         for (std::vector<DDBall>& queue : circle.queues) queue.clear();
     }
-    for (const DDCircleInfo& saved : savedNeedles_) {
+    for (const DDCircleInfo& saved : _savedNeedles) {
         const DDNeedle& needle = saved.needle;
-        AddNeedleToCircle(circles_[saved.circle], needle.angle, needle.number, needle.colour, needle.anim,
+        AddNeedleToCircle(_circles[saved.circle], needle.angle, needle.number, needle.colour, needle.anim,
                           needle.directFrom);
     }
-    for (const DDBallSave& saved : savedQueues_) fillQueue(saved.circle, saved.side, saved.count);
-    shooting_ = false;
-    failed_ = false;
-    rewindCount_ = 0;
+    for (const DDBallSave& saved : _savedQueues) fillQueue(saved.circle, saved.side, saved.count);
+    _shooting = false;
+    _failed = false;
+    _rewindCount = 0;
+    rulecheck::afterMove("DD", *this);
+}
+
+std::string DDRound::validate() const {
+    if (_failed && _won) return "both failed and won";
+    if (_circles.empty() || _circles.size() > 2) return "not one or two circles";
+    bool moving = false;
+    bool queued = false;
+    for (size_t c = 0; c < _circles.size(); ++c) {
+        const Circle& circle = _circles[c];
+        const std::string where = " on circle " + std::to_string(c);
+        for (const DDNeedle& needle : circle.needles) {
+            if (!std::isfinite(needle.angle) || !(needle.length > 0) || !(needle.radius > 0))
+                return "a needle off its circle" + where;
+            if (needle.number < 0 || (needle.number > 0 && (needle.directFrom < 0 || needle.directFrom > 3)))
+                return "a shot needle from no side" + where;
+        }
+        for (int side = 0; side < 4; ++side) {
+            const std::vector<DDBall>& queue = circle.queues[side];
+            for (size_t i = 0; i < queue.size(); ++i) {
+                if (queue[i].moving && i + 1 != queue.size()) return "a ball behind the front one flies" + where;
+                if (i > 0 && queue[i - 1].label >= queue[i].label) return "queued balls out of order" + where;
+                if (!std::isfinite(queue[i].x) || !std::isfinite(queue[i].y)) return "a ball off the field" + where;
+            }
+            moving = moving || (!queue.empty() && queue.back().moving);
+            queued = queued || !queue.empty();
+        }
+        // Each ball of a side's group is either still queued there or a needle shot from there, and no label twice.
+        for (const DDBallInfo& group : circle.levelBalls()) {
+            std::vector<bool> labels(static_cast<size_t>(group.count) + 1, false);
+            int shot = 0;
+            for (const DDNeedle& needle : circle.needles) {
+                if (needle.number == 0 || needle.directFrom != group.dir) continue;
+                if (needle.number > group.count || labels[needle.number])
+                    return "two needles share the label " + std::to_string(needle.number) + where;
+                labels[needle.number] = true;
+                ++shot;
+            }
+            const int queued = static_cast<int>(circle.queues[group.dir].size());
+            if (shot + queued != group.count)
+                return "side " + std::to_string(group.dir) + " holds " + std::to_string(shot + queued) + " of its " +
+                       std::to_string(group.count) + " balls" + where;
+        }
+    }
+    // A tap on the frame that emptied the last queue fires nothing; the next frame wins.
+    if (_shooting && !moving && queued && !_failed) return "a volley in flight without a flying ball";
+    if (!_shooting && moving) return "a ball flies outside a volley";
+    return {};
+}
+
+std::string DDRound::describe() const {
+    std::string text =
+        std::string(_shooting ? "shooting" : "waiting") + (_failed ? ", failed" : "") + (_won ? ", won" : "");
+    for (size_t c = 0; c < _circles.size(); ++c) {
+        text += "\ncircle " + std::to_string(c) + " needles:";
+        for (const DDNeedle& needle : _circles[c].needles)
+            text += " " + std::to_string(needle.number) + "/" + std::to_string(needle.directFrom) + "@" +
+                    std::to_string(needle.angle);
+        for (int side = 0; side < 4; ++side)
+            text += "; side " + std::to_string(side) + ": " + std::to_string(_circles[c].queues[side].size());
+    }
+    return text;
 }

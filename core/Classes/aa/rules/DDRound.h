@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "LevelRecords.h"
@@ -97,21 +98,21 @@ public:
     /// After a failure: back to just before the shot that failed, the rotation programs going on where they were.
     void revive();
 
-    bool failed() const { return failed_; }
-    bool shooting() const { return shooting_; }
+    bool failed() const { return _failed; }
+    bool shooting() const { return _shooting; }
     /// After two needles touched: how many volleys the level goes back, and the side of the needle to blame.
-    int rewindCount() const { return rewindCount_; }
-    int rewindSide() const { return rewindSide_; }
+    int rewindCount() const { return _rewindCount; }
+    int rewindSide() const { return _rewindSide; }
     /// Whether the failure was a ball meeting a needle, so that the volley landed; false when two needles touched.
-    bool failedByBall() const { return failedByBall_; }
-    bool won() const { return won_; }
-    bool ready() const { return !failed_ && !won_ && !shooting_; }
-    int circleCount() const { return static_cast<int>(circles_.size()); }
+    bool failedByBall() const { return _failedByBall; }
+    bool won() const { return _won; }
+    bool ready() const { return !_failed && !_won && !_shooting; }
+    int circleCount() const { return static_cast<int>(_circles.size()); }
     float needleLength() const { return CalcNeedleLenBy(circleCount()); }
     float circleRadius() const { return CalcRadiusBy(circleCount()); }
-    const std::vector<DDNeedle>& needles(int circle) const { return circles_[circle].needles; }
+    const std::vector<DDNeedle>& needles(int circle) const { return _circles[circle].needles; }
     /// The queue on a side, the front ball (next to shoot) last.
-    const std::vector<DDBall>& queue(int circle, int side) const { return circles_[circle].queues[side]; }
+    const std::vector<DDBall>& queue(int circle, int side) const { return _circles[circle].queues[side]; }
     /// Where the ball m places behind the front one waits on a side.
     static void waitingPlace(int circles, int circle, int side, int m, float& x, float& y);
 
@@ -126,7 +127,15 @@ public:
     static void CalcDstPointBy(int index, int n, int side, float& x, float& y);
     static float CalcDegreeBy(int side);
 
+    /// Empty when what must always hold does, else what broke; `describe` gives the state in a few lines. Both are
+    /// checked after every move when checks are on.
+    std::string validate() const;
+    std::string describe() const;
+
 private:
+    /// The rules of `step` and `tap`, which check the state after them.
+    Event advanceFrame(float dt);
+    bool shoot();
     struct Circle {
         DDCircleLevel level;
         RotationProgram program;
@@ -152,14 +161,14 @@ private:
     /// The revive after two needles touched: back to just before the volley of the one to blame.
     void SaveCircleInfo2(int circle, const DDNeedle& offender);
 
-    ColourPick pick_;
-    std::vector<Circle> circles_;
-    std::vector<DDBallSave> savedQueues_;
-    std::vector<DDCircleInfo> savedNeedles_;
-    int rewindCount_ = 0;
-    int rewindSide_ = -1;
-    bool shooting_ = false;
-    bool failed_ = false;
-    bool failedByBall_ = false;
-    bool won_ = false;
+    ColourPick _pick;
+    std::vector<Circle> _circles;
+    std::vector<DDBallSave> _savedQueues;
+    std::vector<DDCircleInfo> _savedNeedles;
+    int _rewindCount = 0;
+    int _rewindSide = -1;
+    bool _shooting = false;
+    bool _failed = false;
+    bool _failedByBall = false;
+    bool _won = false;
 };

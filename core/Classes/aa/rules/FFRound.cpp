@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LevelText.h"
+#include "RulesCheck.h"
 
 namespace {
 
@@ -22,71 +23,119 @@ std::optional<FFLevel> MakeFFLevel(const FFHurdleInfo& record) {
 }
 
 FFRound::FFRound(const FFLevel& level, ColourPick pick)
-    : level_(level), pick_(std::move(pick)), program_(level.program) {
-    if (!pick_) pick_ = [] { return 0; };
-    for (float angle : level_.angles) needles_.push_back({angle, false, 0, pick_()});
-    balls_ = static_cast<int>(needles_.size());
+    : _level(level), _pick(std::move(pick)), _program(level.program) {
+    if (!_pick) _pick = [] { return 0; };
+    for (float angle : _level.angles) _needles.push_back({angle, false, 0, _pick()});
+    _balls = static_cast<int>(_needles.size());
+    rulecheck::afterMove("FF", *this);
 }
 
 bool FFRound::tap() {
-    if (failed_ || won_ || balls_ == 0) return false;
-    shooting_ = true;
+    const bool shot = shoot();
+    rulecheck::afterMove("FF", *this);
+    return shot;
+}
+
+bool FFRound::shoot() {
+    if (_failed || _won || _balls == 0) return false;
+    _shooting = true;
     ChangeAction(1);
     return true;
 }
 
 void FFRound::ChangeAction(int when) {
-    if (level_.reverseMode == when) program_.reverse();
+    if (_level.reverseMode == when) _program.reverse();
 }
 
 FFCircleInfo* FFRound::IsHitNeedle() {
-    for (FFCircleInfo& needle : needles_) {
+    for (FFCircleInfo& needle : _needles) {
         float a = needle.angle * kDegrees;
         float dx = kNeedleLength * std::cos(a);
-        float dy = kNeedleLength * std::sin(a) - frontY_;
+        float dy = kNeedleLength * std::sin(a) - _frontY;
         if (std::sqrt(dx * dx + dy * dy) <= kMeetDistance) return &needle;
     }
     return nullptr;
 }
 
 FFRound::Event FFRound::step(float dt) {
-    if (failed_ || won_) return Event::None;
+    const Event event = advanceFrame(dt);
+    rulecheck::afterMove("FF", *this);
+    return event;
+}
+
+FFRound::Event FFRound::advanceFrame(float dt) {
+    if (_failed || _won) return Event::None;
     bool allPlaced = IsGameSuccess();
-    float delta = program_.advance(dt);
+    float delta = _program.advance(dt);
     if (delta != 0) {
-        for (FFCircleInfo& needle : needles_) needle.angle = WrapDegrees(needle.angle - delta);
+        for (FFCircleInfo& needle : _needles) needle.angle = WrapDegrees(needle.angle - delta);
     }
     if (allPlaced) {
-        won_ = true;
+        _won = true;
         return Event::Won;
     }
-    if (!shooting_) return Event::None;
-    frontY_ += kRise;
-    if (frontY_ > kPassedY) {
-        shooting_ = false;
-        failed_ = true;
+    if (!_shooting) return Event::None;
+    _frontY += kRise;
+    if (_frontY > kPassedY) {
+        _shooting = false;
+        _failed = true;
         SaveCircleInfo();
         return Event::Failed;
     }
     FFCircleInfo* needle = IsHitNeedle();
     if (!needle) return Event::None;
-    shooting_ = false;
+    _shooting = false;
     if (needle->hasBall) {
-        failed_ = true;
+        _failed = true;
         SaveCircleInfo();
         return Event::Failed;
     }
     needle->hasBall = true;
-    needle->number = balls_;
-    --balls_;
-    frontY_ = kFrontY;
+    needle->number = _balls;
+    --_balls;
+    _frontY = kFrontY;
     ChangeAction(2);
     return Event::Landed;
 }
 
 void FFRound::revive() {
-    if (!failed_) return;
-    needles_ = savedNeedles_;
-    frontY_ = kFrontY;
-    failed_ = false;
+    if (!_failed) return;
+    _needles = _savedNeedles;
+    _frontY = kFrontY;
+    _failed = false;
+    rulecheck::afterMove("FF", *this);
+}
+
+std::string FFRound::validate() const {
+    if (_failed && _won) return "both failed and won";
+    if (_balls < 0) return "fewer than no balls left";
+    if (_won && _balls != 0) return "won with balls left";
+    int placed = 0;
+    std::vector<bool> labels(_needles.size() + 1, false);
+    for (const FFCircleInfo& needle : _needles) {
+        if (!std::isfinite(needle.angle)) return "a needle off the circle";
+        if (!needle.hasBall) {
+            if (needle.number != 0) return "an empty needle carries a label";
+            continue;
+        }
+        ++placed;
+        if (needle.number < 1 || needle.number > static_cast<int>(_needles.size()) || labels[needle.number])
+            return "two balls share the label " + std::to_string(needle.number);
+        labels[needle.number] = true;
+    }
+    // One ball for each needle: placed or waiting.
+    if (placed + _balls != static_cast<int>(_needles.size())) return "placed and waiting balls disagree";
+    if (_frontY < kFrontY || _frontY > kPassedY + kRise) return "the front ball left the column";
+    if (!_shooting && !_failed && _frontY != kFrontY) return "the front ball rose without a shot";
+    return {};
+}
+
+std::string FFRound::describe() const {
+    std::string text = std::to_string(_balls) + " waiting, front at y " + std::to_string(_frontY) +
+                       (_shooting ? " rising" : "") + (_failed ? ", failed" : "") + (_won ? ", won" : "") +
+                       "\nneedles:";
+    for (const FFCircleInfo& needle : _needles)
+        text += " " + (needle.hasBall ? std::to_string(needle.number) : std::string("-")) + "@" +
+                std::to_string(needle.angle);
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "LevelRecords.h"
@@ -53,35 +54,43 @@ public:
     /// goes on where it was.
     void revive();
 
-    bool failed() const { return failed_; }
-    bool won() const { return won_; }
+    bool failed() const { return _failed; }
+    bool won() const { return _won; }
     /// Every ball has been placed.
-    bool IsGameSuccess() const { return balls_ == 0; }
-    bool shooting() const { return shooting_; }
-    bool ready() const { return !failed_ && !won_ && !shooting_ && balls_ > 0; }
-    bool rising() const { return shooting_; }
-    const std::vector<FFCircleInfo>& needles() const { return needles_; }
+    bool IsGameSuccess() const { return _balls == 0; }
+    bool shooting() const { return _shooting; }
+    bool ready() const { return !_failed && !_won && !_shooting && _balls > 0; }
+    bool rising() const { return _shooting; }
+    const std::vector<FFCircleInfo>& needles() const { return _needles; }
     /// Balls still waiting, the front one included: it carries the label `waiting()`.
-    int waiting() const { return balls_; }
+    int waiting() const { return _balls; }
     /// The y of the front ball; the others wait 57 apart below it.
-    float frontY() const { return frontY_; }
+    float frontY() const { return _frontY; }
+
+    /// Empty when what must always hold does, else what broke; `describe` gives the state in a few lines. Both are
+    /// checked after every move when checks are on.
+    std::string validate() const;
+    std::string describe() const;
 
 private:
+    /// The rules of `step` and `tap`, which check the state after them.
+    Event advanceFrame(float dt);
+    bool shoot();
     /// The first needle whose tip the rising ball meets; null when none.
     FFCircleInfo* IsHitNeedle();
     /// Turns the program the other way when the level's reverse mode is `when` (1 on a tap, 2 on a landing).
     void ChangeAction(int when);
     /// The needles as they stand, for a revive.
-    void SaveCircleInfo() { savedNeedles_ = needles_; }
+    void SaveCircleInfo() { _savedNeedles = _needles; }
 
-    FFLevel level_;
-    ColourPick pick_;
-    RotationProgram program_;
-    std::vector<FFCircleInfo> needles_;
-    std::vector<FFCircleInfo> savedNeedles_;
-    int balls_ = 0;
-    float frontY_ = kFrontY;
-    bool shooting_ = false;
-    bool failed_ = false;
-    bool won_ = false;
+    FFLevel _level;
+    ColourPick _pick;
+    RotationProgram _program;
+    std::vector<FFCircleInfo> _needles;
+    std::vector<FFCircleInfo> _savedNeedles;
+    int _balls = 0;
+    float _frontY = kFrontY;
+    bool _shooting = false;
+    bool _failed = false;
+    bool _won = false;
 };

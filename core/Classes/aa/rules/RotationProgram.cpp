@@ -15,19 +15,19 @@ float WrapDegrees(float degrees) {
 }
 
 float RotationProgram::advance(float dt) {
-    actionElapsed_ += dt;
-    if (steps_.empty()) return 0;
-    if (actionIndex_ < 0 || actionIndex_ >= static_cast<int>(steps_.size())) actionIndex_ = 0;
-    const MyAction& step = steps_[actionIndex_];
-    if (actionElapsed_ <= step.time) {
+    _actionElapsed += dt;
+    if (_steps.empty()) return 0;
+    if (_actionIndex < 0 || _actionIndex >= static_cast<int>(_steps.size())) _actionIndex = 0;
+    const MyAction& step = _steps[_actionIndex];
+    if (_actionElapsed <= step.time) {
         float delta = kFrameInterval * step.angle / step.time;
         return step.dir == 0 ? -delta : delta;
     }
-    actionElapsed_ = 0;
-    actionIndex_ = (actionIndex_ + 1) % static_cast<int>(steps_.size());
+    _actionElapsed = 0;
+    _actionIndex = (_actionIndex + 1) % static_cast<int>(_steps.size());
     return 0;
 }
 
 void RotationProgram::reverse() {
-    for (MyAction& step : steps_) step.dir = ((step.dir + 1) % 2 + 2) % 2;
+    for (MyAction& step : _steps) step.dir = ((step.dir + 1) % 2 + 2) % 2;
 }

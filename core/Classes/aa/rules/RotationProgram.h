@@ -25,21 +25,21 @@ class RotationProgram {
 public:
     RotationProgram() = default;
     explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0)
-        : steps_(std::move(steps)), actionElapsed_(elapsed) {}
+        : _steps(std::move(steps)), _actionElapsed(elapsed) {}
 
     /// One frame of `dt` seconds. Returns this frame's turn in degrees, clockwise positive.
     float advance(float dt);
     /// Every step changes direction.
     void reverse();
 
-    bool empty() const { return steps_.empty(); }
-    const std::vector<MyAction>& steps() const { return steps_; }
-    int stepIndex() const { return actionIndex_; }
+    bool empty() const { return _steps.empty(); }
+    const std::vector<MyAction>& steps() const { return _steps; }
+    int stepIndex() const { return _actionIndex; }
     /// Seconds spent in the current step.
-    float elapsed() const { return actionElapsed_; }
+    float elapsed() const { return _actionElapsed; }
 
 private:
-    std::vector<MyAction> steps_;
-    int actionIndex_ = 0;
-    float actionElapsed_ = 0;
+    std::vector<MyAction> _steps;
+    int _actionIndex = 0;
+    float _actionElapsed = 0;
 };
