@@ -13,6 +13,8 @@
 #include "online/CGameBaseInfo.h"
 #include "online/CNetOper.h"
 #include "online/KruCommonParamGet.h"
+#include "online/KruGetGameControlParam.h"
+#include "online/WorkerThread.h"
 #include "player/MyUserHelper.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -66,9 +68,14 @@ void FreshState::restore() {
     ns_common::MyUserHelper::reloadOnNextUse();
     CGameBaseInfo::Forget();
     stopReputationLookup();
+    // Workers that an earlier case started end before this one: each would go on with its state.
+    ns_common::stopOnlineWorkers();
+    ns_common::WorkerThread::setStopWait(ns_common::WorkerThread::kStopWait);
     CNetOper::GetInstance()->Reset();
     ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
     ns_common::KruCommonParamGet::withoutWorker(false);
+    ns_common::CCheckUpdateLevels::withoutWorker(false);
+    ns_common::KruGetGameControlParam::withoutWorker(false);
 }
 
 }  // namespace support

@@ -96,8 +96,10 @@ CCheckUpdateLevels::~CCheckUpdateLevels() {
     m_hThread.stop();
 }
 
-void CCheckUpdateLevels::withoutWorker() {
-    s_withoutWorker = true;
+void CCheckUpdateLevels::withoutWorker(bool without) {
+    s_withoutWorker = without;
+    // A check that runs the jobs itself meets no worker of an earlier start taking them.
+    if (without) stopWorker();
 }
 
 std::string CCheckUpdateLevels::gameFolder(const std::string& game) {
@@ -105,8 +107,12 @@ std::string CCheckUpdateLevels::gameFolder(const std::string& game) {
 }
 
 void CCheckUpdateLevels::queue(QueuedJob job) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_queued = std::move(job);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_queued = std::move(job);
+    }
+    // The object outlives a close of the app, and a start after it (in the same process) checks for levels again.
+    if (!s_withoutWorker && !m_hThread.started()) m_hThread.start([this](WorkerThread&) { UpdateLevelsThreadRun(); });
 }
 
 int CCheckUpdateLevels::CheckHasNewLevels(std::string game, std::string version) {

@@ -32,8 +32,9 @@ public:
     int DownloadLevels(std::string game);
     int HasDownLoadlevels(std::string game);
 
-    /// Makes the next `Instance()` start no worker, so that a check runs the jobs itself with `RunOnce`.
-    static void withoutWorker();
+    /// Makes the next `Instance()` start no worker, so that a check runs the jobs itself with `RunOnce`; false starts
+    /// one again, as by default.
+    static void withoutWorker(bool without = true);
     /// Stops the worker of an instance that was made; makes none.
     static void stopWorker();
 

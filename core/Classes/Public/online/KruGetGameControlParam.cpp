@@ -40,8 +40,8 @@ void KruGetGameControlParam::destroy() {
     holder().reset();
 }
 
-void KruGetGameControlParam::withoutWorker() {
-    s_withoutWorker = true;
+void KruGetGameControlParam::withoutWorker(bool without) {
+    s_withoutWorker = without;
 }
 
 void KruGetGameControlParam::setFetch(Fetch fetch) {

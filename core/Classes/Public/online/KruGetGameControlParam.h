@@ -23,8 +23,8 @@ public:
     /// What the online-parameter service answers; replaceable for checks.
     using Fetch = bool (*)(const char* name, char* out, int outSize);
     static void setFetch(Fetch fetch);
-    /// Makes `init` start no worker, so that a check calls `pass` itself.
-    static void withoutWorker();
+    /// Makes `init` start no worker, so that a check calls `pass` itself; false starts one again, as by default.
+    static void withoutWorker(bool without = true);
 
 private:
     KruGetGameControlParam() = default;

@@ -7,8 +7,7 @@ namespace ns_common {
 
 namespace {
 
-constexpr std::chrono::milliseconds kStopWait = std::chrono::seconds(10);
-std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{kStopWait.count()};
+std::atomic<std::chrono::milliseconds::rep> s_stopWaitMs{WorkerThread::kStopWait.count()};
 
 }  // namespace
 

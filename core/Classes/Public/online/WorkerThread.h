@@ -38,8 +38,9 @@ public:
     /// only when no thread this worker started may still run its body: false while the thread just let go, or one
     /// that an earlier stop let go (which is not waited for again), has not ended, so that the owner is kept for it.
     bool stop();
-    /// The longest a stop waits for a body to end: 10 s unless a check sets another.
+    /// The longest a stop waits for a body to end: `kStopWait` unless a check sets another.
     static void setStopWait(std::chrono::milliseconds wait);
+    static constexpr std::chrono::milliseconds kStopWait{10000};
 
 private:
     // One for each thread started: a thread let go keeps its own, so a later start gives it no new life.

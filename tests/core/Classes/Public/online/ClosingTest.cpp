@@ -25,6 +25,7 @@
 #include "support/FakeResolver.h"
 #include "support/FrameServer.h"
 #include "support/Loopback.h"
+#include "support/OwnProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -249,6 +250,8 @@ TEST(Closing, EveryStopReportsAThreadLetGoUntilItHasEnded) {
 }
 
 TEST(Closing, AWorkerLetGoFinishesAfterTheExitWithoutMeetingAnythingDestroyed) {
+    // Its check runs at the exit of the process, after every other case of the program.
+    if (!support::inOwnProcess()) return;
     support::TempDir dir;
     engine::Files::instance().setWritableFolder(dir.path().string() + "/");
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
