@@ -215,7 +215,12 @@ Switches StartThread(const char* package, float version) {
         state.run = true;
         state.package = package ? package : "";
         state.version = version;
-        if (state.cachePath.empty()) state.cachePath = engine::Files::instance().writableFolder() + kOpenAppCache;
+        // The cache lives in the writable folder; when that changes, its answer is the new folder's to get.
+        const std::string current = engine::Files::instance().writableFolder() + kOpenAppCache;
+        if (current != state.cachePath) {
+            state.cachePath = current;
+            state.lastSuccess = 0;
+        }
         path = state.cachePath;
         if (!state.thread)
             state.thread = KRU_CLIENT_LIB::PUB_CreateThread(GetOpenInfoThread, &state, &state.threadRunning);

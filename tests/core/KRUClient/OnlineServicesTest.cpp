@@ -133,3 +133,25 @@ TEST_F(OnlineServicesTest, OpenAppAsksOnceADayAndCachesTheSwitches) {
 }
 
 }  // namespace
+
+// The answer belongs to the data folder it was kept in: a start on another folder asks again and keeps it there.
+TEST_F(OnlineServicesTest, OpenAppAsksAgainForANewDataFolder) {
+    host::HostSettings::instance().set("app_list_server", address);
+    FrameServer server(address, 6505, kKey, [](const Bytes&) {
+        return FrameReply::answer(Bytes{0, 1, 4, 0x10, 1, 0});
+    });
+    auto waitFor = [&](auto done) {
+        for (int i = 0; i < 400 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    GetOpenAppInfo("com.pkg", 1.5f);
+    waitFor([&] { return std::filesystem::exists(dir.file("GetOpenAppInfo")); });
+    ASSERT_TRUE(GetOpenAppInfo("com.pkg", 1.5f));
+
+    support::TempDir other;
+    engine::Files::instance().setWritableFolder(other.path().string() + "/");
+    EXPECT_FALSE(GetOpenAppInfo("com.pkg", 1.5f)) << "nothing kept in the new folder yet";
+    waitFor([&] { return std::filesystem::exists(other.file("GetOpenAppInfo")); });
+    EXPECT_TRUE(GetOpenAppInfo("com.pkg", 1.5f));
+    EXPECT_EQ(server.requests().size(), 2u);
+    engine::Files::instance().setWritableFolder(dir.path().string() + "/");
+}
