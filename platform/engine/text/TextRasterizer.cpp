@@ -116,8 +116,15 @@ private:
         return result;
     }
 
+    // Known by the file the name finds now, so that search paths set anew (another resource root, a downloaded
+    // font) are looked through again rather than answered from what an earlier set held.
     Face* packaged(const std::string& font) {
-        auto known = packaged_.find(font);
+        std::string key = Files::instance().fullPath(font);
+        if (key.empty()) {
+            key = "missing:" + font + "|" + Files::instance().resourceRoot();
+            for (const std::string& path : Files::instance().searchPaths()) key += "|" + path;
+        }
+        auto known = packaged_.find(key);
         if (known != packaged_.end()) return known->second;
         Face* face = nullptr;
         if (library_) {
@@ -127,7 +134,7 @@ private:
             ENGINE_WARN("cannot use the font %s; the system's sans-serif stands in", font.c_str());
             noteMissingAsset(font);
         }
-        packaged_[font] = face;
+        packaged_[key] = face;
         return face;
     }
 

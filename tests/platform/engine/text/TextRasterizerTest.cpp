@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "base/Log.h"
@@ -135,6 +136,24 @@ TEST(TextRasterizer, FontsFallBackAndOnlyMissingOrDamagedFilesAreCountedOnce) {
         for (int i = 0; i < 2; ++i) EXPECT_GT(inkOf(engine::rasterizeText("涂色 ok", style)).pixels, 20);
         EXPECT_EQ(engine::missingAssetCount(), before + c.counted);
     }
+}
+
+// A font is looked up again along search paths set anew: one missing before may be found there, and drawn with.
+TEST(TextRasterizer, AFontMissingFromOneSearchPathIsFoundOnTheNext) {
+    support::TempDir before, after;
+    std::filesystem::create_directories(after.path() / "fonts");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+                               after.path() / "fonts" / "own.ttf");
+    TextStyle style;
+    style.font = "fonts/own.ttf";
+    engine::Files::instance().setSearchPaths({before.path().string() + "/"});
+    const int missing = engine::missingAssetCount();
+    const Image standIn = engine::rasterizeText("ok", style);
+    EXPECT_EQ(engine::missingAssetCount(), missing + 1);
+    engine::Files::instance().setSearchPaths({after.path().string() + "/"});
+    const Image own = engine::rasterizeText("ok", style);
+    EXPECT_EQ(engine::missingAssetCount(), missing + 1) << "found, so not missing again";
+    EXPECT_NE(own.rgba, standIn.rgba) << "drawn with the font found";
 }
 
 TEST(TextRasterizer, AFamilyMayAskForAStyle) {
