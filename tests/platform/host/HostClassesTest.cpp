@@ -441,6 +441,7 @@ TEST(HostClasses, GalleryCopiesAndSharesLandInTheDataFolderAndSucceed) {
 
     // The share kit hands its dictionary over as JSON; the result comes back on the engine thread.
     static std::vector<std::pair<int, int>> results;
+    results.clear();
     engine::markEngineThread();
     sharekit::ShareKit::shareContent(
         22, {{"title", "My picture"}, {"content", "My picture"}, {"image", picture}, {"type", "2"}},
