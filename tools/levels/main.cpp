@@ -13,6 +13,7 @@
 #include "Designer.h"
 #include "LevelFile.h"
 #include "Proof.h"
+#include "RulesCheck.h"
 #include "aa/rules/LevelText.h"
 
 using namespace levels;
@@ -103,6 +104,9 @@ int build(const LevelSet& set, const std::string& source, const std::string& db,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A proof plays each level through a great many moves, which the rounds' own checks would slow many times over
+    // in the sanitize build; the tests and random play check them.
+    rulecheck::setEnabled(false);
     if (argc < 4) return usage();
     std::string command = argv[1];
     const LevelSet* set = LevelSetNamed(argv[2]);

@@ -5,6 +5,7 @@
 
 #include "AudioHelpers.h"
 #include "PubRandom.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -242,6 +243,30 @@ void CAALayer::update(float dt) {
             break;
     }
     SyncNeedles();
+    // An ended level's sprites play their own ending.
+    if (rulecheck::enabled() && !m_round->failed() && !m_round->won())
+        rulecheck::sprites("AA", spriteProblem(), m_round->describe());
+}
+
+std::string CAALayer::spriteProblem() const {
+    const std::vector<AACircleInfo>& needles = m_round->needles();
+    if (m_needles.size() != needles.size()) return "a needle sprite for each needle";
+    size_t onDisc = 0;
+    for (engine::Node* child : m_disc->getChildren()) onDisc += dynamic_cast<CBallNeedle*>(child) != nullptr ? 1 : 0;
+    if (onDisc != needles.size())
+        return "the disc shows " + std::to_string(onDisc) + " needles for " + std::to_string(needles.size());
+    for (size_t i = 0; i < needles.size(); ++i) {
+        if (m_needles[i]->GetNumber() != needles[i].number || m_needles[i]->getRotation() != needles[i].rotation)
+            return "needle " + std::to_string(i) + " shows another number or turn";
+    }
+    const std::vector<AABall>& queue = m_round->queue();
+    if (m_queue.size() != queue.size()) return "a ball sprite for each queued ball";
+    for (size_t i = 0; i < queue.size(); ++i) {
+        if (m_queue[i]->GetNumber() != queue[i].number)
+            return "queued ball " + std::to_string(i) + " shows another number";
+    }
+    if ((m_flying != nullptr) != m_round->flying().has_value()) return "a flying sprite without a ball in flight";
+    return {};
 }
 
 void CAALayer::OnFailed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/AARound.h"
@@ -56,6 +57,9 @@ public:
     bool takeTap() override;
 
 private:
+    /// What the sprites show that the round does not hold; empty when they agree. Checked once a frame when the
+    /// rules checks are on.
+    std::string spriteProblem() const;
     void StartByHurdleNumber(int level);
     void BuildDisc(int number);
     void SyncNeedles();

@@ -1,6 +1,7 @@
 #include "CBBLayer.h"
 
 #include "AudioHelpers.h"
+#include "RulesCheck.h"
 #include "TovalinAd.h"
 #include "actions/Actions.h"
 #include "actions/Animate.h"
@@ -136,6 +137,26 @@ void CBBLayer::ArrangBallNode() {
     }
 }
 
+std::string CBBLayer::spriteProblem() const {
+    for (int ring = 0; ring < 3; ++ring) {
+        const std::vector<BBArc>& standing = m_round->arcs(ring);
+        const std::vector<CMyArcNode*>& shown = m_circle->Arcs(ring);
+        if (shown.size() != standing.size()) return "an arc sprite for each arc of ring " + std::to_string(ring);
+        for (size_t i = 0; i < standing.size(); ++i) {
+            if (shown[i]->Start() != standing[i].start) return "ring " + std::to_string(ring) + " shows another arc";
+        }
+        if (m_shownRotation[static_cast<size_t>(ring)] != m_round->rotation(ring))
+            return "ring " + std::to_string(ring) + " shows another turn";
+    }
+    const std::vector<int> column = m_round->column();
+    if (m_balls.size() != column.size()) return "a ball sprite for each ball of the column";
+    for (size_t i = 0; i < column.size(); ++i) {
+        if (m_balls[i]->GetColour() != column[i]) return "ball " + std::to_string(i) + " shows another colour";
+    }
+    if (!m_balls.empty() && m_balls.front()->getPosition().y != m_round->topY()) return "the top ball stands elsewhere";
+    return {};
+}
+
 bool CBBLayer::takeTap() {
     if (!m_round || m_paused || m_ended) return true;
     m_round->tap();
@@ -154,6 +175,9 @@ void CBBLayer::update(float dt) {
     ++m_steps;
     TurnRings();
     ArrangBallNode();
+    // An ended level's sprites play their own ending.
+    if (rulecheck::enabled() && !m_round->lost() && !m_round->won())
+        rulecheck::sprites("BB", spriteProblem(), m_round->describe());
     switch (event) {
         case BBRound::Event::Hit: {
             ENGINE_LOG("right");

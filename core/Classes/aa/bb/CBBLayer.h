@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/BBRound.h"
@@ -38,6 +39,9 @@ public:
     void setSpriteEmpty(engine::Sprite* sprite) { m_spriteEmpty = sprite; }
 
 private:
+    /// What the sprites show that the round does not hold; empty when they agree. Checked once a frame when the
+    /// rules checks are on.
+    std::string spriteProblem() const;
     void StartByHurdleNumber(int level);
     /// Takes the last level off the screen and clears what it left.
     void ResetAll();

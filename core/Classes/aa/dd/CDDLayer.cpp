@@ -4,6 +4,7 @@
 
 #include "DDShapes.h"
 #include "PubRandom.h"
+#include "RulesCheck.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "rewards/ShareRewards.h"
@@ -181,6 +182,33 @@ void CDDLayer::SyncNodes() {
     }
 }
 
+std::string CDDLayer::spriteProblem() const {
+    for (int c = 0; c < m_round->circleCount(); ++c) {
+        const auto ci = static_cast<size_t>(c);
+        const std::string where = " of circle " + std::to_string(c);
+        const std::vector<DDNeedle>& needles = m_round->needles(c);
+        if (m_needles[ci].size() != needles.size()) return "a needle sprite for each needle" + where;
+        for (size_t i = 0; i < needles.size(); ++i) {
+            const CDDBallNeedle* shown = m_needles[ci][i];
+            if (shown->GetNumber() != needles[i].number || shown->Angle() != needles[i].angle ||
+                shown->Radius() != needles[i].radius)
+                return "needle " + std::to_string(i) + where + " shows another ball or place";
+        }
+        for (int side = 0; side < 4; ++side) {
+            const std::vector<CDDBallWithNumber*>& balls = m_queues[ci][static_cast<size_t>(side)];
+            const std::vector<DDBall>& queue = m_round->queue(c, side);
+            if (balls.size() != queue.size())
+                return "a ball sprite for each ball of side " + std::to_string(side) + where;
+            for (size_t k = 0; k < queue.size(); ++k) {
+                const engine::Vec2 at = balls[k]->getPosition();
+                if (balls[k]->GetNumber() != queue[k].label || at.x != queue[k].x || at.y != queue[k].y)
+                    return "ball " + std::to_string(k) + " of side " + std::to_string(side) + where + " is elsewhere";
+            }
+        }
+    }
+    return {};
+}
+
 bool CDDLayer::takeTap() {
     if (!m_round || m_paused || m_ended) return true;
     // A volley in flight leaves the touch to others.
@@ -198,6 +226,9 @@ void CDDLayer::update(float dt) {
     const DDRound::Event event = m_round->step(dt);
     ++m_steps;
     SyncNodes();
+    // An ended level's sprites play their own ending.
+    if (rulecheck::enabled() && !m_round->failed() && !m_round->won())
+        rulecheck::sprites("DD", spriteProblem(), m_round->describe());
     switch (event) {
         case DDRound::Event::Landed:
             PlayShooterSound("Audio/shoot1.wav");

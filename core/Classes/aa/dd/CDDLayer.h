@@ -41,6 +41,9 @@ public:
     CDDCircle* circle(int index) const { return m_circles[static_cast<size_t>(index)]; }
 
 private:
+    /// What the sprites show that the round does not hold; empty when they agree. Checked once a frame when the
+    /// rules checks are on.
+    std::string spriteProblem() const;
     void StartByHurdleNumber(int level);
     /// Shows the revive props held on the item bar.
     void AlivePropShow();

@@ -2,6 +2,7 @@
 
 #include "FFShapes.h"
 #include "PubRandom.h"
+#include "RulesCheck.h"
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "rewards/ShareRewards.h"
@@ -158,6 +159,25 @@ void CFFLayer::SyncNodes() {
     m_circle->SetNumber(static_cast<int>(waiting));
 }
 
+std::string CFFLayer::spriteProblem() const {
+    const std::vector<FFCircleInfo>& needles = m_round->needles();
+    if (m_needles.size() != needles.size()) return "a needle sprite for each needle";
+    for (size_t i = 0; i < needles.size(); ++i) {
+        const CFFBallNeedle* shown = m_needles[i];
+        if (shown->HasBall() != needles[i].hasBall || shown->Angle() != needles[i].angle ||
+            (needles[i].hasBall && shown->GetNumber() != needles[i].number))
+            return "needle " + std::to_string(i) + " shows another ball or place";
+    }
+    const auto waiting = static_cast<size_t>(m_round->waiting());
+    if (m_balls.size() != waiting) return "a ball sprite for each waiting ball";
+    for (size_t i = 0; i < waiting; ++i) {
+        if (m_balls[i]->GetNumber() != static_cast<int>(i) + 1)
+            return "waiting ball " + std::to_string(i) + " shows another label";
+    }
+    if (waiting > 0 && m_balls.back()->getPosition().y != m_round->frontY()) return "the front ball stands elsewhere";
+    return {};
+}
+
 bool CFFLayer::takeTap() {
     if (!m_round || m_paused || m_ended) return true;
     return m_round->tap();
@@ -172,6 +192,9 @@ void CFFLayer::update(float dt) {
     const FFRound::Event event = m_round->step(dt);
     ++m_steps;
     SyncNodes();
+    // An ended level's sprites play their own ending.
+    if (rulecheck::enabled() && !m_round->failed() && !m_round->won())
+        rulecheck::sprites("FF", spriteProblem(), m_round->describe());
     switch (event) {
         case FFRound::Event::Landed:
             PlayShooterSound("Audio/shoot1.wav");

@@ -30,6 +30,9 @@ public:
     CFFCircle* circle() const { return m_circle; }
 
 private:
+    /// What the sprites show that the round does not hold; empty when they agree. Checked once a frame when the
+    /// rules checks are on.
+    std::string spriteProblem() const;
     void StartByHurdleNumber(int level);
     /// The level number, the switches and the props held, as stored.
     void ResetUi(int level);

@@ -145,13 +145,14 @@ std::string AARound::validate() const {
     // Every shot that sticks was clear of every needle when it arrived, and the disc turns them all alike; only the
     // failing ball stands too close.
     if (!_failed) {
+        std::vector<NeedlePoint> balls;
+        balls.reserve(_needles.size());
+        for (const AACircleInfo& needle : _needles)
+            balls.push_back(NeedleBallPos(needle.angle, needle.rotation, kNeedleLength));
         for (size_t i = 0; i < _needles.size(); ++i) {
             if (_needles[i].number == 0) continue;
-            const NeedlePoint a = NeedleBallPos(_needles[i].angle, _needles[i].rotation, kNeedleLength);
             for (size_t j = 0; j < _needles.size(); ++j) {
-                if (j == i) continue;
-                const NeedlePoint b = NeedleBallPos(_needles[j].angle, _needles[j].rotation, kNeedleLength);
-                if (std::hypot(a.x - b.x, a.y - b.y) <= kHitDistance - 0.5f)
+                if (j != i && std::hypot(balls[i].x - balls[j].x, balls[i].y - balls[j].y) <= kHitDistance - 0.5f)
                     return "needles " + std::to_string(i) + " and " + std::to_string(j) + " overlap";
             }
         }

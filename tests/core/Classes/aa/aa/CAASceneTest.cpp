@@ -185,4 +185,25 @@ TEST_F(AAScene, AMissingLevelStartsNothingAndTheBarStillWorks) {
     }
 }
 
+// A needle sprite that the round does not hold (one left over from an earlier disc) stops the game at the next frame.
+using AASceneDeathTest = AAScene;
+
+TEST_F(AASceneDeathTest, ASpriteTheRoundDoesNotHoldIsCaughtWithinAFrame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CAALayer* layer = open(0, 37)->layer();
+    frames(60);
+    CAACircle* disc = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* circle = dynamic_cast<CAACircle*>(child)) disc = circle;
+    }
+    ASSERT_NE(disc, nullptr);
+    frame();  // sound with the round as it is
+    EXPECT_DEATH(
+        {
+            disc->addChild(CBallNeedle::create(20, 280, 90, 7, 0), 0);
+            frame();
+        },
+        "rules check failed in AA: sprites disagree with the board: the disc shows");
+}
+
 }  // namespace
