@@ -48,10 +48,16 @@ int CNetOper::Stop() {
 
 void CNetOper::Reset() {
     Stop();
+    ICmdManager* commands = m_pCmdManager.exchange(nullptr);
+    {
+        // A call that outlasts the wait keeps the interface, as a worker let go does.
+        std::unique_lock<std::mutex> lock(_callLock);
+        if (!_callsEnded.wait_for(lock, ns_common::WorkerThread::kStopWait, [this] { return _calls == 0; }))
+            m_bLetGo = true;
+    }
     // The interface is the one of the server it was made for; a worker let go may still be using it.
-    if (m_bOwnsManager && !m_bLetGo) ICmdManager::DestroyInstance(m_pCmdManager);
+    if (m_bOwnsManager && !m_bLetGo) ICmdManager::DestroyInstance(commands);
     m_bOwnsManager = false;
-    m_pCmdManager = nullptr;
     std::lock_guard<std::mutex> lock(m_mtxResult);
     m_lstBestValue.clear();
     m_lstNearRank.clear();
@@ -93,7 +99,7 @@ void CNetOper::setCustomData(const char* data, int len, int cmd) {
 
 int CNetOper::getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd) {
     if (!m_pCmdManager) return 5;
-    return m_pCmdManager->getCustomData(req, reqLen, out, outCap, outLen, cmd);
+    return m_pCmdManager.load()->getCustomData(req, reqLen, out, outCap, outLen, cmd);
 }
 
 bool CNetOper::RunOnce() {
@@ -115,7 +121,7 @@ bool CNetOper::RunOnce() {
     // The queue lock is never held while the server is asked.
     bool haveCustom = custom.bytes != nullptr;
     if (haveCustom) {
-        if (m_pCmdManager) m_pCmdManager->setCustomData(custom.bytes, custom.length, custom.command);
+        if (m_pCmdManager) m_pCmdManager.load()->setCustomData(custom.bytes, custom.length, custom.command);
         delete[] custom.bytes;
     }
     if (haveCmd) Execute(cmd);

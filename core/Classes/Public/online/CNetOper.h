@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 
@@ -20,15 +22,19 @@ public:
     int StartWith(ICmdManager* manager, bool withThread);
     int Stop();
     /// Stops the worker, drops the queue and the results and forgets the server, as a new process has none; for tests.
+    /// Waits, up to the workers' stop wait, for the direct calls still running on pages' threads.
     void Reset();
 
     void PushCmd(const _net_oper_cmd& cmd);
     void setCustomData(const char* data, int len, int cmd);
     int getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd);
+    // Calls that pages make at once on threads of their own, beside the worker. Each holds the interface until it ends,
+    // so that a reset neither pulls it away under the call nor lets it go with a call still in it.
     int SearchReferee(SSearchRefereeResult& result);
     int FixReferee(const char* name, SFixRefereeResult& result);
+    int ModifyUserNameNow(SUserInfo& info);
     /// The command interface itself, for the one page that renames the player at once; null when not started.
-    ICmdManager* commandInterface() const { return m_pCmdManager; }
+    ICmdManager* commandInterface() const { return m_pCmdManager.load(); }
 
     /// One pass of the worker: sends a pending custom block and runs the oldest command. False when idle.
     bool RunOnce();
@@ -59,11 +65,16 @@ private:
     void GetMyPostion(_net_oper_cmd& cmd);
     static void Drop(_net_oper_cmd& cmd);
 
-    ICmdManager* m_pCmdManager = nullptr;
+    class DirectCall;
+
+    std::atomic<ICmdManager*> m_pCmdManager{nullptr};
     bool m_bOwnsManager = false;  // made by `Start` for its server, rather than handed in
     bool m_bLetGo = false;        // a stop let a worker go that may still use the interface
     ns_common::WorkerThread m_pThread;
     std::mutex m_mtxCmd;
     std::list<_net_oper_cmd> m_lstCmd;
     std::list<_custom_cmd_data> m_lstCustomData;
+    std::mutex _callLock;
+    std::condition_variable _callsEnded;
+    int _calls = 0;  // direct calls running
 };

@@ -76,7 +76,7 @@ void CNetOper::GetGameID(_net_oper_cmd& cmd) {
     param.gameId = CGameBaseInfo::GetGameId();
     std::memcpy(param.deviceId, cmd.gameId.dev_id, sizeof param.deviceId);
     param.deviceId[sizeof param.deviceId - 1] = '\0';
-    int id = m_pCmdManager->CreateUser(param);
+    int id = m_pCmdManager.load()->CreateUser(param);
     if (id != 0) {
         if (cmd.gameId.save_fn) cmd.gameId.save_fn(id);
         if (cmd.gameId.callback && cmd.gameId.held) {
@@ -93,7 +93,8 @@ void CNetOper::ModifyUserName(_net_oper_cmd& cmd) {
     info.head = headOf(cmd.modifyName.head);
     std::memcpy(info.userName, cmd.modifyName.user_name, sizeof info.userName);
     info.userName[sizeof info.userName - 1] = '\0';
-    if (m_pCmdManager->ModifyUserName(info) == kCmdOk && cmd.modifyName.save_fn) cmd.modifyName.save_fn(info.userName);
+    if (m_pCmdManager.load()->ModifyUserName(info) == kCmdOk && cmd.modifyName.save_fn)
+        cmd.modifyName.save_fn(info.userName);
 }
 
 void CNetOper::SetBestValue(_net_oper_cmd& cmd) {
@@ -104,14 +105,14 @@ void CNetOper::SetBestValue(_net_oper_cmd& cmd) {
     SPointSetParam param = pointsOf(cmd.setBest, chosen);
     std::vector<eErrCode> codes;
     // Only an accepted submission is remembered, so a failed one goes out again next time.
-    if (m_pCmdManager->SetMissionPoints(param, codes) == kCmdOk) cache.commit();
+    if (m_pCmdManager.load()->SetMissionPoints(param, codes) == kCmdOk) cache.commit();
 }
 
 void CNetOper::SetDareValue(_net_oper_cmd& cmd) {
     SPointSetParam param = pointsOf(cmd.setBest, entriesOf(cmd.setBest));
     if (param.points.empty()) return;
     std::vector<eErrCode> codes;
-    m_pCmdManager->SetMissionPoints(param, codes);
+    m_pCmdManager.load()->SetMissionPoints(param, codes);
 }
 
 void CNetOper::GetBestValue(_net_oper_cmd& cmd) {
@@ -127,7 +128,7 @@ void CNetOper::GetBestValue(_net_oper_cmd& cmd) {
         param.keys.push_back(keys[i].data());
     }
     std::vector<SPointSearchRankResult> found;
-    m_pCmdManager->SearchUserRank(param, found);
+    m_pCmdManager.load()->SearchUserRank(param, found);
     std::lock_guard<std::mutex> lock(m_mtxResult);
     for (const auto& record : found) {
         _cmd_res_bestvalue value;
@@ -142,7 +143,7 @@ void CNetOper::GetMyRank(_net_oper_cmd& cmd) {
     param.count = cmd.rank.count;
     valueKey(param.key, cmd.rank.mode, cmd.rank.level, cmd.rank.tab);
     std::vector<SPointSearchNearByResult> found;
-    if (m_pCmdManager->SearchUserNearByPoints(param, found) != kCmdOk) return;
+    if (m_pCmdManager.load()->SearchUserNearByPoints(param, found) != kCmdOk) return;
     std::lock_guard<std::mutex> lock(m_mtxResult);
     for (const auto& entry : found) m_lstNearRank.push_back(rankOf(5, entry));
 }
@@ -154,7 +155,7 @@ void CNetOper::GetTotalRank(_net_oper_cmd& cmd) {
     param.count = cmd.rank.count;
     valueKey(param.key, cmd.rank.mode, cmd.rank.level, cmd.rank.tab);
     std::vector<SPointSearchNtoMResult> found;
-    m_pCmdManager->SearchMultiPoints(param, found);
+    m_pCmdManager.load()->SearchMultiPoints(param, found);
     std::lock_guard<std::mutex> lock(m_mtxResult);
     for (const auto& entry : found) m_lstTotalRank.push_back(rankOf(6, entry));
 }
@@ -165,7 +166,7 @@ void CNetOper::GetScoreRank(_net_oper_cmd& cmd) {
     param.score = cmd.scoreRank.score;
     valueKey(param.key, cmd.scoreRank.mode, cmd.scoreRank.level, cmd.scoreRank.tab);
     SRankResult result;
-    if (m_pCmdManager->SearchRankOnce(param, result) != kCmdOk) return;
+    if (m_pCmdManager.load()->SearchRankOnce(param, result) != kCmdOk) return;
     _net_res_mycrank rank;
     std::memcpy(rank.counts, result.counts, sizeof rank.counts);
     std::lock_guard<std::mutex> lock(m_mtxResult);
@@ -178,7 +179,7 @@ void CNetOper::GetMyPostion(_net_oper_cmd& cmd) {
     param.head = headOf(cmd.position.head);
     valueKey(param.key, cmd.position.mode, cmd.position.level, cmd.position.tab);
     std::vector<SPointSearchMyPostionResult> found;
-    int code = m_pCmdManager->SearchMyPostion(param, found);
+    int code = m_pCmdManager.load()->SearchMyPostion(param, found);
     if (code != kCmdOk) {
         ENGINE_ERROR("SearchMyPostion err, %s, %d", __FILE__, code);
         return;
@@ -195,19 +196,50 @@ void CNetOper::GetMyPostion(_net_oper_cmd& cmd) {
     }
 }
 
+// Counts a direct call for as long as it runs and hands it the interface of its start.
+class CNetOper::DirectCall {
+public:
+    explicit DirectCall(CNetOper& owner) : _owner(owner) {
+        std::lock_guard<std::mutex> lock(_owner._callLock);
+        ++_owner._calls;
+        _commands = _owner.m_pCmdManager.load();
+    }
+    ~DirectCall() {
+        {
+            std::lock_guard<std::mutex> lock(_owner._callLock);
+            --_owner._calls;
+        }
+        _owner._callsEnded.notify_all();
+    }
+    DirectCall(const DirectCall&) = delete;
+    DirectCall& operator=(const DirectCall&) = delete;
+    ICmdManager* commands() const { return _commands; }
+
+private:
+    CNetOper& _owner;
+    ICmdManager* _commands = nullptr;
+};
+
 int CNetOper::SearchReferee(SSearchRefereeResult& result) {
-    if (!m_pCmdManager) return kCmdNetError;
+    DirectCall call(*this);
+    if (!call.commands()) return kCmdNetError;
     SSearchReferee param;
     param.userId = CGameBaseInfo::GetGameFlag();
-    return m_pCmdManager->SearchReferee(param, result);
+    return call.commands()->SearchReferee(param, result);
+}
+
+int CNetOper::ModifyUserNameNow(SUserInfo& info) {
+    DirectCall call(*this);
+    return call.commands() ? call.commands()->ModifyUserName(info) : kCmdNetError;
 }
 
 int CNetOper::FixReferee(const char* name, SFixRefereeResult& result) {
-    if (!m_pCmdManager) return kCmdNetError;
+    DirectCall call(*this);
+    if (!call.commands()) return kCmdNetError;
     SFixReferee param;
     param.userId = CGameBaseInfo::GetGameFlag();
     std::snprintf(param.refereeName, sizeof param.refereeName, "%s", name ? name : "");
-    int code = m_pCmdManager->FixReferee(param, result);
+    int code = call.commands()->FixReferee(param, result);
     if (code != kCmdOk) return code;
     if (result.code == 0) engine::KeyValueStore::instance().setString("GameReferee", param.refereeName);
     return result.code;

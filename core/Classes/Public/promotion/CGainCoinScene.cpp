@@ -167,15 +167,14 @@ void CGainCoinLayer::HandleGroupBtn(int tag) {
 // Both requests go to the score server off the engine thread, so that a slow or silent server never holds a frame;
 // the coins follow in the first frame after the server has accepted. One request of each kind at a time.
 void CGainCoinLayer::ModifyNameCb(const std::string& text, const std::string&) {
-    ICmdManager* commands = CNetOper::GetInstance()->commandInterface();
-    if (!commands || isDone(kName) || text.empty() || m_nameAnswer.pending()) return;
+    if (!CNetOper::GetInstance()->commandInterface() || isDone(kName) || text.empty() || m_nameAnswer.pending()) return;
     SUserInfo info;
     info.head.gameId = CGameBaseInfo::GetGameId();
     std::snprintf(info.head.deviceId, sizeof info.head.deviceId, "%s", tovalin::common::getDevId().c_str());
     info.head.userId = CGameBaseInfo::GetGameFlag();
     std::snprintf(info.userName, sizeof info.userName, "%s", text.c_str());
     m_strPendingName = info.userName;
-    m_nameAnswer.start([commands, info]() mutable { return commands->ModifyUserName(info); });
+    m_nameAnswer.start([info]() mutable { return CNetOper::GetInstance()->ModifyUserNameNow(info); });
     schedule([this](float) { takeAnswers(); }, "ServerAnswers");
 }
 

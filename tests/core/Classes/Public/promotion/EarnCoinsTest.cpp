@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,8 +29,10 @@ public:
     std::vector<std::string> names, referrers;
     int delayMs = 0;
     bool accept = true;
+    std::atomic<bool> renaming{false};
     int CreateUser(SUserCreateParam&) override { return 0; }
     int ModifyUserName(SUserInfo& info) override {
+        renaming = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         names.emplace_back(info.userName);
         return accept ? 0 : 3;
@@ -60,7 +64,11 @@ protected:
         engine::Director::instance().runWithScene(engine::Scene::create());
         engine::Director::instance().frame(0, false);
     }
-    void TearDown() override { engine::Director::instance().reset(); }
+    // The pages ask this fixture's server on threads of their own; the reset waits for those calls to end.
+    void TearDown() override {
+        engine::Director::instance().reset();
+        CNetOper::GetInstance()->Reset();
+    }
     static int coins() { return ns_common::MyUserHelper::getInstance()->getTotalUserGold(); }
     /// Frames until the page has the server's answers.
     static void answered(CGainCoinLayer* page) {
@@ -130,6 +138,23 @@ TEST_F(EarnCoins, ASlowServerHoldsNoFrameAndARefusalPaysNothing) {
     EXPECT_EQ(server.names, std::vector<std::string>{"Pike"});
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(page->isDone(CGainCoinLayer::kName));
+}
+
+// A reset (a test's end, a new start) waits for a page's rename still with the server, which keeps the server's
+// interface until it is done.
+TEST_F(EarnCoins, AResetWaitsForADirectCallStillWithTheServer) {
+    server.delayMs = 300;
+    std::thread page([] {
+        SUserInfo info;
+        std::snprintf(info.userName, sizeof info.userName, "%s", "Slow");
+        CNetOper::GetInstance()->ModifyUserNameNow(info);
+    });
+    for (int i = 0; i < 500 && !server.renaming; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(server.renaming);
+    CNetOper::GetInstance()->Reset();
+    EXPECT_EQ(server.names, std::vector<std::string>{"Slow"}) << "the call ended before the reset did";
+    EXPECT_EQ(CNetOper::GetInstance()->commandInterface(), nullptr);
+    page.join();
 }
 
 }  // namespace
