@@ -6,6 +6,7 @@
 #include "HostSettings.h"
 #include "audio/Audio.h"
 #include "base/Clock.h"
+#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "dialogs/GameReputationLayer.h"
 #include "jni/Jni.h"
@@ -72,6 +73,7 @@ void FreshState::restore() {
     ns_common::stopOnlineWorkers();
     ns_common::WorkerThread::setStopWait(ns_common::WorkerThread::kStopWait);
     CNetOper::GetInstance()->Reset();
+    engine::dropEngineThreadTasks();
     ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
     ns_common::KruCommonParamGet::withoutWorker(false);
     ns_common::CCheckUpdateLevels::withoutWorker(false);
