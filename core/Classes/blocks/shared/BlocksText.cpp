@@ -14,10 +14,12 @@ namespace {
 
 char kEmpty[] = "";
 
-char* copyText(const std::string& text) {
+// Texts are loaded again at each start of the app: the copy of the last load gives way to the new one.
+void setText(char*& slot, const std::string& text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
+    if (slot != kEmpty) delete[] slot;
+    slot = copy;
 }
 
 std::optional<engine::StringTable> loadTable() {
@@ -51,7 +53,7 @@ const char* blocksWordFont() {
 // Without a table every text is empty, also after a table of another language was read.
 void initBlocksDict() {
     const engine::StringTable table = loadTable().value_or(engine::StringTable{});
-#define LOAD_BLOCK_TEXT(name) name = copyText(table.get(#name));
+#define LOAD_BLOCK_TEXT(name) setText(name, table.get(#name));
     BLOCK_TEXTS(LOAD_BLOCK_TEXT)
 #undef LOAD_BLOCK_TEXT
 }
@@ -59,7 +61,7 @@ void initBlocksDict() {
 void initGameItemLangDict() {
     {
         const engine::StringTable table = loadTable().value_or(engine::StringTable{});
-#define LOAD_ITEM_TEXT(name) name = copyText(table.get(#name));
+#define LOAD_ITEM_TEXT(name) setText(name, table.get(#name));
         ITEM_TEXTS(LOAD_ITEM_TEXT)
 #undef LOAD_ITEM_TEXT
     }
