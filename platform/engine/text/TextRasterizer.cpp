@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,7 +93,12 @@ private:
             library_ = nullptr;
             ENGINE_ERROR("cannot start FreeType");
         }
-        if (!FcInit()) ENGINE_ERROR("cannot start fontconfig");
+        if (!FcInit()) {
+            ENGINE_ERROR("cannot start fontconfig");
+        } else {
+            // Its caches go with the process, as the leak check of the sanitized build asks.
+            std::atexit([] { FcFini(); });
+        }
     }
 
     Face* open(const std::string& path, int index, std::vector<uint8_t> bytes = {}) {
