@@ -55,6 +55,8 @@ void FreshState::install() {
 
 void FreshState::restore() {
     engine::Director::instance().reset();
+    // Before the resets below, some of which queue a first task of their own (the mixer's loading).
+    engine::dropEngineThreadTasks();
     // A program's VM outlives its cases, but a case that makes no host has none, as a new process has none.
     engine::Jni::setJavaVM(nullptr);
     if (CKruJniHelper::getJavaVM()) CKruJniHelper::setJavaVM(nullptr);
@@ -73,7 +75,6 @@ void FreshState::restore() {
     ns_common::stopOnlineWorkers();
     ns_common::WorkerThread::setStopWait(ns_common::WorkerThread::kStopWait);
     CNetOper::GetInstance()->Reset();
-    engine::dropEngineThreadTasks();
     ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
     ns_common::KruCommonParamGet::withoutWorker(false);
     ns_common::CCheckUpdateLevels::withoutWorker(false);
