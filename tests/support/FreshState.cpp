@@ -54,9 +54,10 @@ void FreshState::install() {
 }
 
 void FreshState::restore() {
+    // What a case left for the engine thread (a host's toast, a picture loaded late) runs now, on the state it was
+    // queued in, rather than in the next case's first frame; the director's reset then takes away what it showed.
+    engine::drainEngineThread();
     engine::Director::instance().reset();
-    // Before the resets below, some of which queue a first task of their own (the mixer's loading).
-    engine::dropEngineThreadTasks();
     // A program's VM outlives its cases, but a case that makes no host has none, as a new process has none.
     engine::Jni::setJavaVM(nullptr);
     if (CKruJniHelper::getJavaVM()) CKruJniHelper::setJavaVM(nullptr);

@@ -31,14 +31,6 @@ void drainEngineThread() {
     for (auto& task : tasks) task();
 }
 
-void dropEngineThreadTasks() {
-    std::vector<std::function<void()>> tasks;
-    {
-        std::lock_guard lock(queueLock);
-        tasks.swap(queue());
-    }
-}
-
 void markEngineThread() {
     engineThread = std::this_thread::get_id();
 }

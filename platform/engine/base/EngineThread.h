@@ -10,10 +10,6 @@ void runOnEngineThread(std::function<void()> task);
 /// Runs every task queued so far. The director calls this once a frame, before updates; tests call it to step.
 void drainEngineThread();
 
-/// Drops the tasks queued and not yet run, as a new process has none. For tests, between cases: a task of an earlier
-/// case (a host's toast, a late answer) would otherwise run in the next case's first frame.
-void dropEngineThreadTasks();
-
 /// Marks the calling thread as the engine thread. The host's run loop calls it once, before the first frame.
 void markEngineThread();
 bool isEngineThread();
