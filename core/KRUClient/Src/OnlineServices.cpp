@@ -186,7 +186,8 @@ void GetOpenAppInfo_Pri(OpenAppState& state) {
     // An answer that could not be kept is asked for again at the next start of the service, not a day later.
     if (!engine::Files::replaceFile(path, cache.data().data(), cache.size())) return;
     std::lock_guard hold(state.lock);
-    state.lastSuccess = PUB_GetCurrentTime();
+    // Kept for the folder it was asked for: a folder changed meanwhile asks again.
+    if (state.cachePath == path) state.lastSuccess = PUB_GetCurrentTime();
 }
 
 void* GetOpenInfoThread(void* arg) {
