@@ -26,14 +26,16 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         engine::Clock::setDriven(true);
-        gameEntries() = {};  // the areas linked into the library fill theirs in at load
+        // The areas linked into the library fill theirs in at load; later cases of the program get them back.
+        _joined = gameEntries();
+        gameEntries() = {};
         s_hubs = 0;
         s_starResumes = -1;
         s_lastMode = BlockGame::Free;
     }
     void TearDown() override {
         engine::Director::instance().reset();
-        gameEntries() = {};
+        gameEntries() = _joined;
     }
 
     static void joinGames() {
@@ -60,6 +62,9 @@ protected:
         return dynamic_cast<CStartLayer*>(scene->getChildByName("DrawStart"));
     }
     static engine::Node* button(CStartScene* scene, int tag) { return layerOf(scene)->getChildByTag(tag); }
+
+private:
+    ns_common::GameEntries _joined;
 };
 
 TEST_F(HomeScreen, GamesThatHaveNotJoinedLeaveTheColouringBookAloneInTheMiddle) {

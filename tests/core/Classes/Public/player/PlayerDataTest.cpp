@@ -17,6 +17,7 @@
 #include "player/MyUserHelper.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
+#include "support/OwnProcess.h"
 #include "support/TempDir.h"
 
 using ns_common::MyUserHelper;
@@ -101,6 +102,8 @@ TEST_F(PlayerData, OnlyAJsonObjectReplacesTheShareConfiguration) {
 // The store lives for the whole process, and so does its share file; a configuration handed over as the process
 // ends still reaches the disk, although the file's writer was waiting out its poll when it came.
 TEST_F(PlayerData, AShareConfigurationStoredAsTheProcessEndsIsOnDiskAfterIt) {
+    // The child is forked from a process of one case: threads of earlier cases would not survive the fork.
+    if (!support::inOwnProcess()) return;
     const std::string path = dir.file("kru-shareconfig.data");
     auto onDisk = [&path] {
         std::ifstream file(path, std::ios::binary);
