@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "AndroidLog.h"
 #include "jni/Jni.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr const char* kTag = "KruJniHelper";
 
-JavaVM* _psJavaVM = nullptr;
+// Read by every thread that this helper attached, as it ends.
+std::atomic<JavaVM*> _psJavaVM{nullptr};
 jobject classloader = nullptr;
 jmethodID loadclassMethod_methodID = nullptr;
 pthread_key_t attachedKey;
@@ -20,7 +22,7 @@ thread_local JNIEnv* threadEnv = nullptr;
 
 // Runs when a thread that this helper attached ends.
 void _KruDetachCurrentThread(void*) {
-    if (_psJavaVM) _psJavaVM->DetachCurrentThread();
+    if (JavaVM* vm = _psJavaVM) vm->DetachCurrentThread();
 }
 
 void clearPending(JNIEnv* env) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 
 #include "CFileRD.h"
 #include "PubTime.h"
@@ -46,13 +47,18 @@ MyUserHelper* MyUserHelper::getInstance() {
         return helper;
     }();
     if (!s_loaded) {
-        // The earlier share file stays, never destroyed, as every one does: a worker let go may still write to it.
-        instance->m_pEarlierShareFiles.push_back(std::move(instance->m_pShareFile));
-        {
-            std::lock_guard guard(instance->m_shareLock);
-            instance->m_strShareConfig.clear();
+        // One thread loads again; another that asks meanwhile (a worker) waits for the record it loads.
+        static std::mutex reloading;
+        std::lock_guard reload(reloading);
+        if (!s_loaded) {
+            // The earlier share file stays, never destroyed, as every one does: a worker let go may still write to it.
+            instance->m_pEarlierShareFiles.push_back(std::move(instance->m_pShareFile));
+            {
+                std::lock_guard guard(instance->m_shareLock);
+                instance->m_strShareConfig.clear();
+            }
+            instance->init();
         }
-        instance->init();
     }
     return instance;
 }
