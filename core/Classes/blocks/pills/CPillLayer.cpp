@@ -127,9 +127,16 @@ bool CPillLayer::init() {
         InitUi();
         ContinueGame(*saved);
     } else {
-        // A level passed carries its pills, and the reward for the next, into the level that has not started yet.
-        const bool carried = level != 1 && saved;
-        _round.setPills(carried ? saved->pillsLeft + CalcRewardByHurdle(level) : PillBoard::kStartPills);
+        // A level passed (no virus left in its last record) carries its pills, and the reward for the next, into the
+        // level that has not started yet. A game that ran out of pills before its end was shown keeps its viruses and
+        // comes back with no pills: it ends again, without a reward it never earned.
+        int pills = PillBoard::kStartPills;
+        if (level != 1 && saved) {
+            const bool passed = std::none_of(saved->board.begin(), saved->board.end(),
+                                             [](const PillPiece& piece) { return piece.virus; });
+            pills = saved->pillsLeft + (passed ? CalcRewardByHurdle(level) : 0);
+        }
+        _round.setPills(pills);
         InitUi();
         if (ShowGuide()) {
             NewStart();
@@ -487,13 +494,13 @@ void CPillLayer::play(const PillEvents& events) {
                 break;
             case Kind::Landed:
                 AttachToBroad(event.value, event.piece);
-                _sound.play("sound/s_move.wav");
+                playEffect("sound/s_move.wav");
                 break;
             case Kind::Marked:
                 TravalBroad();
                 break;
             case Kind::Removed:
-                _sound.play("sound/s_clean_11.mp3");
+                playEffect("sound/s_clean_11.mp3");
                 RemoveNodeVct();
                 break;
             case Kind::Scored: {
@@ -747,7 +754,7 @@ void CPillLayer::GameOver() {
     store().setInt(kLevelKey, 1);
     store().setInt(kScoreKey, 0);
     engine::Audio::instance().stopMusic();
-    _sound.play("sound/s_gameover.wav");
+    playEffect("sound/s_gameover.wav");
     // The dialog shows the coins that are paid.
     const int coins = score / 1000;
     ns_common::MyUserHelper::getInstance()->changeUserGold(coins);
@@ -757,6 +764,11 @@ void CPillLayer::GameOver() {
     over->setGold(coins);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&CPillLayer::playGameCallBack));
     if (getParent()) getParent()->addChild(over);
+}
+
+void CPillLayer::playEffect(const char* name) {
+    _sound.refresh();
+    _sound.play(name);
 }
 
 void CPillLayer::ReplayGame() {

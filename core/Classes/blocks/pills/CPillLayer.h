@@ -164,6 +164,9 @@ private:
     void GameOver();
     void usedUp();
     void ReplayGame();
+    /// Plays an effect when the sound switch is on as the settings hold it now: the switch is shared with the
+    /// player's own settings and may change while the game is open.
+    void playEffect(const char* name);
 
     PillRound _round;
     BlockSound _sound;

@@ -196,6 +196,34 @@ TEST_F(PillGame, PillsCarriedIntoTheNextLevelSurviveLeavingTheGameBeforeItStarts
     EXPECT_EQ(layer()->pillsLeft(), carried);
 }
 
+TEST_F(PillGame, LeavingWhileThePillsRunOutEndsTheGameOnceWithoutAReward) {
+    // Level 3, one pill left: the falling pill lands beside the viruses without a line and the last pill comes in.
+    auto& keys = engine::KeyValueStore::instance();
+    keys.setInt("PillHurdleIdTag", 3);
+    keys.setInt("PillCurScoreTag", 2500);
+    PillBoard board;
+    for (int col = 6; col < 9; ++col) board.add(PillPiece::makeVirus(0, col, 0));
+    const PillPiece current = PillPiece::pill(PillBoard::kSpawnRow, 1, 1, 2);
+    const PillPiece next = PillPiece::pill(PillBoard::kSpawnRow, PillBoard::kSpawnCol, 1, 1);
+    {
+        const std::vector<uint8_t> bytes = PillBoard::encode(1, 1, &current, &next, board);
+        CFileRD("PillGame.data").Write(bytes.data(), static_cast<int>(bytes.size()), false);
+    }
+    const int gold = ns_common::MyUserHelper::getInstance()->getTotalUserGold();
+    start();
+    layer()->controlDown(CPillLayer::kDown);
+    for (int f = 0; f < 600 && !layer()->round().over(); ++f) frames(1.0f / 60);
+    ASSERT_TRUE(layer()->round().over()) << "no pill is left";
+    ASSERT_FALSE(over()) << "the used-up sign still shows";
+
+    start();  // left during the sign, back in
+    EXPECT_EQ(layer()->pillsLeft(), 0) << "a level not passed earns no reward";
+    for (int second = 0; second < 10 && !over(); ++second) frames(1);
+    ASSERT_TRUE(over()) << "the game that ran out ends";
+    EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold() - gold, 2) << "its coins paid once";
+    EXPECT_EQ(keys.getInt("PillHurdleIdTag", 0), 1);
+}
+
 TEST_F(PillGame, ReplayingWhileALineShrinksStartsTheFirstLevelAfresh) {
     saveLineAboutToGo();
     start();
