@@ -389,7 +389,9 @@ TEST_F(PillGame, TheScreenPlaysTheSeededGameAsTheRulesAloneDo) {
     restart();
     uint64_t run = 0;
     const CPillLayer* game = layer();
-    auto state = [&] { return seededpill::hash(game->board(), game->current(), game->pillsLeft()); };
+    auto state = [&] {
+        return seededpill::hash(game->board(), game->current(), game->pillsLeft(), game->round().score());
+    };
     for (int frame = 0; frame < seededpill::kFrames;) {
         if (over()) {
             run = seededpill::fold(run, state());

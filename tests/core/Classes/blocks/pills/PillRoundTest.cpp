@@ -153,7 +153,7 @@ TEST(PillRound, ASeededRunEndsInTheStateTheRulesAlwaysGave) {
     round.startLevel(1, false);
     uint64_t run = 0;
     int games = 0;
-    auto state = [&] { return seededpill::hash(round.board(), round.current(), round.pills()); };
+    auto state = [&] { return seededpill::hash(round.board(), round.current(), round.pills(), round.score()); };
     for (int frame = 0; frame < seededpill::kFrames;) {
         if (round.over()) {
             run = seededpill::fold(run, state());

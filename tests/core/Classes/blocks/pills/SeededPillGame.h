@@ -13,7 +13,7 @@ constexpr unsigned long kSeed = 4242;
 constexpr int kFrames = 20000;
 /// The hash of the states at each game's end and at the end of the run, as the rules gave it before the turn left
 /// the screen for the round.
-constexpr uint64_t kHash = 14515522953838384550ull;
+constexpr uint64_t kHash = 14000276847078380739ull;
 
 inline void mixPiece(uint64_t& h, const PillPiece& piece) {
     auto mix = [&](int v) { h = (h ^ static_cast<uint64_t>(v + 7)) * 1099511628211ull; };
@@ -27,7 +27,7 @@ inline void mixPiece(uint64_t& h, const PillPiece& piece) {
     }
 }
 
-inline uint64_t hash(const PillBoard& board, const std::optional<PillPiece>& current, int pills) {
+inline uint64_t hash(const PillBoard& board, const std::optional<PillPiece>& current, int pills, int score) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&](int v) { h = (h ^ static_cast<uint64_t>(v + 7)) * 1099511628211ull; };
     for (const auto& [id, piece] : board.pieces()) {
@@ -37,6 +37,7 @@ inline uint64_t hash(const PillBoard& board, const std::optional<PillPiece>& cur
     mix(current.has_value());
     if (current) mixPiece(h, *current);
     mix(pills);
+    mix(score);
     return h;
 }
 
