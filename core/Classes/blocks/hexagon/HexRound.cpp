@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "shared/RoundHash.h"
+
 namespace {
 
 HexEvent event(HexEvent::Kind kind) {
@@ -160,16 +162,12 @@ std::string HexRound::describe() const {
 }
 
 uint64_t HexRound::hash() const {
-    uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](int64_t v) {
-        h ^= static_cast<uint64_t>(v);
-        h *= 1099511628211ULL;
-    };
+    RoundHash h;
     for (int r = 0; r < kHexBoardRows; ++r) {
-        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) mix(board_.at({r, c}));
+        for (int c = 0; c < hexRowLength(r, kHexBoardRows); ++c) h.mix(board_.at({r, c}));
     }
-    for (int type : offers_) mix(type);
-    mix(score_);
-    mix(best_);
-    return h;
+    for (int type : offers_) h.mix(type);
+    h.mix(score_);
+    h.mix(best_);
+    return h.value();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "shared/RoundHash.h"
+
 namespace {
 
 PlacementEvent event(PlacementEvent::Kind kind) {
@@ -173,13 +175,9 @@ std::string PlacementRound::describe() const {
 }
 
 uint64_t PlacementRound::hash() const {
-    uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](int64_t v) {
-        h ^= static_cast<uint64_t>(v);
-        h *= 1099511628211ULL;
-    };
-    for (int c : board_.cells()) mix(c);
-    for (int k = 1; k <= kSlots; ++k) mix(offers_[k]);
-    for (int v : {score_, best_, continues_, static_cast<int>(newBest_), static_cast<int>(over_)}) mix(v);
-    return h;
+    RoundHash h;
+    for (int c : board_.cells()) h.mix(c);
+    for (int k = 1; k <= kSlots; ++k) h.mix(offers_[k]);
+    for (int v : {score_, best_, continues_, static_cast<int>(newBest_), static_cast<int>(over_)}) h.mix(v);
+    return h.value();
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "shared/RoundHash.h"
 #include "star/StarHelpers.h"
 
 namespace {
@@ -299,13 +300,9 @@ std::string StarRound::describe() const {
 }
 
 uint64_t StarRound::hash() const {
-    uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](int64_t v) {
-        h ^= static_cast<uint64_t>(v);
-        h *= 1099511628211ULL;
-    };
-    for (int c : board_.cells()) mix(c);
-    for (int v : {total(), target(), best(), hp_, scoreBefore_, hpBefore_, static_cast<int>(targetReached_)}) mix(v);
-    for (char c : boardText_ + "|" + prevBoardText_) mix(c);
-    return h;
+    RoundHash h;
+    for (int c : board_.cells()) h.mix(c);
+    for (int v : {total(), target(), best(), hp_, scoreBefore_, hpBefore_, static_cast<int>(targetReached_)}) h.mix(v);
+    for (char c : boardText_ + "|" + prevBoardText_) h.mix(c);
+    return h.value();
 }
