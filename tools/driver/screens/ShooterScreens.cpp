@@ -5,6 +5,7 @@
 #include "bb/CBBScene.h"
 #include "dd/CDDScene.h"
 #include "ff/CFFScene.h"
+#include "online/CCheckUpdateLevels.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "screens/ScreenRegistry.h"
@@ -97,6 +98,13 @@ const ScreenRegistration kFF("CFFScene", [] {
 });
 
 const ScreenRegistration kSelect("CSelectHurdleScene", [] {
+    show(CSelectHurdleScene::create());
+    return true;
+});
+// The level select as it stands when the check of level packs has found new levels: the heart at the top right
+// offers the download.
+const ScreenRegistration kSelectNewLevels("CSelectHurdleSceneNewLevels", [] {
+    ns_common::CCheckUpdateLevels::answerNextCheck(2);
     show(CSelectHurdleScene::create());
     return true;
 });

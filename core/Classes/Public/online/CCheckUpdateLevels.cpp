@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kVersionFileName = "game_levels_update.txt";
 
 bool s_withoutWorker = false;
+// The answer of the next check, when one was set for it (engine thread).
+std::optional<int> s_nextAnswer;
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::instance();
@@ -115,7 +117,16 @@ void CCheckUpdateLevels::queue(QueuedJob job) {
     if (!s_withoutWorker && !m_hThread.started()) m_hThread.start([this](WorkerThread&) { UpdateLevelsThreadRun(); });
 }
 
+void CCheckUpdateLevels::answerNextCheck(int answer) {
+    s_nextAnswer = answer;
+}
+
 int CCheckUpdateLevels::CheckHasNewLevels(std::string game, std::string version) {
+    if (s_nextAnswer) {
+        const int answer = *s_nextAnswer;
+        s_nextAnswer.reset();
+        return answer;
+    }
     if (!isPlainName(game)) return 0;
     int today = todayOfMonth();
     bool flagged = store().getInt(flagKey(game), 0) == 1;

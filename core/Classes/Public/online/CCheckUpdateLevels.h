@@ -28,6 +28,9 @@ public:
     /// Once a calendar day asks for the game's version file; starts the pack download once a newer one is stored.
     /// Always 0: the level-select screen never offers the dialog itself.
     int CheckHasNewLevels(std::string game, std::string version);
+    /// For showing screens: the next `CheckHasNewLevels` only answers `answer` (2: new levels, offered by the level
+    /// select's heart) and asks nothing; the checks after it are as usual.
+    static void answerNextCheck(int answer);
     /// Queues the pack download. -1 when no version file is stored (the update flag is lowered).
     int DownloadLevels(std::string game);
     int HasDownLoadlevels(std::string game);

@@ -8,7 +8,11 @@
 #include "aa/shared/CUserDefaultCfg.h"
 #include "aa/shared/LevelDatabase.h"
 #include "aa/shared/ShooterNames.h"
+#include "input/EventDispatcher.h"
+#include "input/Touch.h"
+#include "online/CCheckUpdateLevels.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "ui/Layout.h"
 #include "ui/PageView.h"
 
@@ -104,6 +108,41 @@ TEST_F(LevelSelect, TheChooserStoresTheVariantAndSet) {
     cfg().SetMode(2);
     CSelectMsgLayer::create()->touchItemBtn(9);
     EXPECT_EQ(cfg().GetMode(), 2);
+}
+
+// New levels put the heart at the top right; a fingertip beside its small art opens the download dialog. Without
+// them there is no heart.
+TEST_F(LevelSelect, TheHeartOfNewLevelsOpensTheDownloadDialog) {
+    ns_common::CCheckUpdateLevels::withoutWorker();
+    levels(20);
+    auto hearts = [](engine::Node* layer) {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : layer->getChildren()) {
+            if (child->describedImage() == std::optional<std::string>("Alive/Xin.png")) found.push_back(child);
+        }
+        return found;
+    };
+    EXPECT_TRUE(hearts(CSelectHurdleLayer::create(0)).empty());
+
+    ns_common::CCheckUpdateLevels::answerNextCheck(2);
+    auto& director = engine::Director::instance();
+    auto* scene = engine::Scene::create();
+    CSelectHurdleLayer* layer = CSelectHurdleLayer::create(0);
+    scene->addChild(layer);
+    director.runWithScene(scene);
+    director.frame(0, false);
+    const std::vector<engine::Node*> heart = hearts(layer);
+    ASSERT_EQ(heart.size(), 1u);
+    EXPECT_EQ(heart[0]->getPosition(), engine::Vec2(620, 1200));
+    EXPECT_EQ(layer->getChildByName("CUpdateLevels"), nullptr);
+    const engine::Vec2 beside{620 + 46, 1200};  // outside the art, inside a fingertip's square
+    director.eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{0, beside}});
+    director.eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{0, beside}});
+    director.frame(0, false);
+    EXPECT_NE(layer->getChildByName("CUpdateLevels"), nullptr);
+
+    // The answer was for one check only.
+    EXPECT_TRUE(hearts(CSelectHurdleLayer::create(0)).empty());
 }
 
 }  // namespace
