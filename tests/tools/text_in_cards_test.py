@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every screen that the driver's `open` knows, in English, Chinese and Japanese at 9:16 and in English at 3:4: no
-text that the code writes stands outside the picture that holds it (a dialog's card, a row, a pill), so that a
-longer translation or a moved label cannot run off its card unseen.
+text that the code writes stands outside the picture that holds it (a dialog's card, a row, a pill), or outside the
+picture it is laid over when it is not that picture's child, so that a longer translation or a moved label cannot run
+off its card unseen. Texts are measured by their boxes, as the driver reports them.
 
     text_in_cards_test.py DRIVE
 """
@@ -24,18 +25,47 @@ def outside(box, card):
     return x < cx - SLACK or y < cy - SLACK or x + w > cx + cw + SLACK or y + h > cy + ch + SLACK
 
 
-def strays(node, screen, card=None, found=None):
-    """The visible texts under `node` that leave the nearest picture above them."""
+def covers_screen(box, screen):
+    return box[2] >= screen[2] * 0.95 and box[3] >= screen[3] * 0.9
+
+
+def strays(node, screen, card=None, found=None, pictures=None, window=None):
+    """The visible texts under `node` that leave the picture they stand on: the nearest picture above them in the
+    tree, or, where that is the whole screen's (or there is none), the smallest picture under the text's middle, as
+    for a label laid over a card that is its sibling."""
     found = [] if found is None else found
+    if pictures is None:
+        pictures, window = [], node["box"]
+        collect(node, pictures)
+        pictures = [p for p in pictures if not covers_screen(p["box"], window)]
     if not node.get("visible"):
         return found
     box = node.get("box")
-    if node.get("text") and card is not None and box[2] > 0 and box[3] > 0 and outside(box, card["box"]):
-        found.append(f"{screen}: {node['text'][:40]!r} at {box} leaves {card['image']} at {card['box']}")
+    if node.get("text") and box[2] > 0 and box[3] > 0:
+        holder = card if card is not None and not covers_screen(card["box"], window) else under(box, pictures)
+        if holder is not None and outside(box, holder["box"]):
+            found.append(f"{screen}: {node['text'][:40]!r} at {box} leaves {holder['image']} at {holder['box']}")
     holder = node if node.get("image") else card
     for child in node.get("children", []):
-        strays(child, screen, holder, found)
+        strays(child, screen, holder, found, pictures, window)
     return found
+
+
+def collect(node, pictures):
+    if not node.get("visible"):
+        return
+    if node.get("image"):
+        pictures.append(node)
+    for child in node.get("children", []):
+        collect(child, pictures)
+
+
+def under(box, pictures):
+    """The smallest of `pictures` that holds the middle of `box`, or None."""
+    x, y = box[0] + box[2] / 2, box[1] + box[3] / 2
+    holding = [p for p in pictures if p["box"][0] <= x <= p["box"][0] + p["box"][2]
+               and p["box"][1] <= y <= p["box"][1] + p["box"][3]]
+    return min(holding, key=lambda p: p["box"][2] * p["box"][3], default=None)
 
 
 def check_form(drive, lang, size):
@@ -74,8 +104,29 @@ def count_texts(node):
     return bool(node.get("text")) + sum(count_texts(child) for child in node.get("children", []))
 
 
+def rule_finds_strays():
+    """The rule itself on small trees: a text leaving a card that holds it or that it is laid over is found, one
+    inside its card or free on the screen is not."""
+    screen = [0, 0, 720, 1280]
+    card = {"visible": True, "image": "card.png", "box": [100, 100, 200, 100], "children": []}
+
+    def text(box):
+        return {"visible": True, "text": "t", "box": box}
+
+    cases = [
+        ({"visible": True, "box": screen, "children": [dict(card, children=[text([250, 120, 80, 20])])]}, 1),
+        ({"visible": True, "box": screen, "children": [card, text([250, 120, 80, 20])]}, 1),
+        ({"visible": True, "box": screen, "children": [card, text([150, 120, 80, 20]), text([400, 600, 80, 20])]},
+         0),
+    ]
+    return all(len(strays(tree, "case")) == expected for tree, expected in cases)
+
+
 def main():
     drive = sys.argv[1]
+    if not rule_finds_strays():
+        print("the rule misses a text off its card")
+        return 1
     with concurrent.futures.ThreadPoolExecutor(len(FORMS)) as pool:
         results = list(pool.map(lambda form: check_form(drive, *form), FORMS))
     failed = False
