@@ -22,7 +22,8 @@ namespace drive {
 namespace {
 
 // A dialog of the canvas goes above a canvas on the first player's picture.
-bool overCanvas(engine::Node* dialog, int z = 10) {
+// The dialog over the screen that is running (the home screen, when opened from it).
+bool overRunningScene(engine::Node* dialog, int z = 10) {
     if (!dialog) return false;
     auto& director = engine::Director::instance();
     engine::Scene* scene = director.getRunningScene();
@@ -31,11 +32,24 @@ bool overCanvas(engine::Node* dialog, int z = 10) {
     return true;
 }
 
+// The dialog over the canvas it opens from in play, the sample picture in colour: the canvas is made first, then
+// the dialog, whatever screen ran before.
+template <typename Make>
+bool overCanvas(Make make, int z = 10) {
+    engine::Scene* canvas = DrawPicScene::create(4, 39, 1, 1);
+    if (!canvas) return false;
+    engine::Node* dialog = make();
+    if (!dialog) return false;
+    showScene(canvas);
+    canvas->addChild(dialog, z);
+    return true;
+}
+
 const ScreenRegistration kHub("CCategoryScene", [] { return showScene(CCategoryScene::create(0, 1, false)); });
 const ScreenRegistration kHubGuide("CCateGuideLayer", [] { return showScene(CCategoryScene::create(0, 0, false)); });
 const ScreenRegistration kCanvas("DrawPicScene", [] { return showScene(DrawPicScene::create(4, 39, 1, 1)); });
 const ScreenRegistration kTutorial("CDrawGuideLayer", [] { return showScene(DrawPicScene::create(4, 39, 0, 0)); });
-const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas(SaveShare::create(2)); });
+const ScreenRegistration kSaveShare("SaveShare", [] { return overCanvas([] { return SaveShare::create(2); }); });
 // Takes away, with the staged slot chooser, the sample works written for it, so that `--data` may name a real profile.
 class SampleWorksKeeper : public engine::Node {
 public:
@@ -67,30 +81,35 @@ const ScreenRegistration kSaveNote("SaveNote", [] {
         auto bytes = engine::Files::instance().read(sample);
         if (bytes && engine::Files::replaceFile(target, bytes->data(), bytes->size())) written.push_back(target);
     }
-    SaveNote* note = SaveNote::create(12, name, 4, 1);
     auto* keeper = engine::make<SampleWorksKeeper>(std::move(written));
-    if (!note) return false;  // the keeper, never added, takes the samples away at once
-    note->addChild(keeper);
-    return overCanvas(note);
+    return overCanvas([&]() -> engine::Node* {
+        SaveNote* note = SaveNote::create(12, name, 4, 1);
+        if (note) note->addChild(keeper);  // else the keeper, never added, takes the samples away at once
+        return note;
+    });
 });
-const ScreenRegistration kExample("ExampleLayer", [] { return overCanvas(ExampleLayer::create(2, 4, 39), 9999); });
+const ScreenRegistration kExample("ExampleLayer",
+                                  [] { return overCanvas([] { return ExampleLayer::create(2, 4, 39); }, 9999); });
 const ScreenRegistration kTip("CTipMsgboxLayer", [] {
-    return overCanvas(CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "Tip/clean_color/content.png",
-                                              "Tip/clean_color/ok.png", "Tip/clean_color/cancel.png", nullptr));
+    return overCanvas([] {
+        return CTipMsgboxLayer::create("Tip/bg.png", "Tip/title.png", "Tip/clean_color/content.png",
+                                       "Tip/clean_color/ok.png", "Tip/clean_color/cancel.png", nullptr);
+    });
 });
 const ScreenRegistration kSettings("CVuskSettingLayer",
-                                   [] { return overCanvas(CVuskSettingLayer::create([](int) {})); });
-const ScreenRegistration kRating("PellisReputationLayer", [] { return overCanvas(PellisReputationLayer::create()); });
+                                   [] { return overRunningScene(CVuskSettingLayer::create([](int) {})); });
+const ScreenRegistration kRating("PellisReputationLayer",
+                                 [] { return overRunningScene(PellisReputationLayer::create()); });
 
 const ScreenRegistration kUpdateChoice("CVuskUpdateChoiceLayer",
-                                       [] { return overCanvas(CVuskUpdateChoiceLayer::create([](int) {})); });
+                                       [] { return overRunningScene(CVuskUpdateChoiceLayer::create([](int) {})); });
 const ScreenRegistration kUploadChoice("CVuskUpLoadChoiceLayer", [] {
-    return overCanvas(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {}));
+    return overRunningScene(CVuskUpLoadChoiceLayer::create([](engine::Node*, int) {}));
 });
 const ScreenRegistration kFinishDraw("CVuskFinishDrawLayer", [] {
-    return overCanvas(CVuskFinishDrawLayer::create([](engine::Node*, int) {}));
+    return overRunningScene(CVuskFinishDrawLayer::create([](engine::Node*, int) {}));
 });
-const ScreenRegistration kClean("CleanLayer", [] { return overCanvas(CleanLayer::create(2)); });
+const ScreenRegistration kClean("CleanLayer", [] { return overCanvas([] { return CleanLayer::create(2); }); });
 
 }  // namespace
 }  // namespace drive
