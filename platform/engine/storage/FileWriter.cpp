@@ -17,11 +17,22 @@ namespace {
 
 thread_local bool onWriterThread = false;
 
-// One spelling per file, so that "/data//works/./1.png" waits for a write of "/data/works/1.png".
+// One spelling per file, so that "/data//works/./1.png" waits for a write of "/data/works/1.png". The folder is
+// resolved on disk: a folder reached through a link is the folder it leads to, and "link/.." is where the link's
+// target lies, not the folder the link sits in. The file's own name is kept, as a replacement renames onto it.
 std::string fileKey(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    std::filesystem::path full = std::filesystem::absolute(path, error);
-    return (error ? std::filesystem::path(path) : full).lexically_normal().string();
+    fs::path full = fs::absolute(path, error);
+    if (error) full = path;
+    const fs::path name = full.filename();
+    if (name.empty() || name == "." || name == "..") {
+        fs::path folder = fs::weakly_canonical(full, error);
+        return (error ? full.lexically_normal() : folder).string();
+    }
+    fs::path folder = fs::weakly_canonical(full.parent_path(), error);
+    if (error) return full.lexically_normal().string();
+    return (folder / name).lexically_normal().string();
 }
 
 }  // namespace
@@ -29,6 +40,7 @@ std::string fileKey(const std::string& path) {
 struct FileWriter::State {
     struct Job {
         std::string path;  // empty for a marker that only calls back
+        std::string key;   // `fileKey(path)`, taken when the write was asked for
         Produce produce;
         std::function<void(bool)> done;
         std::function<void()> then;
@@ -68,18 +80,18 @@ struct FileWriter::State {
             if (job.done) runOnEngineThread([done = std::move(job.done), written] { done(written); });
             if (job.then) runOnEngineThread(std::move(job.then));
             lock.lock();
-            if (!job.path.empty()) {
-                const std::string key = fileKey(job.path);
-                if (--perPath[key] == 0) perPath.erase(key);
-            }
+            if (!job.path.empty() && --perPath[job.key] == 0) perPath.erase(job.key);
             --unfinished;
             settled.notify_all();
         }
     }
 
     void push(Job job) {
+        // Spelt out once, before the lock, and kept: the same key is released when the write is done, whatever
+        // the folder holds by then.
+        if (!job.path.empty()) job.key = fileKey(job.path);
         std::lock_guard guard(mutex);
-        if (!job.path.empty()) ++perPath[fileKey(job.path)];
+        if (!job.path.empty()) ++perPath[job.key];
         ++unfinished;
         queue.push_back(std::move(job));
         if (!started) {
@@ -104,11 +116,11 @@ void FileWriter::replace(const std::string& path, Produce produce, std::function
         if (done) runOnEngineThread([done = std::move(done)] { done(false); });
         return;
     }
-    _state->push({path, std::move(produce), std::move(done), {}});
+    _state->push({path, {}, std::move(produce), std::move(done), {}});
 }
 
 void FileWriter::afterWrites(std::function<void()> then) {
-    _state->push({{}, {}, {}, std::move(then)});
+    _state->push({{}, {}, {}, {}, std::move(then)});
 }
 
 void FileWriter::finish() {

@@ -14,10 +14,10 @@ namespace engine {
 /// (encoding a picture, say), and goes on with its frame.
 ///
 /// Until a queued write is done, the file is not read, replaced or removed through `Files`, however its name is spelt
-/// (relative to a search path, or with `.` and doubled slashes): those calls wait for it,
-/// so that whoever asks after a save finds what it wrote. Asking whether the file is there does not wait: a file with
-/// a write queued is there (a failed write is reported through its `done`). Going to the background and exiting wait
-/// for all.
+/// (relative to a search path, with `.`, `..` and doubled slashes, or through a linked folder): those calls wait for
+/// it, so that whoever asks after a save finds what it wrote. Asking whether the file is there does not wait: a file
+/// with a write queued is there (a failed write is reported through its `done`). Going to the background and exiting
+/// wait for all.
 class FileWriter {
 public:
     static FileWriter& instance();

@@ -175,7 +175,9 @@ TEST(FileWriter, AFileBeingWrittenIsThereAtOnceButItsBytesWaitForTheWrite) {
 
 TEST(FileWriter, AReadWaitsForAWriteOfItsFileHoweverTheNameIsSpelt) {
     support::TempDir dir;
-    std::filesystem::create_directories(dir.path() / "works");
+    std::filesystem::create_directories(dir.path() / "works" / "deep");
+    std::filesystem::create_directory_symlink(dir.path() / "works", dir.path() / "linked");
+    std::filesystem::create_directory_symlink(dir.path() / "works" / "deep", dir.path() / "jump");
     const std::string root = dir.path().string();
     auto& files = Files::instance();
     files.reset();
@@ -189,12 +191,24 @@ TEST(FileWriter, AReadWaitsForAWriteOfItsFileHoweverTheNameIsSpelt) {
         {root + "//works/./2.png", "works/2.png"},  // the writer's name spelt oddly
         {root + "/works/3.png", "./works//3.png"},  // the reader's
         {root + "/works/4.png", root + "/works/../works/4.png"},
+        {root + "/linked/5.png", "works/5.png"},  // through a linked folder
+        {root + "/works/6.png", "linked/6.png"},
+        {root + "/jump/../7.png", "works/7.png"},  // ".." after a link leads from the link's target
     };
     for (const Case& c : cases) {
         Gate gate;
         FileWriter::instance().replace(c.written, gate.bytes(c.written));
         EXPECT_TRUE(files.exists(c.read)) << c.read;
         EXPECT_EQ(readWhileHeld(gate, c.read), c.written) << c.read;
+    }
+    // A name that only looks like a queued one is another file: it is not there, and nothing waits for it.
+    {
+        Gate gate;
+        FileWriter::instance().replace(root + "/jump/../8.png", gate.bytes("8"));
+        EXPECT_TRUE(files.exists("works/8.png"));
+        EXPECT_FALSE(files.exists("8.png"));
+        EXPECT_FALSE(FileWriter::instance().willWrite(root + "/8.png"));
+        gate.open();
     }
     FileWriter::instance().finish();
     files.reset();
