@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AudioHelpers.h"
 #include "actions/Animation.h"
@@ -84,21 +85,38 @@ void VuskLoadGuideIcon() {
         VuskLoadAnimation(row.folder, row.frame, row.count, row.name, 0.1f);
 }
 
+namespace {
+
+// Moves on when a guide ends, so that a background decode asked for before then does not make the animations again.
+unsigned g_guideIconRound = 0;
+
+}  // namespace
+
 void VuskReleaseGuideIcon() {
     // Sixty frames of 280 by 280 are 19 MB of textures; a guide plays once, so they are not kept for the whole run.
     for (const GuideAnimation& row : kGuideAnimations) engine::AnimationCache::instance().remove(row.name);
+    ++g_guideIconRound;
 }
 
 void VuskLoadGuideIconSoon() {
     // Decoding the sixty guide frames would take longer than the rest of the start, so the texture cache decodes them
     // in the background and the animations are made from the cached pictures once the last one is in. A guide that
-    // plays before then makes them at once.
-    auto pending = std::make_shared<int>(0);
-    for (const GuideAnimation& row : kGuideAnimations) *pending += row.count;
+    // plays before then makes them at once. The frames already in are held here until then: a change of scene drops
+    // the textures that only the cache holds, and the animations would then decode them again in the frame.
+    struct Pending {
+        int left = 0;
+        unsigned round = g_guideIconRound;
+        std::vector<engine::Handle<engine::Texture>> frames;
+    };
+    auto pending = std::make_shared<Pending>();
+    for (const GuideAnimation& row : kGuideAnimations) pending->left += row.count;
     for (const GuideAnimation& row : kGuideAnimations) {
         for (int k = 1; k <= row.count; ++k) {
-            engine::TextureCache::instance().addImageAsync(guideFramePath(row, k), [pending](engine::Texture*) {
-                if (--*pending == 0) VuskLoadGuideIcon();
+            engine::TextureCache::instance().addImageAsync(guideFramePath(row, k), [pending](engine::Texture* frame) {
+                if (frame) pending->frames.emplace_back(frame);
+                if (--pending->left > 0) return;
+                if (pending->round == g_guideIconRound) VuskLoadGuideIcon();
+                pending->frames.clear();
             });
         }
     }

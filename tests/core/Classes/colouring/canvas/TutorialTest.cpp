@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "ColouringSupport.h"
+#include "actions/Animation.h"
 #include "actions/AnimationCache.h"
 #include "base/Clock.h"
+#include "base/EngineThread.h"
+#include "base/Ref.h"
 #include "canvas/CDrawGuideLayer.h"
 #include "canvas/PictureCodec.h"
 #include "input/Touch.h"
 #include "pictures/PictureFiles.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "scene/SpriteFrame.h"
+#include "scene/SpriteFrameCache.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -93,6 +100,56 @@ TEST_F(Tutorial, TheHandAnimationsAreLetGoWhenTheGuideLeaves) {
     for (const char* name : {"Guide_ClickName", "Guide_Zoom", "Guide_Small", "Guide_TopDrag"}) {
         EXPECT_EQ(animations.get(name), nullptr) << name << " keeps its frames after the guide";
     }
+}
+
+// The guide's frames are decoded in the background from the start screen on; the player may change screens before the
+// last is in, and a change of scene drops what only the texture cache holds.
+TEST(GuideHandFrames, DecodedFramesOutliveAChangeOfSceneAndAnEndedGuideLeavesThemOut) {
+    auto& textures = engine::TextureCache::instance();
+    auto& animations = engine::AnimationCache::instance();
+    engine::Files::instance().setResourceRoot(std::string(PIKE_RES) + "/");
+    engine::Files::instance().setSearchPaths({"vorn_family_coloring/pub"});
+    // What a change of scene lets go: what only the caches hold.
+    auto leaveScene = [&] {
+        engine::drainReleasePool();
+        engine::SpriteFrameCache::instance().removeUnused();
+        textures.removeUnused();
+    };
+    VuskReleaseGuideIcon();
+    leaveScene();
+    // All but the last frame are in; the last is still being decoded.
+    std::vector<std::string> decoded;
+    for (const char* folder : {"LeftDrag:11", "Click:13", "BottomDrag:11", "TopDrag:11", "Zoom:7", "Small:7"}) {
+        const std::string row(folder);
+        const std::string name = row.substr(0, row.find(':'));
+        const int count = std::stoi(row.substr(row.find(':') + 1));
+        for (int k = 1; k <= count; ++k)
+            decoded.push_back("Guide/" + name + "/" + name + "_" + std::to_string(k) + ".png");
+    }
+    const std::string last = decoded.back();
+    decoded.pop_back();
+    for (const std::string& path : decoded) ASSERT_NE(textures.addImage(path), nullptr) << path;
+    VuskLoadGuideIconSoon();
+    engine::drainEngineThread();
+    if (textures.pendingLoads() == 0) GTEST_SKIP() << "the last frame was decoded before the frame could run";
+    leaveScene();
+    for (const std::string& path : decoded) EXPECT_NE(textures.find(path), nullptr) << path << " was dropped";
+    textures.finishPendingLoads();
+    engine::Animation* small = animations.get("Guide_Small");
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->getFrames().front()->getTexture(), textures.find("Guide/Small/Small_1.png"));
+
+    // A guide that ends before the decoding does keeps the animations out for the rest of the run.
+    VuskReleaseGuideIcon();
+    leaveScene();
+    VuskLoadGuideIconSoon();
+    VuskReleaseGuideIcon();
+    textures.finishPendingLoads();
+    EXPECT_EQ(animations.get("Guide_Small"), nullptr);
+    EXPECT_EQ(animations.get("Guide_ClickName"), nullptr);
+    leaveScene();
+    EXPECT_EQ(textures.find(last), nullptr) << "the decoder's frames outlived the guide";
+    engine::Files::instance().reset();
 }
 
 }  // namespace
