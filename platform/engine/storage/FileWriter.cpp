@@ -35,6 +35,12 @@ std::string fileKey(const std::string& path) {
     return (folder / name).lexically_normal().string();
 }
 
+// The file's own name, from the spelling alone: a key ends in it. Empty when the spelling ends in a folder.
+std::string ownName(const std::filesystem::path& path) {
+    std::filesystem::path name = path.filename();
+    return name == "." || name == ".." ? std::string() : name.string();
+}
+
 }  // namespace
 
 struct FileWriter::State {
@@ -51,6 +57,9 @@ struct FileWriter::State {
     std::deque<Job> queue;
     // Writes of each path queued or under way, so that a reader waits only for its own file.
     std::map<std::string, int> perPath;  // by `fileKey`
+    // The same by the file's own name alone: most files looked up have no write queued, and are told apart from the
+    // queued ones without looking at their folders on disk.
+    std::map<std::string, int> perName;
     size_t unfinished = 0;
     size_t waiters = 0;
     bool started = false;
@@ -80,7 +89,11 @@ struct FileWriter::State {
             if (job.done) runOnEngineThread([done = std::move(job.done), written] { done(written); });
             if (job.then) runOnEngineThread(std::move(job.then));
             lock.lock();
-            if (!job.path.empty() && --perPath[job.key] == 0) perPath.erase(job.key);
+            if (!job.path.empty()) {
+                if (--perPath[job.key] == 0) perPath.erase(job.key);
+                const std::string name = ownName(job.key);
+                if (--perName[name] == 0) perName.erase(name);
+            }
             --unfinished;
             settled.notify_all();
         }
@@ -91,7 +104,10 @@ struct FileWriter::State {
         // the folder holds by then.
         if (!job.path.empty()) job.key = fileKey(job.path);
         std::lock_guard guard(mutex);
-        if (!job.path.empty()) ++perPath[job.key];
+        if (!job.path.empty()) {
+            ++perPath[job.key];
+            ++perName[ownName(job.key)];
+        }
         ++unfinished;
         queue.push_back(std::move(job));
         if (!started) {
@@ -100,6 +116,13 @@ struct FileWriter::State {
             std::thread([this] { run(); }).detach();
         }
         wake.notify_one();
+    }
+
+    // Under the lock: whether `path` cannot be a file with a write queued, told without spelling it out.
+    bool surelyNotQueued(const std::string& path) const {
+        if (perPath.empty()) return true;
+        const std::string name = ownName(path);
+        return !name.empty() && perName.count(name) == 0;
     }
 };
 
@@ -133,6 +156,10 @@ void FileWriter::finish() {
 
 void FileWriter::finish(const std::string& path) {
     if (onWriterThread) return;
+    {
+        std::lock_guard guard(_state->mutex);
+        if (_state->surelyNotQueued(path)) return;
+    }
     const std::string key = fileKey(path);
     std::unique_lock lock(_state->mutex);
     ++_state->waiters;
@@ -143,9 +170,8 @@ void FileWriter::finish(const std::string& path) {
 bool FileWriter::willWrite(const std::string& path) const {
     if (onWriterThread) return false;
     {
-        // Most files looked up have no write queued; they need not be spelt out.
         std::lock_guard guard(_state->mutex);
-        if (_state->perPath.empty()) return false;
+        if (_state->surelyNotQueued(path)) return false;
     }
     const std::string key = fileKey(path);
     std::lock_guard guard(_state->mutex);
