@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "image/Image.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -219,8 +221,16 @@ TEST(Director, LeavingASceneDropsTheCachedTexturesThatNoSceneHolds) {
     EXPECT_NE(cache.find("later.png"), nullptr);
     auto* game = Scene::create();
     game->addChild(Sprite::createWithTexture(kept));
+    // The next scene's first frame already finds them gone, so that it never holds both scenes' art.
+    std::optional<bool> goneAtFirstUpdate;
+    game->schedule(
+        [&](float) {
+            if (!goneAtFirstUpdate) goneAtFirstUpdate = !cache.find("left.png") && !cache.find("later.png");
+        },
+        "probe");
     director.replaceScene(game);
     frame();
+    EXPECT_EQ(goneAtFirstUpdate, true);
     EXPECT_EQ(cache.find("left.png"), nullptr);
     EXPECT_EQ(cache.find("later.png"), nullptr);
     EXPECT_EQ(cache.find("framed.png"), nullptr);
