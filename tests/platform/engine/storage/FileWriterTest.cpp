@@ -209,6 +209,7 @@ TEST(FileWriter, AReadWaitsForAWriteOfItsFileHoweverTheNameIsSpelt) {
         EXPECT_FALSE(files.exists("8.png"));
         EXPECT_FALSE(FileWriter::instance().willWrite(root + "/8.png"));
         gate.open();
+        FileWriter::instance().finish();
     }
     FileWriter::instance().finish();
     files.reset();
