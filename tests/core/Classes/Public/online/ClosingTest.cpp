@@ -12,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "HostSettings.h"
 #include "dialogs/GameReputationLayer.h"
@@ -126,8 +128,12 @@ TEST(Closing, WorkersHeldByTheHostAreWaitedForSideBySide) {
     engine::KeyValueStore::instance().open(dir.file("settings.json"));
     host::HostSettings::instance().set("config_url", "http://127.0.0.1:9");
     host::HostSettings::instance().set("share_server_url", "http://127.0.0.1:9");
-    auto* held = new HeldCall;  // left to the workers, which are let go
+    // Left to the workers, which are let go and may still use them after the case; kept reachable, so that a leak
+    // check at the end of the program does not count them.
+    static auto* leftToWorkers = new std::vector<std::pair<HeldCall*, std::atomic<int>*>>;
+    auto* held = new HeldCall;
     auto* entered = new std::atomic<int>{0};
+    leftToWorkers->emplace_back(held, entered);
     ns_common::setRemoteGetter([held, entered](const std::string& url) {
         if (url.find("ShareServer") == std::string::npos && url.find("/kru/aa/") == std::string::npos)
             return ns_common::RemoteAnswer{true, 404, ""};
