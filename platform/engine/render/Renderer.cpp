@@ -30,7 +30,19 @@ void main() {
 }
 )";
 
+// Plain drawing has no discard, so that the GL may treat an opaque draw as replacing what is under it.
 const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// Marking a stencil leaves out the texels at or below the threshold.
+const char* kStencilFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_threshold;
@@ -57,6 +69,37 @@ GLuint compile(GLenum type, const char* source) {
         ENGINE_ERROR("shader: %s", log);
     }
     return shader;
+}
+
+struct Program {
+    GLuint name = 0;
+    GLint map = -1, threshold = -1, sampler = -1;
+};
+
+Program buildProgram(const char* fragmentShader) {
+    Program p;
+    p.name = glCreateProgram();
+    const ProgramCache cache(std::string(kVertexShader) + fragmentShader);
+    if (!cache.load(p.name)) {
+        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
+        glAttachShader(p.name, vs);
+        glAttachShader(p.name, fs);
+        glBindAttribLocation(p.name, 0, "a_position");
+        glBindAttribLocation(p.name, 1, "a_uv");
+        glBindAttribLocation(p.name, 2, "a_color");
+        glLinkProgram(p.name);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(p.name, GL_LINK_STATUS, &linked);
+        if (linked) cache.store(p.name);
+    }
+    p.map = glGetUniformLocation(p.name, "u_map");
+    p.threshold = glGetUniformLocation(p.name, "u_threshold");
+    p.sampler = glGetUniformLocation(p.name, "u_texture");
+    glUseProgram(p.name);
+    glUniform1i(p.sampler, 0);
+    return p;
 }
 
 // What a record holds, word by word: a tag, then its values.
@@ -88,12 +131,25 @@ struct Target {
 }  // namespace
 
 struct Renderer::State {
-    GLuint program = 0;
-    GLint map = -1, threshold = -1, sampler = -1;
+    Program plain;
+    Program stencil;  // made at the first clip
+    const Program* current = nullptr;
+    float map[4] = {};
     GLuint buffer = 0;
     GLuint white = 0;
     std::vector<float> batch;
     GLuint batchTexture = 0;
+    // Whether every quad in the batch covers its pixels fully, so that it is drawn with blending off: blending
+    // (1, 1 - source alpha) leaves exactly the source where its alpha is one.
+    bool batchOpaque = false;
+    bool blending = true;
+
+    void use(const Program& program) {
+        if (current == &program) return;
+        current = &program;
+        glUseProgram(program.name);
+        glUniform4f(program.map, map[0], map[1], map[2], map[3]);
+    }
     std::vector<Level> levels;
     std::vector<Target> targets;
     int targetWidth = 0, targetHeight = 0;
@@ -104,25 +160,7 @@ struct Renderer::State {
 
 Renderer::Renderer() : _state(new State) {
     auto& s = *_state;
-    s.program = glCreateProgram();
-    const ProgramCache cache(std::string(kVertexShader) + kFragmentShader);
-    if (!cache.load(s.program)) {
-        GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        glAttachShader(s.program, vs);
-        glAttachShader(s.program, fs);
-        glBindAttribLocation(s.program, 0, "a_position");
-        glBindAttribLocation(s.program, 1, "a_uv");
-        glBindAttribLocation(s.program, 2, "a_color");
-        glLinkProgram(s.program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint linked = 0;
-        glGetProgramiv(s.program, GL_LINK_STATUS, &linked);
-        if (linked) cache.store(s.program);
-    }
-    s.map = glGetUniformLocation(s.program, "u_map");
-    s.threshold = glGetUniformLocation(s.program, "u_threshold");
-    s.sampler = glGetUniformLocation(s.program, "u_texture");
+    s.plain = buildProgram(kFragmentShader);
     glGenBuffers(1, &s.buffer);
     glGenTextures(1, &s.white);
     glBindTexture(GL_TEXTURE_2D, s.white);
@@ -133,7 +171,8 @@ Renderer::Renderer() : _state(new State) {
 }
 
 Renderer::~Renderer() {
-    glDeleteProgram(_state->program);
+    glDeleteProgram(_state->plain.name);
+    if (_state->stencil.name) glDeleteProgram(_state->stencil.name);
     glDeleteBuffers(1, &_state->buffer);
     glDeleteTextures(1, &_state->white);
     delete _state;
@@ -151,7 +190,9 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     _stencilDepth = 0;
     _fullFrame = false;
     _drawCalls = 0;
+    _draws = 0;
     if (_recording) {
+        _coveredInRecord = 0;
         record(kRecordFrame);
         record(uint32_t(targetWidth));
         record(uint32_t(targetHeight));
@@ -180,16 +221,37 @@ void Renderer::applyDrawingState() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    s.blending = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUseProgram(s.program);
-    glUniform1i(s.sampler, 0);
-    glUniform1f(s.threshold, 1);
+    s.current = nullptr;
+    s.use(s.plain);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void Renderer::endFrame() {
     flush();
+    if (!_recording) _skipDraws = 0;
+}
+
+bool Renderer::countDraw() {
+    if (!_state->targets.empty()) return false;
+    return _draws++ < _skipDraws && !_recording;
+}
+
+bool Renderer::coversFrame(const Transform& transform, const Vec2 corners[4]) const {
+    const auto& s = *_state;
+    if (!s.targets.empty() || _stencilDepth > 0 || _markingStencil) return false;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = transform.apply(corners[i]);
+    // An upright box: bottom-left, bottom-right, top-left, top-right.
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    const Rect area = _fullFrame ? s.frame : s.viewport;
+    const float sx = area.size.width / std::max(s.design.width, 1.f),
+                sy = area.size.height / std::max(s.design.height, 1.f);
+    const float x0 = area.origin.x + std::min(p[0].x, p[1].x) * sx, x1 = area.origin.x + std::max(p[0].x, p[1].x) * sx;
+    const float y0 = area.origin.y + std::min(p[0].y, p[2].y) * sy, y1 = area.origin.y + std::max(p[0].y, p[2].y) * sy;
+    return x0 <= 0 && y0 <= 0 && x1 >= float(s.targetWidth) && y1 >= float(s.targetHeight);
 }
 
 void Renderer::record(float value) {
@@ -212,7 +274,12 @@ void Renderer::applyProjection() {
     Rect area = _fullFrame ? s.frame : s.viewport;
     glViewport(GLint(area.origin.x), GLint(area.origin.y), GLsizei(area.size.width), GLsizei(area.size.height));
     float w = std::max(s.design.width, 1.f), h = std::max(s.design.height, 1.f);
-    glUniform4f(s.map, 2 / w, 2 / h, -1, -1);
+    const float map[4] = {2 / w, 2 / h, -1, -1};
+    std::copy(map, map + 4, s.map);
+    // The other program takes the mapping when it is next used.
+    const Program* current = s.current;
+    s.current = nullptr;
+    s.use(current ? *current : s.plain);
 }
 
 void Renderer::setFullFrame(bool fullFrame) {
@@ -231,6 +298,15 @@ void Renderer::setFullFrame(bool fullFrame) {
 void Renderer::flush() {
     auto& s = *_state;
     if (s.batch.empty()) return;
+    const bool blend = !s.batchOpaque || _markingStencil;
+    if (blend != s.blending) {
+        if (blend) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        s.blending = blend;
+    }
     glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
     glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.batch.size() * sizeof(float)), s.batch.data(), GL_STREAM_DRAW);
@@ -249,10 +325,15 @@ void Renderer::flush() {
 void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
                         Color4B color) {
     auto& s = *_state;
+    if (countDraw()) return;
     // Premultiplied, a clear colour adds nothing and keeps everything: full-screen clear layers cost a whole frame's
     // fill on a software rasteriser.
     if (color.a == 0 && !_markingStencil) return;
     if (_recording) {
+        // Everything drawn so far is hidden under an opaque cover of the whole frame.
+        if (color.a == 255 && (!texture || texture->isOpaque()) && coversFrame(transform, corners)) {
+            _coveredInRecord = _draws - 1;
+        }
         static constexpr int corner[4] = {0, 1, 2, 3};
         record(kRecordQuad);
         const uint64_t content = texture ? texture->contentId() : 0;
@@ -267,8 +348,10 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     }
     GLuint name = texture ? texture->glName() : 0;
     if (texture && !name) return;
-    if (name != s.batchTexture && !s.batch.empty()) flush();
+    const bool opaque = color.a == 255 && (!texture || texture->isOpaque());
+    if ((name != s.batchTexture || opaque != s.batchOpaque) && !s.batch.empty()) flush();
     s.batchTexture = name;
+    s.batchOpaque = opaque;
     float a = color.a / 255.f;
     float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
     static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
@@ -280,7 +363,7 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
 
 void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {
     auto& s = *_state;
-    if (vertices.empty()) return;
+    if (countDraw() || vertices.empty()) return;
     if (_recording) {
         record(kRecordTriangles);
         record(opacity);
@@ -292,8 +375,9 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
         }
         return;
     }
-    if (s.batchTexture != 0 && !s.batch.empty()) flush();
+    if ((s.batchTexture != 0 || s.batchOpaque) && !s.batch.empty()) flush();
     s.batchTexture = 0;
+    s.batchOpaque = false;
     for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
         Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
         s.batch.insert(s.batch.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,
@@ -359,7 +443,12 @@ void Renderer::beginStencil(float alphaThreshold) {
     glStencilFunc(GL_NEVER, GLint(bit), bit);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUniform1f(s.threshold, alphaThreshold);
+    if (!s.stencil.name) {
+        s.stencil = buildProgram(kStencilFragmentShader);
+        s.current = nullptr;
+    }
+    s.use(s.stencil);
+    glUniform1f(s.stencil.threshold, alphaThreshold);
     s.levels.push_back({bit, false});
     ++_stencilDepth;
     _markingStencil = true;
@@ -386,7 +475,7 @@ void Renderer::useStencil(bool inverted) {
     if (s.levels.empty() || s.overflow > 0) return;
     s.levels.back().inverted = inverted;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUniform1f(s.threshold, 1);
+    s.use(s.plain);
     applyStencilTest(s.levels);
 }
 
@@ -404,7 +493,7 @@ void Renderer::endStencil() {
     --_stencilDepth;
     if (_recording) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUniform1f(s.threshold, 1);
+    s.use(s.plain);
     applyStencilTest(s.levels);
 }
 

@@ -58,6 +58,12 @@ public:
     void beginRecording();
     std::vector<uint32_t> endRecording();
     bool isRecording() const { return _recording; }
+    /// How many of the recorded frame's draws lie wholly under an opaque quad over the whole frame drawn later, and
+    /// so leave no pixel of their own: the next frame may skip them (skipCoveredDraws) if it draws the same.
+    int coveredDraws() const { return _coveredInRecord; }
+    /// Leaves out the first `count` draws of the next frame (stencil marks included: every clip begun among them
+    /// has ended before the cover).
+    void skipCoveredDraws(int count) { _skipDraws = count; }
 
     /// Draw calls sent in the current frame so far.
     int drawCalls() const { return _drawCalls; }
@@ -70,6 +76,9 @@ private:
     void applyDrawingState();
     void record(uint32_t word) { _record.push_back(word); }
     void record(float value);
+    // Counts a draw; true when it is to be left out, covered.
+    bool countDraw();
+    bool coversFrame(const Transform& transform, const Vec2 corners[4]) const;
     State* _state;
     std::vector<uint32_t> _record;
     bool _recording = false;
@@ -77,6 +86,9 @@ private:
     bool _markingStencil = false;  // between beginStencil and useStencil
     bool _fullFrame = false;
     int _drawCalls = 0;
+    int _draws = 0;  // draws asked for in the frame so far, outside render targets
+    int _coveredInRecord = 0;
+    int _skipDraws = 0;
 };
 
 }  // namespace engine

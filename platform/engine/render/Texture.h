@@ -31,6 +31,9 @@ public:
 
     /// The GL name, uploading first when needed; 0 without a GL context.
     unsigned glName();
+    /// Whether every pixel is fully opaque, so that drawing it at full opacity need not blend nor show what is under
+    /// it. False for render targets.
+    bool isOpaque() const { return _opaque; }
     /// Bytes it takes on the GPU (or would).
     size_t bytes() const { return size_t(_width) * _height * 4; }
     /// What all live textures take.
@@ -62,6 +65,7 @@ private:
     uint64_t _contentId = 0;
     bool _needsUpload = false;
     bool _mipmaps = true;
+    bool _opaque = false;
     std::string _path;
 };
 

@@ -301,6 +301,11 @@ void Director::visitScenes() {
 
 void Director::drawScene() {
     if (!_renderer) return;
+    // Drawn as the loop draws, so that a screenshot shows what the player sees.
+    _renderer->beginRecording();
+    visitScenes();
+    _renderer->endRecording();
+    _renderer->skipCoveredDraws(_renderer->coveredDraws());
     visitScenes();
     ++_drawnFrames;
     // What it drew may not be what the window shows (a screenshot is never presented), so the next frame draws.
@@ -315,6 +320,8 @@ bool Director::drawSceneIfChanged() {
     visitScenes();
     std::vector<uint32_t> picture = _renderer->endRecording();
     if (!_lastDrawn.empty() && picture == _lastDrawn) return false;
+    // What an opaque full-frame picture hides is not drawn at all: the software GL would fill it for nothing.
+    _renderer->skipCoveredDraws(_renderer->coveredDraws());
     visitScenes();
     ++_drawnFrames;
     _lastDrawn = std::move(picture);
