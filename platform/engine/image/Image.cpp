@@ -213,16 +213,18 @@ std::optional<Image> decodeImage(const uint8_t* data, size_t size) {
 PremultipliedImage premultiplyAlpha(Image image) {
     uint8_t* p = image.rgba.data();
     const size_t pixels = image.rgba.size() / 4;
+    unsigned all = 255;
     for (size_t i = 0; i < pixels; ++i, p += 4) {
         const unsigned a = p[3];
         if (a == 255) continue;
+        all = 0;
         for (int k = 0; k < 3; ++k) {
             // round(c * a / 255) without a division.
             const unsigned t = p[k] * a + 128;
             p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
         }
     }
-    return {std::move(image)};
+    return {std::move(image), all == 255};
 }
 
 std::optional<Image> loadImage(const std::string& name) {

@@ -20,6 +20,8 @@ struct Image {
 /// Pixels whose colour has been multiplied by their alpha already, as textures keep them.
 struct PremultipliedImage {
     Image image;
+    /// Every pixel is fully opaque; false when unknown.
+    bool opaque = false;
 };
 
 /// Multiplies each pixel's colour by its alpha, rounding to the nearest.

@@ -56,17 +56,6 @@ void uploadMipmaps(const Image& base) {
     }
 }
 
-bool allOpaque(const Image& image) {
-    const size_t count = size_t(image.width) * image.height;
-    uint32_t all = 0xffffffff;
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t pixel;
-        std::memcpy(&pixel, image.rgba.data() + i * 4, 4);
-        all &= pixel;
-    }
-    return (all >> 24) == 0xff;  // the fourth byte of each pixel, little-endian
-}
-
 }  // namespace
 
 bool Texture::init(Image image) {
@@ -111,7 +100,7 @@ void Texture::update(PremultipliedImage image) {
     _height = image.image.height;
     liveTextureBytes += bytes();
     _pending = std::move(image.image);
-    _opaque = allOpaque(_pending);
+    _opaque = image.opaque;
     _needsUpload = true;
     contentChanged();
 }
