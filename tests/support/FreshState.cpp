@@ -57,6 +57,11 @@ void FreshState::restore() {
     // What a case left for the engine thread (a host's toast, a picture loaded late) runs now, on the state it was
     // queued in, rather than in the next case's first frame; the director's reset then takes away what it showed.
     engine::drainEngineThread();
+    // Workers that an earlier case started end before the state they read is reset: each would go on with it.
+    stopReputationLookup();
+    ns_common::stopOnlineWorkers();
+    ns_common::WorkerThread::setStopWait(ns_common::WorkerThread::kStopWait);
+    CNetOper::GetInstance()->Reset();
     engine::Director::instance().reset();
     // A program's VM outlives its cases, but a case that makes no host has none, as a new process has none.
     engine::Jni::setJavaVM(nullptr);
@@ -71,11 +76,6 @@ void FreshState::restore() {
     CurGameSet = GAME_SET_MODE_FREE;
     ns_common::MyUserHelper::reloadOnNextUse();
     CGameBaseInfo::Forget();
-    stopReputationLookup();
-    // Workers that an earlier case started end before this one: each would go on with its state.
-    ns_common::stopOnlineWorkers();
-    ns_common::WorkerThread::setStopWait(ns_common::WorkerThread::kStopWait);
-    CNetOper::GetInstance()->Reset();
     ns_common::s_LevelDownloadState = ns_common::kLevelsIdle;
     ns_common::KruCommonParamGet::withoutWorker(false);
     ns_common::CCheckUpdateLevels::withoutWorker(false);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "AndroidLog.h"
 #include "jni/Jni.h"
@@ -14,6 +15,8 @@ constexpr const char* kTag = "KruJniHelper";
 
 // Read by every thread that this helper attached, as it ends.
 std::atomic<JavaVM*> _psJavaVM{nullptr};
+// The host sets the loader again when it hands a new context, while workers may be finding classes through it.
+std::mutex loaderLock;
 jobject classloader = nullptr;
 jmethodID loadclassMethod_methodID = nullptr;
 pthread_key_t attachedKey;
@@ -30,17 +33,29 @@ void clearPending(JNIEnv* env) {
 }
 
 jclass _KruGetClassID(JNIEnv* env, const char* path) {
-    if (!classloader || !loadclassMethod_methodID) return nullptr;
+    // A reference of this call's own keeps the loader alive should a new one replace it meanwhile.
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(loaderLock);
+        if (classloader && loadclassMethod_methodID) {
+            loader = env->NewLocalRef(classloader);
+            loadClass = loadclassMethod_methodID;
+        }
+    }
+    if (!loader) return nullptr;
     // The loader takes binary names: dots, not the slashes of a class path.
     std::string binary = path;
     std::replace(binary.begin(), binary.end(), '/', '.');
     jstring name = engine::Jni::newString(env, binary);
     if (!name) {
         clearPending(env);
+        env->DeleteLocalRef(loader);
         return nullptr;
     }
-    auto found = static_cast<jclass>(env->CallObjectMethod(classloader, loadclassMethod_methodID, name));
+    auto found = static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name));
     env->DeleteLocalRef(name);
+    env->DeleteLocalRef(loader);
     if (!found || env->ExceptionCheck()) {
         clearPending(env);
         android::logPrint(android::LogPriority::Error, kTag, "Classloader failed to find class of %s", path);
@@ -145,10 +160,15 @@ int CKruJniHelper::setClassLoaderFrom(jobject context) {
         return 0;
     }
     env->DeleteLocalRef(loadClass.classID);
-    if (classloader) env->DeleteGlobalRef(classloader);
-    classloader = env->NewGlobalRef(loader);
+    jobject earlier = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(loaderLock);
+        earlier = classloader;
+        classloader = env->NewGlobalRef(loader);
+        loadclassMethod_methodID = loadClass.methodID;
+    }
+    if (earlier) env->DeleteGlobalRef(earlier);
     env->DeleteLocalRef(loader);
-    loadclassMethod_methodID = loadClass.methodID;
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "BaseHelper.h"
@@ -70,6 +71,31 @@ TEST_F(HostBridgeTest, BadUtf8AndNullTextsGoThroughWithoutPendingExceptions) {
     std::string calls = jvm->takeCalls();
     EXPECT_NE(calls.find(R"("onEvent","args":[")"), std::string::npos) << calls;
     EXPECT_NE(calls.find(R"(broken)"), std::string::npos) << calls;
+}
+
+// The host hands a new context while a worker finds host classes: the worker meets either loader, never one let go.
+TEST_F(HostBridgeTest, ANewClassLoaderIsSetWhileAWorkerFindsClasses) {
+    std::atomic<bool> done{false};
+    std::atomic<int> found{0};
+    std::atomic<int> missed{0};
+    std::thread worker([&] {
+        while (!done) {
+            KruJniMethodInfo_ info;
+            if (CKruJniHelper::getStaticMethodInfo(info, "com/tovalin/common/BaseActivityHelper", "onEvent",
+                                                   "(Ljava/lang/String;)V")) {
+                info.env->DeleteLocalRef(info.classID);
+                ++found;
+            } else {
+                ++missed;
+            }
+        }
+    });
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(CKruJniHelper::setClassLoaderFrom(jvm->context()), 1);
+    while (found < 20 && missed == 0) std::this_thread::yield();
+    done = true;
+    worker.join();
+    EXPECT_EQ(missed, 0);
+    EXPECT_GE(found, 20);
 }
 
 TEST_F(HostBridgeTest, MissingMethodsAreNeverFatal) {

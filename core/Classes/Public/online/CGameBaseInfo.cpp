@@ -8,7 +8,7 @@
 #include "online/CNetOper.h"
 #include "storage/KeyValueStore.h"
 
-int CGameBaseInfo::s_nGameId = 0;
+std::atomic<int> CGameBaseInfo::s_nGameId{0};
 CGameBaseInfo::Identity CGameBaseInfo::m_stGameBaseInfo;
 
 namespace {
@@ -80,7 +80,7 @@ _net_oper_cmd CGameBaseInfo::NewCommand(NetCmdKind kind) {
     std::memset(&cmd, 0, sizeof cmd);
     cmd.kind = kind;
     if (kind != NetCmdKind::GameId) {
-        cmd.head.game_id = s_nGameId;
+        cmd.head.game_id = s_nGameId.load();
         cmd.head.user_id = GetGameFlag();
         copyField(cmd.head.dev_id, sizeof cmd.head.dev_id, tovalin::common::getDevId().c_str());
     }

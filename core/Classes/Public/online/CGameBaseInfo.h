@@ -22,7 +22,7 @@ public:
     static void Forget();
 
     static int GetGameFlag() { return m_stGameBaseInfo.user_id.load(); }
-    static int GetGameId() { return s_nGameId; }
+    static int GetGameId() { return s_nGameId.load(); }
     static std::string GetGameUserName();
     static std::string GetRefereeName();
 
@@ -40,7 +40,8 @@ public:
     static int SendCmdForGetMyPostion(int mode, int level, const char* tab);
     static int CmdCallBack(void* held);
 
-    static int s_nGameId;
+    // Set on the engine thread at each start; the score worker reads it as it builds a user creation.
+    static std::atomic<int> s_nGameId;
     static Identity m_stGameBaseInfo;
 
 private:
