@@ -98,8 +98,10 @@ void CNetOper::setCustomData(const char* data, int len, int cmd) {
 }
 
 int CNetOper::getCustomData(char* req, int reqLen, char* out, int outCap, int& outLen, int cmd) {
-    if (!m_pCmdManager) return 5;
-    return m_pCmdManager.load()->getCustomData(req, reqLen, out, outCap, outLen, cmd);
+    // One read: a reset may take the interface away between a check and its use.
+    ICmdManager* commands = m_pCmdManager.load();
+    if (!commands) return 5;
+    return commands->getCustomData(req, reqLen, out, outCap, outLen, cmd);
 }
 
 bool CNetOper::RunOnce() {
@@ -121,7 +123,8 @@ bool CNetOper::RunOnce() {
     // The queue lock is never held while the server is asked.
     bool haveCustom = custom.bytes != nullptr;
     if (haveCustom) {
-        if (m_pCmdManager) m_pCmdManager.load()->setCustomData(custom.bytes, custom.length, custom.command);
+        if (ICmdManager* commands = m_pCmdManager.load())
+            commands->setCustomData(custom.bytes, custom.length, custom.command);
         delete[] custom.bytes;
     }
     if (haveCmd) Execute(cmd);
