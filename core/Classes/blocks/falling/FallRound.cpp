@@ -166,16 +166,16 @@ void FallRound::runStep(Step step, FallEvents& events) {
             break;
         }
         case Step::Remove:
-            removeMarked(events);
+            DestroyMatrixByFlag(events);
             if (_found) {
                 _removal = true;
                 arrange(events);
                 events.emplace_back(FallEvent::Kind::Cleared);
             } else if (_removal) {
                 _removal = false;
-                _slumped = slump(events);
+                _slumped = TinkerUpMatrix(events);
             } else if (_slumped) {
-                _slumped = slump(events);
+                _slumped = TinkerUpMatrix(events);
             } else {
                 endTurn(events);
             }
@@ -189,7 +189,7 @@ void FallRound::runStep(Step step, FallEvents& events) {
     }
 }
 
-void FallRound::removeMarked(FallEvents& events) {
+void FallRound::DestroyMatrixByFlag(FallEvents& events) {
     FallEvent removed{FallEvent::Kind::Removed};
     for (int row = 0; row < FallBoard::kRows; ++row) {
         for (int col = 0; col < FallBoard::kCols; ++col) {
@@ -201,7 +201,7 @@ void FallRound::removeMarked(FallEvents& events) {
     if (!removed.cells.empty()) events.push_back(std::move(removed));
 }
 
-bool FallRound::slump(FallEvents& events) {
+bool FallRound::TinkerUpMatrix(FallEvents& events) {
     _steps.then(Step::Slump);
     std::vector<FallCell> path = _board.slumpOnce();
     if (path.size() < 2) return false;

@@ -119,8 +119,8 @@ private:
     int moveDown(int counter, std::vector<FallCell>* lowered);
     void arrange(FallEvents& events);
     void runStep(Step step, FallEvents& events);
-    void removeMarked(FallEvents& events);
-    bool slump(FallEvents& events);
+    void DestroyMatrixByFlag(FallEvents& events);
+    bool TinkerUpMatrix(FallEvents& events);
     void endTurn(FallEvents& events);
     void placeGroup();
     void turn(bool left, FallEvents& events);

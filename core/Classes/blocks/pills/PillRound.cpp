@@ -104,7 +104,7 @@ PillEvents PillRound::release(Control control) {
     return events;
 }
 
-void PillRound::holdRepeat(PillEvents& events) {
+void PillRound::HandleLongPush(PillEvents& events) {
     int held = -1;
     for (int k = 0; k < 4; ++k) {
         if (_holds[k] >= 1) held = k;
@@ -148,7 +148,7 @@ PillEvents PillRound::frame(float dt, bool cellsStill, bool piecesStill) {
         return events;
     }
     if (!_current) return events;
-    holdRepeat(events);
+    HandleLongPush(events);
     events.push_back({PillEvent::Kind::Aimed, 0, {}});
     if (_dropTimer > PillBoard::CalcSpeedByHurdle(level())) {
         if (_board.IsDrugDown(*_current)) {
@@ -207,7 +207,7 @@ void PillRound::runStep(Step step, PillEvents& events) {
             }
             _removal = {};
             _steps.then(Step::Fell);
-            _board.fall();
+            ArrangeBroadBy();
             events.push_back({PillEvent::Kind::Fell, 0, {}});
             return;
         case Step::Fell:

@@ -115,7 +115,8 @@ private:
     enum class Step { None, Lines, Fell, Next };
 
     PillPiece drawPill();
-    void holdRepeat(PillEvents& events);
+    void HandleLongPush(PillEvents& events);
+    void ArrangeBroadBy() { _board.fall(); }
     void land(PillEvents& events);
     bool findLines();
     void runStep(Step step, PillEvents& events);
