@@ -18,7 +18,7 @@ FallRound::FallRound(int best, ColourPick pick) : _pick(std::move(pick)), _best(
     placeGroup();
 }
 
-void FallRound::deal(Group& group) {
+void FallRound::ResetColorGroup(Group& group) {
     // Blocks in play are plain: a row is drawn by colour alone.
     for (FallBlock& block : group) block = FallBlock{_pick(), 0, false};
     _rowCounter = FallBoard::kRows;
@@ -31,8 +31,8 @@ void FallRound::placeGroup() {
 
 void FallRound::start() {
     _board.clear();
-    deal(_next);
-    deal(_current);
+    ResetColorGroup(_next);
+    ResetColorGroup(_current);
     _rowsDealt = 1;
     _rowCounter = FallBoard::kRows;
     _paused = false;
@@ -49,8 +49,8 @@ FallEvents FallRound::newGame() {
     _removal = _slumped = false;
     _paused = false;
     _over = false;
-    deal(_next);
-    deal(_current);
+    ResetColorGroup(_next);
+    ResetColorGroup(_current);
     placeGroup();
     cancel();
     rulecheck::afterMove(kGame, *this);
@@ -154,7 +154,7 @@ void FallRound::runStep(Step step, FallEvents& events) {
         case Step::Match: {
             _steps.then(Step::Remove);
             const int before = _board.score();
-            _found = _board.match();
+            _found = TraversalMatrix();
             FallEvent marked{FallEvent::Kind::Marked};
             for (int row = 0; row < FallBoard::kRows; ++row) {
                 for (int col = 0; col < FallBoard::kCols; ++col) {
@@ -225,9 +225,8 @@ void FallRound::endTurn(FallEvents& events) {
     events.emplace_back(FallEvent::Kind::TurnEnded, _board.CalcMatrixRowCount() == 0 ? -1 : _board.hiddenCount());
     if (_over) return;
     const int was = level();
-    _current = _next;
-    placeGroup();
-    deal(_next);
+    SetNextColorGroupToCur();
+    ResetColorGroup(_next);
     events.emplace_back(FallEvent::Kind::Dealt);
     if (level() > was) events.emplace_back(FallEvent::Kind::Levelled, level());
 }

@@ -114,7 +114,7 @@ public:
 private:
     enum class Step { None, Match, Remove, Slump, Refill };
 
-    void deal(Group& group);
+    void ResetColorGroup(Group& group);
     void drop(FallEvents& events);
     int moveDown(int counter, std::vector<FallCell>* lowered);
     void arrange(FallEvents& events);
@@ -123,6 +123,11 @@ private:
     bool TinkerUpMatrix(FallEvents& events);
     void endTurn(FallEvents& events);
     void placeGroup();
+    void SetNextColorGroupToCur() {
+        _current = _next;
+        placeGroup();
+    }
+    bool TraversalMatrix() { return _board.match(); }
     void turn(bool left, FallEvents& events);
 
     ColourPick _pick;
