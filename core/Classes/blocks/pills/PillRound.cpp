@@ -30,7 +30,7 @@ void PillRound::clear() {
     _board.clear();
     _current.reset();
     _removal = {};
-    _steps.clear();
+    ResetArrAction();
 }
 
 void PillRound::restartGame() {

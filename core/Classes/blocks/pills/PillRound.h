@@ -117,6 +117,7 @@ private:
     PillPiece drawPill();
     void HandleLongPush(PillEvents& events);
     void ArrangeBroadBy() { _board.fall(); }
+    void ResetArrAction() { _steps.clear(); }
     void land(PillEvents& events);
     bool findLines();
     void runStep(Step step, PillEvents& events);
