@@ -390,8 +390,11 @@ void CFallSquareLayer::ArrangeMatrix(const std::vector<FallMove>& moves) {
         CColorSquare* sprite = from;
         from = nullptr;
         _sprites[move.to.row][move.to.col] = sprite;
-        if (sprite) sprite->setCell(move.to.row, move.to.col);
-        if (sprite) sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(move.to.row, move.to.col)));
+        if (!sprite) continue;
+        sprite->setCell(move.to.row, move.to.col);
+        // A move given while another runs (the hand controls act at any moment) replaces it.
+        sprite->stopAllActions();
+        sprite->runAction(engine::MoveTo::create(kMoveSeconds, CalcPostionByXY(move.to.row, move.to.col)));
     }
 }
 
@@ -420,6 +423,7 @@ void CFallSquareLayer::TinkerUpXY(const std::vector<FallCell>& path) {
     _sprites[path.back().row][path.back().col] = sprite;
     if (!sprite) return;
     sprite->setCell(path.back().row, path.back().col);
+    sprite->stopAllActions();
     // One hop a column, each ending with the slide sound, while a lower neighbour is left.
     std::vector<engine::Action*> hops;
     for (size_t k = 1; k < path.size(); ++k) {
@@ -501,7 +505,7 @@ void CFallSquareLayer::parkHidden() {
             if (!sprite) continue;
             sprite->stopAllActions();
             sprite->setVisible(false);
-            sprite->setPosition(CalcPostionByXY(-(held - k), col));
+            sprite->setPosition(CalcPositionByHideXY(held - 1 - k, col));
         }
     }
 }
@@ -518,6 +522,70 @@ void CFallSquareLayer::UpdateUiShow(int hidden) {
     _warning->setVisible(hidden >= 5);
     // The line marks how high the store has grown: at the bottom edge of board row 16 - hidden.
     if (hidden >= 5) _warning->setPosition(visible().width / 2, CalcPostionByXY(16 - hidden, 0).y - kPitch / 2);
+}
+
+void CFallSquareLayer::CreateGroupBtn(const char* const* titles, int n) {
+    const engine::Size size = visible();
+    float x = 100;
+    for (int tag = 0; tag < n; ++tag) {
+        auto* button = engine::ui::Button::create();
+        button->setTitleFontSize(40);
+        button->setTitleText(titles[tag]);
+        // A button without a picture is as large as its title.
+        if (engine::Label* title = button->getTitleLabel()) button->setContentSize(title->getContentSize());
+        button->setAnchorPoint({0, 0.5f});
+        button->setPosition({x, size.height - 60});
+        button->setTag(tag);
+        button->addTouchEventListener([this, tag](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Ended) HandleGroupBtn(tag);
+        });
+        addChild(button, 3);
+        x += button->getContentSize().width + 15;
+    }
+}
+
+void CFallSquareLayer::HandleGroupBtn(int tag) {
+    switch (tag) {
+        case 0:
+            play(_round.ResetColorGroup());
+            break;
+        case 1:
+            play(_round.Attach());
+            break;
+        case 2:
+            Mark();
+            break;
+        case 3:
+            Mark2();
+            break;
+        default:
+            break;
+    }
+}
+
+engine::ui::Layout* CFallSquareLayer::CreateRowLayout() {
+    const engine::Size size = visible();
+    auto* layout = engine::ui::Layout::create();
+    layout->setName("RowLayout");
+    layout->setContentSize({110, 60});
+    // Under the level panel, in its column.
+    layout->setPosition(size.width / 2 + 145, 1080);
+    addChild(layout, 3);
+    auto* words = engine::Sprite::create("StackGame/CTGline.png");
+    words->setPosition(words->getContentSize().width / 2, 30);
+    layout->addChild(words);
+    engine::AtlasLabel* number = smallDigits(std::to_string(_round.rowsDealt()));
+    number->setName("RowAtlasText");
+    number->setAnchorPoint({0, 0.5f});
+    number->setPosition(words->getContentSize().width + 8, 30);
+    layout->addChild(number);
+    return layout;
+}
+
+void CFallSquareLayer::SetRowText(int rows) {
+    engine::Node* layout = getChildByName("RowLayout");
+    auto* number = layout ? dynamic_cast<engine::AtlasLabel*>(layout->getChildByName("RowAtlasText")) : nullptr;
+    if (number) number->setString(std::to_string(rows));
 }
 
 void CFallSquareLayer::DestroyMatrix(std::vector<SpriteRow>& rows) {

@@ -69,6 +69,8 @@ public:
     /// The screen place of a board cell's centre; negative rows lie below the board.
     engine::Vec2 CalcPostionByXY(int row, int col) const;
     engine::Vec2 CalcPostionByRowAndCol(int row, int col) const { return CalcPostionByXY(row, col); }
+    /// Where a stored block waits out of sight: `hideRow` 0 is the store's top row, just under the board.
+    engine::Vec2 CalcPositionByHideXY(int hideRow, int col) const { return CalcPostionByXY(-1 - hideRow, col); }
     /// The waiting row turned one block to the left or to the right.
     void LeftTransColorGroup();
     void RightTransColorGroup();
@@ -78,6 +80,19 @@ public:
     static int AddCoin(int score) { return FallBoard::AddCoin(score); }
     static int ReadBestScore();
     static void SaveBestScore(int best);
+    // Controls for trying the rules out by hand, which no screen shows.
+    /// The titles of the four controls, by tag.
+    static constexpr const char* kGroupBtnTitles[] = {"Generate", "Attach", "Mark", "Destory"};
+    /// `n` title buttons in a row along the top, tagged 0 to n - 1, each calling `HandleGroupBtn` with its tag.
+    void CreateGroupBtn(const char* const* titles, int n);
+    /// 0 new colours for the waiting row, 1 land it where it stands, 2 `Mark`, 3 `Mark2`.
+    void HandleGroupBtn(int tag);
+    void Mark() { play(_round.Mark()); }
+    void Mark2() { play(_round.Mark2()); }
+    /// A panel that counts the rows dealt, "RowLayout"; its number is "RowAtlasText".
+    engine::ui::Layout* CreateRowLayout();
+    void SetRowText(int rows);
+
     /// The block drawn for a cell of the board, or null.
     CColorSquare* blockAt(int row, int col) const { return _sprites[row][col]; }
 

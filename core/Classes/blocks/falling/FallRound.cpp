@@ -116,6 +116,10 @@ void FallRound::drop(FallEvents& events) {
     int counter = _rowCounter;
     while (moveDown(counter, nullptr) < FallBoard::kCols && counter > 0) counter = std::max(counter - 1, 0);
     _rowCounter = counter;
+    Attach(events);
+}
+
+void FallRound::Attach(FallEvents& events) {
     FallEvent landed{FallEvent::Kind::Dropped};
     for (int col = 0; col < FallBoard::kCols; ++col) {
         if (std::optional<int> row = _board.landingRow(col)) landed.cells.push_back({*row, col});
@@ -128,8 +132,88 @@ void FallRound::drop(FallEvents& events) {
 
 void FallRound::arrange(FallEvents& events) {
     _steps.then(Step::Match);
+    settle(events);
+}
+
+void FallRound::settle(FallEvents& events) {
     std::vector<FallMove> moves = _board.settle();
     if (!moves.empty()) events.push_back(FallEvent(FallEvent::Kind::Moved, 0, {}, std::move(moves)));
+}
+
+bool FallRound::match(FallEvents& events) {
+    const int before = _board.score();
+    const bool found = TraversalMatrix();
+    FallEvent marked{FallEvent::Kind::Marked};
+    for (int row = 0; row < FallBoard::kRows; ++row) {
+        for (int col = 0; col < FallBoard::kCols; ++col) {
+            if (_board.at(row, col) && _board.at(row, col)->marked) marked.cells.push_back({row, col});
+        }
+    }
+    if (!marked.cells.empty()) events.push_back(std::move(marked));
+    if (_board.score() > before) events.emplace_back(FallEvent::Kind::Scored, _board.score() - before);
+    return found;
+}
+
+FallEvents FallRound::ResetColorGroup() {
+    FallEvents events;
+    if (_paused || _over) return events;
+    ResetColorGroup(_current);
+    placeGroup();
+    events.emplace_back(FallEvent::Kind::Dealt);
+    rulecheck::afterMove(kGame, *this);
+    return events;
+}
+
+FallEvents FallRound::Attach() {
+    FallEvents events;
+    if (_paused || _over || busy()) return events;
+    Attach(events);
+    rulecheck::afterMove(kGame, *this);
+    return events;
+}
+
+FallEvents FallRound::Mark() {
+    FallEvents events;
+    if (_paused || _over) return events;
+    bool removed = false;
+    bool again = true;
+    // Blocks a turn had already marked go too, and what stood on them comes down.
+    while (again) {
+        settle(events);
+        const bool found = match(events);
+        again = DestroyMatrixByFlag(events) > 0 || found;
+        removed = removed || again;
+    }
+    resumeTurn(removed);
+    rulecheck::afterMove(kGame, *this);
+    return events;
+}
+
+FallEvents FallRound::Mark2() {
+    FallEvents events;
+    if (_paused || _over) return events;
+    bool acted = false;
+    bool again = true;
+    // Every pass lowers a block or takes blocks away, so the passes come to an end.
+    while (again) {
+        settle(events);
+        const bool slid = slide(events);
+        const bool found = match(events);
+        again = DestroyMatrixByFlag(events) > 0 || slid || found;
+        acted = acted || again;
+    }
+    resumeTurn(acted);
+    rulecheck::afterMove(kGame, *this);
+    return events;
+}
+
+void FallRound::resumeTurn(bool changed) {
+    if (!changed) return;
+    // What is left of the turn: the slides a removal calls for, then keeping five rows and the next row.
+    _found = false;
+    _removal = true;
+    _slumped = false;
+    _steps.then(Step::Match);
 }
 
 FallEvents FallRound::frame(bool boardStill, bool storeStill) {
@@ -151,20 +235,10 @@ FallEvents FallRound::frame(bool boardStill, bool storeStill) {
 
 void FallRound::runStep(Step step, FallEvents& events) {
     switch (step) {
-        case Step::Match: {
+        case Step::Match:
             _steps.then(Step::Remove);
-            const int before = _board.score();
-            _found = TraversalMatrix();
-            FallEvent marked{FallEvent::Kind::Marked};
-            for (int row = 0; row < FallBoard::kRows; ++row) {
-                for (int col = 0; col < FallBoard::kCols; ++col) {
-                    if (_board.at(row, col) && _board.at(row, col)->marked) marked.cells.push_back({row, col});
-                }
-            }
-            if (!marked.cells.empty()) events.push_back(std::move(marked));
-            if (_board.score() > before) events.emplace_back(FallEvent::Kind::Scored, _board.score() - before);
+            _found = match(events);
             break;
-        }
         case Step::Remove:
             DestroyMatrixByFlag(events);
             if (_found) {
@@ -189,7 +263,7 @@ void FallRound::runStep(Step step, FallEvents& events) {
     }
 }
 
-void FallRound::DestroyMatrixByFlag(FallEvents& events) {
+int FallRound::DestroyMatrixByFlag(FallEvents& events) {
     FallEvent removed{FallEvent::Kind::Removed};
     for (int row = 0; row < FallBoard::kRows; ++row) {
         for (int col = 0; col < FallBoard::kCols; ++col) {
@@ -199,10 +273,15 @@ void FallRound::DestroyMatrixByFlag(FallEvents& events) {
     const int gone = _board.removeMarked();
     removed.value = gone >= 3 ? FallBoard::removalGain(gone) : 0;
     if (!removed.cells.empty()) events.push_back(std::move(removed));
+    return gone;
 }
 
 bool FallRound::TinkerUpMatrix(FallEvents& events) {
     _steps.then(Step::Slump);
+    return slide(events);
+}
+
+bool FallRound::slide(FallEvents& events) {
     std::vector<FallCell> path = _board.slumpOnce();
     if (path.size() < 2) return false;
     events.emplace_back(FallEvent::Kind::Slid, 0, std::move(path));

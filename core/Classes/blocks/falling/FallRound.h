@@ -92,6 +92,17 @@ public:
     /// While paused, or over, neither buttons nor frames do anything.
     void setPaused(bool paused) { _paused = paused; }
 
+    // Controls for trying the rules out by hand; no screen offers them. Each does nothing while paused or over.
+    /// New colours for the waiting row, back at the top, counted as a row dealt.
+    FallEvents ResetColorGroup();
+    /// Lands the waiting row where it stands, each block on the lowest free cell of its column, and starts the turn
+    /// as a drop does; nothing while a step of a turn is left.
+    FallEvents Attach();
+    /// At once: gravity, then matching and removal, again while a group is found. No block slides.
+    FallEvents Mark();
+    /// At once: gravity, one slide, then matching and removal, again while a block slides or a group is found.
+    FallEvents Mark2();
+
     /// A step of the turn is still to run: the row cannot be dropped.
     bool busy() const { return _steps.pending(); }
     bool paused() const { return _paused; }
@@ -116,10 +127,20 @@ private:
 
     void ResetColorGroup(Group& group);
     void drop(FallEvents& events);
+    void Attach(FallEvents& events);
+    /// Gravity as one step: the blocks that moved.
+    void settle(FallEvents& events);
+    /// Marks and scores every group; true when one was found.
+    bool match(FallEvents& events);
+    /// One block slides as far as it goes; true when one did.
+    bool slide(FallEvents& events);
+    /// The turn goes on from a board the controls above changed, so that it ends as every turn does.
+    void resumeTurn(bool changed);
     int moveDown(int counter, std::vector<FallCell>* lowered);
     void arrange(FallEvents& events);
     void runStep(Step step, FallEvents& events);
-    void DestroyMatrixByFlag(FallEvents& events);
+    /// Takes the marked blocks away; answers how many went.
+    int DestroyMatrixByFlag(FallEvents& events);
     bool TinkerUpMatrix(FallEvents& events);
     void endTurn(FallEvents& events);
     void placeGroup();

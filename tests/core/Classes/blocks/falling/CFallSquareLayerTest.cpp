@@ -23,6 +23,7 @@
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -157,6 +158,73 @@ TEST_F(FallGame, TheBlocksOnScreenGlideAndHopToWhereTheRulesPutThem) {
     }
     EXPECT_GE(turns, 400);
     EXPECT_TRUE(glided);
+}
+
+TEST_F(FallGame, TheHandControlsLineUpAlongTheTopAndActOnTheBoardShown) {
+    layer()->CreateGroupBtn(CFallSquareLayer::kGroupBtnTitles, 4);
+    std::vector<engine::ui::Button*> buttons;
+    for (engine::Node* child : layer()->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getTitleLabel()) buttons.push_back(button);
+    }
+    ASSERT_EQ(buttons.size(), size_t{4});
+    const float top = engine::Director::instance().getVisibleSize().height - 60;
+    float x = 100;
+    for (int tag = 0; tag < 4; ++tag) {
+        SCOPED_TRACE(tag);
+        engine::ui::Button* button = buttons[tag];
+        EXPECT_EQ(button->getTag(), tag);
+        EXPECT_EQ(button->getTitleText(), CFallSquareLayer::kGroupBtnTitles[tag]);
+        EXPECT_GT(button->getContentSize().width, 40) << "as wide as its title";
+        EXPECT_NEAR(button->getPosition().x, x, 0.01);
+        EXPECT_NEAR(button->getPosition().y, top, 0.01);
+        x += button->getContentSize().width + 15;
+    }
+
+    // "Attach" lands the row; the turn it starts runs on the screen as after a drop.
+    auto& events = engine::Director::instance().eventDispatcher();
+    engine::ui::Button* attach = buttons[1];
+    const engine::Vec2 at = attach->getParent()->convertToWorldSpace(
+        attach->getPosition() + engine::Vec2{attach->getContentSize().width / 2, 0});
+    events.dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+    events.dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+    EXPECT_EQ(layer()->board().CalcMatrixRowCount(), 1);
+
+    // The controls at random moments, between and amid the turns' own steps: the blocks drawn follow the board.
+    PUB_SeedRand(5);
+    int acted = 0;
+    for (int tick = 0; tick < 60 * 120; ++tick) {
+        if (over()) {
+            over()->removeFromParent();
+            layer()->NewGame();
+        }
+        const int roll = PUB_Rand() % 40;
+        if (roll < 4) {
+            const int dealt = layer()->rowsDealt();
+            layer()->HandleGroupBtn(roll);
+            acted += roll == 0 ? layer()->rowsDealt() - dealt : 0;
+        }
+        if (roll == 4 && !layer()->busy()) {
+            layer()->controlDown(CFallSquareLayer::kDrop);
+            layer()->controlUp(CFallSquareLayer::kDrop);
+        }
+        frames(1.0f / 60);
+    }
+    EXPECT_GT(acted, 10);
+    for (int tick = 0; tick < 600 && layer()->busy(); ++tick) frames(1.0f / 60);
+    frames(0.5f);
+    expectBoardShown(layer());
+}
+
+TEST_F(FallGame, TheRowsPanelCountsTheRowsDealt) {
+    engine::ui::Layout* panel = layer()->CreateRowLayout();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(layer()->getChildByName("RowLayout"), static_cast<engine::Node*>(panel));
+    auto* number = dynamic_cast<engine::AtlasLabel*>(panel->getChildByName("RowAtlasText"));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getString(), std::to_string(layer()->rowsDealt()));
+    layer()->SetRowText(37);
+    EXPECT_EQ(number->getString(), "37");
 }
 
 TEST_F(FallGame, HeldTurnButtonsRepeatEveryNineFramesAndADropPressStopsThem) {

@@ -181,6 +181,93 @@ TEST(FallRound, TheTurnWaitsForTheScreenAndTheStoreForItsOwnBlocks) {
     EXPECT_FALSE(refill.busy());
 }
 
+TEST(FallRound, MarkMatchesUntilNothingIsFoundAndMark2SlidesToo) {
+    // Each board is left in the middle of its last turn, as a frame of the screen could leave it.
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        Kind stopAfter;
+        int markGain;
+        int mark2Gain;
+    };
+    const std::vector<Case> cases = {
+        {"an L of three goes, and the block that comes down on the pair below makes a second group",
+         {{2, 3, 4, 5, 4, 5}, {1, 1, 5, 4, 5, 4}, {0, 0, 4, 5, 4, 5}, {0, 1, 5, 4, 5, 4}},
+         Kind::Dropped,
+         30,
+         30},
+        {"three go from the left column; only the slide of the next column's top block makes the next group",
+         {{2, 1, 4, 5, 4, 5}, {0, 1, 5, 4, 5, 4}, {0, 3, 4, 5, 4, 5}, {0, 1, 5, 4, 5, 4}},
+         Kind::Cleared,
+         0,
+         15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FallRound plain(0, scripted(c.rows));
+        plain.newGame();
+        for (size_t k = 1; k < c.rows.size(); ++k) dropAndSettle(plain);
+        plain.press(FallRound::kDrop);
+        FallEvents seen = plain.release(FallRound::kDrop);
+        for (int frame = 0; frame < 100 && !find(seen, c.stopAfter); ++frame) seen = plain.frame(true, true);
+        ASSERT_TRUE(find(seen, c.stopAfter));
+        ASSERT_TRUE(plain.busy());
+
+        FallRound marked = plain;
+        FallRound marked2 = plain;
+        const int before = plain.score();
+        const FallEvents byMark = marked.Mark();
+        EXPECT_EQ(marked.score() - before, c.markGain);
+        EXPECT_FALSE(find(byMark, Kind::Slid)) << "Mark never slides a block";
+        const FallEvents byMark2 = marked2.Mark2();
+        EXPECT_EQ(marked2.score() - before, c.mark2Gain);
+        const FallEvent* removed = find(byMark2, Kind::Removed);
+        ASSERT_TRUE(removed);
+        if (c.markGain == 0) {
+            EXPECT_TRUE(byMark.empty()) << "nothing to do without a slide";
+            EXPECT_LT(find(byMark2, Kind::Slid) - byMark2.data(), removed - byMark2.data()) << "the slide came first";
+        }
+
+        // Whatever the controls did at once, the turn goes on and ends as it would have without them.
+        settle(plain);
+        settle(marked);
+        settle(marked2);
+        for (const FallRound* round : {&marked, &marked2}) {
+            EXPECT_FALSE(round->busy());
+            EXPECT_EQ(round->score(), plain.score());
+            EXPECT_EQ(round->board().describe(), plain.board().describe());
+        }
+    }
+}
+
+TEST(FallRound, TheHandControlsWaitForTheirTurn) {
+    FallRound round(0, scripted({{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}}));
+    round.newGame();
+    const int dealt = round.rowsDealt();
+    EXPECT_EQ(kinds(round.ResetColorGroup()), (std::vector<Kind>{Kind::Dealt}));
+    EXPECT_EQ(round.rowsDealt(), dealt + 1);
+    EXPECT_EQ(round.rowCounter(), FallBoard::kRows);
+    const FallRound::Group row = round.group();
+
+    const FallEvents landed = round.Attach();
+    ASSERT_EQ(kinds(landed), (std::vector<Kind>{Kind::Dropped}));
+    EXPECT_EQ(landed.front().cells.size(), size_t{FallBoard::kCols});
+    for (int col = 0; col < FallBoard::kCols; ++col) EXPECT_EQ(round.board().at(0, col)->colour, row[col].colour);
+    EXPECT_TRUE(round.busy()) << "the turn runs as after a drop";
+    EXPECT_TRUE(round.Attach().empty()) << "no second row while the turn runs";
+    settle(round);
+    EXPECT_FALSE(round.busy());
+
+    round.setPaused(true);
+    EXPECT_TRUE(round.ResetColorGroup().empty());
+    EXPECT_TRUE(round.Attach().empty());
+    EXPECT_TRUE(round.Mark().empty());
+    EXPECT_TRUE(round.Mark2().empty());
+    round.setPaused(false);
+    EXPECT_TRUE(round.Mark2().empty()) << "between turns nothing is left to find";
+    EXPECT_FALSE(round.busy());
+}
+
 TEST(FallRound, ASeededRunEndsInTheStateTheRulesAlwaysGave) {
     PUB_SeedRand(seededfall::kSeed);
     FallRound round;
