@@ -511,6 +511,9 @@ void CPillLayer::play(const PillEvents& events) {
             case Kind::Fell:
                 MoveAll();
                 break;
+            case Kind::CellsFell:
+                MoveAll(0.3f);
+                break;
             case Kind::Dealt:
                 SetNextDrugToCur();
                 break;
@@ -619,7 +622,7 @@ void CPillLayer::RemoveNodeVct() {
     showLabels();
 }
 
-void CPillLayer::MoveAll() {
+void CPillLayer::MoveAll(float seconds) {
     for (const auto& [id, piece] : _round.board().pieces()) {
         if (piece.virus) continue;
         CPillBase* node = pieceNode(id);
@@ -633,7 +636,7 @@ void CPillLayer::MoveAll() {
         }
         const engine::Vec2 to = _broad->CalcPos2(piece.row, piece.col);
         if (!node || node->getNumberOfRunningActions() > 0 || node->getPosition() == to) continue;
-        node->runAction(engine::MoveTo::create(0.25f, to));
+        node->runAction(engine::MoveTo::create(seconds, to));
     }
     syncBroad();
 }

@@ -92,6 +92,8 @@ public:
     bool IsSuccess() const { return _round.board().virusCount() == 0; }
     /// The step pending after a landing, or -1.
     int FindArrActionIndex() const { return _round.pendingStep(); }
+    /// The other gravity, which play does not use: pills left with one cell drop straight down, each in 0.3 s.
+    void ArrangeBroad() { play(_round.ArrangeBroad()); }
     engine::Vec2 CalcPosBy(int row, int col) const;
     int pillsLeft() const;
     const PillRound& round() const { return _round; }
@@ -148,7 +150,8 @@ private:
     void AttachToBroad(int id, const PillPiece& piece);
     void TravalBroad();
     void RemoveNodeVct();
-    void MoveAll();
+    /// Every pill glides to where the board has it, over `seconds`.
+    void MoveAll(float seconds = 0.25f);
     bool IsRemoveRuning() const;
     bool IsMoveRuning() const;
     void AddScore(int points, engine::Vec2 where);

@@ -309,6 +309,34 @@ std::vector<int> PillBoard::fall() {
     return {moved.begin(), moved.end()};
 }
 
+std::vector<int> PillBoard::ArrangeBroad(const PillPiece* falling) {
+    auto taken = [&](int row, int col) {
+        if (occupied(row, col)) return true;
+        return falling && std::any_of(falling->cells.begin(), falling->cells.end(),
+                                      [&](const auto& c) { return c && c->row == row && c->col == col; });
+    };
+    for (int row = 1; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            const int id = _grid[row][col].piece;
+            if (id < 0) continue;
+            PillPiece& piece = _pieces.at(id);
+            if (piece.virus || piece.count() != 1) continue;
+            int to = row;
+            while (to > 0 && !taken(to - 1, col)) --to;
+            if (to == row) continue;
+            leave(id);
+            piece.moveBy(to - row, 0);
+            enter(id);
+            // The cell that fell lies on something that no longer moves, so each call lowers one more cell for good
+            // and the calls end once none is left hanging.
+            std::vector<int> moved = ArrangeBroad(falling);
+            moved.insert(moved.begin(), id);
+            return moved;
+        }
+    }
+    return {};
+}
+
 namespace {
 constexpr size_t kPillRecord = 148;
 constexpr size_t kVirusRecord = 48;

@@ -102,6 +102,10 @@ public:
     Removal removeMarked();
     /// Lets pills fall as whole pieces until none can; answers the ids of those that moved.
     std::vector<int> fall();
+    /// The other gravity, which play does not use: pills left with one cell drop straight down onto what lies under
+    /// them, the lowest first; whole pills and viruses stay. The cells of `falling` count as taken. Answers the ids
+    /// of those that moved.
+    std::vector<int> ArrangeBroad(const PillPiece* falling = nullptr);
 
     static constexpr size_t kSaveBytes = 39208;
     static constexpr int kMaxRecords = 200;

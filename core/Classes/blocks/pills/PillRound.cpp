@@ -165,6 +165,15 @@ PillEvents PillRound::frame(float dt, bool cellsStill, bool piecesStill) {
     return events;
 }
 
+PillEvents PillRound::ArrangeBroad() {
+    PillEvents events;
+    if (_paused || _over) return events;
+    if (!_board.ArrangeBroad(_current ? &*_current : nullptr).empty())
+        events.push_back({PillEvent::Kind::CellsFell, 0, {}});
+    rulecheck::afterMove(kGame, *this);
+    return events;
+}
+
 void PillRound::land(PillEvents& events) {
     const PillPiece& pill = *_current;
     // A cell still above the board means the pill never got in: the board is full to the top.

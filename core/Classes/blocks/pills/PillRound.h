@@ -28,6 +28,8 @@ struct PillEvent {
         Scored,
         /// Pills fell after a removal.
         Fell,
+        /// Pills left with one cell dropped straight down, by the other gravity.
+        CellsFell,
         /// The next pill came in; one fewer is left.
         Dealt,
         /// No virus is left: the level is passed (`passLevel` goes on to the next).
@@ -86,6 +88,9 @@ public:
     /// the fall of the pill.
     PillEvents frame(float dt, bool cellsStill, bool piecesStill);
     void setPaused(bool paused) { _paused = paused; }
+    /// The other gravity, in place of the one play uses: pills left with one cell drop straight down; nothing
+    /// while paused or over.
+    PillEvents ArrangeBroad();
 
     /// The saved record of the game as it stands.
     std::vector<uint8_t> record(int flag) const;

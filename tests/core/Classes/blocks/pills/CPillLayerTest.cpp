@@ -175,6 +175,30 @@ TEST_F(PillGame, ALineShrinksAwayAndThePillsAboveGlideDown) {
     EXPECT_TRUE(findAtlas(layer(), "100")) << "three viruses and a pill half";
 }
 
+TEST_F(PillGame, TheOtherGravityGlidesALoneCellDownInAThirdOfASecond) {
+    PillBoard board;
+    board.add(PillPiece::makeVirus(0, 9, 1));
+    PillPiece lone = PillPiece::pill(7, 2, 0, 0);
+    lone.cells[1].reset();
+    lone.cell(0, 0)->part = 0;
+    board.add(lone);
+    save(PillPiece::pill(PillBoard::kSpawnRow, 6, 1, 2), board);
+    start();
+    ASSERT_TRUE(layer()->board().cellAt(7, 2));
+    int id = -1;
+    for (const auto& [key, piece] : layer()->board().pieces()) {
+        if (!piece.virus) id = key;
+    }
+    engine::Handle<engine::Node> node(layer()->pieceNode(id));
+    ASSERT_TRUE(node.get());
+    layer()->ArrangeBroad();
+    EXPECT_TRUE(layer()->board().cellAt(0, 2));
+    frames(0.25f);
+    EXPECT_GT(node->getPosition().y, 0) << "still on its way";
+    frames(0.1f);
+    EXPECT_EQ(node->getPosition(), (engine::Vec2{2 * 44, 0}));
+}
+
 TEST_F(PillGame, PillsCarriedIntoTheNextLevelSurviveLeavingTheGameBeforeItStarts) {
     // The red half completes the row of the only three viruses: the level is passed with 10 + 3 - 1 pills.
     PillBoard board;

@@ -101,6 +101,43 @@ TEST(PillBoard, AHalfLeftAloneBecomesSingleAndFallsAlone) {
     EXPECT_FALSE(board.cellAt(3, 1));
 }
 
+TEST(PillBoard, TheOtherGravityDropsLoneCellsOnlyAndEnds) {
+    auto single = [](int row, int col, int colour) {
+        PillPiece piece = PillPiece::pill(row, col, colour, colour);
+        piece.cells[1].reset();
+        piece.cell(0, 0)->part = 0;
+        return piece;
+    };
+    PillBoard board;
+    virus(board, 1, 2, 0);
+    const int low = board.add(single(6, 2, 1));
+    const int high = board.add(single(9, 2, 2));
+    const int whole = board.add(PillPiece::pill(5, 4, 0, 1));  // hangs over an empty row 0 to 4
+    const int onWhole = board.add(single(8, 4, 2));
+    const int floor = board.add(single(0, 7, 1));
+    const int byFalling = board.add(single(4, 9, 0));
+    const PillPiece falling = PillPiece::pill(2, 8, 1, 2);
+
+    EXPECT_EQ(board.ArrangeBroad(&falling), (std::vector<int>{byFalling, low, onWhole, high})) << "the lowest first";
+    struct Where {
+        int id, row, col;
+    };
+    for (Where w : {Where{low, 2, 2}, Where{high, 3, 2}, Where{whole, 5, 4}, Where{onWhole, 6, 4}, Where{floor, 0, 7},
+                    Where{byFalling, 3, 9}}) {
+        SCOPED_TRACE(w.id);
+        EXPECT_EQ(board.pieces().at(w.id).row, w.row);
+        const PillCell* cell = board.cellAt(w.row, w.col);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(board.pieces().at(w.id).cell(0, 0)->row, w.row);
+    }
+    EXPECT_FALSE(board.cellAt(6, 2));
+    EXPECT_FALSE(board.cellAt(9, 2));
+    EXPECT_EQ(board.validate(), "");
+    EXPECT_TRUE(board.ArrangeBroad(&falling).empty()) << "nothing is left hanging";
+    EXPECT_EQ(board.fall(), (std::vector<int>{whole, onWhole, byFalling}))
+        << "the play gravity drops the whole pill, and knows no falling pill";
+}
+
 TEST(PillBoard, MoveAndTurnTests) {
     PillBoard board;
     virus(board, 0, 4, 0);

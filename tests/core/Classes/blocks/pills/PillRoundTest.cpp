@@ -144,6 +144,24 @@ TEST(PillRound, EachStepWaitsForTheScreenToShowTheOneBefore) {
     EXPECT_EQ(round.pendingStep(), 0);
 }
 
+TEST(PillRound, TheOtherGravityDropsLoneCellsAroundTheFallingPill) {
+    PillPiece lone = PillPiece::pill(6, 4, 2, 2);
+    lone.cells[1].reset();
+    lone.cell(0, 0)->part = 0;
+    PillPiece falling = PillPiece::pill(1, 4, 0, 1);
+    PillRound round;
+    round.resume(game({PillPiece::makeVirus(0, 9, 1), lone}, falling, 5), 1);
+    round.setPaused(true);
+    EXPECT_TRUE(round.ArrangeBroad().empty());
+    round.setPaused(false);
+    const PillEvents events = round.ArrangeBroad();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().kind, Kind::CellsFell);
+    EXPECT_TRUE(round.board().cellAt(2, 4)) << "on the falling pill, not through it";
+    EXPECT_FALSE(round.board().cellAt(6, 4));
+    EXPECT_TRUE(round.ArrangeBroad().empty());
+}
+
 TEST(PillRound, ASeededRunEndsInTheStateTheRulesAlwaysGave) {
     // As on the screen: the level it opens with, then a replay; piece ids run on across games.
     PillRound round;
