@@ -113,6 +113,7 @@ bool CFallSquareLayer::init() {
     _sound.refresh();
     playBackGroundAudio();
     _round.start();
+    InitMatrix();
     InitUi();
     showGroup();
     UpdateUiShow(0);
@@ -609,8 +610,7 @@ void CFallSquareLayer::UninitMatrix() {
     std::vector<SpriteRow> shown(_sprites.begin(), _sprites.end());
     DestroyMatrix(shown);
     DestroyMatrix(_hiddenSprites);
-    _sprites = {};
-    _hiddenSprites.clear();
+    InitMatrix();
 }
 
 void CFallSquareLayer::NewGame() {

@@ -107,6 +107,11 @@ private:
     void play(const FallEvents& events);
     /// The hops of a sliding block along the cells it passes.
     void TinkerUpXY(const std::vector<FallCell>& path);
+    /// No block drawn on the board or in the store.
+    void InitMatrix() {
+        _sprites = {};
+        _hiddenSprites.clear();
+    }
     /// Takes every block of the board and of the store off the screen.
     void UninitMatrix();
     /// Takes every block of these rows off the screen.

@@ -89,7 +89,7 @@ FallEvents FallRound::release(Control control) {
     return events;
 }
 
-int FallRound::moveDown(int counter, std::vector<FallCell>* lowered) {
+int FallRound::MoveDown(int counter, std::vector<FallCell>* lowered) {
     if (counter - 1 < 0) return 0;
     int blocked = 0;
     for (int col = 0; col < FallBoard::kCols; ++col) {
@@ -106,7 +106,7 @@ int FallRound::moveDown(int counter, std::vector<FallCell>* lowered) {
 FallEvents FallRound::lower() {
     FallEvents events;
     FallEvent moved{FallEvent::Kind::Lowered};
-    if (moveDown(_rowCounter, &moved.cells) < FallBoard::kCols) _rowCounter = std::max(_rowCounter - 1, 0);
+    if (MoveDown(_rowCounter, &moved.cells) < FallBoard::kCols) _rowCounter = std::max(_rowCounter - 1, 0);
     if (!moved.cells.empty()) events.push_back(std::move(moved));
     rulecheck::afterMove(kGame, *this);
     return events;
@@ -114,7 +114,7 @@ FallEvents FallRound::lower() {
 
 void FallRound::drop(FallEvents& events) {
     int counter = _rowCounter;
-    while (moveDown(counter, nullptr) < FallBoard::kCols && counter > 0) counter = std::max(counter - 1, 0);
+    while (MoveDown(counter, nullptr) < FallBoard::kCols && counter > 0) counter = std::max(counter - 1, 0);
     _rowCounter = counter;
     Attach(events);
 }

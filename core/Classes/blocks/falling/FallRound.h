@@ -136,7 +136,9 @@ private:
     bool slide(FallEvents& events);
     /// The turn goes on from a board the controls above changed, so that it ends as every turn does.
     void resumeTurn(bool changed);
-    int moveDown(int counter, std::vector<FallCell>* lowered);
+    /// Lowers each block of the waiting row to row `counter` - 1 where that cell is free; answers how many columns
+    /// were blocked.
+    int MoveDown(int counter, std::vector<FallCell>* lowered);
     void arrange(FallEvents& events);
     void runStep(Step step, FallEvents& events);
     /// Takes the marked blocks away; answers how many went.
