@@ -40,7 +40,7 @@ bool CShareLayer::init(const char* background) {
     CreateFrameLayout("ShareScene/Frame.png", 1);
     CreateFrameLayout("ShareScene/FrameBox.png", 2);
     CreateBackBtn();
-    float frameHeight = m_pLayoutFrame->getContentSize().height;
+    float frameHeight = LayoutFrame->getContentSize().height;
     CreateGroupBtn(kFirstRow, 2, 268, frameHeight - 382, 50);
     CreateGroupBtn(kSecondRow, 3, 190, frameHeight - 805, 40);
     CreateIdTextAtlas();
@@ -53,12 +53,11 @@ bool CShareLayer::init(const char* background) {
 }
 
 void CShareLayer::CreateBgLayout(const char* path) {
-    m_pLayoutBg = engine::ui::Layout::create();
-    if (path && m_pLayoutBg->setBackgroundImage(path))
-        m_pLayoutBg->setContentSize(m_pLayoutBg->getBackgroundImageSize());
+    LayoutBg = engine::ui::Layout::create();
+    if (path && LayoutBg->setBackgroundImage(path)) LayoutBg->setContentSize(LayoutBg->getBackgroundImageSize());
     // Its ground also fills the borders of a frame that keeps the design's aspect; the buttons on it stay put.
-    m_pLayoutBg->setFullScreenDrawing(true);
-    addChild(m_pLayoutBg);
+    LayoutBg->setFullScreenDrawing(true);
+    addChild(LayoutBg);
 }
 
 void CShareLayer::CreateFrameLayout(const char* path, int z) {
@@ -67,8 +66,8 @@ void CShareLayer::CreateFrameLayout(const char* path, int z) {
     if (frame->setBackgroundImage(path)) frame->setContentSize(frame->getBackgroundImageSize());
     engine::Size size = frame->getContentSize();
     frame->setPosition((visible.width - size.width) / 2, (visible.height - size.height) / 2 - 15);
-    m_pLayoutBg->addChild(frame, z);
-    if (z == 2) m_pLayoutFrame = frame;
+    LayoutBg->addChild(frame, z);
+    if (z == 2) LayoutFrame = frame;
 }
 
 void CShareLayer::CreateBackBtn() {
@@ -77,7 +76,7 @@ void CShareLayer::CreateBackBtn() {
     back->setPosition({80, visible.height - 92});
     back->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventBackBtn(sender, type); });
-    m_pLayoutBg->addChild(back, 3);
+    LayoutBg->addChild(back, 3);
 }
 
 void CShareLayer::CreateGroupBtn(const IconPathAndTag* table, int count, float x, float y, float gap) {
@@ -90,7 +89,7 @@ void CShareLayer::CreateGroupBtn(const IconPathAndTag* table, int count, float x
         x += button->getContentSize().width + gap;
         button->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventGrpBtn(sender, type); });
-        m_pLayoutFrame->addChild(button);
+        LayoutFrame->addChild(button);
     }
 }
 
@@ -103,45 +102,45 @@ void CShareLayer::CreateIdTextAtlas() {
         none->setTextColor({200, 69, 47});
         none->setAnchorPoint({0, 0.5f});
         none->setPosition(334, 818);
-        m_pLayoutFrame->addChild(none);
+        LayoutFrame->addChild(none);
         return;
     }
-    m_pTextAtlasId = digits(ConvertToString(id));
-    m_pTextAtlasId->setAnchorPoint({0, 0.5f});
-    m_pTextAtlasId->setPosition(334, 818);
-    m_pLayoutFrame->addChild(m_pTextAtlasId);
+    TextAtlasId = digits(ConvertToString(id));
+    TextAtlasId->setAnchorPoint({0, 0.5f});
+    TextAtlasId->setPosition(334, 818);
+    LayoutFrame->addChild(TextAtlasId);
 }
 
 void CShareLayer::CreateCommendTextAtlas() {
-    m_pTextAtlasCommend = digits(ConvertToString(MyUserHelper::getInstance()->GetShareCount()));
-    m_pTextAtlasCommend->setPosition(402, 553);
-    m_pLayoutFrame->addChild(m_pTextAtlasCommend);
+    TextAtlasCommend = digits(ConvertToString(MyUserHelper::getInstance()->GetShareCount()));
+    TextAtlasCommend->setPosition(402, 553);
+    LayoutFrame->addChild(TextAtlasCommend);
 }
 
 void CShareLayer::CreateCoinTextAtlas() {
     // Coins earned by sharing are claimable before any referral arrives.
     m_nUnclaimedCounted = MyUserHelper::getInstance()->GetUnclaimed();
     m_nClaimable = m_nUnclaimedCounted;
-    m_pTextAtlasCoin = digits(ConvertToString(m_nClaimable));
-    m_pTextAtlasCoin->setAnchorPoint({0, 0.5f});
-    m_pTextAtlasCoin->setPosition(345, 103);
-    m_pLayoutFrame->addChild(m_pTextAtlasCoin);
-    m_pImgViewCoin = engine::ui::ImageView::create("ShareScene/Coin.png");
-    m_pImgViewCoin->setAnchorPoint({0, 0.5f});
-    m_pLayoutFrame->addChild(m_pImgViewCoin);
+    TextAtlasCoin = digits(ConvertToString(m_nClaimable));
+    TextAtlasCoin->setAnchorPoint({0, 0.5f});
+    TextAtlasCoin->setPosition(345, 103);
+    LayoutFrame->addChild(TextAtlasCoin);
+    ImgViewCoin = engine::ui::ImageView::create("ShareScene/Coin.png");
+    ImgViewCoin->setAnchorPoint({0, 0.5f});
+    LayoutFrame->addChild(ImgViewCoin);
     showClaimable();
 }
 
 void CShareLayer::showClaimable() {
-    m_pTextAtlasCoin->setString(ConvertToString(m_nClaimable));
-    engine::Vec2 at = m_pTextAtlasCoin->getPosition();
-    m_pImgViewCoin->setPosition(at.x + m_pTextAtlasCoin->getContentSize().width + 2, at.y);
+    TextAtlasCoin->setString(ConvertToString(m_nClaimable));
+    engine::Vec2 at = TextAtlasCoin->getPosition();
+    ImgViewCoin->setPosition(at.x + TextAtlasCoin->getContentSize().width + 2, at.y);
 }
 
 void CShareLayer::followRewards(float) {
     MyUserHelper* player = MyUserHelper::getInstance();
     std::string shared = ConvertToString(player->GetShareCount());
-    if (m_pTextAtlasCommend->getString() != shared) m_pTextAtlasCommend->setString(shared);
+    if (TextAtlasCommend->getString() != shared) TextAtlasCommend->setString(shared);
     int arrived = player->GetUnclaimed() - m_nUnclaimedCounted;
     if (arrived <= 0) return;
     m_nUnclaimedCounted += arrived;
@@ -154,7 +153,7 @@ void CShareLayer::CreateGainBtn() {
     gain->setPosition({590, 103});
     gain->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { TouchEventGainBtn(sender, type); });
-    m_pLayoutFrame->addChild(gain);
+    LayoutFrame->addChild(gain);
 }
 
 void CShareLayer::TouchEventBackBtn(engine::Ref*, engine::ui::TouchEventType type) {

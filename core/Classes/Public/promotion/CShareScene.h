@@ -44,18 +44,18 @@ public:
     static CShareLayer* create(const char* background) { return engine::make<CShareLayer>(background); }
     virtual bool init(const char* background);
 
-    engine::ui::Layout* getLayoutBg() const { return m_pLayoutBg; }
-    void setLayoutBg(engine::ui::Layout* layout) { m_pLayoutBg = layout; }
-    engine::ui::Layout* getLayoutFrame() const { return m_pLayoutFrame; }
-    void setLayoutFrame(engine::ui::Layout* layout) { m_pLayoutFrame = layout; }
-    engine::ui::TextAtlas* getTextAtlasId() const { return m_pTextAtlasId; }
-    void setTextAtlasId(engine::ui::TextAtlas* atlas) { m_pTextAtlasId = atlas; }
-    engine::ui::TextAtlas* getTextAtlasCommend() const { return m_pTextAtlasCommend; }
-    void setTextAtlasCommend(engine::ui::TextAtlas* atlas) { m_pTextAtlasCommend = atlas; }
-    engine::ui::TextAtlas* getTextAtlasCoin() const { return m_pTextAtlasCoin; }
-    void setTextAtlasCoin(engine::ui::TextAtlas* atlas) { m_pTextAtlasCoin = atlas; }
-    engine::ui::ImageView* getImgViewCoin() const { return m_pImgViewCoin; }
-    void setImgViewCoin(engine::ui::ImageView* image) { m_pImgViewCoin = image; }
+    engine::ui::Layout* getLayoutBg() const { return LayoutBg; }
+    void setLayoutBg(engine::ui::Layout* layout) { LayoutBg = layout; }
+    engine::ui::Layout* getLayoutFrame() const { return LayoutFrame; }
+    void setLayoutFrame(engine::ui::Layout* layout) { LayoutFrame = layout; }
+    engine::ui::TextAtlas* getTextAtlasId() const { return TextAtlasId; }
+    void setTextAtlasId(engine::ui::TextAtlas* atlas) { TextAtlasId = atlas; }
+    engine::ui::TextAtlas* getTextAtlasCommend() const { return TextAtlasCommend; }
+    void setTextAtlasCommend(engine::ui::TextAtlas* atlas) { TextAtlasCommend = atlas; }
+    engine::ui::TextAtlas* getTextAtlasCoin() const { return TextAtlasCoin; }
+    void setTextAtlasCoin(engine::ui::TextAtlas* atlas) { TextAtlasCoin = atlas; }
+    engine::ui::ImageView* getImgViewCoin() const { return ImgViewCoin; }
+    void setImgViewCoin(engine::ui::ImageView* image) { ImgViewCoin = image; }
 
     /// Asks the score server for the referral count.
     void SearchFeferee(float);
@@ -90,12 +90,12 @@ private:
     /// A share's reward can arrive while the page is open: its count and coins join the labels.
     void followRewards(float);
 
-    engine::ui::Layout* m_pLayoutBg = nullptr;
-    engine::ui::Layout* m_pLayoutFrame = nullptr;
-    engine::ui::TextAtlas* m_pTextAtlasId = nullptr;
-    engine::ui::TextAtlas* m_pTextAtlasCommend = nullptr;
-    engine::ui::TextAtlas* m_pTextAtlasCoin = nullptr;
-    engine::ui::ImageView* m_pImgViewCoin = nullptr;
+    engine::ui::Layout* LayoutBg = nullptr;
+    engine::ui::Layout* LayoutFrame = nullptr;
+    engine::ui::TextAtlas* TextAtlasId = nullptr;
+    engine::ui::TextAtlas* TextAtlasCommend = nullptr;
+    engine::ui::TextAtlas* TextAtlasCoin = nullptr;
+    engine::ui::ImageView* ImgViewCoin = nullptr;
     int m_nClaimable = 0;
     /// The part of the claimable amount that is the unclaimed balance as the page read it; share coins that
     /// arrive later stay unclaimed for the next visit.

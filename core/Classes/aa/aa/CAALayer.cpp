@@ -86,7 +86,7 @@ void CAALayer::Play(int code) {
 
 void CAALayer::StartByHurdleNumber(int level) {
     m_level = level;
-    m_atlasLevel->setString(std::to_string(level));
+    atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     m_bar.ShowProps();
 

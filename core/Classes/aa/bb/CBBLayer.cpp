@@ -75,7 +75,7 @@ void CBBLayer::StartByHurdleNumber(int level) {
 }
 
 void CBBLayer::InitUi(int level) {
-    m_atlasLevel->setString(std::to_string(level));
+    atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     m_bar.ShowProps();
 }

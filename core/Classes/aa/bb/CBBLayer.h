@@ -35,8 +35,8 @@ public:
     CBBCircle* circleCopy() const { return m_circleCopy; }
 
     /// A sprite slot that nothing fills.
-    engine::Sprite* getSpriteEmpty() const { return m_spriteEmpty; }
-    void setSpriteEmpty(engine::Sprite* sprite) { m_spriteEmpty = sprite; }
+    engine::Sprite* getSpriteEmpty() const { return spriteEmpty; }
+    void setSpriteEmpty(engine::Sprite* sprite) { spriteEmpty = sprite; }
 
 private:
     /// What the sprites show that the round does not hold; empty when they agree. Checked once a frame when the
@@ -65,7 +65,7 @@ private:
 
     CBBCircle* m_circle = nullptr;
     CBBCircle* m_circleCopy = nullptr;
-    engine::Sprite* m_spriteEmpty = nullptr;
+    engine::Sprite* spriteEmpty = nullptr;
     std::array<float, 3> m_shownRotation{};
     std::vector<CBBBallWithNumber*> m_balls;
     std::optional<BBRound> m_round;

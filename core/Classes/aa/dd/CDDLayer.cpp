@@ -100,7 +100,7 @@ void CDDLayer::Play(int code) {
 
 void CDDLayer::StartByHurdleNumber(int level) {
     m_level = level;
-    m_atlasLevel->setString(std::to_string(level));
+    atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     AlivePropShow();
     stopAllActions();

@@ -43,7 +43,7 @@ void CFFLayer::Play(int code) {
 }
 
 void CFFLayer::ResetUi(int level) {
-    m_atlasLevel->setString(std::to_string(level));
+    atlasLevel->setString(std::to_string(level));
     m_bar.ShowSwitches();
     AlivePropShow();
 }

@@ -39,7 +39,7 @@ public:
     bool HasBall() const { return m_hasBall; }
     int GetNumber() const { return m_number; }
     int GetColour() const { return m_colour; }
-    float BallRadius() const { return m_ballRadius; }
+    float BallRadius() const { return ballRadius; }
 
 private:
     void ReDraw();
@@ -47,7 +47,7 @@ private:
     int m_colour = 0;
     float m_length = 0;
     float m_angle = 0;
-    float m_ballRadius = 26;
+    float ballRadius = 26;
     bool m_hasBall = false;
     int m_number = 0;
 };

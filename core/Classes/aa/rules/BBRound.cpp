@@ -78,7 +78,7 @@ BBRound::Event BBRound::HandleLevel(int ring) {
     for (size_t i = 0; i < arcs.size(); ++i) {
         if (!IsRight(arcs[i].start, arcs[i].end, _rotation[ring])) continue;
         if (arcs[i].colour != _order[_next]) {
-            _levelLost = true;
+            levelLost = true;
             return Event::WrongArc;
         }
         arcs.erase(arcs.begin() + static_cast<long>(i));
@@ -101,7 +101,7 @@ BBRound::Event BBRound::step(float dt) {
 }
 
 BBRound::Event BBRound::advanceFrame(float dt) {
-    if (_levelLost || _won) return Event::None;
+    if (levelLost || _won) return Event::None;
     for (int ring = 0; ring < 3; ++ring) RunMyAction(ring, dt);
     if (_next >= _order.size()) {
         _won = true;
@@ -119,7 +119,7 @@ BBRound::Event BBRound::advanceFrame(float dt) {
     } else if (y > -r + 3 * kBandDepth) {
         ++_next;
         _shoot = false;
-        _levelLost = true;
+        levelLost = true;
         return Event::Crossed;
     }
     if (ring >= 0) {
@@ -131,7 +131,7 @@ BBRound::Event BBRound::advanceFrame(float dt) {
 }
 
 std::string BBRound::validate() const {
-    if (_levelLost && _won) return "both lost and won";
+    if (levelLost && _won) return "both lost and won";
     if (_next > _order.size()) return "more balls used than the column held";
     size_t standing = 0;
     for (int ring = 0; ring < 3; ++ring) {
@@ -145,16 +145,16 @@ std::string BBRound::validate() const {
         if (!std::isfinite(_rotation[ring])) return "a ring turned off its circle";
     }
     // Each ball used cleared one arc, but for the one that crossed every ring.
-    const bool crossed = _levelLost && _topY > -static_cast<float>(_radius) + 3 * kBandDepth;
+    const bool crossed = levelLost && _topY > -static_cast<float>(_radius) + 3 * kBandDepth;
     if (_laidArcs - standing + (crossed ? 1 : 0) != _next) return "the balls used and the arcs cleared disagree";
-    if (!_shoot && !_levelLost && _topY != _restY) return "the top ball left its place without a shot";
+    if (!_shoot && !levelLost && _topY != _restY) return "the top ball left its place without a shot";
     return {};
 }
 
 std::string BBRound::describe() const {
     std::string text = "radius " + std::to_string(_radius) + ", ball " + std::to_string(_next) + " of " +
                        std::to_string(_order.size()) + " at y " + std::to_string(_topY) + (_shoot ? " flying" : "") +
-                       (_levelLost ? ", lost" : "") + (_won ? ", won" : "");
+                       (levelLost ? ", lost" : "") + (_won ? ", won" : "");
     for (int ring = 0; ring < 3; ++ring) {
         text += "\nring " + std::to_string(ring) + " turned " + std::to_string(_rotation[ring]) + ":";
         for (const BBArc& arc : _arcs[ring])

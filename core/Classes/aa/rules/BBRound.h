@@ -54,9 +54,9 @@ public:
     /// too), then a flying ball moves on.
     Event step(float dt);
 
-    bool lost() const { return _levelLost; }
+    bool lost() const { return levelLost; }
     bool won() const { return _won; }
-    bool ready() const { return !_levelLost && !_won && !_shoot && _next < _order.size(); }
+    bool ready() const { return !levelLost && !_won && !_shoot && _next < _order.size(); }
     bool flying() const { return _shoot; }
     int radius() const { return _radius; }
     /// The arcs still standing in a ring, and the ring's clockwise rotation in degrees.
@@ -92,6 +92,6 @@ private:
     float _restY = 0;
     float _topY = 0;
     bool _shoot = false;
-    bool _levelLost = false;
+    bool levelLost = false;
     bool _won = false;
 };

@@ -251,14 +251,14 @@ void DDRound::fail() {
 }
 
 void DDRound::SaveCircleInfo() {
-    _savedQueues.clear();
-    _savedNeedles.clear();
+    savedQueues.clear();
+    savedNeedles.clear();
     for (size_t c = 0; c < _circles.size(); ++c) {
         for (int side = 0; side < 4; ++side) {
             int count = static_cast<int>(_circles[c].queues[side].size());
-            if (count > 0) _savedQueues.push_back({static_cast<int>(c), side, count});
+            if (count > 0) savedQueues.push_back({static_cast<int>(c), side, count});
         }
-        for (const DDNeedle& needle : _circles[c].needles) _savedNeedles.push_back({static_cast<int>(c), needle});
+        for (const DDNeedle& needle : _circles[c].needles) savedNeedles.push_back({static_cast<int>(c), needle});
     }
 }
 
@@ -271,19 +271,19 @@ void DDRound::SaveCircleInfo2(int circleIndex, const DDNeedle& offender) {
             _rewindSide = offender.directFrom;
         }
     }
-    _savedQueues.clear();
-    _savedNeedles.clear();
+    savedQueues.clear();
+    savedNeedles.clear();
     for (size_t c = 0; c < _circles.size(); ++c) {
         for (const DDBallInfo& group : _circles[c].levelBalls()) {
             if (group.count - _rewindCount > 0)
-                _savedQueues.push_back({static_cast<int>(c), group.dir, group.count - _rewindCount});
+                savedQueues.push_back({static_cast<int>(c), group.dir, group.count - _rewindCount});
         }
         for (const DDNeedle& needle : _circles[c].needles) {
             bool keep = needle.number == 0;
             for (const DDBallInfo& group : _circles[c].levelBalls()) {
                 if (group.dir == needle.directFrom && group.count - _rewindCount < needle.number) keep = true;
             }
-            if (keep) _savedNeedles.push_back({static_cast<int>(c), needle});
+            if (keep) savedNeedles.push_back({static_cast<int>(c), needle});
         }
     }
 }
@@ -362,12 +362,12 @@ void DDRound::revive() {
         circle.needles.clear();
         for (std::vector<DDBall>& queue : circle.queues) queue.clear();
     }
-    for (const DDCircleInfo& saved : _savedNeedles) {
+    for (const DDCircleInfo& saved : savedNeedles) {
         const DDNeedle& needle = saved.needle;
         AddNeedleToCircle(_circles[saved.circle], needle.angle, needle.number, needle.colour, needle.anim,
                           needle.directFrom);
     }
-    for (const DDBallSave& saved : _savedQueues) fillQueue(saved.circle, saved.side, saved.count);
+    for (const DDBallSave& saved : savedQueues) fillQueue(saved.circle, saved.side, saved.count);
     _shooting = false;
     _failed = false;
     _rewindCount = 0;

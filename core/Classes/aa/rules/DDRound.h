@@ -163,8 +163,8 @@ private:
 
     ColourPick _pick;
     std::vector<Circle> _circles;
-    std::vector<DDBallSave> _savedQueues;
-    std::vector<DDCircleInfo> _savedNeedles;
+    std::vector<DDBallSave> savedQueues;
+    std::vector<DDCircleInfo> savedNeedles;
     int _rewindCount = 0;
     int _rewindSide = -1;
     bool _shooting = false;

@@ -100,7 +100,7 @@ FFRound::Event FFRound::advanceFrame(float dt) {
 
 void FFRound::revive() {
     if (!_failed) return;
-    _needles = _savedNeedles;
+    _needles = savedNeedles;
     _frontY = kFrontY;
     _failed = false;
     rulecheck::afterMove("FF", *this);

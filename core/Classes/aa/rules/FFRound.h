@@ -81,13 +81,13 @@ private:
     /// Turns the program the other way when the level's reverse mode is `when` (1 on a tap, 2 on a landing).
     void ChangeAction(int when);
     /// The needles as they stand, for a revive.
-    void SaveCircleInfo() { _savedNeedles = _needles; }
+    void SaveCircleInfo() { savedNeedles = _needles; }
 
     FFLevel _level;
     ColourPick _pick;
     RotationProgram _program;
     std::vector<FFCircleInfo> _needles;
-    std::vector<FFCircleInfo> _savedNeedles;
+    std::vector<FFCircleInfo> savedNeedles;
     int _balls = 0;
     float _frontY = kFrontY;
     bool _shooting = false;

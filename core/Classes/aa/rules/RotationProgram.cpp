@@ -15,16 +15,16 @@ float WrapDegrees(float degrees) {
 }
 
 float RotationProgram::advance(float dt) {
-    _actionElapsed += dt;
+    actionElapsed += dt;
     if (_steps.empty()) return 0;
-    if (_actionIndex < 0 || _actionIndex >= static_cast<int>(_steps.size())) _actionIndex = 0;
-    const MyAction& step = _steps[_actionIndex];
-    if (_actionElapsed <= step.time) {
+    if (actionIndex < 0 || actionIndex >= static_cast<int>(_steps.size())) actionIndex = 0;
+    const MyAction& step = _steps[actionIndex];
+    if (actionElapsed <= step.time) {
         float delta = kFrameInterval * step.angle / step.time;
         return step.dir == 0 ? -delta : delta;
     }
-    _actionElapsed = 0;
-    _actionIndex = (_actionIndex + 1) % static_cast<int>(_steps.size());
+    actionElapsed = 0;
+    actionIndex = (actionIndex + 1) % static_cast<int>(_steps.size());
     return 0;
 }
 

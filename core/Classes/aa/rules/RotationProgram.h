@@ -25,7 +25,7 @@ class RotationProgram {
 public:
     RotationProgram() = default;
     explicit RotationProgram(std::vector<MyAction> steps, float elapsed = 0)
-        : _steps(std::move(steps)), _actionElapsed(elapsed) {}
+        : _steps(std::move(steps)), actionElapsed(elapsed) {}
 
     /// One frame of `dt` seconds. Returns this frame's turn in degrees, clockwise positive.
     float advance(float dt);
@@ -34,12 +34,12 @@ public:
 
     bool empty() const { return _steps.empty(); }
     const std::vector<MyAction>& steps() const { return _steps; }
-    int stepIndex() const { return _actionIndex; }
+    int stepIndex() const { return actionIndex; }
     /// Seconds spent in the current step.
-    float elapsed() const { return _actionElapsed; }
+    float elapsed() const { return actionElapsed; }
 
 private:
     std::vector<MyAction> _steps;
-    int _actionIndex = 0;
-    float _actionElapsed = 0;
+    int actionIndex = 0;
+    float actionElapsed = 0;
 };

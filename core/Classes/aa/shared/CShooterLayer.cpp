@@ -56,7 +56,7 @@ void CShooterLayer::CreateItemBtn(bool withProps) {
 }
 
 void CShooterLayer::CreateLevel() {
-    m_atlasLevel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
+    atlasLevel = AddLevelLabel(this, 1140, 1, &m_levelTitle);
 }
 
 void CShooterLayer::AddEventListener() {
@@ -77,7 +77,7 @@ void CShooterLayer::onEnter() {
 
 void CShooterLayer::ShowLevelLabel(bool shown) {
     if (m_levelTitle) m_levelTitle->setVisible(shown);
-    if (m_atlasLevel) m_atlasLevel->setVisible(shown);
+    if (atlasLevel) atlasLevel->setVisible(shown);
 }
 
 void CShooterLayer::onExit() {

@@ -39,10 +39,10 @@ public:
     /// Shows or hides the level title and number. A result dialog hides them while it is open: its own label stands
     /// just below and would show through its shade.
     void ShowLevelLabel(bool shown);
-    bool LevelLabelShown() const { return m_atlasLevel && m_atlasLevel->isVisible(); }
+    bool LevelLabelShown() const { return atlasLevel && atlasLevel->isVisible(); }
     /// The level number's label.
-    engine::AtlasLabel* getAtlasLevel() const { return m_atlasLevel; }
-    void setAtlasLevel(engine::AtlasLabel* label) { m_atlasLevel = label; }
+    engine::AtlasLabel* getAtlasLevel() const { return atlasLevel; }
+    void setAtlasLevel(engine::AtlasLabel* label) { atlasLevel = label; }
 
     void onEnter() override;
     void onExit() override;
@@ -86,7 +86,7 @@ protected:
     virtual std::string StatName() const = 0;
 
     ItemBar m_bar;
-    engine::AtlasLabel* m_atlasLevel = nullptr;
+    engine::AtlasLabel* atlasLevel = nullptr;
     engine::Node* m_levelTitle = nullptr;
     CGuideUI* m_guide = nullptr;
     bool m_paused = false;

@@ -356,7 +356,7 @@ Shapes* FreeScene::containsTouchLocation(engine::Vec2 point) {
 
 bool FreeScene::onTouchBegan(engine::Touch* touch) {
     if (propMode != 0) return propTouch(touch);
-    if ((guideActive && guideWaiting == 1) || round.over() || inputLocked) return false;
+    if ((guideActive && guideWaiting == 1) || gameEnded() || inputLocked) return false;
     touchStart = touch->getLocation();
     draggedShape = containsTouchLocation(touchStart);
     if (!draggedShape) return false;

@@ -188,6 +188,8 @@ private:
     float grabOffsetX = 0;
     bool inputLocked = false;
     int soundOn = 1;
+    /// The game has ended: the round keeps the mark.
+    bool gameEnded() const { return round.over(); }
     int coins = 0;
     bool guideActive = false;
     int guideWaiting = 0;

@@ -39,32 +39,32 @@ void CDrawGuideLayer::onExit() {
 bool CDrawGuideLayer::init(int zOrder) {
     if (!DrawPic::init(zOrder)) return false;
     engine::Size v = engine::Director::instance().getVisibleSize();
-    m_LayoutZhezhao1 = mask(this);
-    place(m_LayoutZhezhao1, {v.width, 840}, {0, 440});
-    m_LayoutZhezhao2 = mask(this);
-    place(m_LayoutZhezhao2, {v.width, 120}, {0, 0});
-    m_SpriteTip = engine::Sprite::create("VuskGuide/Readme_5.png");
-    if (m_SpriteTip) {
-        m_SpriteTip->setPosition(v.width / 2, 540);
-        addChild(m_SpriteTip, 101);
+    LayoutZhezhao1 = mask(this);
+    place(LayoutZhezhao1, {v.width, 840}, {0, 440});
+    LayoutZhezhao2 = mask(this);
+    place(LayoutZhezhao2, {v.width, 120}, {0, 0});
+    SpriteTip = engine::Sprite::create("VuskGuide/Readme_5.png");
+    if (SpriteTip) {
+        SpriteTip->setPosition(v.width / 2, 540);
+        addChild(SpriteTip, 101);
     }
-    m_SpriteAni = engine::Sprite::create();
-    addChild(m_SpriteAni, 200);
+    SpriteAni = engine::Sprite::create();
+    addChild(SpriteAni, 200);
     playHand("Guide_ClickName", {v.width / 2 + 60, 290});
     return true;
 }
 
 void CDrawGuideLayer::showTip(const char* picture) {
-    if (m_SpriteTip) m_SpriteTip->setTexture(std::string(picture));
+    if (SpriteTip) SpriteTip->setTexture(std::string(picture));
 }
 
 void CDrawGuideLayer::playHand(const char* animation, engine::Vec2 at) {
-    if (!m_SpriteAni) return;
-    m_SpriteAni->stopAllActions();
-    m_SpriteAni->setPosition(at);
+    if (!SpriteAni) return;
+    SpriteAni->stopAllActions();
+    SpriteAni->setPosition(at);
     VuskLoadGuideIcon();  // at once, if the start-up's background decoding has not finished yet
     if (engine::Animation* cached = engine::AnimationCache::instance().get(animation)) {
-        m_SpriteAni->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
+        SpriteAni->runAction(engine::RepeatForever::create(engine::Animate::create(cached)));
     }
 }
 
@@ -74,8 +74,8 @@ void CDrawGuideLayer::touchColorBtnEvent(int tag) {
     selectColor(m_typeChoose, m_penIndex, m_shadeIndex);
     showTip("VuskGuide/Readme_6.png");
     playHand("Guide_ClickName", {360, 110});
-    place(m_LayoutZhezhao1, {720, 1060}, {0, 220});
-    place(m_LayoutZhezhao2, {720, 78}, {0, 0});
+    place(LayoutZhezhao1, {720, 1060}, {0, 220});
+    place(LayoutZhezhao2, {720, 78}, {0, 0});
 }
 
 void CDrawGuideLayer::touchBlockBtnEvent(int tag) {
@@ -84,8 +84,8 @@ void CDrawGuideLayer::touchBlockBtnEvent(int tag) {
     selectColor(m_typeChoose, m_penIndex, m_shadeIndex);
     showTip("VuskGuide/Readme_7.png");
     playHand("Guide_ClickName", {360, 840});
-    place(m_LayoutZhezhao1, {720, 100}, {0, 1180});
-    place(m_LayoutZhezhao2, {720, 465}, {0, 0});
+    place(LayoutZhezhao1, {720, 100}, {0, 1180});
+    place(LayoutZhezhao2, {720, 465}, {0, 0});
 }
 
 // Unlike the canvas, the tutorial stores every touch that begins in one event, so that a pinch whose two fingers
@@ -161,14 +161,14 @@ void CDrawGuideLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touc
 }
 
 void CDrawGuideLayer::GuideOver() {
-    if (m_LayoutZhezhao2) m_LayoutZhezhao2->setVisible(false);
-    place(m_LayoutZhezhao1, {720, 1280}, {0, 0});
-    if (m_SpriteAni) m_SpriteAni->setVisible(false);
-    if (m_SpriteTip) {
+    if (LayoutZhezhao2) LayoutZhezhao2->setVisible(false);
+    place(LayoutZhezhao1, {720, 1280}, {0, 0});
+    if (SpriteAni) SpriteAni->setVisible(false);
+    if (SpriteTip) {
         showTip("VuskGuide/Readme_10.png");
-        m_SpriteTip->setPosition(360, 800);
+        SpriteTip->setPosition(360, 800);
     }
-    int z = m_SpriteTip ? m_SpriteTip->getLocalZOrder() + 1 : 102;
+    int z = SpriteTip ? SpriteTip->getLocalZOrder() + 1 : 102;
     ns_common::addButton(this, "VuskGuide/tuichuyingdao.png", {360, 755}, 0, z, [this](int) { TouchBtn(); });
 }
 

@@ -16,14 +16,14 @@ public:
     int status() const { return m_status; }
 
     /// The upper and lower masks, the tip and the hand.
-    virtual engine::ui::Layout* getLayoutZhezhao1() const { return m_LayoutZhezhao1; }
-    virtual void setLayoutZhezhao1(engine::ui::Layout* mask) { m_LayoutZhezhao1 = mask; }
-    virtual engine::ui::Layout* getLayoutZhezhao2() const { return m_LayoutZhezhao2; }
-    virtual void setLayoutZhezhao2(engine::ui::Layout* mask) { m_LayoutZhezhao2 = mask; }
-    virtual engine::Sprite* getSpriteTip() const { return m_SpriteTip; }
-    virtual void setSpriteTip(engine::Sprite* tip) { m_SpriteTip = tip; }
-    virtual engine::Sprite* getSpriteAni() const { return m_SpriteAni; }
-    virtual void setSpriteAni(engine::Sprite* hand) { m_SpriteAni = hand; }
+    virtual engine::ui::Layout* getLayoutZhezhao1() const { return LayoutZhezhao1; }
+    virtual void setLayoutZhezhao1(engine::ui::Layout* mask) { LayoutZhezhao1 = mask; }
+    virtual engine::ui::Layout* getLayoutZhezhao2() const { return LayoutZhezhao2; }
+    virtual void setLayoutZhezhao2(engine::ui::Layout* mask) { LayoutZhezhao2 = mask; }
+    virtual engine::Sprite* getSpriteTip() const { return SpriteTip; }
+    virtual void setSpriteTip(engine::Sprite* tip) { SpriteTip = tip; }
+    virtual engine::Sprite* getSpriteAni() const { return SpriteAni; }
+    virtual void setSpriteAni(engine::Sprite* hand) { SpriteAni = hand; }
 
     CDrawGuideLayer() = default;
 
@@ -43,9 +43,9 @@ private:
 
     int m_status = 0;
     float m_beginScale = 1;
-    engine::ui::Layout* m_LayoutZhezhao1 = nullptr;
-    engine::ui::Layout* m_LayoutZhezhao2 = nullptr;
-    engine::Sprite* m_SpriteTip = nullptr;
-    engine::Sprite* m_SpriteAni = nullptr;
+    engine::ui::Layout* LayoutZhezhao1 = nullptr;
+    engine::ui::Layout* LayoutZhezhao2 = nullptr;
+    engine::Sprite* SpriteTip = nullptr;
+    engine::Sprite* SpriteAni = nullptr;
     bool m_over = false;
 };
