@@ -10,6 +10,7 @@
 #include "scene/Layer.h"
 
 class CFileRD;
+class CHexagon;
 class CHexagonGroup;
 class CHexagonMap;
 namespace engine {
@@ -113,6 +114,8 @@ private:
     void SetClip();
     void propTouch(engine::Vec2 at);
     void DelClipNode();
+    /// The end of the delete prop: the cell its effect played over leaves, and so does the prop's shade.
+    void DestroyOneHex(CHexagon* cell);
     static int GetShowCoins();
 
     CHexagonMap* _map = nullptr;

@@ -265,18 +265,19 @@ void CHexagonLayer::propTouch(engine::Vec2 at) {
         breakEffect->setName("DestroyOneHex");
         breakEffect->setPosition(at);
         addChild(breakEffect, 200);
-        breakEffect->runAction(
-            engine::Sequence::create(engine::Animate::create(engine::AnimationCache::instance().get(kBreakAnimation)),
-                                     engine::CallFunc::create([this, cell] {
-                                         cell->removeFromParent();
-                                         if (_propMask) _propMask->removeFromParent();
-                                         _propMask = nullptr;
-                                         _propMode = 0;
-                                         afterMove();
-                                     }),
-                                     engine::RemoveSelf::create()));
+        breakEffect->runAction(engine::Sequence::create(
+            engine::Animate::create(engine::AnimationCache::instance().get(kBreakAnimation)),
+            engine::CallFunc::create([this, cell] { DestroyOneHex(cell); }), engine::RemoveSelf::create()));
         store().setInt("hex_del_cell", ++_delUses);
     }
+}
+
+void CHexagonLayer::DestroyOneHex(CHexagon* cell) {
+    cell->removeFromParent();
+    if (_propMask) _propMask->removeFromParent();
+    _propMask = nullptr;
+    _propMode = 0;
+    afterMove();
 }
 
 void CHexagonLayer::DelClipNode() {
