@@ -173,31 +173,23 @@ FallEvents FallRound::Attach() {
 }
 
 FallEvents FallRound::Mark() {
-    FallEvents events;
-    if (_paused || _over) return events;
-    bool removed = false;
-    bool again = true;
-    // Blocks a turn had already marked go too, and what stood on them comes down.
-    while (again) {
-        settle(events);
-        const bool found = match(events);
-        again = DestroyMatrixByFlag(events) > 0 || found;
-        removed = removed || again;
-    }
-    resumeTurn(removed);
-    rulecheck::afterMove(kGame, *this);
-    return events;
+    return resolveAtOnce(false);
 }
 
 FallEvents FallRound::Mark2() {
+    return resolveAtOnce(true);
+}
+
+FallEvents FallRound::resolveAtOnce(bool slides) {
     FallEvents events;
     if (_paused || _over) return events;
     bool acted = false;
     bool again = true;
-    // Every pass lowers a block or takes blocks away, so the passes come to an end.
+    // Every pass lowers a block or takes blocks away, so the passes come to an end. Blocks a turn had already marked
+    // go too, and what stood on them comes down.
     while (again) {
         settle(events);
-        const bool slid = slide(events);
+        const bool slid = slides && slide(events);
         const bool found = match(events);
         again = DestroyMatrixByFlag(events) > 0 || slid || found;
         acted = acted || again;

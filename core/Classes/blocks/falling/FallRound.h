@@ -134,6 +134,8 @@ private:
     bool match(FallEvents& events);
     /// One block slides as far as it goes; true when one did.
     bool slide(FallEvents& events);
+    /// Gravity, a slide when `slides`, then matching and removal, again while any of them acts.
+    FallEvents resolveAtOnce(bool slides);
     /// The turn goes on from a board the controls above changed, so that it ends as every turn does.
     void resumeTurn(bool changed);
     /// Lowers each block of the waiting row to row `counter` - 1 where that cell is free; answers how many columns

@@ -82,19 +82,12 @@ int GameRecord::writeRecord(_save_data_ data, bool noList) {
 
 int GameRecord::readRecord(_save_data_& data) {
     if (type != kProgressStarLevel) return 1;
-    void* buffer = nullptr;
-    int length = 0;
-    if (!file->Read(&buffer, &length) || length <= 0) {
-        if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
-        return 0;
-    }
-    const std::string payload(static_cast<const char*>(buffer), static_cast<size_t>(length));
-    CFileRD::ReleaseBuff(static_cast<char*>(buffer));
+    const std::optional<std::string> payload = readRecordText(*file);
+    if (!payload) return 0;
     data = _save_data_{};
     data.timeText = "2000-01-01 00:00";
     rapidjson::Document doc;
-    doc.Parse(payload.data(), payload.size());
-    if (doc.HasParseError() || !doc.IsObject()) return -1;
+    if (!parseSavedObject(*payload, doc)) return -1;
     data.level = intMember(doc, key(kSaveLevel), 1);
     data.score = intMember(doc, key(kSaveScore), 0);
     data.position = textMember(doc, key(kSavePosition));

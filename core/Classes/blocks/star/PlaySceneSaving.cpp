@@ -65,8 +65,7 @@ bool decodeStarSave(const std::string& payload, StarSave& save) {
     save.hp = save.hpPre = GAME_SET_MODE_STANDARD.initialHp;
     if (payload.empty()) return false;
     rapidjson::Document doc;
-    doc.Parse(payload.data(), payload.size());
-    if (doc.HasParseError() || !doc.IsObject()) return false;
+    if (!parseSavedObject(payload, doc)) return false;
     StarSave read;
     read.score = intMember(doc, key(kSaveScore), 0);
     read.scorePre = intMember(doc, key(kSaveScorePre), 0);
@@ -98,15 +97,8 @@ void PlayScene::writeGameData() {
 }
 
 void PlayScene::readGameData() {
-    void* buffer = nullptr;
-    int length = 0;
-    std::string payload;
-    if (saveFile->Read(&buffer, &length) && length > 0) {
-        payload.assign(static_cast<const char*>(buffer), static_cast<size_t>(length));
-    }
-    if (buffer) CFileRD::ReleaseBuff(static_cast<char*>(buffer));
     StarSave save;
-    decodeStarSave(payload, save);
+    decodeStarSave(readRecordText(*saveFile).value_or(std::string()), save);
     round.restore(save.position, save.positionPre, save.score, save.scorePre, save.hp, save.hpPre);
 }
 
