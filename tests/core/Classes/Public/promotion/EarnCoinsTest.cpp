@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Classes/StoreFixture.h"
+#include "core/Classes/Public/promotion/PromotionPageFixture.h"
 
 #include "ICmdManager.h"
 #include "coin_games/CChooseGift.h"
@@ -24,50 +24,30 @@ using ns_common::CGainCoinLayer;
 namespace {
 
 /// A score server that records renames and referrers and accepts them.
-class Names : public ICmdManager {
+class Names : public promotiontest::QuietServer {
 public:
     std::vector<std::string> names, referrers;
     int delayMs = 0;
     bool accept = true;
     std::atomic<bool> renaming{false};
-    int CreateUser(SUserCreateParam&) override { return 0; }
     int ModifyUserName(SUserInfo& info) override {
         renaming = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         names.emplace_back(info.userName);
         return accept ? 0 : 3;
     }
-    int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
-    int SearchRankOnce(SRankParam&, SRankResult&) override { return 0; }
-    int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
-    int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
-    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
-    int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
-    int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
-    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override { return 0; }
     int FixReferee(const SFixReferee& param, SFixRefereeResult& result) override {
         referrers.emplace_back(param.refereeName);
         result.code = 0;
         return 0;
     }
-    int SearchReferee(const SSearchReferee&, SSearchRefereeResult&) override { return 0; }
-    int setCustomData(const char*, int, int) override { return 0; }
-    int getCustomData(char*, int, char*, int, int&, int) override { return 0; }
 };
 
-class EarnCoins : public shelltest::StoreFixture {
+class EarnCoins : public promotiontest::PageFixture<Names> {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        CNetOper::GetInstance()->StartWith(&server, false);
+        PageFixture::SetUp();
         ns_common::MyUserHelper::getInstance()->setTotalUserGold(0);
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().frame(0, false);
-    }
-    // The pages ask this fixture's server on threads of their own; the reset waits for those calls to end.
-    void TearDown() override {
-        engine::Director::instance().reset();
-        CNetOper::GetInstance()->Reset();
     }
     static int coins() { return ns_common::MyUserHelper::getInstance()->getTotalUserGold(); }
     /// Frames until the page has the server's answers.
@@ -77,8 +57,6 @@ protected:
             engine::Director::instance().frame(0, false);
         engine::Director::instance().frame(0, false);
     }
-
-    Names server;
 };
 
 TEST_F(EarnCoins, ANameAndAReferrerEachPayOnce) {

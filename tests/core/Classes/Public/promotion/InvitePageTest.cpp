@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/Classes/StoreFixture.h"
+#include "core/Classes/Public/promotion/PromotionPageFixture.h"
 
 #include "ICmdManager.h"
 #include "online/CGameBaseInfo.h"
@@ -20,43 +20,26 @@ using ns_common::MyUserHelper;
 namespace {
 
 /// A score server that knows only how many players named this one as referrer.
-class Referrals : public ICmdManager {
+class Referrals : public promotiontest::QuietServer {
 public:
     int count = 0;
     int failure = 0;
     int delayMs = 0;
-    int CreateUser(SUserCreateParam&) override { return 0; }
-    int ModifyUserName(SUserInfo&) override { return 0; }
-    int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
-    int SearchRankOnce(SRankParam&, SRankResult&) override { return 0; }
-    int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
-    int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
-    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
-    int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
-    int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
-    int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>&) override { return 0; }
-    int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return 0; }
     int SearchReferee(const SSearchReferee&, SSearchRefereeResult& result) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         result.code = count;
         return failure;
     }
-    int setCustomData(const char*, int, int) override { return 0; }
-    int getCustomData(char*, int, char*, int, int&, int) override { return 0; }
 };
 
-class InvitePage : public shelltest::StoreFixture {
+class InvitePage : public promotiontest::PageFixture<Referrals> {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        CNetOper::GetInstance()->StartWith(&server, false);
+        PageFixture::SetUp();
         // The store is new, but the player's cached balances outlive a test.
         player().SetUnclaimed(0);
         player().SetShareCount(0);
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        engine::Director::instance().frame(0, false);
     }
-    void TearDown() override { engine::Director::instance().reset(); }
     /// A page on the screen after its referral query has been answered.
     CShareLayer* open() {
         CShareLayer* page = CShareLayer::create("ShareScene/Bg.jpg");
@@ -68,8 +51,6 @@ protected:
         return page;
     }
     static MyUserHelper& player() { return *MyUserHelper::getInstance(); }
-
-    Referrals server;
 };
 
 TEST_F(InvitePage, ReferralsAndShareCoinsArePaidOnce) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Classes/Public/promotion/PromotionPageFixture.h"
 #include "core/Classes/StoreFixture.h"
 
 #include "ICmdManager.h"
@@ -25,7 +26,7 @@
 namespace {
 
 /// A score server that hands out one user id, answers the position query with its rows and accepts every name.
-class Positions : public ICmdManager {
+class Positions : public promotiontest::QuietServer {
 public:
     std::vector<SPointListEntry> rows;
     std::vector<std::string> names;
@@ -35,22 +36,11 @@ public:
         names.emplace_back(info.userName);
         return 0;
     }
-    int SetMissionPoints(SPointSetParam&, std::vector<eErrCode>&) override { return 0; }
-    int SearchRankOnce(SRankParam&, SRankResult&) override { return 0; }
-    int SearchUserRank(SPointSearchRankParam&, std::vector<SPointSearchRankResult>&) override { return 0; }
-    int SearchMultiPoints(SPointSearchNtoMParam&, std::vector<SPointSearchNtoMResult>&) override { return 0; }
-    int SearchUserNearByPoints(SPointSearchNearByParam&, std::vector<SPointSearchNearByResult>&) override { return 0; }
-    int ChaptRequest(SChaptReqParam&, std::vector<SChaptID>&) override { return 0; }
-    int ChaptURL(SChaptURLParam&, SChaptURLResult&) override { return 0; }
     int SearchMyPostion(const SPointSearchMyPostion&, std::vector<SPointSearchMyPostionResult>& out) override {
         ++queries;
         out = rows;
         return 0;
     }
-    int FixReferee(const SFixReferee&, SFixRefereeResult&) override { return 0; }
-    int SearchReferee(const SSearchReferee&, SSearchRefereeResult&) override { return 0; }
-    int setCustomData(const char*, int, int) override { return 0; }
-    int getCustomData(char*, int, char*, int, int&, int) override { return 0; }
 };
 
 SPointListEntry entry(int user, int value, const char* name, int position) {
