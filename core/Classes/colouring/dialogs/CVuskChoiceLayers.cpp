@@ -8,6 +8,18 @@
 
 namespace {
 
+// The pictures of a yes or no dialog.
+struct ChoiceArt {
+    const char* frame;
+    const char* description;
+    const char* yes;
+    const char* no;
+};
+constexpr ChoiceArt kUpdateArt{"assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png",
+                               "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png"};
+constexpr ChoiceArt kUploadArt{"assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png",
+                               "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png"};
+
 // The frame in the middle of the screen, with its description when it has one.
 engine::Sprite* frameBox(engine::ColorLayer* layer, const char* frame, const char* description) {
     engine::Size v = engine::Director::instance().getVisibleSize();
@@ -24,10 +36,10 @@ engine::Sprite* frameBox(engine::ColorLayer* layer, const char* frame, const cha
 }
 
 // Yes and no along the frame's foot, at a quarter and three quarters of its width.
-void yesNoButtons(engine::Sprite* box, const char* yes, const char* no, std::function<void(int)> press) {
+void yesNoButtons(engine::Sprite* box, const ChoiceArt& art, std::function<void(int)> press) {
     if (!box) return;
     engine::Size b = box->getContentSize();
-    const char* pictures[] = {yes, no};
+    const char* pictures[] = {art.yes, art.no};
     for (int i = 0; i < 2; ++i) {
         if (auto* button = ns_common::addButton(box, pictures[i], {b.width * (0.25f + 0.5f * i), 0}, i, 1, press)) {
             button->setPositionY(button->getContentSize().height * 0.8f);
@@ -37,23 +49,28 @@ void yesNoButtons(engine::Sprite* box, const char* yes, const char* no, std::fun
 
 }  // namespace
 
-bool CVuskUpdateChoiceLayer::init(std::function<void(int)> cb) {
+bool VuskChoiceLayer::initChoice(const std::function<void()>& build) {
     if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    CreateFrameBox();
-    CreateItemBtn();
+    build();
     setName(VUSK_UPDATECHOICELAYER_NAME);
     VuskModal(false);
-    m_callback = std::move(cb);
     return true;
 }
 
+bool CVuskUpdateChoiceLayer::init(std::function<void(int)> cb) {
+    m_callback = std::move(cb);
+    return initChoice([this] {
+        CreateFrameBox();
+        CreateItemBtn();
+    });
+}
+
 void CVuskUpdateChoiceLayer::CreateFrameBox() {
-    m_box = frameBox(this, "assist/updatechoice/FrameBox.png", "assist/updatechoice/UpdateDecs.png");
+    m_box = frameBox(this, kUpdateArt.frame, kUpdateArt.description);
 }
 
 void CVuskUpdateChoiceLayer::CreateItemBtn() {
-    yesNoButtons(m_box, "assist/updatechoice/UpdateYes.png", "assist/updatechoice/UpdateNo.png",
-                 [this](int tag) { TouchEventBtn(tag); });
+    yesNoButtons(m_box, kUpdateArt, [this](int tag) { TouchEventBtn(tag); });
 }
 
 void CVuskUpdateChoiceLayer::TouchEventBtn(int tag) {
@@ -64,22 +81,19 @@ void CVuskUpdateChoiceLayer::TouchEventBtn(int tag) {
 }
 
 bool CVuskUpLoadChoiceLayer::init(Callback cb) {
-    if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    CreateFrameBox();
-    CreateItemBtn();
-    setName(VUSK_UPDATECHOICELAYER_NAME);
-    VuskModal(false);
     m_callback = std::move(cb);
-    return true;
+    return initChoice([this] {
+        CreateFrameBox();
+        CreateItemBtn();
+    });
 }
 
 void CVuskUpLoadChoiceLayer::CreateFrameBox() {
-    m_box = frameBox(this, "assist/uploadchoice/FrameBox.png", "assist/uploadchoice/Decs.png");
+    m_box = frameBox(this, kUploadArt.frame, kUploadArt.description);
 }
 
 void CVuskUpLoadChoiceLayer::CreateItemBtn() {
-    yesNoButtons(m_box, "assist/uploadchoice/UploadYes.png", "assist/uploadchoice/UploadNo.png",
-                 [this](int tag) { TouchEventBtn(tag); });
+    yesNoButtons(m_box, kUploadArt, [this](int tag) { TouchEventBtn(tag); });
 }
 
 void CVuskUpLoadChoiceLayer::TouchEventBtn(int tag) {
@@ -92,14 +106,12 @@ void CVuskUpLoadChoiceLayer::TouchEventBtn(int tag) {
 }
 
 bool CVuskFinishDrawLayer::init(Callback cb) {
-    if (!engine::ColorLayer::init(engine::Color4B{255, 255, 255, 128})) return false;
-    CreateFrameBox();
-    CreateTitle();
-    CreateItemBtn();
-    setName(VUSK_UPDATECHOICELAYER_NAME);
-    VuskModal(false);
     m_callback = std::move(cb);
-    return true;
+    return initChoice([this] {
+        CreateFrameBox();
+        CreateTitle();
+        CreateItemBtn();
+    });
 }
 
 void CVuskFinishDrawLayer::CreateFrameBox() {

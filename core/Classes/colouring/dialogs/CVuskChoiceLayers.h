@@ -11,15 +11,27 @@ class Sprite;
 inline constexpr const char* VUSK_UPDATECHOICELAYER_NAME = "UpdateChoice";
 inline constexpr const char* VUSK_FINISHDRAWLAYER_NAME = "FinishDrawLayer";
 
+/// What the three choice dialogs share: the white wash, a frame in the middle of the screen holding the dialog's
+/// buttons, and one name.
+class VuskChoiceLayer : public VuskDialogLayer {
+public:
+    engine::Sprite* getSpriteBox() const { return m_box; }
+    void setSpriteBox(engine::Sprite* box) { m_box = box; }
+
+protected:
+    /// The wash, then `build` puts the frame and what it holds on it; the dialog then takes the screen's touches.
+    bool initChoice(const std::function<void()>& build);
+
+    engine::Sprite* m_box = nullptr;
+};
+
 /// A yes or no about updating the picture lists: reports 0 or 1, then closes.
-class CVuskUpdateChoiceLayer : public VuskDialogLayer {
+class CVuskUpdateChoiceLayer : public VuskChoiceLayer {
 public:
     static CVuskUpdateChoiceLayer* create(std::function<void(int)> cb) {
         return engine::make<CVuskUpdateChoiceLayer>(std::move(cb));
     }
     bool init(std::function<void(int)> cb);
-    engine::Sprite* getSpriteBox() const { return m_box; }
-    void setSpriteBox(engine::Sprite* box) { m_box = box; }
     void TouchEventBtn(int tag);
 
     CVuskUpdateChoiceLayer() = default;
@@ -30,18 +42,15 @@ private:
     /// Yes and no along the frame's foot.
     void CreateItemBtn();
 
-    engine::Sprite* m_box = nullptr;
     std::function<void(int)> m_callback;
 };
 
 /// A yes or no about uploading a work: yes reports 13, no reports nothing; both close it.
-class CVuskUpLoadChoiceLayer : public VuskDialogLayer {
+class CVuskUpLoadChoiceLayer : public VuskChoiceLayer {
 public:
     using Callback = std::function<void(engine::Node*, int)>;
     static CVuskUpLoadChoiceLayer* create(Callback cb) { return engine::make<CVuskUpLoadChoiceLayer>(std::move(cb)); }
     bool init(Callback cb);
-    engine::Sprite* getSpriteBox() const { return m_box; }
-    void setSpriteBox(engine::Sprite* box) { m_box = box; }
     void TouchEventBtn(int tag);
 
     CVuskUpLoadChoiceLayer() = default;
@@ -50,19 +59,16 @@ private:
     void CreateFrameBox();
     void CreateItemBtn();
 
-    engine::Sprite* m_box = nullptr;
     Callback m_callback;
 };
 
 /// Five buttons offered when a drawing is finished. What each should report is not settled, so a press reports
 /// nothing and the dialog stays.
-class CVuskFinishDrawLayer : public VuskDialogLayer {
+class CVuskFinishDrawLayer : public VuskChoiceLayer {
 public:
     using Callback = std::function<void(engine::Node*, int)>;
     static CVuskFinishDrawLayer* create(Callback cb) { return engine::make<CVuskFinishDrawLayer>(std::move(cb)); }
     bool init(Callback cb);
-    engine::Sprite* getSpriteBox() const { return m_box; }
-    void setSpriteBox(engine::Sprite* box) { m_box = box; }
     void TouchEventBtn(int tag);
 
     CVuskFinishDrawLayer() = default;
@@ -74,6 +80,5 @@ private:
     void CreateTitle();
     void CreateItemBtn();
 
-    engine::Sprite* m_box = nullptr;
     Callback m_callback;
 };
