@@ -37,7 +37,6 @@ constexpr const char* kLayerName = "CFallSquareLayer";
 constexpr const char* kBestKey = "FallSquareBestScore";
 constexpr const char* kGuideKey = "colormodeguide";
 constexpr const char* kGuideName = "FallGuideName";
-constexpr const char* kSoundSelect = "sounds/select.mp3";
 constexpr int kBackKeys[] = {engine::kKeyBack, engine::kKeyBackspace};
 constexpr float kPitch = 76;
 // How the board moves its blocks: gravity and the store in 0.2 s, a removal shrinks in 0.2 s, a slide hops 90 high
@@ -429,7 +428,7 @@ void CFallSquareLayer::TinkerUpXY(const std::vector<FallCell>& path) {
     std::vector<engine::Action*> hops;
     for (size_t k = 1; k < path.size(); ++k) {
         hops.push_back(BlockJump::create(kJumpSeconds, CalcPostionByXY(path[k].row, path[k].col), kJumpHeight));
-        hops.push_back(engine::CallFunc::create([this] { playAudio(kSoundSelect); }));
+        hops.push_back(engine::CallFunc::create([this] { playAudio(SOUND_SELECT); }));
     }
     sprite->runAction(engine::Sequence::create(hops));
 }

@@ -3,6 +3,8 @@
 #include "AudioHelpers.h"
 #include "shared/BlocksConfig.h"
 
+const char* SOUND_SELECT = "sounds/select.mp3";
+
 void BlockSound::refresh() {
     _state = BlocksConfig::instance().getSoundState();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+/// The falling colour-blocks game's sound of a block sliding over to a lower column.
+extern const char* SOUND_SELECT;
+
 // A falling game's sound switch, as the settings give it: read when the game starts and again after its pause dialog.
 // While it is off the game plays no effect and lets no background music run; it never starts music.
 class BlockSound {

@@ -26,7 +26,6 @@ const char* SOUND_WIN = "sounds/win.wav";
 const char* SOUND_SUCCESS = "sounds/stageclear.mp3";
 const char* SOUND_FAIL = "sounds/gameover.mp3";
 const char* SOUND_BROKEN = "sounds/broken.mp3";
-const char* SOUND_SELECT = "sounds/select.mp3";
 const char* SOUND_MUSIC = "sounds/music.ogg";
 const char* SOUND_CLICK = "sounds/click.mp3";
 

@@ -34,7 +34,6 @@ extern const char* SOUND_WIN;
 extern const char* SOUND_SUCCESS;
 extern const char* SOUND_FAIL;
 extern const char* SOUND_BROKEN;
-extern const char* SOUND_SELECT;
 extern const char* SOUND_MUSIC;
 extern const char* SOUND_CLICK;
 
