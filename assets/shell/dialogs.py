@@ -151,6 +151,29 @@ def follow_page(doc, heading, body, scan):
     return doc
 
 
+def level_news(doc, words):
+    """What the level-pack dialog says before it is asked: a little circle with its pins and balls, a star for the
+    news, and a line of words beside them. It stands in the field that the spinner and the result take later."""
+    w, h = doc.width, doc.height
+    cx, cy, r = h / 2 + 6, h / 2, h * 0.27
+    for i in range(5):
+        a = math.radians(72 * i - 90)
+        x0, y0 = cx + math.cos(a) * r, cy + math.sin(a) * r
+        x1, y1 = cx + math.cos(a) * r * 1.55, cy + math.sin(a) * r * 1.55
+        doc.add(path(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", stroke=T.AIR_INK, stroke_width=4,
+                     stroke_linecap="round"))
+        doc.add(circle(x1, y1, r * 0.24, fill=T.BALLS[i]))
+    doc.add(circle(cx, cy, r, fill=T.SKY))
+    doc.add(circle(cx, cy, r - 7, fill="none", stroke=T.WHITE, stroke_width=3, stroke_opacity=0.5))
+    sx, sy = cx + r * 1.25, cy - r * 1.2
+    doc.add(polygon(kit.star(sx, sy, r * 0.42, 0.45), fill=T.SUN, stroke=T.SUN_DEEP, stroke_width=2,
+                    stroke_linejoin="round"))
+    left = h + 14
+    doc.text(words, (left, 8, w - left - 8, h - 16), T.TYPE["body"], T.readable(T.INK, T.PAPER), lines=3,
+             min_size=20)
+    return doc
+
+
 def spinner(doc):
     """A ring of dots fading round, for a wait that turns."""
     w, h = doc.width, doc.height

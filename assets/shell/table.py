@@ -95,6 +95,9 @@ ASSETS += [
     image("update_levels/title.png", kit.heading, (520, 76), words=Words("levels.title"), icon=Icon.GIFT),
     image("update_levels/now.png", kit.text_button, (240, 96), words=Words("now"), fill=T.CORAL_DEEP),
     image("update_levels/later.png", kit.text_button, (240, 96), words=Words("later"), fill=T.INK_SOFT),
+    # What the dialog offers, in the field between the band and the buttons (design y 188 to 410), centred at 300;
+    # it gives way to the spinner and the result.
+    image("update_levels/news.png", dialogs.level_news, (520, 196), words=Words("levels.news")),
     image("update_levels/process.png", dialogs.spinner, (112, 112)),
     image("update_levels/success.png", dialogs.result_chip, (300, 96), words=Words("levels.success"), good=True),
     image("update_levels/fail.png", dialogs.result_chip, (300, 96), words=Words("levels.fail"), good=False),

@@ -9,7 +9,6 @@
 #include "dialogs/CPromptUI.h"
 #include "dialogs/GameReputationLayer.h"
 #include "glue/PubGlue.h"
-#include "online/CUpdateLevels.h"
 #include "online/KruCommonParamGet.h"
 #include "online/PrivacyPolicy.h"
 #include "online/PromotionButtons.h"
@@ -83,10 +82,6 @@ const ScreenRegistration kInputInfo("CShowInputInfo", [] {
     // The longest of the messages.
     if (info) info->setInfoType(ns_common::CShowInputInfo::kLettersAndDigits, {40, 40, 40});
     return overRunningScene(info);
-});
-
-const ScreenRegistration kUpdateLevels("CUpdateLevels", [] {
-    return overRunningScene(ns_common::CUpdateLevels::create(10, nullptr, "aa_update", nullptr));
 });
 
 const ScreenRegistration kUpdatePrompt("CGetUpdateInfo", [] {

@@ -108,6 +108,12 @@ const ScreenRegistration kSelectNewLevels("CSelectHurdleSceneNewLevels", [] {
     show(CSelectHurdleScene::create());
     return true;
 });
+// The level-pack dialog over the level select it opens from: a check that finds a pack waiting opens it at once.
+const ScreenRegistration kUpdateLevels("CUpdateLevels", [] {
+    ns_common::CCheckUpdateLevels::answerNextCheck(1);
+    show(CSelectHurdleScene::create());
+    return true;
+});
 
 // The variant chooser opens over the home screen, on the layer's parent.
 const ScreenRegistration kChooser("CSelectMsgLayer", [] {

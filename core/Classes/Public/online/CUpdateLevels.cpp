@@ -9,6 +9,11 @@
 
 namespace ns_common {
 
+namespace {
+// The field between the title's band and the buttons runs from 188 to 410 on the card.
+constexpr float kNewsY = 300;
+}  // namespace
+
 CUpdateLevels* CUpdateLevels::create(int zOrder, engine::Node* parent, std::string game,
                                      std::function<void(engine::Node*, int*)> callback) {
     CUpdateLevels* dialog = engine::make<CUpdateLevels>(std::move(game), std::move(callback));
@@ -51,6 +56,11 @@ void CUpdateLevels::initUI() {
         title->setPosition(size.width / 2, size.height - 140);
         m_pBg->addChild(title);
     }
+    _news = engine::Sprite::create("update_levels/news.png");
+    if (_news) {
+        _news->setPosition(size.width / 2, kNewsY);
+        m_pBg->addChild(_news, 1);
+    }
     auto handler = [this](int tag) { touchEventItem(tag); };
     addButton(m_pBg, "update_levels/now.png", {size.width / 4 + 20, 140}, kNow, 1, handler);
     addButton(m_pBg, "update_levels/later.png", {3 * size.width / 4 - 20, 140}, kLaterButton, 1, handler);
@@ -73,6 +83,7 @@ void CUpdateLevels::settle() {
         if (m_pSpinner) m_pSpinner->removeFromParent();
         m_pResult = nullptr;
         m_pSpinner = nullptr;
+        if (_news) _news->setVisible(true);
         scheduleUpdate();
     }
 }
@@ -90,6 +101,7 @@ void CUpdateLevels::touchEventItem(int tag) {
     // With nothing to fetch (no version file was ever stored) no answer will come: rather than a spinner that turns
     // until the player gives up, the dialog shows the failure at once, and "now" can be pressed again.
     if (CCheckUpdateLevels::Instance()->DownloadLevels(m_strGameName) < 0) s_LevelDownloadState = kLevelsFailed;
+    if (_news) _news->setVisible(false);
     if (m_pBg && !m_pSpinner) {
         m_pSpinner = engine::Sprite::create("update_levels/process.png");
         if (m_pSpinner) {

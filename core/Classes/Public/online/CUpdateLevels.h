@@ -50,6 +50,8 @@ private:
     engine::Sprite* m_pBg = nullptr;
     engine::Sprite* m_pSpinner = nullptr;
     engine::Sprite* m_pResult = nullptr;
+    // What the dialog offers, in the middle of the card until the spinner takes its place.
+    engine::Sprite* _news = nullptr;
 };
 
 }  // namespace ns_common

@@ -2,6 +2,7 @@
 
 #include "core/Classes/StoreFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -90,10 +91,28 @@ TEST_F(SmallServices, TheUpdateDialogWithNothingToFetchFailsAtOnce) {
     std::vector<int> codes;
     auto* dialog = ns_common::CUpdateLevels::create(10, scene, "aa_update",
                                                     [&](engine::Node*, int* code) { codes.push_back(*code); });
+    // The card's middle holds what the dialog offers until the spinner, then the result, take its place.
+    auto shown = [&](const char* image) {
+        std::vector<std::string> found;
+        for (engine::Node* card : dialog->getChildren()) {
+            for (engine::Node* child : card->getChildren()) {
+                auto name = child->describedImage();
+                if (name && child->isVisible()) found.push_back(*name);
+            }
+        }
+        return std::count(found.begin(), found.end(), image);
+    };
+    EXPECT_EQ(shown("update_levels/news.png"), 1);
     dialog->touchEventItem(ns_common::CUpdateLevels::kNow);
     EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsFailed);
+    EXPECT_EQ(shown("update_levels/news.png"), 0);
+    dialog->update(0);
+    EXPECT_EQ(shown("update_levels/fail.png"), 1);
+    EXPECT_EQ(shown("update_levels/news.png"), 0);
     dialog->touchEventItem(ns_common::CUpdateLevels::kNow);  // a tap after the failure
     EXPECT_EQ(ns_common::s_LevelDownloadState, ns_common::kLevelsIdle);
+    EXPECT_EQ(shown("update_levels/fail.png"), 0);
+    EXPECT_EQ(shown("update_levels/news.png"), 1);
     EXPECT_TRUE(codes.empty());
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     dialog->touchEventItem(ns_common::CUpdateLevels::kLaterButton);
