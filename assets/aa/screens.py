@@ -66,6 +66,20 @@ def heart(doc, color=T.CORAL):
     return doc
 
 
+def news_tag(doc, words, fill=T.CORAL_DEEP, color=T.WHITE):
+    """A short word on a pill whose point, at its right end, shows the button beside it."""
+    w, h = doc.width, doc.height
+    tip = h * 0.32
+    r = (h - 4) / 2
+    body = w - tip - 2
+    d = (f"M{2 + r},2 H{body} L{w - 2},{h / 2} L{body},{h - 2} H{2 + r} "
+         f"A{r},{r} 0 0 1 {2 + r},2 Z")
+    doc.add(svg.path(d, fill=fill, stroke=T.WHITE, stroke_width=3, stroke_linejoin="round"))
+    T.readable(color, fill)
+    doc.text(words, (h * 0.3, 0, body - h * 0.4, h), h * 0.5, color, lines=1, min_size=16)
+    return doc
+
+
 def close_target(doc, disc, color=T.CORAL, fill=T.CARD):
     """A close button whose picture, and so its touch box, is larger than the disc drawn in its middle."""
     w, h = doc.width, doc.height

@@ -121,6 +121,8 @@ ASSETS += [
     image("OverScene/SuccessDecs.png", S.words_card, (480, 120), words=Words("aa.passed"), size=52),
     image("OverScene/FailedDecs.png", S.words_card, (480, 120), words=Words("aa.failed"), size=52),
     # Level select
+    # Beside the update heart at (620, 1200), its point 54 short of the heart's middle: says what the heart offers.
+    image("SelectHurdle/NewLevels.png", S.news_tag, (190, 56), words=Words("levels.badge")),
     image("SelectHurdle/AABack_N.png", kit.round_button, (86, 86), icon=Icon.BACK, color=T.BALLS[2]),
     image("SelectHurdle/Passed.png", S.level_box, (100, 100), state="open"),
     image("SelectHurdle/CurBox.png", S.level_box, (100, 100), state="current"),

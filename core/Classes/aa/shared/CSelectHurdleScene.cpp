@@ -32,6 +32,8 @@ namespace {
 constexpr int kPerPage = 40;
 constexpr const char* kPackGame = "aa_update";
 constexpr float kUpdateTouchSide = 100;
+// The tag's point stops short of the heart's touch square, 50 left of its middle.
+constexpr engine::Vec2 kNewLevelsTag{471, 1200};
 /// The level-pack service reports a finished download with this code.
 constexpr int kDownloaded = 4097;
 
@@ -177,6 +179,9 @@ bool CSelectHurdleLayer::init(int) {
         // The heart is drawn 76 by 68, smaller than a fingertip: the button takes taps over a square of 100.
         ns_common::addRoomyButton(
             this, "Alive/Xin.png", {620, 1200}, 0, 9, [this](int) { TouchEventUpdateBtn(); }, kUpdateTouchSide);
+        // A heart alone does not say that levels wait: the tag beside it does, and a tap on it offers them too.
+        ns_common::addRoomyButton(this, "SelectHurdle/NewLevels.png", kNewLevelsTag, 0, 9,
+                                  [this](int) { TouchEventUpdateBtn(); });
     } else {
         ENGINE_LOG("no update");
     }

@@ -110,19 +110,21 @@ TEST_F(LevelSelect, TheChooserStoresTheVariantAndSet) {
     EXPECT_EQ(cfg().GetMode(), 2);
 }
 
-// New levels put the heart at the top right; a fingertip beside its small art opens the download dialog. Without
-// them there is no heart.
+// New levels put the heart at the top right, with a tag beside it that says so; a fingertip beside the heart's
+// small art, or a tap on the tag, opens the download dialog. Without them there is neither.
 TEST_F(LevelSelect, TheHeartOfNewLevelsOpensTheDownloadDialog) {
     ns_common::CCheckUpdateLevels::withoutWorker();
     levels(20);
-    auto hearts = [](engine::Node* layer) {
+    auto pictures = [](engine::Node* layer, const char* image) {
         std::vector<engine::Node*> found;
         for (engine::Node* child : layer->getChildren()) {
-            if (child->describedImage() == std::optional<std::string>("Alive/Xin.png")) found.push_back(child);
+            if (child->describedImage() == std::optional<std::string>(image)) found.push_back(child);
         }
         return found;
     };
-    EXPECT_TRUE(hearts(CSelectHurdleLayer::create(0)).empty());
+    CSelectHurdleLayer* plain = CSelectHurdleLayer::create(0);
+    EXPECT_TRUE(pictures(plain, "Alive/Xin.png").empty());
+    EXPECT_TRUE(pictures(plain, "SelectHurdle/NewLevels.png").empty());
 
     ns_common::CCheckUpdateLevels::answerNextCheck(2);
     auto& director = engine::Director::instance();
@@ -131,18 +133,31 @@ TEST_F(LevelSelect, TheHeartOfNewLevelsOpensTheDownloadDialog) {
     scene->addChild(layer);
     director.runWithScene(scene);
     director.frame(0, false);
-    const std::vector<engine::Node*> heart = hearts(layer);
+    const std::vector<engine::Node*> heart = pictures(layer, "Alive/Xin.png");
     ASSERT_EQ(heart.size(), 1u);
     EXPECT_EQ(heart[0]->getPosition(), engine::Vec2(620, 1200));
+    const std::vector<engine::Node*> tag = pictures(layer, "SelectHurdle/NewLevels.png");
+    ASSERT_EQ(tag.size(), 1u);
+    // The tag stands on the screen, on the heart's line, clear of the heart's square of 100.
+    const engine::Rect box = tag[0]->getBoundingBox();
+    EXPECT_GE(box.minX(), 0.f);
+    EXPECT_LE(box.maxX(), 620.f - 50);
+    EXPECT_EQ(box.midY(), 1200.f);
     EXPECT_EQ(layer->getChildByName("CUpdateLevels"), nullptr);
-    const engine::Vec2 beside{620 + 46, 1200};  // outside the art, inside a fingertip's square
-    director.eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{0, beside}});
-    director.eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{0, beside}});
-    director.frame(0, false);
-    EXPECT_NE(layer->getChildByName("CUpdateLevels"), nullptr);
+
+    auto tapOpens = [&](engine::Vec2 at) {
+        director.eventDispatcher().dispatchTouches(engine::TouchPhase::Began, {{0, at}});
+        director.eventDispatcher().dispatchTouches(engine::TouchPhase::Ended, {{0, at}});
+        director.frame(0, false);
+        engine::Node* dialog = layer->getChildByName("CUpdateLevels");
+        if (dialog) dialog->removeFromParent();
+        return dialog != nullptr;
+    };
+    EXPECT_TRUE(tapOpens({620 + 46, 1200}));  // outside the heart's art, inside a fingertip's square
+    EXPECT_TRUE(tapOpens({box.minX() + 20, 1200}));
 
     // The answer was for one check only.
-    EXPECT_TRUE(hearts(CSelectHurdleLayer::create(0)).empty());
+    EXPECT_TRUE(pictures(CSelectHurdleLayer::create(0), "Alive/Xin.png").empty());
 }
 
 }  // namespace
