@@ -145,6 +145,7 @@ TEXTS.update({
     "chooser.explain": {"en": "Tap a picture to colour it. The badge shows how many works you saved of it; tap it to see them.",
                         "zh": "点一张图开始涂色。角标是这张图保存的作品数，点它可以查看。",
                         "ja": "絵をタップして塗ろう。バッジは保存した作品の数で、タップすると見られます。"},
+    "chooser.explain.title": {"en": "How it works", "zh": "使用说明", "ja": "使い方"},
     "recolor": {"en": "Colour again", "zh": "重新涂色", "ja": "塗り直す"},
 })
 

@@ -320,10 +320,14 @@ def titled_card(doc, words):
     return doc
 
 
-def explain(doc, words):
+def explain(doc, words, title):
+    """The chooser's help card: its title with a question mark in the band, the help below."""
     kit.panel(doc, band=84)
     w, h = doc.width, doc.height
-    doc.icon(Icon.QUESTION, w / 2, 12 + 42, 40, T.CORAL_DEEP)
+    head = type(doc)(w - 100, 60, doc.lang)
+    kit.heading(head, title, icon=Icon.QUESTION, accent=T.CORAL_DEEP, size=36)
+    doc.add(group(head.body, transform=f"translate(50,{M * 0.6 + 12})"))
+    doc.defs.extend(head.defs)
     doc.text(words, (50, 110, w - 100, h - 150), 32, T.readable(T.INK, T.PAPER), lines=3, min_size=20)
     return doc
 

@@ -248,7 +248,8 @@ ASSETS += [
     image("choose/remove_bg.png", P.titled_card, (560, 360), words=Words("chooser.remove")),
     image("choose/ok.png", kit.text_button, (210, 84), words=Words("del.ok"), fill=T.CORAL_DEEP),
     image("choose/cancle.png", kit.text_button, (210, 84), words=Words("cancel"), fill=T.INK_SOFT),
-    image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain")),
+    image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain"),
+          title=Words("chooser.explain.title")),
 ]
 # The right column's badge is centred 30 from the screen's edge, so a badge stays narrower than 60.
 for k in range(3):
