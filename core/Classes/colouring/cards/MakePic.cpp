@@ -63,8 +63,8 @@ CardTexts cardTexts(int code) {
             default_desc = kQrHintSimplified;
             break;
         case 3:
-            // No author default, and the QR hint stays as the last card left it.
-            t = {"作者: ", "", "創作時間: ", kCardDescriptions[11 + PUB_GetRandWithRange(0, 4)], 15};
+            // The QR hint stays as the last card left it.
+            t = {"作者: ", "ここに作者名を入力", "創作時間: ", kCardDescriptions[11 + PUB_GetRandWithRange(0, 4)], 15};
             break;
         case 0:
             t = {"author: ", "Please sign your name here:", "Painted in: ",

@@ -94,7 +94,7 @@ TEST_F(Cards, ShareCardTextsFollowTheLanguage) {
     };
     const Case cases[] = {
         {"zh", "作者: 在此输入作者名称", "创作于: ", true},
-        {"ja", "作者: ", "創作時間: ", false},
+        {"ja", "作者: ここに作者名を入力", "創作時間: ", false},
         {"en", "author: Please sign your name here:", "Painted in: ", true},
         {"es", "", "", false},
     };
