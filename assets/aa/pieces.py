@@ -132,7 +132,8 @@ def headline_plain(doc, words):
             a = math.radians(-90 + 72 * i)
             doc.add(circle(cx + math.cos(a) * 20, h / 2 + math.sin(a) * 20, 7, fill=colour))
     # Japanese has no spaces to break at, and a break inside its headline reads badly: one line, smaller.
-    doc.text(words, (66, 0, w - 132, h), h * 0.38, T.readable(T.AIR_INK, T.CARD), lines=1 if doc.lang == "ja" else 2)
+    # The words keep a gap of about 25 from each burst, which ends 59 in from its edge.
+    doc.text(words, (84, 0, w - 168, h), h * 0.38, T.readable(T.AIR_INK, T.CARD), lines=1 if doc.lang == "ja" else 2)
     return doc
 
 
