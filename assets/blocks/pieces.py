@@ -234,7 +234,8 @@ def ribbon(doc, before="", after=""):
     color = T.readable(T.NIGHT_TEXT, T.NIGHT_DEEP)
     size = h * 0.4
     if doc.lang == "ja":
-        boxes = [(before, None), (after, (68, 6, w - 68 - 30, h - 12, "start"))]
+        # The number stands 60 to 70 in from that end (x 110 or 120 on a panel of 600), up to 36 either side.
+        boxes = [(before, None), (after, (116, 6, w - 116 - 30, h - 12, "start"))]
     else:
         side = w / 2 - 34 - 30
         boxes = [(before, (30, 6, side, h - 12, "end")), (after, (w / 2 + 34, 6, side, h - 12, "start"))]

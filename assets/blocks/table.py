@@ -64,6 +64,7 @@ for k in range(1, 5):
 
 # The shared block-game dialogs. Game over: score at y 370 on the panel, the players' share on the ribbon at y 200,
 # coins right of x w / 2 + 20 at y 285, buttons at y 80 and x 90, 220, 360 and 500, the rate button under the panel.
+# The ribbon is 500 wide, so that in Japanese its number (x 110 or 120) stands 60 or more in from its left end.
 # Pause: title from (25, 270), buttons at y 135 and x 80, 210, 340 (the rank button at 470 stays hidden, so the panel
 # ends where the row of three is centred). Props: the prop's picture and name in
 # the top row, its words in the middle, coins at y h / 2 + 150, cancel and sure at a quarter and three quarters.
@@ -71,7 +72,7 @@ for k in range(1, 5):
 # Game over: the panel is tall enough that the score stays clear of the title band.
 ASSETS += [
     image("gameover/ico_bg.png", P.over_panel, (600, 520), words=Words("blocks.over")),
-    image("gameover/defeat.png", P.ribbon, (440, 66), before=Words("blocks.beaten.before"),
+    image("gameover/defeat.png", P.ribbon, (500, 66), before=Words("blocks.beaten.before"),
           after=Words("blocks.beaten.after")),
     image("gameover/ico_video.png", P.night_button, (104, 104), icon=Icon.PLAY, color=T.JEWELS[0]),
     image("common/ico_replay.png", P.night_button, (104, 104), icon=Icon.REFRESH, color=T.JEWELS[3]),
