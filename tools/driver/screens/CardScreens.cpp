@@ -22,26 +22,29 @@ const ScreenRegistration kShareLayer("MakeShare", [] {
     return true;
 });
 
-bool overRunning(engine::Node* dialog, int z) {
+// The chooser's dialogs stand over the chooser they open from: the running one, or a fresh one when another screen
+// runs. Returns the chooser's layer, or null.
+ChoosePic* overChooser(engine::Node* dialog, int z) {
+    if (!dialog) return nullptr;
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene || !dialog) return false;
+    if (!scene || !scene->getChildByName("choosePic")) {
+        scene = ChooseScene::create(false);
+        if (!showScene(scene)) return nullptr;
+    }
     scene->addChild(dialog, z);
-    return true;
+    return dynamic_cast<ChoosePic*>(scene->getChildByName("choosePic"));
 }
 
 const ScreenRegistration kChooser("ChooseScene", [] { return showScene(ChooseScene::create(false)); });
 const ScreenRegistration kRemove("RemoveLayer", [] {
-    // Confirming asks the chooser, when it is running, to delete the first work of picture 39.
+    // Confirming asks the chooser to delete the first work of picture 39.
     RemoveLayer* confirm = RemoveLayer::create(10, 2039);
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (confirm && scene) {
-        if (auto* chooser = dynamic_cast<ChoosePic*>(scene->getChildByName("choosePic")))
-            confirm->setCallbackFunc(
-                [chooser](engine::Node* sender, int value) { chooser->layerCallBack(sender, value); });
-    }
-    return overRunning(confirm, 10);
+    ChoosePic* chooser = overChooser(confirm, 10);
+    if (!chooser) return false;
+    confirm->setCallbackFunc([chooser](engine::Node* sender, int value) { chooser->layerCallBack(sender, value); });
+    return true;
 });
-const ScreenRegistration kExplain("ExplainLayer", [] { return overRunning(ExplainLayer::create(10), 10); });
+const ScreenRegistration kExplain("ExplainLayer", [] { return overChooser(ExplainLayer::create(10), 10) != nullptr; });
 
 }  // namespace
 }  // namespace drive
