@@ -244,9 +244,10 @@ def invite_box(doc, heading, id_caption, shared, more, coins):
     w, h = doc.width, doc.height
     doc.add(rrect(30, 30, w - 60, 110, 28, fill=T.TEAL_SOFT))
     doc.text(heading, (60, 30, w - 120, 110), 48, T.readable(T.INK, T.TEAL_SOFT), lines=1)
-    for words, top in ((id_caption, 282), (shared, 547)):
-        doc.add(rrect(40, top - 40, w - 80, 80, 24, fill=T.PAPER_DEEP))
-        doc.text(words, (56, top - 40, 250, 80), 30, T.INK_SOFT, lines=1, min_size=20)
+    # The id's row is slimmer than the count's: the first row of share buttons stands only 100 below its middle.
+    for words, top, half in ((id_caption, 282, 32), (shared, 547, 40)):
+        doc.add(rrect(40, top - half, w - 80, 2 * half, 24, fill=T.PAPER_DEEP))
+        doc.text(words, (56, top - half, 250, 2 * half), 30, T.INK_SOFT, lines=1, min_size=20)
     # The coins row also holds the claim button, whose face spans x 530 to 650 around 590, so it is taller and
     # reaches further right than the other rows.
     doc.add(rrect(24, 997 - 52, w - 48, 104, 28, fill=T.PAPER_DEEP))
@@ -285,9 +286,12 @@ def way_button(doc, words, icon, accent=T.CORAL, done=False):
 def named_round_button(doc, words, icon, color):
     """A round icon button with its name under it, for the services that a share goes to."""
     w, h = doc.width, doc.height
-    disc = type(doc)(w, w, doc.lang)
+    # The disc stands a little below the picture's top, so that it keeps clear of the row above the first line of
+    # buttons on the invite card (the id, 100 above their middle); the picture, its touch box, keeps its size.
+    side, drop = w - 12, 16
+    disc = type(doc)(side, side, doc.lang)
     kit.round_button(disc, icon, color=color)
     doc.defs.extend(disc.defs)
-    doc.add(group(disc.body))
-    doc.text(words, (0, w - 4, w, h - w + 4), 24, T.INK, lines=1, min_size=16)
+    doc.add(group(disc.body, transform=f"translate({(w - side) / 2},{drop})"))
+    doc.text(words, (0, drop + side - 4, w, h - drop - side + 4), 24, T.INK, lines=1, min_size=16)
     return doc
