@@ -167,7 +167,11 @@ void CSuccessLayer::CreateDecs() {
     int need = 0, gain = 0;
     Alive_DayNeedPlay(need, gain);
     const float first = box.height - 40;
+    // The first row lies 40 below the card's top: at its full 68 the heart would cross the card's border, so both
+    // rows' hearts stand a little smaller, still larger than the cross and number laid on them.
+    constexpr float kHeartScale = 0.9f;
     auto* heart = engine::Sprite::create("Alive/Xin.png");
+    heart->setScale(kHeartScale);
     heart->setPosition(188 + shift, first);
     card->addChild(heart);
     auto* cross = engine::Sprite::create("Alive/WhiteCha.png");
@@ -178,6 +182,7 @@ void CSuccessLayer::CreateDecs() {
 
     const float second = box.height - 130;
     auto* heart2 = engine::Sprite::create("Alive/Xin.png");
+    heart2->setScale(kHeartScale);
     heart2->setPosition(255, second);
     card->addChild(heart2, 1);
     auto* cross2 = engine::Sprite::create("Alive/WhiteCha.png");
