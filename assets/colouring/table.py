@@ -36,15 +36,15 @@ ASSETS += [
           accent=T.LILAC),
     # The question is centred on the card as well; its words stand in its upper part, clear of the buttons.
     image("draw_pic/tip.png", P.raised_message, (480, 200), words=Words("tip.restart")),
-    image("draw_pic/ok.png", kit.text_button, (220, 84), words=Words("clean.ok"), fill=T.CORAL_DEEP),
-    image("draw_pic/cancle.png", kit.text_button, (220, 84), words=Words("cancel"), fill=T.INK_SOFT),
+    image("draw_pic/ok.png", kit.text_button, (220, 88), words=Words("clean.ok"), fill=T.CORAL_DEEP),
+    image("draw_pic/cancle.png", kit.text_button, (220, 88), words=Words("cancel"), fill=T.INK_SOFT),
 ]
 
 # Message boxes on "Tip/bg.png" (560 by 420): title at 89 % of the height, content at 60 %, buttons at 25 % and x
 # 30 % and 70 %.
 BOX = (560, 420)
 CONTENT = (480, 150)
-CHOICE = (210, 84)
+CHOICE = (210, 88)
 ASSETS += [
     image("Tip/bg.png", kit.panel, BOX),
     image("Tip/title.png", kit.heading, (400, 56), words=Words("confirm"), icon=Icon.QUESTION),
@@ -65,10 +65,10 @@ ASSETS += [
     image("Tip/Input/cancel.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
 ]
 
-# The save menu and the finish dialog share one plain frame: buttons 84 high in a column from 76 % (save menu, first
-# one hidden) or 85 % (finish dialog) of its height, 18 apart. At this height the five buttons of the finish dialog
+# The save menu and the finish dialog share one plain frame: buttons 88 high in a column from 76 % (save menu, first
+# one hidden) or 85 % (finish dialog) of its height, 14 apart. At this height the five buttons of the finish dialog
 # fill it evenly, and the save menu's title, standing where its hidden button would, and its three buttons do too.
-MENU_BUTTON = (400, 84)
+MENU_BUTTON = (400, 88)
 ASSETS += [
     image("assist/finishdraw/FrameBox.png", kit.panel, (480, 620)),
     image("assist/finishdraw/Title.png", kit.heading, (400, 70), words=Words("save.title"), icon=Icon.SAVE,
@@ -95,8 +95,8 @@ ASSETS += [
     image("draw_pic/save/fm.png", P.card_frame, (480, 480), window=(24, 24, 432, 432)),
     image("draw_pic/save/frame.png", kit.panel, (560, 380)),
     image("draw_pic/save/frame_note.png", kit.message, (480, 120), words=Words("slots.replace")),
-    image("draw_pic/save/ok.png", kit.text_button, (170, 84), words=Words("replace"), fill=T.CORAL_DEEP),
-    image("draw_pic/save/cancel.png", kit.text_button, (170, 84), words=Words("cancel"), fill=T.INK_SOFT),
+    image("draw_pic/save/ok.png", kit.text_button, (170, 88), words=Words("replace"), fill=T.CORAL_DEEP),
+    image("draw_pic/save/cancel.png", kit.text_button, (170, 88), words=Words("cancel"), fill=T.INK_SOFT),
     image("draw_pic/save/success.png", kit.text_button, (340, 110), words=Words("saved"), fill=T.LEAF_DEEP,
           icon=Icon.CHECK),
 ]
@@ -107,8 +107,8 @@ ASSETS += [
     image("assist/set_some/set.png", kit.heading, (320, 64), words=Words("settings"), icon=Icon.GEAR),
     image("assist/set_some/sound.png", kit.round_button, (96, 96), icon=Icon.SOUND_ON, color=T.TEAL_DEEP),
     # "close" shows while sound is on, "open" while it is off.
-    image("assist/set_some/close.png", kit.toggle, (132, 72), on=True),
-    image("assist/set_some/open.png", kit.toggle, (132, 72), on=False),
+    image("assist/set_some/close.png", kit.toggle, (132, 88), on=True, track=72),
+    image("assist/set_some/open.png", kit.toggle, (132, 88), on=False, track=72),
     image("assist/set_some/help.png", kit.text_button, (210, 88), words=Words("help"), fill=T.TEAL_DEEP,
           icon=Icon.QUESTION),
     image("assist/set_some/home.png", kit.text_button, (210, 88), words=Words("home"), fill=T.CORAL_DEEP,
@@ -121,13 +121,13 @@ for folder, words, yes, no, desc in (("updatechoice", "update.lists", "UpdateYes
         image(f"assist/{folder}/FrameBox.png", kit.panel, (560, 380)),
         image(f"assist/{folder}/{desc}.png", kit.message, (460, 150), words=Words(words),
               icon=Icon.REFRESH if folder == "updatechoice" else Icon.UPLOAD, accent=T.TEAL),
-        image(f"assist/{folder}/{yes}.png", kit.text_button, (220, 84), words=Words("yes"), fill=T.CORAL_DEEP),
-        image(f"assist/{folder}/{no}.png", kit.text_button, (220, 84), words=Words("no"), fill=T.INK_SOFT),
+        image(f"assist/{folder}/{yes}.png", kit.text_button, (220, 88), words=Words("yes"), fill=T.CORAL_DEEP),
+        image(f"assist/{folder}/{no}.png", kit.text_button, (220, 88), words=Words("no"), fill=T.INK_SOFT),
     ]
 
 # The hub. Top bar with the back button at (w / 2 + 10, 1220) and the source tabs from x 200 at y 1220, 15 apart;
 # the category strip (720 by 136) at the bottom with tabs at x 97.5 + 175 k, the chosen one scaled 1.2.
-SOURCE = (172, 84)
+SOURCE = (172, 88)
 CATEGORY = (144, 96)
 ASSETS += [
     image("choose/bg.png", P.hub_ground, (720, 1280)),
@@ -218,8 +218,8 @@ ASSETS += [Sound("audio/touch.mp3", sounds.touch)]
 PLATFORMS = (("weixin", "WC", T.LEAF_DEEP), ("QQ", "QQ", T.SKY_DEEP), ("friend", "MO", T.TEAL_DEEP),
              ("QQZone", "QZ", T.SUN_DEEP), ("weibo", "WB", T.CORAL_DEEP))
 ASSETS += [
-    image("draw_pic/make/cancel.png", kit.text_button, (220, 84), words=Words("cancel"), fill=T.INK_SOFT),
-    image("draw_pic/make/save_share.png", kit.text_button, (260, 84), words=Words("card.save"), fill=T.CORAL_DEEP,
+    image("draw_pic/make/cancel.png", kit.text_button, (220, 88), words=Words("cancel"), fill=T.INK_SOFT),
+    image("draw_pic/make/save_share.png", kit.text_button, (260, 88), words=Words("card.save"), fill=T.CORAL_DEEP,
           icon=Icon.SHARE),
     image("draw_pic/make/qr.png", kit.qr_code, (180, 180), text="https://example.org/hollow-pike"),
     image("draw_pic/make/desc.png", kit.field, (460, 180)),
@@ -246,8 +246,8 @@ ASSETS += [
     image("choose/recolor.png", kit.text_button, (180, 64), words=Words("recolor"), fill=T.TEAL_DEEP,
           icon=Icon.BRUSH),
     image("choose/remove_bg.png", P.titled_card, (560, 360), words=Words("chooser.remove")),
-    image("choose/ok.png", kit.text_button, (210, 84), words=Words("del.ok"), fill=T.CORAL_DEEP),
-    image("choose/cancle.png", kit.text_button, (210, 84), words=Words("cancel"), fill=T.INK_SOFT),
+    image("choose/ok.png", kit.text_button, (210, 88), words=Words("del.ok"), fill=T.CORAL_DEEP),
+    image("choose/cancle.png", kit.text_button, (210, 88), words=Words("cancel"), fill=T.INK_SOFT),
     image("choose/explain.png", P.explain, (600, 420), words=Words("chooser.explain"),
           title=Words("chooser.explain.title")),
 ]

@@ -254,10 +254,12 @@ def guide_page(doc, words, scene, ground=T.PAPER, color=T.INK, night=False):
     return doc
 
 
-def toggle(doc, on, accent=T.TEAL_DEEP):
-    """A switch: a pill track with a knob, words-free; `on` puts the knob right on the accent colour."""
+def toggle(doc, on, accent=T.TEAL_DEEP, track=None):
+    """A switch: a pill track with a knob, words-free; `on` puts the knob right on the accent colour. `track` draws
+    the picture's track that high, in its middle, so that the picture, its touch box, can be taller than the switch."""
     w, h = doc.width, doc.height
-    x, y, tw, th = M, M * 0.6, w - 2 * M, h - 2 * M
+    top = (h - track) / 2 if track else 0
+    x, y, tw, th = M, top + M * 0.6, w - 2 * M, (track or h) - 2 * M
     track = accent if on else "#C9C1B6"
     doc.add(group([rrect(x, y, tw, th, th / 2, fill=track)], filter=_shadow(doc)))
     kr = th / 2 - 5

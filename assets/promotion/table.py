@@ -185,7 +185,7 @@ ASSETS += [
           accent=T.LEAF_DEEP),
     image("KRUShare/btn_QQ.png", kit.pill_button, (240, 96), words=Words("room.qq"), icon=Icon.USER,
           accent=T.SKY_DEEP),
-    image("KRUShare/btn_noSharing.png", kit.text_button, (240, 84), words=Words("room.not"), fill=T.INK_SOFT),
-    image("KRUShare/btn_paste.png", kit.text_button, (240, 84), words=Words("room.paste"), fill=T.TEAL_DEEP,
+    image("KRUShare/btn_noSharing.png", kit.text_button, (240, 88), words=Words("room.not"), fill=T.INK_SOFT),
+    image("KRUShare/btn_paste.png", kit.text_button, (240, 88), words=Words("room.paste"), fill=T.TEAL_DEEP,
           icon=Icon.SHARE),
 ]
