@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Every screen that the driver's `open` knows, in English, Chinese and Japanese at 9:16 and in English at 3:4: no
 text that the code writes stands outside the picture that holds it (a dialog's card, a row, a pill), or outside the
-picture it is laid over when it is not that picture's child, so that a longer translation or a moved label cannot run
-off its card unseen. Texts are measured by their boxes, as the driver reports them.
+picture it is laid over when it is not that picture's child (a ribbon on the same card, a card on the screen), or
+against that picture's sides, so that a longer translation or a moved label cannot run off its card unseen. Texts are
+measured by their boxes, as the driver reports them.
 
     text_in_cards_test.py DRIVE
 """
@@ -15,21 +16,25 @@ import sys
 FORMS = [("en", "720x1280"), ("zh", "720x1280"), ("ja", "720x1280"), ("en", "768x1024")]
 # Game time a screen gets before it is read, so that opening animations end.
 SETTLE_SECONDS = 1
-# Text boxes are laid out in fractions of a unit.
+# A text keeps this far from the sides of the picture that holds it: closer, it reads as run against the edge (a
+# number on the very end of a ribbon). A text's box is as wide as its words but taller than its letters, so above and
+# below it need only stay inside, within the fraction of a unit that layout leaves. A picture that is itself the
+# text, as a digit strip is, holds nothing.
+INSET = 12
 SLACK = 1
 
 
 def outside(box, card):
     x, y, w, h = box
     cx, cy, cw, ch = card
-    return x < cx - SLACK or y < cy - SLACK or x + w > cx + cw + SLACK or y + h > cy + ch + SLACK
+    return x < cx + INSET or x + w > cx + cw - INSET or y < cy - SLACK or y + h > cy + ch + SLACK
 
 
 def covers_screen(box, screen):
     return box[2] >= screen[2] * 0.95 and box[3] >= screen[3] * 0.9
 
 
-def strays(node, screen, card=None, found=None, pictures=None, window=None):
+def strays(node, screen, card=None, found=None, pictures=None, window=None, siblings=None):
     """The visible texts under `node` that leave the picture they stand on: the nearest picture above them in the
     tree, or, where that is the whole screen's (or there is none), the smallest picture under the text's middle, as
     for a label laid over a card that is its sibling."""
@@ -42,12 +47,22 @@ def strays(node, screen, card=None, found=None, pictures=None, window=None):
         return found
     box = node.get("box")
     if node.get("text") and box[2] > 0 and box[3] > 0:
-        holder = card if card is not None and not covers_screen(card["box"], window) else under(box, pictures)
+        holder = card if card is not None and not covers_screen(card["box"], window) else None
+        if holder is None:
+            holder = under(box, pictures)
+        # A smaller picture beside it under its middle, such as a ribbon laid on the same card, holds it instead.
+        laid = under(box, siblings or [])
+        if laid is not None and (holder is None or area(laid) < area(holder)):
+            holder = laid
+        if holder is node:
+            holder = None
         if holder is not None and outside(box, holder["box"]):
             found.append(f"{screen}: {node['text'][:40]!r} at {box} leaves {holder['image']} at {holder['box']}")
     holder = node if node.get("image") else card
-    for child in node.get("children", []):
-        strays(child, screen, holder, found, pictures, window)
+    children = node.get("children", [])
+    for child in children:
+        beside = [c for c in children if c is not child and c.get("image") and c.get("visible")]
+        strays(child, screen, holder, found, pictures, window, beside)
     return found
 
 
@@ -58,6 +73,10 @@ def collect(node, pictures):
         pictures.append(node)
     for child in node.get("children", []):
         collect(child, pictures)
+
+
+def area(picture):
+    return picture["box"][2] * picture["box"][3]
 
 
 def under(box, pictures):
@@ -105,8 +124,8 @@ def count_texts(node):
 
 
 def rule_finds_strays():
-    """The rule itself on small trees: a text leaving a card that holds it or that it is laid over is found, one
-    inside its card or free on the screen is not."""
+    """The rule itself on small trees: a text leaving a card that holds it or that it is laid over, or run against
+    its edge, is found; one inside its card, free on the screen, or a digit strip's own picture is not."""
     screen = [0, 0, 720, 1280]
     card = {"visible": True, "image": "card.png", "box": [100, 100, 200, 100], "children": []}
 
@@ -118,6 +137,11 @@ def rule_finds_strays():
         ({"visible": True, "box": screen, "children": [card, text([250, 120, 80, 20])]}, 1),
         ({"visible": True, "box": screen, "children": [card, text([150, 120, 80, 20]), text([400, 600, 80, 20])]},
          0),
+        ({"visible": True, "box": screen, "children": [card, text([102, 120, 80, 20])]}, 1),
+        # On a card, over a ribbon laid beside it on the same card: inside the card, at the ribbon's very end.
+        ({"visible": True, "box": screen, "children": [dict(card, children=[
+            {"visible": True, "image": "ribbon.png", "box": [120, 110, 160, 40]}, text([124, 120, 40, 20])])]}, 1),
+        ({"visible": True, "box": screen, "children": [card, dict(text([150, 120, 80, 20]), image="digits.png")]}, 0),
     ]
     return all(len(strays(tree, "case")) == expected for tree, expected in cases)
 
