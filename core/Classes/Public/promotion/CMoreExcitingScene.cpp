@@ -17,6 +17,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -432,12 +433,19 @@ void CMoreExcitingLayer::OnRecommendPicDownloaded(const app_info& app, const std
     std::error_code error;
     std::filesystem::create_directories(iconFolder(), error);
     std::string path = iconFolder() + name;
-    if (!engine::Files::replaceFile(path, body)) {
-        ENGINE_WARN("icon not saved: %s", name.c_str());
-        return;
-    }
-    SaveRecommendApp(app, name);
-    iconMap()[app.appName] = path;
+    // Written by the file writer, off the frame. The row and the map entry follow once the icon is on disk, so a
+    // stored row always has its icon; they need no page, so a page left meanwhile still keeps the icon for the next.
+    std::map<std::string, std::string>* icons = &iconMap();
+    engine::FileWriter::instance().replace(
+        path, [body] { return std::vector<uint8_t>(body.begin(), body.end()); },
+        [app, name, path, icons](bool written) {
+            if (!written) {
+                ENGINE_WARN("icon not saved: %s", name.c_str());
+                return;
+            }
+            SaveRecommendApp(app, name);
+            (*icons)[app.appName] = path;
+        });
 }
 
 void CMoreExcitingLayer::SaveRecommendApp(const app_info& app, const std::string& name) {

@@ -81,7 +81,8 @@ public:
     CMoreExcitingLayer() = default;
 
 protected:
-    /// The icons saved since the rows were built, by app name: one map for every page of this kind in the process.
+    /// The icons saved since the rows were built, by app name: one map for every page of this kind in the process,
+    /// which outlives every page.
     virtual std::map<std::string, std::string>& iconMap();
 
     engine::ui::Layout* m_pBgLayout = nullptr;
@@ -104,7 +105,7 @@ private:
     /// One line where the rows stand until they come: the loading text, or why there are none.
     void showStatus(const std::string& text);
     void OnRecommendPicDownloaded(const app_info& app, const std::string& body, bool ok);
-    void SaveRecommendApp(const app_info& app, const std::string& name);
+    static void SaveRecommendApp(const app_info& app, const std::string& name);
     static void placeIcon(engine::Node* icon);
 
     bool m_bLandscape = false;

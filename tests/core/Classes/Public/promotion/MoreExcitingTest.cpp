@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "core/Classes/StoreFixture.h"
 
@@ -16,6 +18,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "storage/FileWriter.h"
 #include "support/FrameServer.h"
 #include "support/HttpServer.h"
 #include "support/Loopback.h"
@@ -75,6 +78,31 @@ protected:
         return row ? dynamic_cast<engine::Sprite*>(row->getChildByName("Litimg")) : nullptr;
     }
 
+    /// Holds the file writer until the returned promise is kept, as a slow disk would.
+    std::promise<void> holdWriter() {
+        std::promise<void> open;
+        engine::FileWriter::instance().replace(dir.file("held"), [opened = open.get_future().share()] {
+            opened.wait_for(std::chrono::seconds(10));
+            return std::vector<uint8_t>{'x'};
+        });
+        return open;
+    }
+    /// The icon file that the stored row of "Stars" names, or empty when there is no such row.
+    static std::string storedIcon() {
+        std::string name;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        const std::string path = engine::Files::instance().writableFolder() + "CommendApp.db";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "select LocalPicName from RecommendApp where AppName = 'Stars'", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return name;
+    }
+
     std::string address;
 };
 
@@ -130,6 +158,53 @@ TEST_F(MoreExciting, IconIsSavedUnderASafeNameAndCachedForTheNextVisit) {
     const CCommendApp* row = third->FindCommendAppBy(&stars);
     ASSERT_NE(row, nullptr);
     EXPECT_STREQ(row->localPicName, "fresh.png");
+}
+
+// The icon is written off the frame; its row and its place in the page follow only once it is on disk, also when
+// the page was left meanwhile, and never when it could not be written.
+TEST_F(MoreExciting, AnIconIsRecordedOnlyOnceItIsOnDisk) {
+    std::string png = pngBytes();
+    support::HttpServer pictures(address, 0, [&](const support::HttpRequest&) {
+        support::HttpAnswer answer;
+        answer.body = png;
+        return answer;
+    });
+    struct Case {
+        const char* file;
+        bool leave;    // the page is left while its icon is being written
+        bool blocked;  // a folder stands where the icon would go
+    } cases[] = {{"kept.png", false, false}, {"left.png", true, false}, {"blocked.png", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string icon = CMoreExcitingLayer::iconFolder() + c.file;
+        if (c.blocked) std::filesystem::create_directories(icon + "/inside");
+        auto apps = listing(pictures.url() + "/icons/" + c.file);
+        std::promise<void> held = holdWriter();
+        CMoreExcitingLayer* page = CMoreExcitingLayer::create(0, nullptr);
+        engine::Director::instance().getRunningScene()->addChild(page);
+        ASSERT_TRUE(frameUntil([] { return engine::FileWriter::instance().pending() == 2; }))
+            << "the icon never reached the writer";
+        EXPECT_FALSE(std::filesystem::is_regular_file(icon)) << "the frame wrote the icon itself";
+        EXPECT_NE(storedIcon(), c.file) << "recorded before it was on disk";
+        if (c.leave) page->removeFromParent();
+        held.set_value();
+        engine::FileWriter::instance().finish();
+        engine::Director::instance().frame(0, false);
+        const bool written = !c.blocked;
+        EXPECT_EQ(std::filesystem::is_regular_file(icon), written);
+        EXPECT_EQ(storedIcon() == c.file, written);
+        if (c.leave) {
+            // The next visit shows the icon kept by the page that was left, without asking for it again.
+            const size_t asked = pictures.requests().size();
+            page = CMoreExcitingLayer::create(0, nullptr);
+            engine::Director::instance().getRunningScene()->addChild(page);
+            ASSERT_TRUE(frameUntil([&] { return page->appCount() == 1; }));
+            EXPECT_EQ(pictures.requests().size(), asked);
+        }
+        engine::Director::instance().frame(0, false);
+        EXPECT_EQ(iconOf(page)->hasTexture(), written);
+        page->removeFromParent();
+    }
 }
 
 TEST_F(MoreExciting, ADownloadEndingAfterThePageIsGoneTouchesNothing) {
