@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "BaseHelper.h"
 #include "BaseScene.h"
@@ -23,6 +24,7 @@
 #include "render/TextureCache.h"
 #include "rewards/ShareRewards.h"
 #include "scene/Director.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
@@ -196,6 +198,8 @@ void GameApp::onHttpResponse(const engine::HttpResponse& response) {
 
 void GameApp::handlePictures(const char* data, int size, const std::string& name) {
     if (size <= 0 || name.find_first_of("/\\") != std::string::npos) return;
+    // Written by the file writer, off the frame; a read of the picture waits for it.
     std::lock_guard<std::mutex> lock(m_lock);
-    engine::Files::replaceFile(pub_GetDownloadPath() + name, data, static_cast<size_t>(size));
+    engine::FileWriter::instance().replace(pub_GetDownloadPath() + name,
+                                           [bytes = std::vector<uint8_t>(data, data + size)] { return bytes; });
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "BaseHelper.h"
 #include "ColouringSupport.h"
@@ -508,8 +509,10 @@ void DrawPic::onHttpResponse(const engine::HttpResponse& response) {
 
 void DrawPic::handlePictures(const std::string& bytes, const std::string& name) {
     if (bytes.empty() || name.find('/') != std::string::npos) return;
+    // Written by the file writer, off the frame; a read of the reference waits for it.
     m_picLock.Lock();
-    engine::Files::replaceFile(engine::Files::instance().writableFolder() + name, bytes);
+    engine::FileWriter::instance().replace(engine::Files::instance().writableFolder() + name,
+                                           [bytes] { return std::vector<uint8_t>(bytes.begin(), bytes.end()); });
     m_picLock.UnLock();
 }
 

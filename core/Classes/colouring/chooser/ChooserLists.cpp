@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "BaseHelper.h"
 #include "HostSettings.h"
@@ -13,6 +14,7 @@
 #include "base/EngineThread.h"
 #include "base/Log.h"
 #include "net/HttpClient.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
@@ -235,7 +237,10 @@ void onPictureDownloaded(const engine::HttpResponse& response) {
     // A picture's failed transfer is only logged when its status is 200.
     if (!chooser::acceptAnswer(response, true)) return;
     engine::Files::makeFolders(chooser::downloadFolder());
-    engine::Files::replaceFile(chooser::downloadFolder() + response.tag, response.body);
+    // Written by the file writer, off the frame; a read of the picture waits for it.
+    engine::FileWriter::instance().replace(chooser::downloadFolder() + response.tag, [body = response.body] {
+        return std::vector<uint8_t>(body.begin(), body.end());
+    });
 }
 
 void DownAllPic(std::vector<UpdateCategory> updates, std::string base) {
