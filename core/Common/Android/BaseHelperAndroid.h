@@ -41,6 +41,7 @@ const char* getAppPkgName();
 const char* getAppVersion();
 const char* getAppChannel();
 std::string getDevId();
+/// Feature flags such as "HIDDEN_MORE_GAME"; test by substring. Empty when missing.
 std::string getAppVerType();
 void showToast(const char* text);
 void showDialog(const char* title, const char* text);

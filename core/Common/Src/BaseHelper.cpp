@@ -58,76 +58,12 @@ time_t getFirstStartGameTime() {
     return static_cast<time_t>(store().getInt(kFirstPlayTime, 0));
 }
 
-void onEvent(const char* id) {
-    android::onEvent(id);
-}
-
-void onEvent(const char* id, const char* label) {
-    android::onEvent(id, label);
-}
-
-void onEvent(const char* id, int n) {
-    android::onEvent(id, n);
-}
-
-void onEvent(const char* id, const char* label, int n) {
-    android::onEvent(id, label, n);
-}
-
 void onEventDuration(const char* id, long duration) {
     android::onEventDuration(id, static_cast<int>(duration));
 }
 
 void onEventDuration(const char* id, const char* label, long duration) {
     android::onEventDuration(id, label, static_cast<int>(duration));
-}
-
-void onPageStart(const char* page) {
-    android::onPageStart(page);
-}
-
-void onPageEnd(const char* page) {
-    android::onPageEnd(page);
-}
-
-void onLevelStart(const char* level) {
-    android::onLevelStart(level);
-}
-
-void onLevelFail(const char* level) {
-    android::onLevelFail(level);
-}
-
-void onLevelFinish(const char* level) {
-    android::onLevelFinish(level);
-}
-
-void onBuyItem(const char* item, int number, double price) {
-    android::onBuyItem(item, number, price);
-}
-
-const char* getOnlineConfigParams(const char* key) {
-    return android::getOnlineConfigParams(key);
-}
-
-const char* getAppPkgName() {
-    return android::getAppPkgName();
-}
-
-const char* getAppVersion() {
-    return android::getAppVersion();
-}
-
-const char* getAppChannel() {
-    return android::getAppChannel();
-}
-
-std::string getAppVerType() {
-    return android::getAppVerType();
-}
-
-std::string getDevId() {
-    return android::getDevId();
 }
 
 int getSystemLanguage() {
@@ -147,28 +83,8 @@ void showToast(const char* text) {
     android::showToast(text);
 }
 
-void showDialog(const char* title, const char* text) {
-    android::showDialog(title, text);
-}
-
-void showFeedback() {
-    android::showFeedback();
-}
-
-void showComment() {
-    android::showComment();
-}
-
 int getCommentCount() {
     return store().getInt(kCommentCount, 0);
-}
-
-void showExitGame() {
-    android::showExitGame();
-}
-
-void openUrl(const char* url) {
-    android::openUrl(url);
 }
 
 bool isWifiNetwork() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "BaseHelperAndroid.h"
 #include "ShareKit.h"
 #include "math/Geometry.h"
 
@@ -35,39 +36,36 @@ int getStartGameTimes();
 bool isFirstStartGame();
 time_t getFirstStartGameTime();
 
-void onEvent(const char* id);
-void onEvent(const char* id, const char* label);
-void onEvent(const char* id, int n);
-void onEvent(const char* id, const char* label, int n);
+// The calls that reach the host as they stand are the host layer's own: one definition each.
+using android::getAppChannel;
+using android::getAppPkgName;
+using android::getAppVersion;
+using android::getAppVerType;
+using android::getDevId;
+using android::getOnlineConfigParams;
+using android::onBuyItem;
+using android::onEvent;
+using android::onLevelFail;
+using android::onLevelFinish;
+using android::onLevelStart;
+using android::onPageEnd;
+using android::onPageStart;
+using android::openUrl;
+using android::showComment;
+using android::showDialog;
+using android::showExitGame;
+using android::showFeedback;
+
+/// The duration goes to the host as a 32-bit int.
 void onEventDuration(const char* id, long duration);
 void onEventDuration(const char* id, const char* label, long duration);
-void onPageStart(const char* page);
-void onPageEnd(const char* page);
-void onLevelStart(const char* level);
-void onLevelFail(const char* level);
-void onLevelFinish(const char* level);
-void onBuyItem(const char* item, int number, double price);
-
-/// The host's online parameter, or null when it gives none.
-const char* getOnlineConfigParams(const char* key);
-const char* getAppPkgName();
-const char* getAppVersion();
-const char* getAppChannel();
-/// Feature flags such as "HIDDEN_MORE_GAME"; test by substring. Empty when missing.
-std::string getAppVerType();
-std::string getDevId();
 /// The engine's plain language value (1 simplified Chinese).
 int getSystemLanguage();
 std::string SelectLanguageBySystem(const std::string& zh, const std::string& other);
 const char* SelectLanguageBySystem(const char* zh, const char* other);
 
 void showToast(const char* text);
-void showDialog(const char* title, const char* text);
-void showFeedback();
-void showComment();
 int getCommentCount();
-void showExitGame();
-void openUrl(const char* url);
 bool isWifiNetwork();
 std::string getWritablePath();
 /// The design size, and the GL view's frame in pixels.
