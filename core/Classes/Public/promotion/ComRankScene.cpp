@@ -19,7 +19,6 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
-#include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/LayoutReader.h"
@@ -108,7 +107,7 @@ bool ComRankScene::init() {
     m_nQueryResult = kNoQuery;
     m_bPolling = false;
     m_nUserId = CGameBaseInfo::GetGameFlag();
-    m_pOwnNameLabel = nullptr;
+    m_own.rowName = nullptr;
     m_visibleSize = engine::Director::instance().getVisibleSize();
     initUI();
     return true;
@@ -128,16 +127,16 @@ void ComRankScene::initUI() {
     auto* strip = LayoutReader::find<engine::ui::Layout>(root, "StrPanel");
     ListPanel = LayoutReader::find<engine::ui::Layout>(root, "ListPanel");
     ModifyNamePanel = LayoutReader::find<engine::ui::Layout>(root, "ModifyNamePanel");
-    btn_modifyName = LayoutReader::find<engine::ui::Button>(strip, "btn_modifyName");
-    lab_myName = LayoutReader::find<engine::ui::Text>(strip, "lab_myName");
-    lab_myRank = LayoutReader::find<engine::ui::Text>(strip, "lab_myRank");
-    lab_myScore = LayoutReader::find<engine::ui::Text>(strip, "lab_myScore");
+    m_own.renameButton = LayoutReader::find<engine::ui::Button>(strip, "btn_modifyName");
+    m_own.name = LayoutReader::find<engine::ui::Text>(strip, "lab_myName");
+    m_own.rank = LayoutReader::find<engine::ui::Text>(strip, "lab_myRank");
+    m_own.score = LayoutReader::find<engine::ui::Text>(strip, "lab_myScore");
     modify_dialog = LayoutReader::find<engine::ui::Layout>(ModifyNamePanel, "modify_dialog");
     auto* input = LayoutReader::find<engine::ui::Layout>(modify_dialog, "InputPanel");
     m_pInputPanel = input;
     btn_sure = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_sure");
     btn_cancel = LayoutReader::find<engine::ui::Button>(modify_dialog, "btn_cancel");
-    if (!back || !strip || !ListPanel || !ModifyNamePanel || !lab_myName || !lab_myRank || !lab_myScore ||
+    if (!back || !strip || !ListPanel || !ModifyNamePanel || !m_own.name || !m_own.rank || !m_own.score ||
         !modify_dialog || !input || !btn_sure || !btn_cancel) {
         // A page without its widgets shows nothing and can still be left with the back key.
         ENGINE_ERROR("ComRankScene.json lacks widgets of the ranking page");
@@ -158,21 +157,13 @@ void ComRankScene::initUI() {
     ModifyNamePanel->setVisible(false);
 
     bind(back, this, &ComRankScene::rankBackCallback);
-    if (btn_modifyName) bind(btn_modifyName, this, &ComRankScene::rankModifyNameCallback);
+    if (m_own.renameButton) bind(m_own.renameButton, this, &ComRankScene::rankModifyNameCallback);
     bind(btn_sure, this, &ComRankScene::sureModifyNameCallback);
     bind(btn_cancel, this, &ComRankScene::cancelModifyNameCallback);
     bind(input, this, &ComRankScene::pushAttachWithIME);
     bind(ModifyNamePanel, this, &ComRankScene::popAttachWithIME);
 
-    const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
-    if (name.empty()) {
-        lab_myName->setString("----");
-    } else {
-        // A player who already has a server name keeps it.
-        lab_myName->setString(name);
-        if (btn_modifyName) btn_modifyName->removeFromParent();
-        btn_modifyName = nullptr;
-    }
+    m_own.showAcceptedName();
 }
 
 void ComRankScene::onEnter() {
@@ -193,11 +184,11 @@ void ComRankScene::showTotalRank() {
 
 void ComRankScene::showStatus(const std::string& text) {
     ListPanel->removeAllChildren();
-    m_pOwnNameLabel = nullptr;
+    m_own.rowName = nullptr;
     engine::Label* status = engine::Label::createWithFont(text, ns_common::pageFont(), 30);
     status->setMaxLineWidth(ListPanel->getContentSize().width - 80);
     status->setAlignment(engine::TextAlign::Center);
-    status->setTextColor(m_userNameColour);
+    status->setTextColor(m_userRow.name);
     status->setName("RankStatus");
     status->setPosition(m_visibleSize.width / 2, 355);
     ListPanel->addChild(status);
@@ -228,7 +219,7 @@ void ComRankScene::RecvResult() {
     // The id may have come with the deferred query; the own row is found by it.
     if (m_nUserId == 0) m_nUserId = CGameBaseInfo::GetGameFlag();
     ListPanel->removeAllChildren();
-    m_pOwnNameLabel = nullptr;
+    m_own.rowName = nullptr;
     int index = 0;
     for (const _cmd_res_my_position& record : net->m_lstMyPosition) getItem(index++, record);
     m_bPolling = false;
@@ -244,6 +235,7 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
     if (record.position < 1) return;
     if (!exists(g_myRowPicture)) g_myRowPicture = kRowPicture;
     const bool mine = record.user_id == m_nUserId;
+    const RowColours& ink = mine ? m_myRow : m_userRow;
     engine::Sprite* row = engine::Sprite::create(mine ? g_myRowPicture : kRowPicture);
     if (!row) return;
     const engine::Size size = row->getContentSize();
@@ -263,7 +255,7 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
         rank = engine::Sprite::create(medal);
     } else {
         rank = number(record.position, 34, 1.0f);
-        rank->setColor(mine ? m_myRankColour : m_userRankColour);
+        rank->setColor(ink.rank);
     }
     if (rank) {
         rank->setPosition(columns[0], h / 2);
@@ -275,21 +267,16 @@ void ComRankScene::getItem(int index, const _cmd_res_my_position& record) {
     // 160 wide as the column allows; tall enough for a line with descenders, centred on the row like its numbers.
     nameLabel->setDimensions(160, 46);
     nameLabel->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
-    nameLabel->setTextColor(mine ? m_myNameColour : m_userNameColour);
+    nameLabel->setTextColor(ink.name);
     nameLabel->setPosition(columns[1], h / 2);
     row->addChild(nameLabel);
 
     engine::Node* score = number(record.value, 32, 0.8f);
-    score->setColor(mine ? m_myScoreColour : m_userScoreColour);
+    score->setColor(ink.score);
     score->setPosition(columns[2], h / 2);
     row->addChild(score);
 
-    if (mine) {
-        lab_myName->setString(name);
-        lab_myRank->setString(PUB_strformat("%d", record.position));
-        lab_myScore->setString(PUB_strformat("%d", record.value));
-        m_pOwnNameLabel = nameLabel;
-    }
+    if (mine) m_own.showOwnRow(name, record.position, record.value, nameLabel);
     ListPanel->addChild(row);
 }
 
@@ -303,11 +290,11 @@ void ComRankScene::setCursorColor(Colour c) {
 }
 
 void ComRankScene::setUserItemColor(Colour c) {
-    m_userRankColour = m_userNameColour = m_userScoreColour = c;
+    m_userRow = {c, c, c};
 }
 
 void ComRankScene::setMyItemColor(Colour c) {
-    m_myRankColour = m_myNameColour = m_myScoreColour = c;
+    m_myRow = {c, c, c};
 }
 
 void ComRankScene::rankBackCallback(engine::Ref*, TouchType type) {
@@ -372,27 +359,15 @@ void ComRankScene::sureModifyNameCallback(engine::Ref*, TouchType type) {
     }
     CGameBaseInfo::SendCmdForModifyName(text.c_str());
     popAttachWithIMEAction(true);
-    lab_myName->setString(text);
-    if (m_pOwnNameLabel) m_pOwnNameLabel->setString(text);
+    m_own.rename(text);
     schedule([this](float dt) { customUpdate(dt); }, 0.1f, "rename-watch");
 }
 
 void ComRankScene::customUpdate(float) {
-    if (!btn_modifyName) return;
-    if (!engine::KeyValueStore::instance().getString("GameUserName", "").empty()) {
-        btn_modifyName->removeFromParent();
-        btn_modifyName = nullptr;
-    }
+    m_own.dropRenameButtonOnceNamed();
 }
 
 void ComRankScene::onExit() {
-    {
-        CNetOper* net = CNetOper::GetInstance();
-        std::lock_guard<std::mutex> lock(net->m_mtxResult);
-        net->m_lstNearRank.clear();
-        net->m_lstTotalRank.clear();
-        // A late answer to a query of this visit would otherwise be drawn on the next one, or by another ranking.
-        net->m_lstMyPosition.clear();
-    }
+    ns_common::forgetRankAnswers();
     Layer::onExit();
 }

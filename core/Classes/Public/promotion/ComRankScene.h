@@ -3,6 +3,7 @@
 #include <string>
 
 #include "math/Geometry.h"
+#include "online/OwnRankPlace.h"
 #include "scene/Layer.h"
 #include "ui/Widget.h"
 
@@ -63,18 +64,18 @@ public:
     virtual void setRankHurdle(int hurdle) { m_nRankHurdle = hurdle; }
     virtual int getItemSpacing() const { return m_nItemSpacing; }
     virtual void setItemSpacing(int spacing) { m_nItemSpacing = spacing; }
-    virtual Colour getUserRankColor() const { return m_userRankColour; }
-    virtual void setUserRankColor(Colour c) { m_userRankColour = c; }
-    virtual Colour getUserNameColor() const { return m_userNameColour; }
-    virtual void setUserNameColor(Colour c) { m_userNameColour = c; }
-    virtual Colour getUserScoreColor() const { return m_userScoreColour; }
-    virtual void setUserScoreColor(Colour c) { m_userScoreColour = c; }
-    virtual Colour getMyRankColor() const { return m_myRankColour; }
-    virtual void setMyRankColor(Colour c) { m_myRankColour = c; }
-    virtual Colour getMyNameColor() const { return m_myNameColour; }
-    virtual void setMyNameColor(Colour c) { m_myNameColour = c; }
-    virtual Colour getMyScoreColor() const { return m_myScoreColour; }
-    virtual void setMyScoreColor(Colour c) { m_myScoreColour = c; }
+    virtual Colour getUserRankColor() const { return m_userRow.rank; }
+    virtual void setUserRankColor(Colour c) { m_userRow.rank = c; }
+    virtual Colour getUserNameColor() const { return m_userRow.name; }
+    virtual void setUserNameColor(Colour c) { m_userRow.name = c; }
+    virtual Colour getUserScoreColor() const { return m_userRow.score; }
+    virtual void setUserScoreColor(Colour c) { m_userRow.score = c; }
+    virtual Colour getMyRankColor() const { return m_myRow.rank; }
+    virtual void setMyRankColor(Colour c) { m_myRow.rank = c; }
+    virtual Colour getMyNameColor() const { return m_myRow.name; }
+    virtual void setMyNameColor(Colour c) { m_myRow.name = c; }
+    virtual Colour getMyScoreColor() const { return m_myRow.score; }
+    virtual void setMyScoreColor(Colour c) { m_myRow.score = c; }
     virtual Colour getModifyNameScoreColor() const { return m_modifyNameScoreColour; }
     virtual void setModifyNameScoreColor(Colour c) { m_modifyNameScoreColour = c; }
     virtual Colour getCursorColor() const { return m_cursorColour; }
@@ -94,12 +95,12 @@ public:
     int queryResult() const { return m_nQueryResult; }
     bool isPolling() const { return m_bPolling; }
     bool isInputAttached() const { return m_bInputAttached; }
-    engine::ui::Button* modifyNameButton() const { return btn_modifyName; }
+    engine::ui::Button* modifyNameButton() const { return m_own.renameButton; }
     engine::ui::Layout* listPanel() const { return ListPanel; }
     engine::ui::Layout* modifyNamePanel() const { return ModifyNamePanel; }
-    engine::ui::Text* myNameText() const { return lab_myName; }
-    engine::ui::Text* myRankText() const { return lab_myRank; }
-    engine::ui::Text* myScoreText() const { return lab_myScore; }
+    engine::ui::Text* myNameText() const { return m_own.name; }
+    engine::ui::Text* myRankText() const { return m_own.rank; }
+    engine::ui::Text* myScoreText() const { return m_own.score; }
     TextFieldTTFWithCursor* nameField() const { return m_pNameField; }
 
     ComRankScene() = default;
@@ -108,6 +109,11 @@ protected:
     ~ComRankScene() override;
 
 private:
+    /// The colours of one row's rank, name and score.
+    struct RowColours {
+        Colour rank{0, 0, 0}, name{0, 0, 0}, score{0, 0, 0};
+    };
+
     void customUpdate(float);
     void calcel_modify_callBack();
     /// Replaces the list with one line of text where the rows would stand.
@@ -121,12 +127,8 @@ private:
     int m_nRankCategory = 0;
     int m_nRankHurdle = 0;
     int m_nItemSpacing = 20;
-    Colour m_userRankColour{0, 0, 0};
-    Colour m_userNameColour{0, 0, 0};
-    Colour m_userScoreColour{0, 0, 0};
-    Colour m_myRankColour{0, 0, 0};
-    Colour m_myNameColour{0, 0, 0};
-    Colour m_myScoreColour{0, 0, 0};
+    RowColours m_userRow;  // other players' rows
+    RowColours m_myRow;    // the player's own row
     Colour m_modifyNameScoreColour{0, 0, 0};
     Colour m_cursorColour{0, 0, 0};
     bool m_bInputAttached = false;
@@ -135,11 +137,8 @@ private:
     bool m_bPolling = false;
     float m_fWaited = 0;  // seconds of polling
     engine::Size m_visibleSize;
-    engine::Label* m_pOwnNameLabel = nullptr;
-    engine::ui::Text* lab_myName = nullptr;
-    engine::ui::Text* lab_myRank = nullptr;
-    engine::ui::Text* lab_myScore = nullptr;
-    engine::ui::Button* btn_modifyName = nullptr;
+    /// The header strip's `lab_myName`, `lab_myRank` and `lab_myScore`, the own row's name and `btn_modifyName`.
+    ns_common::OwnRankPlace<engine::ui::Text> m_own;
     engine::ui::Button* btn_sure = nullptr;
     engine::ui::Button* btn_cancel = nullptr;
     engine::ui::Layout* ListPanel = nullptr;

@@ -22,7 +22,6 @@
 #include "shared/GameSetMode.h"
 #include "shared/NightSky.h"
 #include "shared/StarField.h"
-#include "storage/KeyValueStore.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 
@@ -127,7 +126,7 @@ void RankScene::initUI() {
     const float top = panel->getContentSize().height;
     const char* heads[] = {"rank/ico_my_name_str.png", "rank/ico_my_rank_str.png", "rank/ico_my_score_str.png"};
     const float headY[] = {top - 100, top - 155, top - 205};
-    engine::Label** labels[] = {&myNameLabel, &myRankLabel, &myScoreLabel};
+    engine::Label** labels[] = {&own.name, &own.rank, &own.score};
     for (int i = 0; i < 3; ++i) {
         auto* head = engine::Sprite::create(heads[i]);
         head->setAnchorPoint({1, 0.5f});
@@ -136,10 +135,10 @@ void RankScene::initUI() {
         *labels[i] = addLabel(panel, "---", 30, {270, headY[i]}, kGrey);
         (*labels[i])->setAnchorPoint({0, 0.5f});
     }
-    modifyNameButton = engine::ui::Button::create("rank/ico_btn_modify_name.png");
-    modifyNameButton->setPosition(560, top - 100);
-    panel->addChild(modifyNameButton);
-    bind(modifyNameButton, this, &RankScene::modifyCallBack);
+    own.renameButton = engine::ui::Button::create("rank/ico_btn_modify_name.png");
+    own.renameButton->setPosition(560, top - 100);
+    panel->addChild(own.renameButton);
+    bind(own.renameButton, this, &RankScene::modifyCallBack);
     const char* columns[] = {"rank/ico_rank.png", "rank/ico_name.png", "rank/ico_score.png"};
     const float columnX[] = {165, 340, 525};
     for (int i = 0; i < 3; ++i) {
@@ -184,14 +183,7 @@ void RankScene::initUI() {
     dialogBox->addChild(cancelButton);
     bind(cancelButton, this, &RankScene::cancelCallBack);
 
-    const std::string name = engine::KeyValueStore::instance().getString("GameUserName", "");
-    if (name.empty()) {
-        myNameLabel->setString("----");
-    } else {
-        myNameLabel->setString(name);
-        modifyNameButton->removeFromParent();
-        modifyNameButton = nullptr;
-    }
+    own.showAcceptedName();
 }
 
 void RankScene::init_bg_star_callBack() {
@@ -236,7 +228,7 @@ void RankScene::showTotalRank() {
     loadingLabel->setMaxLineWidth(kNoticeWidth);
     addChild(loadingLabel, 20);
     schedule([this](float) { RecvResult(); }, "rank-poll");
-    myRowNameLabel = nullptr;
+    own.rowName = nullptr;
     queryState = CGameBaseInfo::SendCmdForGetMyPostion(CurGameSet.gameType, 0, "rank");
     // No score server is an unreachable one: the player reads so at once rather than after the wait.
     if (!CNetOper::GetInstance()->commandInterface()) {
@@ -304,12 +296,7 @@ bool RankScene::getItem(int index, const _cmd_res_my_position& row) {
     nameLabel->setScale(1.4f);
     // Bounded to one line of the row; a box shorter than the line would cut off its descenders.
     nameLabel->setDimensions(160, kRowNameHeight);
-    if (mine) {
-        myNameLabel->setString(name);
-        myRankLabel->setString(std::to_string(row.position));
-        myScoreLabel->setString(std::to_string(row.value));
-        myRowNameLabel = nameLabel;
-    }
+    if (mine) own.showOwnRow(name, row.position, row.value, nameLabel);
     addLabel(item, std::to_string(row.value), 26, {x2, box.height / 2}, kRowGold)->setScale(1.4f);
     addChild(item, 12);
     return true;
@@ -373,29 +360,17 @@ void RankScene::sureCallBack(engine::Ref*, engine::ui::TouchEventType type) {
     }
     CGameBaseInfo::SendCmdForModifyName(text.c_str());
     popAttachWithIMEAction(false);
-    myNameLabel->setString(text);
+    own.rename(text);
     dialogLayer->setVisible(false);
-    if (myRowNameLabel) myRowNameLabel->setString(text);
     schedule([this](float dt) { customUpdate(dt); }, 0.1f, "rename-watch");
 }
 
 void RankScene::customUpdate(float) {
-    if (!modifyNameButton) return;
-    if (!engine::KeyValueStore::instance().getString("GameUserName", "").empty()) {
-        modifyNameButton->removeFromParent();
-        modifyNameButton = nullptr;
-    }
+    own.dropRenameButtonOnceNamed();
 }
 
 void RankScene::onExit() {
-    {
-        CNetOper* net = CNetOper::GetInstance();
-        std::lock_guard<std::mutex> lock(net->m_mtxResult);
-        net->m_lstNearRank.clear();
-        net->m_lstTotalRank.clear();
-        // An answer that came after the player left would otherwise be drawn on the next visit.
-        net->m_lstMyPosition.clear();
-    }
+    ns_common::forgetRankAnswers();
     engine::Scene* running = engine::Director::instance().getRunningScene();
     if (running && static_cast<unsigned>(running->getTag()) <= 3) TovalinAd::showBanner(1);
     Layer::onExit();

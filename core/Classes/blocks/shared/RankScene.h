@@ -3,6 +3,7 @@
 #include <string>
 
 #include "math/Geometry.h"
+#include "online/OwnRankPlace.h"
 #include "scene/Layer.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -84,11 +85,8 @@ private:
     void initUI();
     void customUpdate(float);
 
-    engine::Label* myNameLabel = nullptr;
-    engine::Label* myScoreLabel = nullptr;
-    engine::Label* myRankLabel = nullptr;
-    engine::Label* myRowNameLabel = nullptr;
-    engine::ui::Button* modifyNameButton = nullptr;
+    /// `myNameLabel`, `myRankLabel`, `myScoreLabel`, the own row's `myRowNameLabel` and `modifyNameButton`.
+    ns_common::OwnRankPlace<engine::Label> own;
     engine::ui::Button* sureButton = nullptr;
     engine::ui::Button* cancelButton = nullptr;
     CTextFieldMyTTF* nameField = nullptr;
