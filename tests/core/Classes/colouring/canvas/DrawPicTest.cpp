@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
 #include "PubTime.h"
 #include "base/Clock.h"
 #include "canvas/DrawPic.h"
@@ -180,10 +184,19 @@ TEST_F(CanvasInput, AReferenceIsWrittenOnlyWhenItsLengthMatches) {
     response.headers = "HTTP/1.1 200 OK\r\nX-Content-Length: 5000\r\n\r\n";
     canvas->onHttpResponse(response);
     EXPECT_FALSE(DrawPic::checkReference(1, 39)) << "another header's name is no length";
-    // Header names are matched in any case: an HTTP/2 server writes them in lower case.
+    // Header names are matched in any case: an HTTP/2 server writes them in lower case. The picture is written by
+    // the file writer, not in the frame that heard the answer, and counts as there at once.
+    std::promise<void> open;
+    engine::FileWriter::instance().replace(dir.file("held"), [opened = open.get_future().share()] {
+        opened.wait_for(std::chrono::seconds(10));
+        return std::vector<uint8_t>{'x'};
+    });
     response.headers = "HTTP/2 200\r\ncontent-length:\t5000\r\n\r\n";
     canvas->onHttpResponse(response);
     EXPECT_TRUE(DrawPic::checkReference(1, 39));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("1_39_11.png"))) << "the frame wrote the reference itself";
+    open.set_value();
+    EXPECT_EQ(engine::Files::instance().readText(dir.file("1_39_11.png")).value_or("").size(), 5000u);
     EXPECT_EQ(ReferenceNumber(12345), 12345);
 }
 
