@@ -315,7 +315,9 @@ TEST_F(FailingDiskPictures, ACatalogueThumbnailIsReportedOnlyWithItsCachedRecord
         },
         [&] {
             catalogue->onThumb(fresh, true, 200, std::string("\x89PNG\r\n\x1a\n", 8) + "thumb", "");
-            // The writer's answer keeps the record, then reports.
+            // The writer's answer queues the record's cache, whose answer reports.
+            engine::FileWriter::instance().finish();
+            engine::drainEngineThread();
             engine::FileWriter::instance().finish();
             engine::drainEngineThread();
             engine::drainEngineThread();

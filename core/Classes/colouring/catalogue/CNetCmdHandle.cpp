@@ -105,7 +105,13 @@ void CNetCmdHandle::forget(int type, int pictureId) {
     std::lock_guard lock(m_mutex);
     followFolder();
     std::erase_if(m_known, [&](const IMAGES_INFO& r) { return r.type == type && r.pictureId == pictureId; });
-    WriteDownData();
+    // Written by the file writer, off the frame; a list of nothing is no file at all (the writer writes no empty file).
+    if (m_known.empty()) {
+        engine::Files::removeFile(writable(kInfoFile));
+        return;
+    }
+    engine::FileWriter::instance().replace(writable(kInfoFile),
+                                           [cache = catalogue::encodeInfos(m_known)] { return cache; });
 }
 
 void CNetCmdHandle::CmpIds(int category, const std::vector<IMAGE_IDS>& serverIds, const std::vector<IMAGES_INFO>& known,
@@ -254,6 +260,7 @@ void CNetCmdHandle::onThumbWritten(const IMAGES_INFO& info, bool written) {
         report({}, ThumbFailed);
         return;
     }
+    std::vector<uint8_t> cache;
     {
         std::lock_guard lock(m_mutex);
         followFolder();
@@ -262,15 +269,34 @@ void CNetCmdHandle::onThumbWritten(const IMAGES_INFO& info, bool written) {
         });
         if (!have) {
             m_known.push_back(info);
-            // A picture that the cache does not hold would be gone from the hub at the next start.
-            if (!WriteDownData()) {
-                m_known.pop_back();
-                report({}, ThumbFailed);
-                return;
-            }
+            cache = catalogue::encodeInfos(m_known);
         }
     }
-    report(info, ThumbSaved);
+    if (cache.empty()) {
+        report(info, ThumbSaved);
+        return;
+    }
+    // The cache grows with every picture: it is written by the file writer too, and the hub hears of the picture
+    // once its record is on disk.
+    engine::FileWriter::instance().replace(
+        writable(kInfoFile), [cache = std::move(cache)] { return cache; },
+        [this, info](bool saved) { onRecordWritten(info, saved); });
+}
+
+void CNetCmdHandle::onRecordWritten(const IMAGES_INFO& info, bool saved) {
+    if (saved) {
+        report(info, ThumbSaved);
+        return;
+    }
+    {
+        // A picture that the cache does not hold would be gone from the hub at the next start: it is not known now
+        // either, and the next refresh asks for it again.
+        std::lock_guard lock(m_mutex);
+        followFolder();
+        std::erase_if(m_known,
+                      [&](const IMAGES_INFO& r) { return r.catalogueId == info.catalogueId && r.type == info.type; });
+    }
+    report({}, ThumbFailed);
 }
 
 void CNetCmdHandle::report(const IMAGES_INFO& info, int status) {

@@ -58,9 +58,10 @@ public:
 
 private:
     CNetCmdHandle();
-    // After the writer has written a thumbnail (or failed to), on the engine thread: its record in the cache, then
-    // the report.
+    // After the writer has written a thumbnail (or failed to), on the engine thread: its record in the cache, written
+    // by the writer as well, then the report.
     void onThumbWritten(const IMAGES_INFO& info, bool written);
+    void onRecordWritten(const IMAGES_INFO& info, bool saved);
     void SendCmdThread();
     void runCommand(int cmd, const std::string& address);
     /// Reads the known list again, and forgets the ids, when the writable folder is not the one they were read from

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "catalogue/AccessImagesServer.h"
 #include "catalogue/CNetCmdHandle.h"
 #include "catalogue/CatalogueRecords.h"
+#include "storage/FileWriter.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/CatalogueServer.h"
@@ -134,12 +136,25 @@ TEST(CatalogueWorker, TheKnownListIsThatOfTheCurrentWritableFolder) {
     EXPECT_EQ(worker->known().size(), 2u);
     engine::Files::instance().setWritableFolder(second.path().string() + "/");
     EXPECT_TRUE(worker->known().empty());
-    // A forgotten picture is written to the folder now in use, and the other folder keeps its list.
+    // A forgotten picture is written to the folder now in use, by the file writer, and the other folder keeps its
+    // list; once the last picture is forgotten there is no list.
     engine::Files::instance().setWritableFolder(first.path().string() + "/");
+    std::promise<void> open;
+    engine::FileWriter::instance().replace(first.file("held"), [opened = open.get_future().share()] {
+        opened.wait_for(std::chrono::seconds(10));
+        return std::vector<uint8_t>{'x'};
+    });
     worker->forget(2, 101);
     ASSERT_EQ(worker->known().size(), 1u);
     EXPECT_EQ(worker->known().front().pictureId, 102);
+    EXPECT_EQ(std::filesystem::file_size(first.file("VuskRemotePicCfgPath.dat")), bytes.size())
+        << "the frame wrote the list itself";
+    open.set_value();
+    EXPECT_EQ(engine::Files::instance().read(first.file("VuskRemotePicCfgPath.dat")).value_or(std::vector<uint8_t>{}),
+              catalogue::encodeInfos({record(2, 102, 2)}));
     EXPECT_FALSE(engine::Files::isFile(second.file("VuskRemotePicCfgPath.dat")));
+    worker->forget(2, 102);
+    EXPECT_FALSE(engine::Files::isFile(first.file("VuskRemotePicCfgPath.dat")));
 }
 
 class CatalogueServer : public ::testing::Test {
