@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -179,14 +180,16 @@ bool AppRunner::start(const RunOptions& options) {
             height = std::max(int(height * scale), options.minHeight);
         }
     }
-    // Loading the GL library and setting up its display is most of what making the window takes. A worker does it
-    // while the app launches here: a first scene needs no GL until it is drawn, since textures go up at their first
-    // draw. The window and its context follow on this thread, after the launch or as soon as it wants GL.
-    _windowWidth = width;
-    _windowHeight = height;
+    // Loading the GL library, setting up its display and making the window and its context take longer than the
+    // app's launch. A worker does all of that while the app launches here, and lets the context go; this thread takes
+    // it over after the launch, or as soon as the launch wants GL. A first scene needs no GL until it is drawn, since
+    // textures go up at their first draw. Nothing on this thread calls the video driver meanwhile.
     _windowTried = false;
-    _glLoaded = false;
-    _loadingGl = std::thread([this] { _glLoaded = SDL_GL_LoadLibrary(nullptr) == 0; });
+    _preparedWindow = nullptr;
+    _windowError.clear();
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    _preparingWindow = std::thread([this, width, height, flags] { prepareWindow(width, height, flags); });
 
     markEngineThread();
     Clock::setDriven(options.driven);
@@ -199,11 +202,9 @@ bool AppRunner::start(const RunOptions& options) {
     const bool launched = app && app->launched();
     director.setViewOpener({});
     const bool opened = launched && openWindow();
-    if (_loadingGl.joinable()) {
-        _loadingGl.join();
-        if (_glLoaded) SDL_GL_UnloadLibrary();
-    }
     if (!opened) {
+        // A launch that failed leaves the worker's window unused.
+        dropPreparedWindow();
         if (!app) ENGINE_ERROR("no application has been registered");
         if (app && !launched) ENGINE_ERROR("the application did not launch");
         // With a window, shutting down closes the video too.
@@ -217,22 +218,40 @@ bool AppRunner::start(const RunOptions& options) {
     return true;
 }
 
+void AppRunner::prepareWindow(int width, int height, unsigned flags) {
+    auto* window = new Window;
+    window->window =
+        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window->window) window->context = SDL_GL_CreateContext(window->window);
+    if (!window->context) {
+        // The video driver keeps its error for the thread that met it.
+        _windowError = SDL_GetError();
+        if (window->window) SDL_DestroyWindow(window->window);
+        delete window;
+        return;
+    }
+    // Made current here, the context is let go for the engine thread to take.
+    SDL_GL_MakeCurrent(window->window, nullptr);
+    _preparedWindow = window;
+}
+
+void AppRunner::dropPreparedWindow() {
+    if (_preparingWindow.joinable()) _preparingWindow.join();
+    Window* window = std::exchange(_preparedWindow, nullptr);
+    if (!window) return;
+    SDL_GL_DeleteContext(window->context);
+    SDL_DestroyWindow(window->window);
+    delete window;
+}
+
 bool AppRunner::openWindow() {
     if (_windowTried) return _window != nullptr;
     _windowTried = true;
-    if (_loadingGl.joinable()) _loadingGl.join();
+    if (_preparingWindow.joinable()) _preparingWindow.join();
     const RunOptions& options = _options;
-    Uint32 flags = SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-    auto* window = new Window;
-    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      _windowWidth, _windowHeight, flags);
-    // The window holds its own use of the library from here on.
-    if (_glLoaded) SDL_GL_UnloadLibrary();
-    if (window->window) window->context = SDL_GL_CreateContext(window->window);
-    if (!window->context) {
-        ENGINE_ERROR("no OpenGL ES 2 context: %s", SDL_GetError());
-        if (window->window) SDL_DestroyWindow(window->window);
-        delete window;
+    Window* window = std::exchange(_preparedWindow, nullptr);
+    if (!window) {
+        ENGINE_ERROR("no OpenGL ES 2 context: %s", _windowError.c_str());
         return false;
     }
     _window = window;

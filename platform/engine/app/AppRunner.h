@@ -77,7 +77,12 @@ public:
 
 private:
     AppRunner() = default;
+    /// On the worker: makes the window and its context, and lets the context go.
+    void prepareWindow(int width, int height, unsigned flags);
+    /// Takes over the worker's window and context on this thread; false, with a log line, when there is none.
     bool openWindow();
+    /// Waits for the worker and closes a window that nothing took over.
+    void dropPreparedWindow();
     void setIcon();
     void oneFrame(float dt, bool draw);
     /// Writes every queued file, runs what their writes report on this thread, then flushes the store.
@@ -90,12 +95,11 @@ private:
 
     struct Window;
     Window* _window = nullptr;
-    // The GL library loads on `_loadingGl` while the app launches; the window follows.
-    std::thread _loadingGl;
-    bool _glLoaded = false;
+    // The window and its context are made on `_preparingWindow` while the app launches.
+    std::thread _preparingWindow;
+    Window* _preparedWindow = nullptr;
+    std::string _windowError;
     bool _windowTried = false;
-    int _windowWidth = 0;
-    int _windowHeight = 0;
     RunOptions _options;
     bool _started = false;
     bool _quit = false;
