@@ -36,6 +36,14 @@ constexpr GameButton kGameButtons[] = {
     {"draw_start/aa.png", CStartLayer::kBallGames},
 };
 
+constexpr const char* kBackground = "draw_start/bg.png";
+constexpr const char* kShareButton = "draw_start/share.png";
+constexpr const char* kFeedbackButton = "draw_start/feedback.png";
+constexpr const char* kSettingsButton = "draw_start/set.png";
+constexpr const char* kVideoButton = "draw_start/ico_video.png";
+// The privacy-policy button's own picture, which the screen leaves to it.
+constexpr const char* kPrivacyButton = "privacy_policy.png";
+
 constexpr float kColumnTop = 860;
 constexpr float kColumnStep = 140;
 constexpr float kBlockFadeSeconds = 1;
@@ -70,6 +78,13 @@ void startBlockGame(BlockGame game, bool fade, engine::Color3B fadeColour) {
 
 }  // namespace
 
+std::vector<std::string> CStartLayer::pictures() {
+    std::vector<std::string> names = {kBackground,     kShareButton, kFeedbackButton,
+                                      kSettingsButton, kVideoButton, kPrivacyButton};
+    for (const GameButton& row : kGameButtons) names.emplace_back(row.picture);
+    return names;
+}
+
 bool CStartLayer::colouringTapAccepted(unsigned last, unsigned now) {
     return last == 0 || now - last >= kColouringGuardMs;
 }
@@ -93,7 +108,7 @@ bool CStartLayer::init(int zOrder) {
 
 void CStartLayer::initUI() {
     engine::Size visible = engine::Director::instance().getVisibleSize();
-    if (engine::Sprite* background = engine::Sprite::create("draw_start/bg.png")) {
+    if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
         background->setPosition(visible.width / 2, visible.height / 2);
         background->setFullScreenDrawing(true);
         addChild(background, 1);
@@ -130,8 +145,7 @@ void CStartLayer::initUI() {
     }
     scheduleOnce([this](float dt) { MoreExciting(dt); }, 0, "MoreExciting");
     ns_common::ComCreatePrivacyPolicy(this, "", kPrivacyPosition, 10);
-    TovalinAd::createVideoPalyBtn(this, "draw_start/ico_video.png", {100, 850}, 10, VIDEO_FLAG_REWARD,
-                                  coinVideoCallback);
+    TovalinAd::createVideoPalyBtn(this, kVideoButton, {100, 850}, 10, VIDEO_FLAG_REWARD, coinVideoCallback);
 }
 
 engine::Node* CStartLayer::buttonOf(int tag) const {
@@ -147,14 +161,14 @@ void CStartLayer::MoreExciting(float) {
     m_nSlideMoving = 0;
     auto handler = [this](int tag) { touchEventItem(tag); };
     if (PUB_IsShowShare()) {
-        ns_common::addButton(this, "draw_start/share.png", {144, 100}, kShare, 2 + ++m_nBottomButtons, handler);
+        ns_common::addButton(this, kShareButton, {144, 100}, kShare, 2 + ++m_nBottomButtons, handler);
     }
     if (PUB_IsShowFeedBack()) {
-        ns_common::addButton(this, "draw_start/feedback.png", {288, 100}, kFeedback, 2 + ++m_nBottomButtons, handler);
+        ns_common::addButton(this, kFeedbackButton, {288, 100}, kFeedback, 2 + ++m_nBottomButtons, handler);
     }
     // The settings layer is the colouring book's; without it the button would do nothing.
     if (gameEntries().createSettingLayer) {
-        ns_common::addButton(this, "draw_start/set.png", {432, 100}, kSettings, 2 + ++m_nBottomButtons, handler);
+        ns_common::addButton(this, kSettingsButton, {432, 100}, kSettings, 2 + ++m_nBottomButtons, handler);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dialogs/CCommentUnlockLayer.h"
 #include "scene/ColorLayer.h"
 
@@ -47,6 +50,8 @@ public:
     /// Whether a colouring tap at `now` is accepted after one at `last` (0: none yet). Unsigned, so that a tick count
     /// past 2^31 or one that wrapped still measures.
     static bool colouringTapAccepted(unsigned last, unsigned now);
+    /// Every picture that the screen may show in its first frame, as it asks for them.
+    static std::vector<std::string> pictures();
 
     CStartLayer() = default;
 

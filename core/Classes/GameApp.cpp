@@ -6,6 +6,7 @@
 
 #include "BaseHelper.h"
 #include "BaseScene.h"
+#include "CStartLayer.h"
 #include "CStartScene.h"
 #include "GameEntries.h"
 #include "HostSettings.h"
@@ -55,6 +56,8 @@ GameApp::GameApp() {
         store().setBool("giveGold", true);
     }
     engine::Files::instance().setSearchPaths(searchPathsFor(m_strFolder));
+    // Decoded meanwhile on workers, the home screen's pictures wait in the cache for its first build.
+    m_startPictures.start(CStartLayer::pictures());
 }
 
 GameApp::~GameApp() {
@@ -104,6 +107,7 @@ bool GameApp::launched() {
     director.setDesignSize(
         720, 1280, keepsAspect(frame.width, frame.height) ? engine::FitRule::KeepAspect : engine::FitRule::Stretch);
     director.setFrameInterval(1.0 / 60);
+    m_startPictures.adopt();
     director.runWithScene(CStartScene::create());
     runEntry(ns_common::gameEntries().cacheAnimations);
     return true;

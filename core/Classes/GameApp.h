@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "StartPictures.h"
 #include "app/Application.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ public:
     const std::string& folderWord() const { return m_strFolder; }
 
 private:
+    StartPictures m_startPictures;
     std::mutex m_lock;
     std::thread m_pictureThread;
     std::atomic<bool> m_bRunning{false};

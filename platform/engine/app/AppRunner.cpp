@@ -189,15 +189,16 @@ bool AppRunner::start(const RunOptions& options) {
     _windowError.clear();
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-    _preparingWindow = std::thread([this, width, height, flags] { prepareWindow(width, height, flags); });
-
     markEngineThread();
     Clock::setDriven(options.driven);
     auto& director = Director::instance();
     director.setFrameSize({float(options.width), float(options.height)});
     director.setHasView(true);
     director.setViewOpener([this] { openWindow(); });
+    // Made first, the application starts its own workers before the window's: loading the GL library holds the dynamic
+    // loader's lock throughout, which each new thread waits for.
     Application* app = Application::createFromFactory();
+    _preparingWindow = std::thread([this, width, height, flags] { prepareWindow(width, height, flags); });
     _started = app != nullptr;
     const bool launched = app && app->launched();
     director.setViewOpener({});

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/Classes/StoreFixture.h"
 
 #include "CStartLayer.h"
 #include "CStartScene.h"
+#include "GameApp.h"
 #include "GameEntries.h"
 #include "base/Clock.h"
 #include "scene/Director.h"
@@ -73,6 +79,26 @@ TEST_F(HomeScreen, GamesThatHaveNotJoinedLeaveTheColouringBookAloneInTheMiddle) 
     EXPECT_EQ(button(scene, CStartLayer::kColouring)->getPosition().y, visible.height / 2);
     for (int tag : {11, 12, 13, 15}) EXPECT_FALSE(button(scene, tag)->isVisible()) << tag;
     EXPECT_EQ(button(scene, CStartLayer::kSettings), nullptr);  // the settings layer belongs to the colouring book
+}
+
+// Decoded ahead while the app launches, so the first frame waits for none of them.
+TEST_F(HomeScreen, EveryPictureOfTheFirstFrameIsDecodedAhead) {
+    joinGames();
+    auto& files = engine::Files::instance();
+    files.setResourceRoot(std::string(PIKE_RES) + "/");
+    files.setSearchPaths(GameApp::searchPathsFor("en"));
+    CStartScene* scene = show();
+    const std::vector<std::string> ahead = CStartLayer::pictures();
+    int pictures = 0;
+    std::function<void(engine::Node*)> check = [&](engine::Node* node) {
+        if (auto image = node->describedImage()) {
+            ++pictures;
+            EXPECT_NE(std::find(ahead.begin(), ahead.end(), *image), ahead.end()) << *image;
+        }
+        for (engine::Node* child : node->getChildren()) check(child);
+    };
+    check(scene);
+    EXPECT_GE(pictures, 8);
 }
 
 TEST_F(HomeScreen, JoinedGamesStandInTheColumn) {
