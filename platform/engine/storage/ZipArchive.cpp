@@ -3,19 +3,54 @@
 #include <zip.h>
 
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 #include "storage/Files.h"
 
 namespace engine {
+namespace {
 
-struct ZipArchive::Handle {
-    std::vector<uint8_t> bytes;  // an archive in memory reads from these for as long as it is open
-    zip_t* archive = nullptr;
-    ~Handle() {
-        if (archive) zip_discard(archive);
+// The zip library, opened when the first archive is read rather than linked in: with the compression and crypto
+// libraries that it brings, loading it held up every start for over a millisecond.
+struct Zip {
+    decltype(&zip_error_init) errorInit = nullptr;
+    decltype(&zip_error_fini) errorFini = nullptr;
+    decltype(&zip_error_strerror) errorText = nullptr;
+    decltype(&zip_source_buffer_create) sourceFromBuffer = nullptr;
+    decltype(&zip_source_free) sourceFree = nullptr;
+    decltype(&zip_open_from_source) openFromSource = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_get_num_entries) entryCount = nullptr;
+    decltype(&zip_stat_index) statIndex = nullptr;
+    decltype(&zip_fopen_index) openIndex = nullptr;
+    decltype(&zip_fread) read = nullptr;
+    decltype(&zip_fclose) close = nullptr;
+
+    // Null, logged once, when the library or one of its calls is missing: no archive can then be read.
+    static const Zip* get() {
+        static const Zip* calls = load();
+        return calls;
+    }
+
+private:
+    static const Zip* load() {
+        static SharedLibrary library("libzip.so.4");
+        static Zip calls;
+        bool bound =
+            library.bind(calls.errorInit, "zip_error_init") && library.bind(calls.errorFini, "zip_error_fini") &&
+            library.bind(calls.errorText, "zip_error_strerror") &&
+            library.bind(calls.sourceFromBuffer, "zip_source_buffer_create") &&
+            library.bind(calls.sourceFree, "zip_source_free") &&
+            library.bind(calls.openFromSource, "zip_open_from_source") && library.bind(calls.discard, "zip_discard") &&
+            library.bind(calls.entryCount, "zip_get_num_entries") && library.bind(calls.statIndex, "zip_stat_index") &&
+            library.bind(calls.openIndex, "zip_fopen_index") && library.bind(calls.read, "zip_fread") &&
+            library.bind(calls.close, "zip_fclose");
+        if (!bound) {
+            ENGINE_ERROR("no zip library: %s", library.error().c_str());
+            return nullptr;
+        }
+        return &calls;
     }
 };
-
-namespace {
 
 std::unique_ptr<ZipArchive> nothing(const char* why) {
     ENGINE_WARN("not a usable zip archive: %s", why);
@@ -24,43 +59,53 @@ std::unique_ptr<ZipArchive> nothing(const char* why) {
 
 }  // namespace
 
+struct ZipArchive::Handle {
+    std::vector<uint8_t> bytes;  // an archive in memory reads from these for as long as it is open
+    zip_t* archive = nullptr;
+    ~Handle() {
+        if (archive) Zip::get()->discard(archive);
+    }
+};
+
 std::unique_ptr<ZipArchive> ZipArchive::fromMemory(std::vector<uint8_t> bytes, Limits limits) {
     auto handle = std::make_unique<Handle>();
     handle->bytes = std::move(bytes);
     if (handle->bytes.empty()) return nothing("no data");
+    const Zip* zip = Zip::get();
+    if (!zip) return nothing("no zip library");
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &error);
+    zip->errorInit(&error);
+    zip_source_t* source = zip->sourceFromBuffer(handle->bytes.data(), handle->bytes.size(), 0, &error);
     if (!source) {
-        zip_error_fini(&error);
+        zip->errorFini(&error);
         return nothing("no data");
     }
-    handle->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    handle->archive = zip->openFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!handle->archive) {
-        zip_source_free(source);
-        std::string why = zip_error_strerror(&error);
-        zip_error_fini(&error);
+        zip->sourceFree(source);
+        std::string why = zip->errorText(&error);
+        zip->errorFini(&error);
         return nothing(why.c_str());
     }
-    zip_error_fini(&error);
+    zip->errorFini(&error);
 
-    std::unique_ptr<ZipArchive> zip(new ZipArchive);
-    zip->_limits = limits;
-    zip->_handle = std::move(handle);
-    zip_int64_t count = zip_get_num_entries(zip->_handle->archive, 0);
+    std::unique_ptr<ZipArchive> archive(new ZipArchive);
+    archive->_limits = limits;
+    archive->_handle = std::move(handle);
+    zip_int64_t count = zip->entryCount(archive->_handle->archive, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries) return nothing("too many entries");
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t info;
-        if (zip_stat_index(zip->_handle->archive, static_cast<zip_uint64_t>(i), 0, &info) != 0 || !info.name) {
+        if (zip->statIndex(archive->_handle->archive, static_cast<zip_uint64_t>(i), 0, &info) != 0 || !info.name) {
             return nothing("a damaged entry");
         }
         Entry entry;
         entry.name = info.name;
         entry.size = (info.valid & ZIP_STAT_SIZE) ? info.size : 0;
         entry.folder = !entry.name.empty() && (entry.name.back() == '/' || entry.name.back() == '\\');
-        zip->_entries.push_back(std::move(entry));
+        archive->_entries.push_back(std::move(entry));
     }
-    return zip;
+    return archive;
 }
 
 std::unique_ptr<ZipArchive> ZipArchive::fromFile(const std::string& path, Limits limits) {
@@ -78,14 +123,15 @@ std::optional<std::vector<uint8_t>> ZipArchive::read(size_t index) const {
         ENGINE_WARN("zip entry %s is larger than allowed", entry.name.c_str());
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(_handle->archive, index, 0);
+    const Zip* zip = Zip::get();
+    zip_file_t* file = zip->openIndex(_handle->archive, index, 0);
     if (!file) return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(entry.size));
-    zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
+    zip_int64_t got = zip->read(file, bytes.data(), bytes.size());
     // One byte more than the directory promised means the directory lied.
     uint8_t extra;
-    bool ok = got == static_cast<zip_int64_t>(bytes.size()) && zip_fread(file, &extra, 1) == 0;
-    zip_fclose(file);
+    bool ok = got == static_cast<zip_int64_t>(bytes.size()) && zip->read(file, &extra, 1) == 0;
+    zip->close(file);
     if (!ok) {
         ENGINE_WARN("zip entry %s is damaged", entry.name.c_str());
         return std::nullopt;
