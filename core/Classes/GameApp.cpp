@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "BaseHelper.h"
@@ -14,6 +15,7 @@
 #include "PubText.h"
 #include "PubTime.h"
 #include "audio/Audio.h"
+#include "base/EngineThread.h"
 #include "base/Log.h"
 #include "chooser/ChooserLists.h"
 #include "glue/PubGlue.h"
@@ -41,6 +43,23 @@ engine::KeyValueStore& store() {
 
 void runEntry(void (*entry)()) {
     if (entry) entry();
+}
+
+// The colouring book's cell pictures belong to later screens: decoded while the app starts, they would only compete
+// with the start for the processor. They are asked for once the first frame is drawn, or after about a second of
+// frames in a run that draws none, as long as the application lives.
+constexpr unsigned long long kFramesBeforeCellPictures = 60;
+
+void preloadCellPictures(std::weak_ptr<bool> app) {
+    if (app.expired()) return;
+    const auto& director = engine::Director::instance();
+    if (director.drawnFrameCount() == 0 && director.frameCount() < kFramesBeforeCellPictures) {
+        engine::runOnEngineThread([app] { preloadCellPictures(app); });
+        return;
+    }
+    auto& textures = engine::TextureCache::instance();
+    for (char letter = 'a'; letter <= 'i'; ++letter) textures.addImageAsync(PUB_strformat("cell/%c.png", letter), {});
+    for (int flower = 1; flower <= 14; ++flower) textures.addImageAsync(PUB_strformat("cell/flower%d.png", flower), {});
 }
 
 }  // namespace
@@ -86,9 +105,7 @@ void GameApp::initResource() {
     audio.preloadEffect("sound/s_clean_11.mp3");
     audio.preloadEffect("sound/s_gameover.wav");
     audio.preloadMusic("sound/m_game_bg.mp3");
-    auto& textures = engine::TextureCache::instance();
-    for (char letter = 'a'; letter <= 'i'; ++letter) textures.addImageAsync(PUB_strformat("cell/%c.png", letter), {});
-    for (int flower = 1; flower <= 14; ++flower) textures.addImageAsync(PUB_strformat("cell/flower%d.png", flower), {});
+    preloadCellPictures(m_alive);
 }
 
 bool GameApp::launched() {

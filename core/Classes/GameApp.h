@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -55,6 +56,8 @@ public:
 
 private:
     StartPictures m_startPictures;
+    // What this application asked for later holds it weakly, so that a request outliving it does nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::mutex m_lock;
     std::thread m_pictureThread;
     std::atomic<bool> m_bRunning{false};

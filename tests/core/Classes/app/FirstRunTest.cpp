@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameApp.h"
+#include "base/EngineThread.h"
 #include "player/MyUserHelper.h"
+#include "render/TextureCache.h"
+#include "scene/Director.h"
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 #include "support/TempDir.h"
@@ -22,6 +27,42 @@ TEST(FirstRun, ThreeHundredCoinsOnceAndTheSearchPathsInstalled) {
     GameApp second;
     EXPECT_EQ(ns_common::MyUserHelper::getInstance()->getTotalUserGold(), 300);
     EXPECT_TRUE(engine::KeyValueStore::instance().getBool("giveGold"));
+}
+
+// The colouring book's cell pictures are for later screens: the start leaves the processor to the first frame.
+TEST(FirstRun, TheCellPicturesAreAskedForOnlyAfterTheStart) {
+    support::TempDir dir;
+    auto& files = engine::Files::instance();
+    files.setWritableFolder(dir.path().string() + "/");
+    files.setResourceRoot(std::string(PIKE_RES) + "/");
+    engine::KeyValueStore::instance().open(dir.file("settings.json"));
+    auto& textures = engine::TextureCache::instance();
+    auto& director = engine::Director::instance();
+    {
+        GameApp app;
+        for (int i = 0; i < 10; ++i) {
+            director.frame(0, false);
+            engine::drainEngineThread();
+        }
+        EXPECT_EQ(textures.pendingLoads(), 0);
+        // A run that draws nothing asks for them after about a second of frames.
+        for (int i = 0; i < 60; ++i) {
+            director.frame(0, false);
+            engine::drainEngineThread();
+        }
+        EXPECT_EQ(textures.pendingLoads(), 23);
+        textures.finishPendingLoads();
+        EXPECT_NE(textures.find("cell/flower14.png"), nullptr);
+    }
+    // Asked for after the application has gone, they are not.
+    textures.clear();
+    director.reset();
+    { GameApp gone; }
+    for (int i = 0; i < 70; ++i) {
+        director.frame(0, false);
+        engine::drainEngineThread();
+    }
+    EXPECT_EQ(textures.pendingLoads(), 0);
 }
 
 }  // namespace
