@@ -17,17 +17,23 @@ public final class Host {
     static final int MAX_CALLS = 10000;
 
     private static final ArrayDeque<String> calls = new ArrayDeque<>();
-    // Classes rather than lambdas on the way to the first frame: the VM's first lambda costs a start-up some
-    // milliseconds to bootstrap.
-    private static final ExecutorService thread = Executors.newSingleThreadExecutor(new ThreadFactory() {
-        @Override
-        public Thread newThread(Runnable task) {
-            Thread t = new Thread(task, "host");
-            t.setDaemon(true);
-            return t;
-        }
-    });
     private static volatile Context context;
+
+    /**
+     * The host's own thread, made at its first use: the executor's classes would cost every start milliseconds before
+     * the engine could begin, and nothing on the way to the first frame calls the core back. Classes rather than
+     * lambdas, as on the whole way to the first frame: the VM's first lambda costs milliseconds to bootstrap.
+     */
+    private static final class Worker {
+        static final ExecutorService thread = Executors.newSingleThreadExecutor(new ThreadFactory() {
+            @Override
+            public Thread newThread(Runnable task) {
+                Thread t = new Thread(task, "host");
+                t.setDaemon(true);
+                return t;
+            }
+        });
+    }
 
     private Host() {}
 
@@ -64,12 +70,12 @@ public final class Host {
 
     /** Runs {@code task} on the host's own thread, after whatever it is doing now. */
     public static Future<?> post(Runnable task) {
-        return thread.submit(task);
+        return Worker.thread.submit(task);
     }
 
     /** Runs {@code task} on the host's own thread and hands back its result. */
     public static <T> Future<T> call(Callable<T> task) {
-        return thread.submit(task);
+        return Worker.thread.submit(task);
     }
 
     public static String setting(String key) {
