@@ -201,6 +201,10 @@ bool AppRunner::start(const RunOptions& options) {
     _preparingWindow = std::thread([this, width, height, flags] { prepareWindow(width, height, flags); });
     _started = app != nullptr;
     const bool launched = app && app->launched();
+    // The first scene takes over now, so that the first look finds it running. Its first update needs no GL either,
+    // so it runs while the worker may still be busy; what asks the director for the renderer meanwhile opens the
+    // window first.
+    if (launched) director.frame(0, false);
     director.setViewOpener({});
     const bool opened = launched && openWindow();
     if (!opened) {
@@ -214,8 +218,6 @@ bool AppRunner::start(const RunOptions& options) {
         if (!hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    // The first scene takes over now, so that the first look finds it running.
-    director.frame(0, false);
     return true;
 }
 
