@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -142,6 +143,9 @@ struct Renderer::State {
     // Whether every quad in the batch covers its pixels fully, so that it is drawn with blending off: blending
     // (1, 1 - source alpha) leaves exactly the source where its alpha is one.
     bool batchOpaque = false;
+    // Whether the batch's texture samples its smaller levels: only while some quad in it shows texels smaller than
+    // a pixel.
+    bool batchMipmaps = false;
     bool blending = true;
 
     void use(const Program& program) {
@@ -254,6 +258,35 @@ bool Renderer::coversFrame(const Transform& transform, const Vec2 corners[4]) co
     return x0 <= 0 && y0 <= 0 && x1 >= float(s.targetWidth) && y1 >= float(s.targetHeight);
 }
 
+bool Renderer::minifies(const Texture& texture, const Transform& transform, const Vec2 corners[4],
+                        const Vec2 uv[4]) const {
+    const auto& s = *_state;
+    const Rect area = _fullFrame ? s.frame : s.viewport;
+    const float sx = area.size.width / std::max(s.design.width, 1.f),
+                sy = area.size.height / std::max(s.design.height, 1.f);
+    const float tw = float(texture.pixelsWide()), th = float(texture.pixelsHigh());
+    Vec2 p[4], t[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = transform.apply(corners[i]);
+        p[i] = {at.x * sx, at.y * sy};
+        t[i] = {uv[i].x * tw, uv[i].y * th};
+    }
+    // Each of the quad's two triangles maps pixels to texels by its own affine map; a step of one pixel along x or y
+    // must cross at most one texel. A little slack covers rounding: the GL's own level of detail at a ratio of one
+    // puts no weight on the smaller level.
+    constexpr float kMost = 1.0001f;
+    static constexpr int triangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+    for (const auto& tri : triangles) {
+        const Vec2 e1 = p[tri[1]] - p[tri[0]], e2 = p[tri[2]] - p[tri[0]];
+        const Vec2 f1 = t[tri[1]] - t[tri[0]], f2 = t[tri[2]] - t[tri[0]];
+        const float det = e1.x * e2.y - e2.x * e1.y;
+        if (std::abs(det) < 1e-6f) return true;
+        const Vec2 alongX = (f1 * e2.y - f2 * e1.y) / det, alongY = (f2 * e1.x - f1 * e2.x) / det;
+        if (alongX.dot(alongX) > kMost * kMost || alongY.dot(alongY) > kMost * kMost) return true;
+    }
+    return false;
+}
+
 void Renderer::record(float value) {
     record(std::bit_cast<uint32_t>(value));
 }
@@ -349,9 +382,12 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     GLuint name = texture ? texture->glName() : 0;
     if (texture && !name) return;
     const bool opaque = color.a == 255 && (!texture || texture->isOpaque());
-    if ((name != s.batchTexture || opaque != s.batchOpaque) && !s.batch.empty()) flush();
+    const bool mipmaps = texture && texture->hasMipmaps() && minifies(*texture, transform, corners, uv);
+    if ((name != s.batchTexture || opaque != s.batchOpaque || mipmaps != s.batchMipmaps) && !s.batch.empty()) flush();
+    if (texture) texture->sampleMipmaps(mipmaps);
     s.batchTexture = name;
     s.batchOpaque = opaque;
+    s.batchMipmaps = mipmaps;
     float a = color.a / 255.f;
     float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
     static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
@@ -378,6 +414,7 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
     if ((s.batchTexture != 0 || s.batchOpaque) && !s.batch.empty()) flush();
     s.batchTexture = 0;
     s.batchOpaque = false;
+    s.batchMipmaps = false;
     for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
         Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
         s.batch.insert(s.batch.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,

@@ -79,6 +79,8 @@ private:
     // Counts a draw; true when it is to be left out, covered.
     bool countDraw();
     bool coversFrame(const Transform& transform, const Vec2 corners[4]) const;
+    // Whether a quad shows some texel smaller than a pixel, so that the smaller levels of its texture matter.
+    bool minifies(const Texture& texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4]) const;
     State* _state;
     std::vector<uint32_t> _record;
     bool _recording = false;

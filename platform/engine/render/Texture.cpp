@@ -128,6 +128,7 @@ unsigned Texture::glName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (mipmaps) uploadMipmaps(_pending);
+    _uploadedMipmaps = _samplingMipmaps = mipmaps;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -135,6 +136,14 @@ unsigned Texture::glName() {
     _pending = {};
     _needsUpload = false;
     return _name;
+}
+
+void Texture::sampleMipmaps(bool mipmaps) {
+    mipmaps = mipmaps && _uploadedMipmaps;
+    if (mipmaps == _samplingMipmaps || !_name) return;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    _samplingMipmaps = mipmaps;
 }
 
 }  // namespace engine

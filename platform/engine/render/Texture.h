@@ -31,6 +31,12 @@ public:
 
     /// The GL name, uploading first when needed; 0 without a GL context.
     unsigned glName();
+    /// Whether the uploaded texture has its smaller levels.
+    bool hasMipmaps() const { return _uploadedMipmaps; }
+    /// Samples the smaller levels (when it has them) or the full-size level alone. A draw that shows no texel smaller
+    /// than a pixel looks the same either way, and the full-size level alone costs a software GL far less. Binds the
+    /// texture; call with no draw of it pending.
+    void sampleMipmaps(bool mipmaps);
     /// Whether every pixel is fully opaque, so that drawing it at full opacity need not blend nor show what is under
     /// it. False for render targets.
     bool isOpaque() const { return _opaque; }
@@ -65,6 +71,8 @@ private:
     uint64_t _contentId = 0;
     bool _needsUpload = false;
     bool _mipmaps = true;
+    bool _uploadedMipmaps = false;
+    bool _samplingMipmaps = false;
     bool _opaque = false;
     std::string _path;
 };

@@ -1,0 +1,101 @@
+// A picture drawn smaller than its pixels is smoothed through its smaller levels; one drawn at its size or larger is
+// sampled from its full-size level alone, which shows the same pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppRunner.h"
+#include "app/Application.h"
+#include "render/Renderer.h"
+#include "render/Texture.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+class Empty : public Application {
+public:
+    bool launched() override {
+        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
+        Director::instance().runWithScene(Scene::create());
+        return true;
+    }
+};
+
+// Columns one pixel wide, black and white in turn, opaque.
+Image stripes(int width, int height) {
+    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 255)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += 2) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = p[1] = p[2] = 0;
+        }
+    }
+    return image;
+}
+
+TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Application::setFactory([] { return std::make_unique<Empty>(); });
+    // Half the design: a design unit is half a pixel.
+    ASSERT_TRUE(AppRunner::instance().start({.width = 360, .height = 640, .driven = true, .window = false}));
+    struct Case {
+        std::string name;
+        float scale;
+        float rotation;
+        float x, y;  // the centre, in design units
+        bool smoothed;
+    };
+    // 300 columns: at a scale of 2/3 they fall on 100 pixels, three to a pixel; at 2, one to a pixel. All three
+    // share one texture and are drawn one after the other.
+    const Case cases[] = {
+        {"a third of its size", 2.f / 3, 0, 200, 1000, true},
+        {"its own size", 2, 0, 400, 500, false},
+        {"a third of its size, turned", 2.f / 3, 90, 560, 1000, true},
+    };
+    Texture* texture = Texture::create(stripes(300, 300));
+    auto* scene = Scene::create();
+    for (const Case& c : cases) {
+        auto* sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(c.scale);
+        sprite->setRotation(c.rotation);
+        sprite->setPosition(c.x, c.y);
+        scene->addChild(sprite);
+    }
+    auto& director = Director::instance();
+    director.replaceScene(scene);
+    AppRunner::instance().step(1, false);
+    director.invalidateDrawing();
+    ASSERT_TRUE(director.drawSceneIfChanged());
+    const std::vector<unsigned char> frame = director.renderer()->readPixels(0, 0, 360, 640);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Forty pixels across the middle of the picture, on one row.
+        const int centreX = int(c.x / 2), row = 640 - int(c.y / 2);
+        int darkest = 255, lightest = 0, between = 0;
+        for (int x = centreX - 20; x < centreX + 20; ++x) {
+            const int red = frame[(size_t(row) * 360 + x) * 4];
+            darkest = std::min(darkest, red);
+            lightest = std::max(lightest, red);
+            between += red != 0 && red != 255;
+        }
+        if (c.smoothed) {
+            EXPECT_GE(darkest, 124) << "an even grey";
+            EXPECT_LE(lightest, 132) << "an even grey";
+        } else {
+            EXPECT_EQ(darkest, 0) << "every column as it is";
+            EXPECT_EQ(lightest, 255) << "every column as it is";
+            EXPECT_EQ(between, 0) << "every column as it is";
+        }
+    }
+    AppRunner::instance().shutdown();
+}
+
+}  // namespace
