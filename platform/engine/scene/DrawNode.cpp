@@ -69,7 +69,146 @@ std::vector<Vec2> outwardOffsets(const std::vector<Vec2>& points) {
     return offsets;
 }
 
+// Bands are cut into cells about this many units across.
+constexpr float kBandCell = 32.0f;
+
+// A point of a band: spoke `spoke` (the line from inner to outer point `spoke`), `level` of `levels` from the inner
+// line to the outer one.
+struct BandPoint {
+    size_t spoke;
+    int level;
+};
+
+class Band {
+public:
+    Band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, size_t spokes, int levels)
+        : _inner(inner), _outer(outer), _spokes(spokes), _levels(levels) {}
+
+    Vec2 at(BandPoint p) const {
+        if (p.level == 0) return _inner[p.spoke];
+        if (p.level == _levels) return _outer[p.spoke];
+        return _inner[p.spoke] + (_outer[p.spoke] - _inner[p.spoke]) * (float(p.level) / float(_levels));
+    }
+
+    // Triangles over the band, three points each, every one turning as its points turn across the band; empty when
+    // the band folds so that some would not (the plain quads are drawn then).
+    std::vector<BandPoint> cells() const {
+        std::vector<BandPoint> out;
+        const size_t last = _spokes - 1;
+        // The first and last spokes are the band's edges: cut by no point of their own, so that the outline is the
+        // plain quads' to the last bit. The levels run between the second and the last but one.
+        std::vector<std::vector<size_t>> levels(size_t(_levels) + 1);
+        for (int level = 0; level <= _levels; ++level) levels[size_t(level)] = spokesOf(level);
+        for (int level = 0; level < _levels; ++level) {
+            zip(levels[size_t(level)], level, levels[size_t(level) + 1], level + 1, out);
+        }
+        for (auto [edge, next] : {std::pair{size_t{0}, size_t{1}}, std::pair{last, last - 1}}) {
+            const int half = _levels / 2;
+            for (int level = 0; level < half; ++level) add(out, {edge, 0}, {next, level}, {next, level + 1});
+            add(out, {edge, 0}, {next, half}, {edge, _levels});
+            for (int level = half; level < _levels; ++level) {
+                add(out, {edge, _levels}, {next, level}, {next, level + 1});
+            }
+        }
+        for (size_t i = 0; i < out.size(); i += 3) {
+            if (turn(out[i], out[i + 1], out[i + 2]) != _turn) return {};
+        }
+        return out;
+    }
+
+    // +1 or -1 when every plain quad turns one way, else 0.
+    int plainTurn() const {
+        int seen = 0;
+        for (size_t i = 0; i + 1 < _spokes; ++i) {
+            for (int t : {turn({i, 0}, {i, _levels}, {i + 1, _levels}), turn({i, 0}, {i + 1, 0}, {i + 1, _levels})}) {
+                if (t == 0 || (seen != 0 && t != seen)) return 0;
+                seen = t;
+            }
+        }
+        return seen;
+    }
+    void setTurn(int turn) { _turn = turn; }
+
+private:
+    // The spokes that a level has points on: every one for the two lines, else about a cell apart.
+    std::vector<size_t> spokesOf(int level) const {
+        const size_t first = 1, last = _spokes - 2;
+        std::vector<size_t> spokes;
+        if (level == 0 || level == _levels) {
+            for (size_t i = first; i <= last; ++i) spokes.push_back(i);
+            return spokes;
+        }
+        float length = 0;
+        for (size_t i = first; i < last; ++i) length += (at({i + 1, level}) - at({i, level})).length();
+        const float apart = length / float(last - first);
+        const size_t step = apart > 0 ? std::max<size_t>(1, size_t(kBandCell / apart)) : 1;
+        for (size_t i = first; i < last; i += step) spokes.push_back(i);
+        if (spokes.size() > 1 && last - spokes.back() < step / 2) spokes.back() = last;
+        if (spokes.back() != last) spokes.push_back(last);
+        return spokes;
+    }
+
+    // Joins two levels that start and end on the same spokes with triangles, walking both in step.
+    void zip(const std::vector<size_t>& a, int levelA, const std::vector<size_t>& b, int levelB,
+             std::vector<BandPoint>& out) const {
+        size_t i = 0, j = 0;
+        while (i + 1 < a.size() || j + 1 < b.size()) {
+            if (j + 1 == b.size() || (i + 1 < a.size() && a[i + 1] <= b[j + 1])) {
+                add(out, {a[i], levelA}, {b[j], levelB}, {a[i + 1], levelA});
+                ++i;
+            } else {
+                add(out, {a[i], levelA}, {b[j], levelB}, {b[j + 1], levelB});
+                ++j;
+            }
+        }
+    }
+
+    static void add(std::vector<BandPoint>& out, BandPoint p, BandPoint q, BandPoint r) {
+        out.insert(out.end(), {p, q, r});
+    }
+
+    // Which way a triangle turns on the plane, against the way it turns across the band (spoke, level): the same
+    // sign for every triangle of a band that does not fold.
+    int turn(BandPoint p, BandPoint q, BandPoint r) const {
+        const Vec2 a = at(p), b = at(q), c = at(r);
+        const float plane = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        const double across = (double(q.spoke) - double(p.spoke)) * double(r.level - p.level) -
+                              (double(r.spoke) - double(p.spoke)) * double(q.level - p.level);
+        if (plane == 0 || across == 0) return 0;
+        return (plane > 0) == (across > 0) ? 1 : -1;
+    }
+
+    const std::vector<Vec2>& _inner;
+    const std::vector<Vec2>& _outer;
+    size_t _spokes;
+    int _levels;
+    int _turn = 0;
+};
+
 }  // namespace
+
+void DrawNode::drawBand(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, const Color4F& color) {
+    const Color4F c = premultiplied(color);
+    const size_t spokes = std::min(inner.size(), outer.size());
+    float width = 0;
+    for (size_t i = 0; i < spokes; ++i) width = std::max(width, (outer[i] - inner[i]).length());
+    const int levels = std::clamp(int(std::lround(width / kBandCell)), 1, 64);
+    if (spokes >= 4 && levels >= 2) {
+        Band band(inner, outer, spokes, levels);
+        if (const int turn = band.plainTurn(); turn != 0) {
+            band.setTurn(turn);
+            const std::vector<BandPoint> cells = band.cells();
+            for (size_t i = 0; i < cells.size(); i += 3) {
+                triangle(band.at(cells[i]), band.at(cells[i + 1]), band.at(cells[i + 2]), c, c, c);
+            }
+            if (!cells.empty()) return;
+        }
+    }
+    for (size_t i = 0; i + 1 < spokes; ++i) {
+        triangle(inner[i], outer[i], outer[i + 1], c, c, c);
+        triangle(inner[i], inner[i + 1], outer[i + 1], c, c, c);
+    }
+}
 
 void DrawNode::triangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& ca, const Color4F& cb, const Color4F& cc) {
     for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}}) {

@@ -22,6 +22,10 @@ public:
     void drawArc(Vec2 centre, float innerRadius, float outerRadius, float startDegrees, float sweepDegrees,
                  const Color4F& color);
     void drawRect(Vec2 from, Vec2 to, const Color4F& color);
+    /// The band between two lines of points, point i of one facing point i of the other, filled as the plain
+    /// triangles of the quads between them would fill it (no smoothing), in fewer long thin triangles: a software
+    /// GL pays for every block of pixels that a triangle's edges cross.
+    void drawBand(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, const Color4F& color);
     /// A plain triangle, no smoothing (shapes built from many triangles would show seams).
     void drawTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color);
     /// A segment one unit wide.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PubRandom.h"
 #include "rules/RotationProgram.h"
@@ -116,12 +117,15 @@ void DrawSolidSector(engine::DrawNode* node, float startDegrees, float sweepDegr
     auto at = [](float radius, float theta) {
         return engine::Vec2{radius * std::sin(theta), radius * std::cos(theta)};
     };
-    for (int i = 0; i < segments; ++i) {
-        const float a = first + step * static_cast<float>(i);
-        const float b = a + step;
-        node->drawTriangle(at(inner, a), at(outer, a), at(outer, b), colour);
-        node->drawTriangle(at(inner, a), at(inner, b), at(outer, b), colour);
+    std::vector<engine::Vec2> inside, outside;
+    for (int i = 0; i <= segments; ++i) {
+        // The last edge where the last segment ends, one step past its start.
+        const float a = i < segments ? first + step * static_cast<float>(i)
+                                     : first + step * static_cast<float>(segments - 1) + step;
+        inside.push_back(at(inner, a));
+        outside.push_back(at(outer, a));
     }
+    node->drawBand(inside, outside, colour);
 }
 
 bool CMyArcNode::init(int number) {
