@@ -42,6 +42,16 @@ void main() {
 }
 )";
 
+// An opaque picture at full opacity, texel for pixel: a plain copy, which a software GL does as one.
+const char* kCopyFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv);
+}
+)";
+
 // Marking a stencil leaves out the texels at or below the threshold.
 const char* kStencilFragmentShader = R"(
 precision mediump float;
@@ -134,6 +144,7 @@ struct Target {
 struct Renderer::State {
     Program plain;
     Program stencil;  // made at the first clip
+    Program copy;     // made at the first copied picture
     const Program* current = nullptr;
     float map[4] = {};
     GLuint buffer = 0;
@@ -143,9 +154,11 @@ struct Renderer::State {
     // Whether every quad in the batch covers its pixels fully, so that it is drawn with blending off: blending
     // (1, 1 - source alpha) leaves exactly the source where its alpha is one.
     bool batchOpaque = false;
-    // Whether the batch's texture samples its smaller levels: only while some quad in it shows texels smaller than
-    // a pixel.
-    bool batchMipmaps = false;
+    // How the batch's texture is read: its smaller levels only while some quad in it shows texels smaller than a
+    // pixel, the nearest texel while every quad puts texels on pixels.
+    Texture::Sampling batchSampling = Texture::Sampling::Smooth;
+    // Whether every quad in the batch is an opaque texture at full opacity, texel for pixel, so that it is copied.
+    bool batchCopy = false;
     bool blending = true;
 
     void use(const Program& program) {
@@ -176,6 +189,7 @@ Renderer::Renderer() : _state(new State) {
 
 Renderer::~Renderer() {
     glDeleteProgram(_state->plain.name);
+    if (_state->copy.name) glDeleteProgram(_state->copy.name);
     if (_state->stencil.name) glDeleteProgram(_state->stencil.name);
     glDeleteBuffers(1, &_state->buffer);
     glDeleteTextures(1, &_state->white);
@@ -258,33 +272,43 @@ bool Renderer::coversFrame(const Transform& transform, const Vec2 corners[4]) co
     return x0 <= 0 && y0 <= 0 && x1 >= float(s.targetWidth) && y1 >= float(s.targetHeight);
 }
 
-bool Renderer::minifies(const Texture& texture, const Transform& transform, const Vec2 corners[4],
-                        const Vec2 uv[4]) const {
+Texture::Sampling Renderer::samplingFor(const Texture& texture, const Transform& transform, const Vec2 corners[4],
+                                        const Vec2 uv[4]) const {
     const auto& s = *_state;
+    // Window pixels as the viewport maps the design onto them.
     const Rect area = _fullFrame ? s.frame : s.viewport;
-    const float sx = area.size.width / std::max(s.design.width, 1.f),
-                sy = area.size.height / std::max(s.design.height, 1.f);
+    const float x0 = float(GLint(area.origin.x)), y0 = float(GLint(area.origin.y));
+    const float sx = float(GLsizei(area.size.width)) / std::max(s.design.width, 1.f),
+                sy = float(GLsizei(area.size.height)) / std::max(s.design.height, 1.f);
     const float tw = float(texture.pixelsWide()), th = float(texture.pixelsHigh());
     Vec2 p[4], t[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 at = transform.apply(corners[i]);
-        p[i] = {at.x * sx, at.y * sy};
+        p[i] = {x0 + at.x * sx, y0 + at.y * sy};
         t[i] = {uv[i].x * tw, uv[i].y * th};
     }
-    // Each of the quad's two triangles maps pixels to texels by its own affine map; a step of one pixel along x or y
-    // must cross at most one texel. A little slack covers rounding: the GL's own level of detail at a ratio of one
-    // puts no weight on the smaller level.
-    constexpr float kMost = 1.0001f;
+    // Each of the quad's two triangles maps pixels to texels by its own affine map. A step of one pixel along x or y
+    // that crosses at most one texel shows none smaller than a pixel; a little slack covers rounding, as the GL's own
+    // level of detail at a ratio of one puts no weight on the smaller level.
+    constexpr float kMost = 1.0001f, kNear = 1e-4f, kOnGrid = 1e-3f;
     static constexpr int triangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+    bool upright = true;
     for (const auto& tri : triangles) {
         const Vec2 e1 = p[tri[1]] - p[tri[0]], e2 = p[tri[2]] - p[tri[0]];
         const Vec2 f1 = t[tri[1]] - t[tri[0]], f2 = t[tri[2]] - t[tri[0]];
         const float det = e1.x * e2.y - e2.x * e1.y;
-        if (std::abs(det) < 1e-6f) return true;
+        if (std::abs(det) < 1e-6f) return Texture::Sampling::Mipmaps;
         const Vec2 alongX = (f1 * e2.y - f2 * e1.y) / det, alongY = (f2 * e1.x - f1 * e2.x) / det;
-        if (alongX.dot(alongX) > kMost * kMost || alongY.dot(alongY) > kMost * kMost) return true;
+        if (alongX.dot(alongX) > kMost * kMost || alongY.dot(alongY) > kMost * kMost) return Texture::Sampling::Mipmaps;
+        upright = upright && std::abs(std::abs(alongX.x) - 1) < kNear && std::abs(alongX.y) < kNear &&
+                  std::abs(alongY.x) < kNear && std::abs(std::abs(alongY.y) - 1) < kNear;
     }
-    return false;
+    // Texel for pixel, and a corner of texels on a corner of pixels: every pixel's centre is a texel's centre.
+    auto onGrid = [](float v) { return std::abs(v - std::round(v)) < kOnGrid; };
+    if (upright && onGrid(p[0].x) && onGrid(p[0].y) && onGrid(t[0].x) && onGrid(t[0].y)) {
+        return Texture::Sampling::Nearest;
+    }
+    return Texture::Sampling::Smooth;
 }
 
 void Renderer::record(float value) {
@@ -340,6 +364,13 @@ void Renderer::flush() {
         }
         s.blending = blend;
     }
+    if (!_markingStencil) {
+        if (s.batchCopy && !s.copy.name) {
+            s.copy = buildProgram(kCopyFragmentShader);
+            s.current = nullptr;
+        }
+        s.use(s.batchCopy ? s.copy : s.plain);
+    }
     glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
     glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.batch.size() * sizeof(float)), s.batch.data(), GL_STREAM_DRAW);
@@ -382,12 +413,19 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     GLuint name = texture ? texture->glName() : 0;
     if (texture && !name) return;
     const bool opaque = color.a == 255 && (!texture || texture->isOpaque());
-    const bool mipmaps = texture && texture->hasMipmaps() && minifies(*texture, transform, corners, uv);
-    if ((name != s.batchTexture || opaque != s.batchOpaque || mipmaps != s.batchMipmaps) && !s.batch.empty()) flush();
-    if (texture) texture->sampleMipmaps(mipmaps);
+    const Texture::Sampling sampling =
+        texture ? samplingFor(*texture, transform, corners, uv) : Texture::Sampling::Smooth;
+    const bool copy = opaque && texture && sampling == Texture::Sampling::Nearest && color.r == 255 && color.g == 255 &&
+                      color.b == 255;
+    if ((name != s.batchTexture || opaque != s.batchOpaque || sampling != s.batchSampling || copy != s.batchCopy) &&
+        !s.batch.empty()) {
+        flush();
+    }
+    if (texture) texture->sample(sampling);
     s.batchTexture = name;
     s.batchOpaque = opaque;
-    s.batchMipmaps = mipmaps;
+    s.batchSampling = sampling;
+    s.batchCopy = copy;
     float a = color.a / 255.f;
     float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
     static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
@@ -414,7 +452,8 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
     if ((s.batchTexture != 0 || s.batchOpaque) && !s.batch.empty()) flush();
     s.batchTexture = 0;
     s.batchOpaque = false;
-    s.batchMipmaps = false;
+    s.batchSampling = Texture::Sampling::Smooth;
+    s.batchCopy = false;
     for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
         Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
         s.batch.insert(s.batch.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,

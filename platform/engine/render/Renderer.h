@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "math/Geometry.h"
+#include "render/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 /// Draws batched triangles with GLES2 in design units. Colours are premultiplied throughout: textures are
 /// premultiplied on upload and blending is (1, 1 - source alpha). Needs a current GL context.
@@ -79,8 +78,10 @@ private:
     // Counts a draw; true when it is to be left out, covered.
     bool countDraw();
     bool coversFrame(const Transform& transform, const Vec2 corners[4]) const;
-    // Whether a quad shows some texel smaller than a pixel, so that the smaller levels of its texture matter.
-    bool minifies(const Texture& texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4]) const;
+    // How a quad is to read its texture: through the smaller levels when it shows some texel smaller than a pixel, the
+    // nearest texel when it puts every texel's centre on a pixel's centre.
+    Texture::Sampling samplingFor(const Texture& texture, const Transform& transform, const Vec2 corners[4],
+                                  const Vec2 uv[4]) const;
     State* _state;
     std::vector<uint32_t> _record;
     bool _recording = false;

@@ -128,7 +128,8 @@ unsigned Texture::glName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (mipmaps) uploadMipmaps(_pending);
-    _uploadedMipmaps = _samplingMipmaps = mipmaps;
+    _uploadedMipmaps = mipmaps;
+    _sampling = mipmaps ? Sampling::Mipmaps : Sampling::Smooth;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -138,12 +139,16 @@ unsigned Texture::glName() {
     return _name;
 }
 
-void Texture::sampleMipmaps(bool mipmaps) {
-    mipmaps = mipmaps && _uploadedMipmaps;
-    if (mipmaps == _samplingMipmaps || !_name) return;
+void Texture::sample(Sampling sampling) {
+    if (sampling == Sampling::Mipmaps && !_uploadedMipmaps) sampling = Sampling::Smooth;
+    if (sampling == _sampling || !_name) return;
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    _samplingMipmaps = mipmaps;
+    const GLint min = sampling == Sampling::Mipmaps  ? GL_LINEAR_MIPMAP_LINEAR
+                      : sampling == Sampling::Smooth ? GL_LINEAR
+                                                     : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR);
+    _sampling = sampling;
 }
 
 }  // namespace engine

@@ -33,10 +33,13 @@ public:
     unsigned glName();
     /// Whether the uploaded texture has its smaller levels.
     bool hasMipmaps() const { return _uploadedMipmaps; }
-    /// Samples the smaller levels (when it has them) or the full-size level alone. A draw that shows no texel smaller
-    /// than a pixel looks the same either way, and the full-size level alone costs a software GL far less. Binds the
-    /// texture; call with no draw of it pending.
-    void sampleMipmaps(bool mipmaps);
+    /// How a draw reads the texture. A draw that shows no texel smaller than a pixel looks the same without the smaller
+    /// levels, and one that puts every texel's centre on a pixel's centre looks the same reading the nearest texel
+    /// alone; each costs a software GL far less than the one before.
+    enum class Sampling { Mipmaps, Smooth, Nearest };
+    /// Binds the texture and sets how it is read (the smaller levels only when it has them); call with no draw of it
+    /// pending.
+    void sample(Sampling sampling);
     /// Whether every pixel is fully opaque, so that drawing it at full opacity need not blend nor show what is under
     /// it. False for render targets.
     bool isOpaque() const { return _opaque; }
@@ -72,7 +75,7 @@ private:
     bool _needsUpload = false;
     bool _mipmaps = true;
     bool _uploadedMipmaps = false;
-    bool _samplingMipmaps = false;
+    Sampling _sampling = Sampling::Smooth;
     bool _opaque = false;
     std::string _path;
 };
