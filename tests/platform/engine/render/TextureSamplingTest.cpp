@@ -52,12 +52,14 @@ TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
         float rotation;
         float x, y;  // the centre, in design units
         bool smoothed;
+        uint8_t tint = 255;  // the red of its colour, which darkens its white columns
     };
-    // 300 columns: at a scale of 2/3 they fall on 100 pixels, three to a pixel; at 2, one to a pixel. All three
-    // share one texture and are drawn one after the other.
+    // 300 columns: at a scale of 2/3 they fall on 100 pixels, three to a pixel; at 2, one to a pixel. All share one
+    // texture and are drawn one after the other, the small ones over the large.
     const Case cases[] = {
+        {"its own size", 2, 0, 360, 950, false},
+        {"its own size, tinted", 2, 0, 360, 300, false, 128},
         {"a third of its size", 2.f / 3, 0, 200, 1000, true},
-        {"its own size", 2, 0, 400, 500, false},
         {"a third of its size, turned", 2.f / 3, 90, 560, 1000, true},
     };
     Texture* texture = Texture::create(stripes(300, 300));
@@ -67,6 +69,7 @@ TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
         sprite->setScale(c.scale);
         sprite->setRotation(c.rotation);
         sprite->setPosition(c.x, c.y);
+        sprite->setColor({c.tint, 255, 255});
         scene->addChild(sprite);
     }
     auto& director = Director::instance();
@@ -84,14 +87,14 @@ TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
             const int red = frame[(size_t(row) * 360 + x) * 4];
             darkest = std::min(darkest, red);
             lightest = std::max(lightest, red);
-            between += red != 0 && red != 255;
+            between += red != 0 && red != c.tint;
         }
         if (c.smoothed) {
             EXPECT_GE(darkest, 124) << "an even grey";
             EXPECT_LE(lightest, 132) << "an even grey";
         } else {
             EXPECT_EQ(darkest, 0) << "every column as it is";
-            EXPECT_EQ(lightest, 255) << "every column as it is";
+            EXPECT_EQ(lightest, c.tint) << "every column as it is";
             EXPECT_EQ(between, 0) << "every column as it is";
         }
     }
