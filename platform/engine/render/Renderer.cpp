@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -122,6 +123,12 @@ enum RecordTag : uint32_t {
     kRecordUseStencil,
     kRecordEndStencil,
     kRecordFullFrame,
+    kRecordBeginScissor,
+    kRecordEndScissor,
+};
+
+struct Scissor {
+    int x, y, width, height;
 };
 
 struct Level {
@@ -169,6 +176,9 @@ struct Renderer::State {
     }
     std::vector<Level> levels;
     std::vector<Target> targets;
+    // Box clips, inner last, each the scissor (already cut by the ones around it) or, when null, a stencil level.
+    std::vector<std::optional<Scissor>> clips;
+    std::vector<Scissor> scissors;
     int targetWidth = 0, targetHeight = 0;
     Rect frame, viewport;
     Size design{720, 1280};
@@ -204,6 +214,8 @@ void Renderer::beginFrame(int targetWidth, int targetHeight, const Rect& frame, 
     s.viewport = viewport;
     s.design = designSize;
     s.levels.clear();
+    s.clips.clear();
+    s.scissors.clear();
     s.overflow = 0;
     _stencilDepth = 0;
     _fullFrame = false;
@@ -259,7 +271,7 @@ bool Renderer::countDraw() {
 
 bool Renderer::coversFrame(const Transform& transform, const Vec2 corners[4]) const {
     const auto& s = *_state;
-    if (!s.targets.empty() || _stencilDepth > 0 || _markingStencil) return false;
+    if (!s.targets.empty() || _stencilDepth > 0 || _markingStencil || !s.scissors.empty()) return false;
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = transform.apply(corners[i]);
     // An upright box: bottom-left, bottom-right, top-left, top-right.
@@ -573,6 +585,94 @@ void Renderer::endStencil() {
     applyStencilTest(s.levels);
 }
 
+bool Renderer::pixelBox(const Transform& transform, const Rect& rect, int box[4]) const {
+    const auto& s = *_state;
+    const Rect area = _fullFrame ? s.frame : s.viewport;
+    const float x0 = float(GLint(area.origin.x)), y0 = float(GLint(area.origin.y));
+    const float sx = float(GLsizei(area.size.width)) / std::max(s.design.width, 1.f),
+                sy = float(GLsizei(area.size.height)) / std::max(s.design.height, 1.f);
+    const Vec2 corners[4] = {
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = transform.apply(corners[i]);
+        p[i] = {x0 + at.x * sx, y0 + at.y * sy};
+    }
+    // Edges on pixel edges pass through no pixel's centre, so that the box's triangles cover whole pixels alone.
+    constexpr float kOnEdge = 1e-3f;
+    auto near = [](float a, float b) { return std::abs(a - b) < kOnEdge; };
+    auto onEdge = [&](float v) { return near(v, std::round(v)); };
+    if (!near(p[0].y, p[1].y) || !near(p[2].y, p[3].y) || !near(p[0].x, p[2].x) || !near(p[1].x, p[3].x)) return false;
+    for (const Vec2& q : p) {
+        if (!onEdge(q.x) || !onEdge(q.y)) return false;
+    }
+    const int left = int(std::round(std::min(p[0].x, p[1].x))), right = int(std::round(std::max(p[0].x, p[1].x)));
+    const int bottom = int(std::round(std::min(p[0].y, p[2].y))), top = int(std::round(std::max(p[0].y, p[2].y)));
+    box[0] = left;
+    box[1] = bottom;
+    box[2] = right - left;
+    box[3] = top - bottom;
+    return true;
+}
+
+void Renderer::applyScissor() {
+    auto& s = *_state;
+    if (s.scissors.empty() || !s.targets.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Scissor& box = s.scissors.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+void Renderer::beginClipRect(const Transform& transform, const Rect& rect) {
+    auto& s = *_state;
+    int box[4];
+    if (_markingStencil || !s.targets.empty() || !pixelBox(transform, rect, box)) {
+        s.clips.emplace_back(std::nullopt);
+        beginStencil(1);
+        drawRect(transform, rect, Color4B(255, 255, 255, 255));
+        useStencil(false);
+        return;
+    }
+    flush();
+    Scissor cut{box[0], box[1], box[2], box[3]};
+    if (!s.scissors.empty()) {
+        const Scissor& outer = s.scissors.back();
+        const int x0 = std::max(cut.x, outer.x), y0 = std::max(cut.y, outer.y);
+        const int x1 = std::min(cut.x + cut.width, outer.x + outer.width),
+                  y1 = std::min(cut.y + cut.height, outer.y + outer.height);
+        cut = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    s.clips.emplace_back(cut);
+    s.scissors.push_back(cut);
+    if (_recording) {
+        record(kRecordBeginScissor);
+        for (int v : {cut.x, cut.y, cut.width, cut.height}) record(uint32_t(v));
+        return;
+    }
+    applyScissor();
+}
+
+void Renderer::endClipRect() {
+    auto& s = *_state;
+    if (s.clips.empty()) return;
+    const bool stencil = !s.clips.back().has_value();
+    s.clips.pop_back();
+    if (stencil) {
+        endStencil();
+        return;
+    }
+    flush();
+    s.scissors.pop_back();
+    if (_recording) {
+        record(kRecordEndScissor);
+        return;
+    }
+    applyScissor();
+}
+
 void Renderer::beginTarget(unsigned framebuffer, int width, int height) {
     auto& s = *_state;
     flush();
@@ -605,6 +705,7 @@ void Renderer::endTarget() {
     s.design = t.design;
     _fullFrame = t.fullFrame;
     applyProjection();
+    applyScissor();
 }
 
 std::vector<unsigned char> Renderer::readPixels(int x, int y, int width, int height) const {

@@ -43,6 +43,12 @@ public:
     /// straight to the window. Such a clip need not mark a stencil.
     bool clipCutsNothing(const Transform& transform, const Rect& rect) const;
 
+    /// Clips what is drawn until endClipRect to `rect` after `transform`, pixel for pixel as a stencil of that box
+    /// would: by the scissor when the box is upright with its edges on pixel edges (a stencil costs a software GL a
+    /// fill of the box and a test of every pixel drawn in it), else by a stencil. Nests with stencils.
+    void beginClipRect(const Transform& transform, const Rect& rect);
+    void endClipRect();
+
     /// Redirects drawing into a framebuffer of that size; `end` restores what was before.
     void beginTarget(unsigned framebuffer, int width, int height);
     void endTarget();
@@ -78,6 +84,9 @@ private:
     // Counts a draw; true when it is to be left out, covered.
     bool countDraw();
     bool coversFrame(const Transform& transform, const Vec2 corners[4]) const;
+    // The window pixels that `rect` after `transform` covers, when it is upright with its edges on pixel edges.
+    bool pixelBox(const Transform& transform, const Rect& rect, int box[4]) const;
+    void applyScissor();
     // How a quad is to read its texture: through the smaller levels when it shows some texel smaller than a pixel, the
     // nearest texel when it puts every texel's centre on a pixel's centre.
     Texture::Sampling samplingFor(const Texture& texture, const Transform& transform, const Vec2 corners[4],

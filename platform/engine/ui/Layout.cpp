@@ -64,11 +64,9 @@ void Layout::visit(Renderer& renderer, const Transform& parent) {
         Widget::visit(renderer, parent);
         return;
     }
-    renderer.beginStencil(1);
-    renderer.drawRect(own, Rect(0, 0, size.width, size.height), Color4B(255, 255, 255, 255));
-    renderer.useStencil(false);
+    renderer.beginClipRect(own, Rect(0, 0, size.width, size.height));
     Widget::visit(renderer, parent);
-    renderer.endStencil();
+    renderer.endClipRect();
 }
 
 }  // namespace engine::ui
