@@ -1,6 +1,7 @@
 #include "scene/DrawNode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "render/Renderer.h"
@@ -67,6 +68,60 @@ std::vector<Vec2> outwardOffsets(const std::vector<Vec2>& points) {
         offsets[i] = mid / cosine;
     }
     return offsets;
+}
+
+// Whether a closed outline turns one way only, once around.
+bool convex(const std::vector<Vec2>& points) {
+    const size_t n = points.size();
+    int sign = 0;
+    float turned = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[(i + 1) % n] - points[i], b = points[(i + 2) % n] - points[(i + 1) % n];
+        const float cross = a.x * b.y - a.y * b.x;
+        if (cross != 0) {
+            const int s = cross > 0 ? 1 : -1;
+            if (sign != 0 && s != sign) return false;
+            sign = s;
+        }
+        turned += std::atan2(cross, a.dot(b));
+    }
+    return sign != 0 && std::abs(std::abs(turned) - 2 * kPi) < 1e-3f;
+}
+
+// Triangles over a convex outline without long thin ones where it can: a software GL pays for every block of pixels
+// that an edge crosses. The two longest edges that do not meet (a line's sides) bound two triangles; each stretch of
+// the outline left over is halved and halved again. Indices into the outline.
+std::vector<std::array<size_t, 3>> convexCells(const std::vector<Vec2>& points) {
+    const size_t n = points.size();
+    std::vector<std::array<size_t, 3>> cells;
+    // The stretch of `count` edges from `first`, closed by the chord from its last point back to its first.
+    auto halve = [&](auto&& self, size_t first, size_t count) -> void {
+        if (count < 2) return;
+        const size_t middle = first + count / 2;
+        cells.push_back({first % n, middle % n, (first + count) % n});
+        self(self, first, count / 2);
+        self(self, middle, count - count / 2);
+    };
+    auto length = [&](size_t i) { return (points[(i + 1) % n] - points[i]).length(); };
+    size_t longest = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (length(i) > length(longest)) longest = i;
+    }
+    size_t other = n;
+    for (size_t k = 2; k + 1 < n; ++k) {
+        const size_t j = (longest + k) % n;
+        if (other == n || length(j) > length(other)) other = j;
+    }
+    if (other == n) {
+        halve(halve, 0, n - 1);
+        return cells;
+    }
+    const size_t i = longest, j = other;
+    cells.push_back({i, (i + 1) % n, j});
+    cells.push_back({i, j, (j + 1) % n});
+    halve(halve, i + 1, (j + n - (i + 1)) % n);
+    halve(halve, j + 1, (i + n - (j + 1)) % n);
+    return cells;
 }
 
 // Bands are cut into cells about this many units across.
@@ -227,12 +282,16 @@ void DrawNode::fan(const std::vector<Vec2>& outline, const Color4F& color) {
         inner[i] = outline[i] - offsets[i] * (kFeather / 2);
         outer[i] = outline[i] + offsets[i] * (kFeather / 2);
     }
-    Vec2 centre;
-    for (const Vec2& p : inner) centre += p;
-    centre = centre / float(n);
+    if (convex(inner)) {
+        for (const auto& t : convexCells(inner)) triangle(inner[t[0]], inner[t[1]], inner[t[2]], c, c, c);
+    } else {
+        Vec2 centre;
+        for (const Vec2& p : inner) centre += p;
+        centre = centre / float(n);
+        for (size_t i = 0; i < n; ++i) triangle(centre, inner[i], inner[(i + 1) % n], c, c, c);
+    }
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
-        triangle(centre, inner[i], inner[j], c, c, c);
         triangle(inner[i], outer[i], outer[j], c, transparent(), transparent());
         triangle(inner[i], outer[j], inner[j], c, transparent(), c);
     }

@@ -1,8 +1,11 @@
-// A band is cut into cells rather than long thin quads; it must fill exactly the pixels that the quads fill.
+// Bands and convex shapes are cut into cells rather than long thin triangles; each pixel must still be filled once,
+// as the plain triangles fill it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +135,73 @@ TEST_F(DrawBand, FillsThePixelsOfItsQuadsExactly) {
             for (size_t i = 0; i < expected.size(); ++i) differ += expected[i] != drawn[i];
             EXPECT_EQ(differ, 0u);
         }
+    }
+}
+
+TEST_F(DrawBand, ConvexShapesAreFilledOnceWithFewLongTriangles) {
+    // See-through, so that a pixel filled twice is darker and one left out is black.
+    const Color4F colour{0.2f, 0.6f, 0.9f, 0.5f};
+    struct Case {
+        std::string name;
+        std::function<void(DrawNode&)> draw;
+        Vec2 from, to;  // the ends of the shape's spine; its points lie within `radius` of it
+        float radius;
+    };
+    const Case cases[] = {
+        {"a line",
+         [&](DrawNode& n) {
+             n.drawSegment({160, 400}, {560, 900}, 20, colour);
+         },
+         {160, 400},
+         {560, 900},
+         20},
+        {"a dot",
+         [&](DrawNode& n) {
+             n.drawDot({360, 640}, 150, colour);
+         },
+         {360, 640},
+         {360, 640},
+         150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Handle<DrawNode> node = DrawNode::create();
+        c.draw(*node);
+        // The fill's triangles (no vertex of the fading rim): few reach across more than a quarter of the shape.
+        const std::vector<float>& v = node->vertices();
+        const float across = (c.to - c.from).length() + 2 * c.radius;
+        int long_ = 0;
+        for (size_t t = 0; t + 18 <= v.size(); t += 18) {
+            if (v[t + 5] == 0 || v[t + 11] == 0 || v[t + 17] == 0) continue;
+            for (int k = 0; k < 3; ++k) {
+                const size_t a = t + size_t(k) * 6, b = t + size_t((k + 1) % 3) * 6;
+                if (std::hypot(v[b] - v[a], v[b + 1] - v[a + 1]) > across / 4) {
+                    ++long_;
+                    break;
+                }
+            }
+        }
+        EXPECT_LE(long_, 20);
+        const std::vector<unsigned char> frame = alone(node, 0);
+        // Every pixel two units inside the outline has the one colour that a single fill leaves.
+        const unsigned char* first = nullptr;
+        size_t inside = 0, differ = 0;
+        for (int y = 0; y < 1280; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                const Vec2 p{float(x) + 0.5f, float(y) + 0.5f}, spine = c.to - c.from;
+                const float along =
+                    spine.dot(spine) > 0 ? std::clamp((p - c.from).dot(spine) / spine.dot(spine), 0.f, 1.f) : 0.f;
+                if ((p - (c.from + spine * along)).length() > c.radius - 2) continue;
+                const unsigned char* px = &frame[(size_t(1279 - y) * 720 + size_t(x)) * 4];
+                if (!first) first = px;
+                ++inside;
+                differ += !std::equal(px, px + 4, first);
+            }
+        }
+        EXPECT_GT(inside, 1000u);
+        EXPECT_EQ(differ, 0u);
+        ASSERT_TRUE(first);
+        EXPECT_GT(first[0], 0) << "filled";
     }
 }
 
