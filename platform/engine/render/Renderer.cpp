@@ -154,7 +154,6 @@ struct Renderer::State {
     Program copy;     // made at the first copied picture
     const Program* current = nullptr;
     float map[4] = {};
-    GLuint buffer = 0;
     GLuint white = 0;
     std::vector<float> batch;
     GLuint batchTexture = 0;
@@ -188,7 +187,6 @@ struct Renderer::State {
 Renderer::Renderer() : _state(new State) {
     auto& s = *_state;
     s.plain = buildProgram(kFragmentShader);
-    glGenBuffers(1, &s.buffer);
     glGenTextures(1, &s.white);
     glBindTexture(GL_TEXTURE_2D, s.white);
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -201,7 +199,6 @@ Renderer::~Renderer() {
     glDeleteProgram(_state->plain.name);
     if (_state->copy.name) glDeleteProgram(_state->copy.name);
     if (_state->stencil.name) glDeleteProgram(_state->stencil.name);
-    glDeleteBuffers(1, &_state->buffer);
     glDeleteTextures(1, &_state->white);
     delete _state;
 }
@@ -384,15 +381,16 @@ void Renderer::flush() {
         s.use(s.batchCopy ? s.copy : s.plain);
     }
     glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
-    glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.batch.size() * sizeof(float)), s.batch.data(), GL_STREAM_DRAW);
+    // Straight from the batch: the GL takes the vertices at the draw, into storage of its own that it hands out
+    // in slices, where a buffer filled anew for every draw is new storage every time.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, s.batch.data());
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, s.batch.data() + 2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, s.batch.data() + 4);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(s.batch.size() / kFloatsPerVertex));
     ++_drawCalls;
     s.batch.clear();
