@@ -2,13 +2,11 @@
 // changes a pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/ClipNode.h"
@@ -17,6 +15,7 @@
 #include "scene/DrawNode.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "support/DrivenApp.h"
 
 namespace {
 
@@ -31,21 +30,10 @@ Image filled(int width, int height, uint8_t red, uint8_t alpha) {
     return image;
 }
 
-class Empty : public Application {
-public:
-    bool launched() override {
-        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
-        Director::instance().runWithScene(Scene::create());
-        return true;
-    }
-};
-
 class CoveredDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Application::setFactory([] { return std::make_unique<Empty>(); });
-        ASSERT_TRUE(AppRunner::instance().start({.width = 360, .height = 640, .driven = true, .window = false}));
+        ASSERT_TRUE(support::startDrivenApp(360, 640));
         scene = Scene::create();
         // Three pictures below whatever each case puts over them: half see-through, opaque, and a shape.
         auto* soft = Sprite::createWithTexture(Texture::create(filled(300, 300, 200, 120)));
@@ -63,7 +51,7 @@ protected:
         Director::instance().replaceScene(scene);
         AppRunner::instance().step(1, false);
     }
-    void TearDown() override { AppRunner::instance().shutdown(); }
+    void TearDown() override { support::stopDrivenApp(); }
 
     static Renderer& renderer() { return *Director::instance().renderer(); }
     static std::vector<unsigned char> pixels() { return renderer().readPixels(0, 0, 360, 640); }

@@ -3,31 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "support/DrivenApp.h"
 
 namespace {
 
 using namespace engine;
-
-class Empty : public Application {
-public:
-    bool launched() override {
-        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
-        Director::instance().runWithScene(Scene::create());
-        return true;
-    }
-};
 
 // Columns one pixel wide, black and white in turn, opaque.
 Image stripes(int width, int height) {
@@ -42,10 +31,8 @@ Image stripes(int width, int height) {
 }
 
 TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Application::setFactory([] { return std::make_unique<Empty>(); });
     // Half the design: a design unit is half a pixel.
-    ASSERT_TRUE(AppRunner::instance().start({.width = 360, .height = 640, .driven = true, .window = false}));
+    ASSERT_TRUE(support::startDrivenApp(360, 640));
     struct Case {
         std::string name;
         float scale;
@@ -98,7 +85,7 @@ TEST(TextureSampling, OnlyPicturesDrawnSmallerThanTheirPixelsAreSmoothed) {
             EXPECT_EQ(between, 0) << "every column as it is";
         }
     }
-    AppRunner::instance().shutdown();
+    support::stopDrivenApp();
 }
 
 }  // namespace

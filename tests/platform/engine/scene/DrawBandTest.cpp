@@ -4,31 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "scene/Scene.h"
+#include "support/DrivenApp.h"
 
 namespace {
 
 using namespace engine;
-
-class Empty : public Application {
-public:
-    bool launched() override {
-        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
-        Director::instance().runWithScene(Scene::create());
-        return true;
-    }
-};
 
 struct Lines {
     std::vector<Vec2> inner, outer;
@@ -70,12 +59,8 @@ float edgeLength(const DrawNode& node) {
 
 class DrawBand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Application::setFactory([] { return std::make_unique<Empty>(); });
-        ASSERT_TRUE(AppRunner::instance().start({.width = 720, .height = 1280, .driven = true, .window = false}));
-    }
-    void TearDown() override { AppRunner::instance().shutdown(); }
+    void SetUp() override { ASSERT_TRUE(support::startDrivenApp(720, 1280)); }
+    void TearDown() override { support::stopDrivenApp(); }
 
     // The frame with only this node on it, turned about the centre as the shooters' circles turn.
     static std::vector<unsigned char> alone(DrawNode* node, float rotation) {

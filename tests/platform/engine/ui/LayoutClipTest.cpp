@@ -4,33 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppRunner.h"
-#include "app/Application.h"
 #include "render/Renderer.h"
 #include "scene/ClipNode.h"
 #include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
 #include "scene/Scene.h"
+#include "support/DrivenApp.h"
 #include "ui/Layout.h"
 
 namespace {
 
 using namespace engine;
-
-class Empty : public Application {
-public:
-    bool launched() override {
-        Director::instance().setDesignSize(720, 1280, FitRule::Stretch);
-        Director::instance().runWithScene(Scene::create());
-        return true;
-    }
-};
 
 struct Box {
     float x, y, width, height;
@@ -51,9 +40,7 @@ bool inside(const Box& box, int x, int y) {
 }
 
 TEST(LayoutClip, KeepsThePixelsWhoseCentresLieInItsBox) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Application::setFactory([] { return std::make_unique<Empty>(); });
-    ASSERT_TRUE(AppRunner::instance().start({.width = 720, .height = 1280, .driven = true, .window = false}));
+    ASSERT_TRUE(support::startDrivenApp(720, 1280));
     struct Case {
         std::string name;
         Box outer;
@@ -109,7 +96,7 @@ TEST(LayoutClip, KeepsThePixelsWhoseCentresLieInItsBox) {
         }
         EXPECT_EQ(wrong, 0u);
     }
-    AppRunner::instance().shutdown();
+    support::stopDrivenApp();
 }
 
 }  // namespace
