@@ -204,12 +204,13 @@ for n, words in ((1, "guide.pen"), (2, "guide.shade"), (5, "guide.fill")):
 for n in range(1, 8):
     ASSETS.append(image(f"draw_pic/thumb_{n}.png", P.hand_frame, (200, 200), motion="click", k=n, n=7))
 
-# The guide hands, cached as frame animations.
+# The guide hands, cached as frame animations; the hand takes a small part of each frame, so the clear rest is cut
+# away (the sprite still stands in the whole frame).
 for folder, motion, count in (("LeftDrag", "left", 11), ("Click", "click", 13), ("BottomDrag", "bottom", 11),
                               ("TopDrag", "top", 11), ("Zoom", "zoom", 7), ("Small", "small", 7)):
     for k in range(1, count + 1):
-        ASSETS.append(image(f"Guide/{folder}/{folder}_{k}.png", P.hand_frame, (280, 280), motion=motion, k=k,
-                            n=count))
+        ASSETS.append(image(f"Guide/{folder}/{folder}_{k}.png", P.hand_frame, (280, 280), trim=True, motion=motion,
+                            k=k, n=count))
 
 ASSETS += [Sound("audio/touch.mp3", sounds.touch)]
 

@@ -27,7 +27,7 @@ class Outputs(unittest.TestCase):
             with self.subTest(rel):
                 self.assertTrue(os.path.getsize(full) > 0, "missing or empty")
                 if isinstance(entry, table.Image) and rel.endswith(".png"):
-                    self.assertEqual(png.size(full), entry.size)
+                    self.assertEqual(png.trimmed_size(full), entry.size)
                 elif rel.endswith(".jpg"):
                     with open(full, "rb") as f:
                         self.assertEqual(f.read(2), b"\xff\xd8")
@@ -64,6 +64,61 @@ class Outputs(unittest.TestCase):
                 else:
                     self.assertLess(max(abs(s) for s in samples[:8]), 0.01)
                     self.assertLess(max(abs(s) for s in samples[-8:]), 0.01)
+
+
+class Trimmed(unittest.TestCase):
+    """A picture cut to what it shows lies on a grid of 8 within the whole, and its cut edges are 8 clear pixels deep
+    (so its first smaller levels, which the sprite reads drawn smaller, hold what the whole picture's would); cutting
+    a clear picture, or one with nothing to cut, keeps it whole."""
+
+    def test_built_cuts_lie_on_the_grid_with_clear_edges(self):
+        cuts = 0
+        for area, entry, lang, rel in every_output():
+            if not (isinstance(entry, table.Image) and entry.trim):
+                continue
+            full = os.path.join(RES, rel)
+            fw, fh, left, top = (int(v) for v in png.text(full)["trim"].split())
+            width, height, channels, rows = png.read(full)
+            right, bottom = left + width, top + height
+            cuts += 1
+            with self.subTest(rel):
+                self.assertEqual((left % 8, top % 8), (0, 0))
+                self.assertTrue(right % 8 == 0 or right == fw)
+                self.assertTrue(bottom % 8 == 0 or bottom == fh)
+                edges = []
+                if left > 0:
+                    edges += [row[3:8 * 4:4] for row in rows]
+                if right < fw:
+                    edges += [row[(width - 8) * 4 + 3::4] for row in rows]
+                if top > 0:
+                    edges += [row[3::4] for row in rows[:8]]
+                if bottom < fh:
+                    edges += [row[3::4] for row in rows[-8:]]
+                self.assertFalse(any(any(alphas) for alphas in edges))
+        self.assertGreater(cuts, 0)
+
+    def test_cutting_keeps_every_visible_pixel(self):
+        def picture(visible):
+            return [bytearray(b"".join(bytes((x, y, 7, 255 if (x, y) in visible else 0)) for x in range(40)))
+                    for y in range(30)]
+
+        with tempfile.TemporaryDirectory() as tmp:
+            source, out = os.path.join(tmp, "a.png"), os.path.join(tmp, "b.png")
+            for visible, box in (({(17, 9), (22, 12)}, (8, 0, 32, 24)), ({(39, 29)}, (24, 16, 40, 30)),
+                                 (set(), None), ({(0, 0), (39, 29)}, None)):
+                with self.subTest(visible=sorted(visible)):
+                    png.write_rgba(source, 40, 30, picture(visible))
+                    png.trim(source, out)
+                    width, height, _, rows = png.read(out)
+                    if box is None:
+                        self.assertNotIn("trim", png.text(out))
+                        self.assertEqual((width, height), (40, 30))
+                        continue
+                    self.assertEqual(png.text(out)["trim"], f"40 30 {box[0]} {box[1]}")
+                    self.assertEqual((width, height), (box[2] - box[0], box[3] - box[1]))
+                    whole = picture(visible)
+                    for y in range(height):
+                        self.assertEqual(rows[y], whole[box[1] + y][box[0] * 4:box[2] * 4])
 
 
 class Windows(unittest.TestCase):

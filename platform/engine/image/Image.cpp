@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "base/Log.h"
@@ -47,6 +48,26 @@ void pngError(png_structp png, png_const_charp) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
+// The `trim` text chunk, "W H LEFT TOP": the whole picture's size and where these pixels lie in it. One that does not
+// hold this picture inside that size is ignored, and the picture is taken as whole.
+void readTrim(png_structp png, png_infop info, Image& image) {
+    png_textp texts = nullptr;
+    const int count = png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(texts[i].key, "trim") != 0 || !texts[i].text) continue;
+        TrimmedBorders trim;
+        char end = 0;
+        if (std::sscanf(texts[i].text, "%d %d %d %d%c", &trim.fullWidth, &trim.fullHeight, &trim.left, &trim.top,
+                        &end) != 4) {
+            continue;
+        }
+        if (trim.left >= 0 && trim.top >= 0 && trim.left <= trim.fullWidth - image.width &&
+            trim.top <= trim.fullHeight - image.height && sizeAllowed(trim.fullWidth, trim.fullHeight)) {
+            image.trim = trim;
+        }
+    }
+}
+
 // No C++ object is made between the setjmp and the end of this function, so a jump out of libpng skips nothing.
 bool decodePng(const uint8_t* data, size_t size, Image& image) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
@@ -82,6 +103,7 @@ bool decodePng(const uint8_t* data, size_t size, Image& image) {
 
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
+    readTrim(png, info, image);
     image.rgba.resize(static_cast<size_t>(width) * height * 4);
     rows = new png_bytep[height];
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.rgba.data() + static_cast<size_t>(y) * width * 4;
@@ -160,6 +182,18 @@ bool encodePngInto(const Image& image, std::vector<uint8_t>& out) {
     png_set_write_fn(png, &out, writePngBytes, flushNothing);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // A trimmed picture keeps saying where it lies, ahead of its pixels, where a reader finds it before decoding them.
+    char trimText[64];
+    char trimKey[] = "trim";
+    png_text trim{};
+    if (image.trim.trimmed()) {
+        std::snprintf(trimText, sizeof trimText, "%d %d %d %d", image.trim.fullWidth, image.trim.fullHeight,
+                      image.trim.left, image.trim.top);
+        trim.compression = PNG_TEXT_COMPRESSION_NONE;
+        trim.key = trimKey;
+        trim.text = trimText;
+        png_set_text(png, info, &trim, 1);
+    }
     png_write_info(png, info);
     rows = new png_bytep[image.height];
     for (int y = 0; y < image.height; ++y) {

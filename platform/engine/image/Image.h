@@ -7,11 +7,24 @@
 
 namespace engine {
 
+/// Where the pixels of a picture saved without its clear borders lie in the whole picture: its size, and the kept
+/// part's top-left corner in pixels from the whole picture's top left. A zero size means the picture is whole.
+struct TrimmedBorders {
+    int fullWidth = 0;
+    int fullHeight = 0;
+    int left = 0;
+    int top = 0;
+
+    bool trimmed() const { return fullWidth > 0 && fullHeight > 0; }
+};
+
 /// Pixels in memory: rows from the top, 4 bytes a pixel (RGBA, straight alpha).
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
+    /// Set for a PNG that says it was cut from a larger, clear-bordered picture (a `trim` text chunk).
+    TrimmedBorders trim = {};
 
     uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
     const uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }

@@ -78,6 +78,7 @@ bool Texture::initEmpty(int width, int height) {
     _height = height;
     liveTextureBytes += bytes();
     _pending = {};
+    _trim = {};
     _opaque = false;
     _mipmaps = false;
     _needsUpload = true;
@@ -100,6 +101,7 @@ void Texture::update(PremultipliedImage image) {
     _height = image.image.height;
     liveTextureBytes += bytes();
     _pending = std::move(image.image);
+    _trim = _pending.trim;
     _opaque = image.opaque;
     _needsUpload = true;
     contentChanged();

@@ -25,6 +25,8 @@ public:
     int pixelsHigh() const { return _height; }
     /// Size in design units, one unit a pixel.
     Size getContentSize() const { return {float(_width), float(_height)}; }
+    /// For a picture saved without its clear borders, where these pixels lie in the whole picture.
+    const TrimmedBorders& trim() const { return _trim; }
     /// The path it was loaded from, empty for made textures.
     const std::string& path() const { return _path; }
     void setPath(const std::string& path) { _path = path; }
@@ -77,6 +79,7 @@ private:
     bool _uploadedMipmaps = false;
     Sampling _sampling = Sampling::Smooth;
     bool _opaque = false;
+    TrimmedBorders _trim;
     std::string _path;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "render/Texture.h"
@@ -34,7 +35,8 @@ public:
     void setTexture(Texture* texture);
     Texture* getTexture() const { return _texture; }
     bool hasTexture() const { return _texture != nullptr; }
-    /// The part of the texture shown, in pixels from the top left; the content size follows it.
+    /// The part of the texture shown, in pixels from the top left; the content size follows it. The whole of a
+    /// picture saved without its clear borders takes the whole picture's size, its pixels where they were cut from.
     void setTextureRect(const Rect& pixels);
     const Rect& getTextureRect() const { return _rect; }
     void setSpriteFrame(SpriteFrame* frame);
@@ -50,6 +52,8 @@ public:
 private:
     Handle<Texture> _texture;
     Rect _rect;
+    /// Set when the pixels are a trimmed picture shown whole: where they lie in it, from its top left.
+    std::optional<TrimmedBorders> _trim;
     bool _flipX = false;
     bool _flipY = false;
     std::string _askedPath;

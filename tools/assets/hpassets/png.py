@@ -1,4 +1,5 @@
-"""Just enough PNG reading for the build: the size of a file, and its pixels for JPEG encoding and checks."""
+"""Just enough PNG for the build: the size of a file, its pixels for JPEG encoding and checks, and cutting a picture
+down to what it shows."""
 
 import struct
 import zlib
@@ -14,6 +15,72 @@ def size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         raise PngError(f"{path}: not a PNG")
     return struct.unpack(">II", head[16:24])
+
+
+def text(path):
+    """The file's text chunks before its pixels, as a dict of keyword to text."""
+    with open(path, "rb") as f:
+        data = f.read()
+    found, pos = {}, 8
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack_from(">I4s", data, pos)
+        if kind in (b"IDAT", b"IEND"):
+            break
+        if kind == b"tEXt":
+            key, _, value = data[pos + 8:pos + 8 + length].partition(b"\0")
+            found[key.decode("latin-1")] = value.decode("latin-1")
+        pos += 12 + length
+    return found
+
+
+def trimmed_size(path):
+    """The size of the whole picture: that of the file, or the one its `trim` chunk gives."""
+    trim = text(path).get("trim")
+    return tuple(int(v) for v in trim.split()[:2]) if trim else size(path)
+
+
+def _chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+
+def write_rgba(path, width, height, rows, texts=()):
+    """An 8-bit RGBA PNG of rows (bytes of width * 4), with (keyword, text) chunks ahead of the pixels; the same bytes
+    each time."""
+    raw = b"".join(b"\0" + bytes(row) for row in rows)
+    data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    for key, value in texts:
+        data += _chunk(b"tEXt", key.encode("latin-1") + b"\0" + value.encode("latin-1"))
+    data += _chunk(b"IDAT", zlib.compress(raw, 9)) + _chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def trim(path, out, align=8):
+    """Cuts a PNG down to the box that holds its visible pixels, widened by `align` clear pixels and out to multiples
+    of `align` (within the picture), so that each of the first levels of halving (to 1 in `align`) covers the same
+    pixels as the whole picture's and ends in clear ones. The cut says where it lies in the whole in a `trim` chunk,
+    "W H LEFT TOP". A picture with nothing visible, or nothing to cut, is kept whole."""
+    width, height, channels, rows = read(path)
+    if channels != 4:
+        raise PngError(f"{path}: only pictures with alpha are trimmed")
+    seen = [(x, y) for y, row in enumerate(rows) for x in range(width) if row[x * 4 + 3]]
+    if not seen:
+        box = (0, 0, width, height)
+    else:
+        def down(v):
+            return max(0, (v - align) // align * align)
+
+        def up(v, limit):
+            return min(limit, -(-(v + align) // align) * align)
+
+        box = (down(min(x for x, _ in seen)), down(min(y for _, y in seen)),
+               up(max(x for x, _ in seen) + 1, width), up(max(y for _, y in seen) + 1, height))
+    left, top, right, bottom = box
+    if (left, top, right, bottom) == (0, 0, width, height):
+        write_rgba(out, width, height, rows)
+        return
+    cut = [row[left * 4:right * 4] for row in rows[top:bottom]]
+    write_rgba(out, right - left, bottom - top, cut, [("trim", f"{width} {height} {left} {top}")])
 
 
 def read(path):

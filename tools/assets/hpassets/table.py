@@ -37,6 +37,8 @@ class Image:
     in_lang: str = None
     # Loaded before the search paths are installed, so kept at the resource root, which is searched last.
     at_root: bool = False
+    # Saved without its clear borders (see png.trim); the engine draws it in its whole box all the same.
+    trim: bool = False
 
     def localized(self):
         return self.in_lang is None and any(isinstance(v, Words) for v in _walk(self.args))
@@ -66,8 +68,8 @@ class Text:
         return self.per_language
 
 
-def image(path, piece, dims, in_lang=None, at_root=False, **args):
-    return Image(path, piece, tuple(dims), args, in_lang, at_root)
+def image(path, piece, dims, in_lang=None, at_root=False, trim=False, **args):
+    return Image(path, piece, tuple(dims), args, in_lang, at_root, trim)
 
 
 def _walk(value):
@@ -142,7 +144,7 @@ def render(assets_dir, area, path, lang, out):
         args = _resolve(entry.args, lang, texts(assets_dir))
         doc = svg.Doc(entry.size[0], entry.size[1], lang)
         entry.piece(doc, **args)
-        _rasterise(doc.svg(), out, entry.size)
+        _rasterise(doc.svg(), out, entry.size, entry.trim)
     elif isinstance(entry, Sound):
         _encode(entry.maker(), out)
     elif isinstance(entry, Text):
@@ -178,7 +180,7 @@ def _run(cmd):
         raise RuntimeError(f"{cmd[0]} failed: {result.stderr.decode(errors='replace').strip()}")
 
 
-def _rasterise(text, out, size):
+def _rasterise(text, out, size, trim=False):
     with tempfile.TemporaryDirectory() as tmp:
         source = os.path.join(tmp, "picture.svg")
         with open(source, "w", encoding="utf-8") as f:
@@ -192,6 +194,9 @@ def _rasterise(text, out, size):
             png.to_ppm(raster, ppm)
             _run(["cjpeg", "-quality", "88", "-optimize", "-outfile", raster + ".jpg", ppm])
             raster += ".jpg"
+        elif trim:
+            png.trim(raster, raster + ".cut")
+            raster += ".cut"
         shutil.move(raster, out)
 
 

@@ -144,3 +144,38 @@ TEST(Image, PremultiplyingRoundsEveryColourAndAlphaToTheNearest) {
 }
 
 }  // namespace
+
+TEST(Image, ATrimmedPictureSaysWhereItLiesAndASayingThatCannotHoldIsIgnored) {
+    struct Case {
+        const char* name;
+        engine::TrimmedBorders saved;
+        bool kept;
+    };
+    // The picture is 10 by 6.
+    const Case cases[] = {
+        {"inside the whole", {40, 30, 12, 24}, true},
+        {"against the far corner", {40, 30, 30, 24}, true},
+        {"past the right edge", {40, 30, 31, 0}, false},
+        {"past the bottom edge", {40, 30, 0, 25}, false},
+        {"before the left edge", {40, 30, -1, 0}, false},
+        {"a whole too large to be a picture", {100000, 30, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Image image = gradient(10, 6);
+        image.trim = c.saved;
+        const auto bytes = engine::encodePng(image);
+        auto decoded = engine::decodeImage(bytes.data(), bytes.size());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->rgba, image.rgba);
+        EXPECT_EQ(decoded->trim.trimmed(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(decoded->trim.fullWidth, c.saved.fullWidth);
+            EXPECT_EQ(decoded->trim.fullHeight, c.saved.fullHeight);
+            EXPECT_EQ(decoded->trim.left, c.saved.left);
+            EXPECT_EQ(decoded->trim.top, c.saved.top);
+        }
+    }
+    const auto whole = engine::encodePng(gradient(10, 6));
+    EXPECT_FALSE(engine::decodeImage(whole.data(), whole.size())->trim.trimmed());
+}
