@@ -93,7 +93,8 @@ unsigned g_guideIconRound = 0;
 }  // namespace
 
 void VuskReleaseGuideIcon() {
-    // Sixty frames of 280 by 280 are 19 MB of textures; a guide plays once, so they are not kept for the whole run.
+    // The sixty frames are 7 MB of pixels (9.5 MB as textures); a guide plays once, so they are not kept for the
+    // whole run.
     for (const GuideAnimation& row : kGuideAnimations) engine::AnimationCache::instance().remove(row.name);
     ++g_guideIconRound;
 }
