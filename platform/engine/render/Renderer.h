@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,15 @@ public:
 
 private:
     struct State;
+    struct Reach;
+    struct Reading;
+    struct Batch;
+    // Sends one batch as one draw call.
+    void send(const Batch& batch);
+    // The pixels that a draw with these corners (in design units) may reach.
+    Reach reachOf(const Vec2* points, size_t count) const;
+    // The pending batch that a draw read so joins: an earlier one where the order of draws allows, else a new one.
+    Batch& batchFor(Texture* texture, const Reading& reading, const Reach& reach);
     void applyProjection();
     void applyDrawingState();
     void record(uint32_t word) { _record.push_back(word); }
