@@ -532,6 +532,14 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = transform.apply(corners[i]);
     const Reading reading{.name = name, .opaque = opaque, .sampling = sampling, .copy = copy, .flat = !texture};
+    if (sampling == Texture::Sampling::Nearest && !opaque && !_markingStencil && !texture->bands().empty() &&
+        drawBands(*texture, reading, p, uv, color)) {
+        return;
+    }
+    addQuad(texture, reading, p, uv, color);
+}
+
+void Renderer::addQuad(Texture* texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color) {
     Batch& batch = batchFor(texture, reading, reachOf(p, 4));
     float a = color.a / 255.f;
     float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
@@ -539,6 +547,81 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
     for (int i : order) {
         batch.vertices.insert(batch.vertices.end(), {p[i].x, p[i].y, uv[i].x, uv[i].y, c[0], c[1], c[2], c[3]});
     }
+}
+
+bool Renderer::drawBands(Texture& texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color) {
+    // Upright in the design and in the texture: bottom-left, bottom-right, top-left, top-right.
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x || uv[0].y != uv[1].y ||
+        uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x) {
+        return false;
+    }
+    const float tw = float(texture.pixelsWide()), th = float(texture.pixelsHigh());
+    // The quad's texels: columns from its left side to its right, rows (from the texture's top) from its bottom side
+    // to its top; either may run backwards for a flipped picture. Read texel for pixel, they lie on whole texels.
+    const float left = uv[0].x * tw, right = uv[1].x * tw, bottom = uv[0].y * th, top = uv[2].y * th;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!whole(left) || !whole(right) || !whole(bottom) || !whole(top) || left == right || bottom == top) return false;
+    const int firstColumn = int(std::round(std::min(left, right))), endColumn = int(std::round(std::max(left, right)));
+    const int firstRow = int(std::round(std::min(bottom, top))), endRow = int(std::round(std::max(bottom, top)));
+    // A texel edge on the quad: its place along the quad's sides, the quad's own corners exactly at its sides.
+    auto xAt = [&](int column) {
+        if (column == int(std::round(left))) return p[0].x;
+        if (column == int(std::round(right))) return p[1].x;
+        return p[0].x + (float(column) - left) / (right - left) * (p[1].x - p[0].x);
+    };
+    auto yAt = [&](int row) {
+        if (row == int(std::round(bottom))) return p[0].y;
+        if (row == int(std::round(top))) return p[2].y;
+        return p[0].y + (float(row) - bottom) / (top - bottom) * (p[2].y - p[0].y);
+    };
+    auto uAt = [&](int column) {
+        if (column == int(std::round(left))) return uv[0].x;
+        if (column == int(std::round(right))) return uv[1].x;
+        return float(column) / tw;
+    };
+    auto vAt = [&](int row) {
+        if (row == int(std::round(bottom))) return uv[0].y;
+        if (row == int(std::round(top))) return uv[2].y;
+        return float(row) / th;
+    };
+    // Opaque texels at full opacity cover what is under them: drawn with blending off, or copied when untinted.
+    const bool full = color.a == 255;
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255;
+    const Reading opaque{
+        .name = reading.name, .opaque = true, .sampling = reading.sampling, .copy = untinted, .flat = false};
+    auto piece = [&](int c0, int c1, int r0, int r1, bool covers) {
+        c0 = std::max(c0, firstColumn);
+        c1 = std::min(c1, endColumn);
+        if (c0 >= c1 || r0 >= r1) return;
+        // Corners in the quad's own order, whichever way its texels run.
+        const bool flippedX = right < left, flippedY = top < bottom;
+        const int cl = flippedX ? c1 : c0, cr = flippedX ? c0 : c1, rb = flippedY ? r1 : r0, rt = flippedY ? r0 : r1;
+        const Vec2 at[4] = {{xAt(cl), yAt(rb)}, {xAt(cr), yAt(rb)}, {xAt(cl), yAt(rt)}, {xAt(cr), yAt(rt)}};
+        const Vec2 reads[4] = {{uAt(cl), vAt(rb)}, {uAt(cr), vAt(rb)}, {uAt(cl), vAt(rt)}, {uAt(cr), vAt(rt)}};
+        addQuad(&texture, covers && full ? opaque : reading, at, reads, color);
+    };
+    for (const RowBand& band : texture.bands()) {
+        const int r0 = std::max(band.top, firstRow), r1 = std::min(band.bottom, endRow);
+        if (r0 >= r1) continue;
+        switch (band.kind) {
+            case RowBand::Kind::Clear:
+                // Clear texels change no pixel.
+                break;
+            case RowBand::Kind::Opaque:
+                piece(firstColumn, endColumn, r0, r1, true);
+                break;
+            case RowBand::Kind::Mixed:
+                if (band.coreRight <= band.coreLeft) {
+                    piece(firstColumn, endColumn, r0, r1, false);
+                    break;
+                }
+                piece(firstColumn, band.coreLeft, r0, r1, false);
+                piece(band.coreLeft, band.coreRight, r0, r1, true);
+                piece(band.coreRight, endColumn, r0, r1, false);
+                break;
+        }
+    }
+    return true;
 }
 
 void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {

@@ -79,6 +79,7 @@ bool Texture::initEmpty(int width, int height) {
     liveTextureBytes += bytes();
     _pending = {};
     _opaque = false;
+    _bands.clear();
     _mipmaps = false;
     _needsUpload = true;
     contentChanged();
@@ -101,6 +102,7 @@ void Texture::update(PremultipliedImage image) {
     liveTextureBytes += bytes();
     _pending = std::move(image.image);
     _opaque = image.opaque;
+    _bands = std::move(image.bands);
     _needsUpload = true;
     contentChanged();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppRunner.h"
+#include "base/Ref.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
@@ -84,8 +85,8 @@ TEST_F(BatchOrder, APictureJoinsAnEarlierCallOnlyPastDrawsItDoesNotOverlap) {
          3,
          {{60, 100, 'r'}, {80, 100, 'S'}, {100, 100, 'r'}, {180, 100, 'r'}}},
     };
-    Texture* red = Texture::create(solid(200, 30, 20));
-    Texture* blue = Texture::create(solid(20, 40, 210));
+    const Handle<Texture> red = Texture::create(solid(200, 30, 20));
+    const Handle<Texture> blue = Texture::create(solid(20, 40, 210));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* scene = Scene::create();
