@@ -220,10 +220,10 @@ constexpr size_t kBandedPixels = 128 * 128;
 constexpr int kShortestBand = 4, kShortestCore = 16, kNarrowestCore = 32;
 
 // One row's kind and, for a mixed row, the opaque columns about its middle.
-RowBand rowOf(const uint8_t* row, int width, int y, unsigned least, unsigned most) {
+RowBand rowOf(const uint8_t* row, int width, int y, bool opaque, bool clear) {
     RowBand band{y, y + 1, RowBand::Kind::Mixed, 0, 0};
-    if (most == 0) band.kind = RowBand::Kind::Clear;
-    if (least == 255) band.kind = RowBand::Kind::Opaque;
+    if (clear) band.kind = RowBand::Kind::Clear;
+    if (opaque) band.kind = RowBand::Kind::Opaque;
     if (band.kind != RowBand::Kind::Mixed) return band;
     int left = width / 2, right = width / 2;
     while (right < width && row[right * 4 + 3] == 255) ++right;
@@ -278,21 +278,23 @@ PremultipliedImage premultiplyAlpha(Image image) {
     if (banded) rows.reserve(size_t(height));
     for (int y = 0; y < height; ++y) {
         uint8_t* row = image.rgba.data() + size_t(y) * width * 4;
-        unsigned least = 255, most = 0;
+        // Any alpha at all, and any short of opaque.
+        unsigned seen = 0;
+        bool soft = false;
         uint8_t* p = row;
         for (int x = 0; x < width; ++x, p += 4) {
             const unsigned a = p[3];
-            most = std::max(most, a);
+            seen |= a;
             if (a == 255) continue;
-            least = std::min(least, a);
+            soft = true;
             for (int k = 0; k < 3; ++k) {
                 // round(c * a / 255) without a division.
                 const unsigned t = p[k] * a + 128;
                 p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
             }
         }
-        if (least < 255) all = 0;
-        if (banded) rows.push_back(rowOf(row, width, y, least, most));
+        if (soft) all = 0;
+        if (banded) rows.push_back(rowOf(row, width, y, !soft, seen == 0));
     }
     PremultipliedImage done{std::move(image), all == 255, {}};
     if (banded) done.bands = bandsOf(std::move(rows));
