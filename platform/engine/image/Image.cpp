@@ -3,9 +3,11 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "base/Log.h"
 #include "storage/Files.h"
@@ -244,21 +246,93 @@ std::optional<Image> decodeImage(const uint8_t* data, size_t size) {
     return image;
 }
 
-PremultipliedImage premultiplyAlpha(Image image) {
-    uint8_t* p = image.rgba.data();
-    const size_t pixels = image.rgba.size() / 4;
-    unsigned all = 255;
-    for (size_t i = 0; i < pixels; ++i, p += 4) {
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        all = 0;
-        for (int k = 0; k < 3; ++k) {
-            // round(c * a / 255) without a division.
-            const unsigned t = p[k] * a + 128;
-            p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+namespace {
+
+// Pictures of fewer pixels are cheap to draw whole.
+constexpr size_t kBandedPixels = 128 * 128;
+// Shorter runs of rows, and narrower opaque cores, are not worth a quad of their own.
+constexpr int kShortestBand = 4, kShortestCore = 16, kNarrowestCore = 32;
+
+// One row's kind and, for a mixed row, the opaque columns about its middle.
+RowBand rowOf(const uint8_t* row, int width, int y, bool opaque, bool clear) {
+    RowBand band{y, y + 1, RowBand::Kind::Mixed, 0, 0};
+    if (clear) band.kind = RowBand::Kind::Clear;
+    if (opaque) band.kind = RowBand::Kind::Opaque;
+    if (band.kind != RowBand::Kind::Mixed) return band;
+    int left = width / 2, right = width / 2;
+    while (right < width && row[right * 4 + 3] == 255) ++right;
+    while (left > 0 && row[(left - 1) * 4 + 3] == 255) --left;
+    if (right - left >= kNarrowestCore) {
+        band.coreLeft = left;
+        band.coreRight = right;
+    }
+    return band;
+}
+
+std::vector<RowBand> bandsOf(std::vector<RowBand> rows) {
+    std::vector<RowBand> bands;
+    auto alike = [](const RowBand& a, const RowBand& b) {
+        return a.kind == b.kind && a.coreLeft == b.coreLeft && a.coreRight == b.coreRight;
+    };
+    for (const RowBand& row : rows) {
+        if (!bands.empty() && alike(bands.back(), row)) {
+            bands.back().bottom = row.bottom;
+        } else {
+            bands.push_back(row);
         }
     }
-    return {std::move(image), all == 255};
+    // Short bands become mixed rows without a core (a panel's rounded corners, a faint rim), merged with their
+    // neighbours alike.
+    std::vector<RowBand> merged;
+    for (RowBand band : bands) {
+        const int rows = band.bottom - band.top;
+        const bool shortCore = band.kind == RowBand::Kind::Mixed && rows < kShortestCore;
+        if ((band.kind != RowBand::Kind::Mixed && rows < kShortestBand) || shortCore) {
+            band.kind = RowBand::Kind::Mixed;
+            band.coreLeft = band.coreRight = 0;
+        }
+        if (!merged.empty() && alike(merged.back(), band)) {
+            merged.back().bottom = band.bottom;
+        } else {
+            merged.push_back(band);
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
+PremultipliedImage premultiplyAlpha(Image image) {
+    const size_t pixels = image.rgba.size() / 4;
+    const bool banded =
+        image.width > 0 && image.height > 0 && pixels == size_t(image.width) * image.height && pixels >= kBandedPixels;
+    const int width = banded ? image.width : int(pixels), height = banded ? image.height : 1;
+    unsigned all = 255;
+    std::vector<RowBand> rows;
+    if (banded) rows.reserve(size_t(height));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = image.rgba.data() + size_t(y) * width * 4;
+        // Any alpha at all, and any short of opaque.
+        unsigned seen = 0;
+        bool soft = false;
+        uint8_t* p = row;
+        for (int x = 0; x < width; ++x, p += 4) {
+            const unsigned a = p[3];
+            seen |= a;
+            if (a == 255) continue;
+            soft = true;
+            for (int k = 0; k < 3; ++k) {
+                // round(c * a / 255) without a division.
+                const unsigned t = p[k] * a + 128;
+                p[k] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+            }
+        }
+        if (soft) all = 0;
+        if (banded) rows.push_back(rowOf(row, width, y, !soft, seen == 0));
+    }
+    PremultipliedImage done{std::move(image), all == 255, {}};
+    if (banded) done.bands = bandsOf(std::move(rows));
+    return done;
 }
 
 std::optional<Image> loadImage(const std::string& name) {

@@ -30,14 +30,28 @@ struct Image {
     const uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
 };
 
+/// Rows alike in how they cover what lies under them, from `top` to before `bottom` (rows from the top): wholly clear,
+/// wholly opaque, or mixed, with the columns from `coreLeft` to before `coreRight` opaque in every one of them (none
+/// when the two are equal).
+struct RowBand {
+    enum class Kind : uint8_t { Clear, Opaque, Mixed };
+    int top = 0, bottom = 0;
+    Kind kind = Kind::Mixed;
+    int coreLeft = 0, coreRight = 0;
+    bool operator==(const RowBand&) const = default;
+};
+
 /// Pixels whose colour has been multiplied by their alpha already, as textures keep them.
 struct PremultipliedImage {
     Image image;
     /// Every pixel is fully opaque; false when unknown.
     bool opaque = false;
+    /// The rows in bands, top to bottom, for pictures large enough that drawing their clear rows, or blending their
+    /// opaque ones, costs; empty for smaller ones and when unknown.
+    std::vector<RowBand> bands;
 };
 
-/// Multiplies each pixel's colour by its alpha, rounding to the nearest.
+/// Multiplies each pixel's colour by its alpha, rounding to the nearest, and notes what is opaque.
 PremultipliedImage premultiplyAlpha(Image image);
 
 /// PNG or JPEG, told apart by their signature. Nothing when the bytes are neither or are damaged.

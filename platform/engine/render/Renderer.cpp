@@ -53,6 +53,15 @@ void main() {
 }
 )";
 
+// An untextured shape: its colour alone, with no texture to read.
+const char* kFlatFragmentShader = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 // Marking a stencil leaves out the texels at or below the threshold.
 const char* kStencilFragmentShader = R"(
 precision mediump float;
@@ -131,6 +140,9 @@ struct Scissor {
     int x, y, width, height;
 };
 
+// How far back a draw looks for a batch to join.
+constexpr size_t kBatchLookBack = 32;
+
 struct Level {
     unsigned bit;
     bool inverted;
@@ -148,23 +160,53 @@ struct Target {
 
 }  // namespace
 
+// The window pixels, by the indices of their centres (inclusive), that a draw may reach: its box widened by a sliver
+// for the rasteriser's rounding, so that two draws whose reaches do not meet share no pixel.
+struct Renderer::Reach {
+    int x0, y0, x1, y1;
+    bool meets(const Reach& other) const {
+        return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
+    }
+};
+
+// How a batch's draws are read and blended.
+struct Renderer::Reading {
+    GLuint name = 0;  // the texture's; 0 for untextured shapes
+    // Whether every quad in the batch covers its pixels fully, so that it is drawn with blending off: blending
+    // (1, 1 - source alpha) leaves exactly the source where its alpha is one.
+    bool opaque = false;
+    // How the texture is read: its smaller levels only while some quad in it shows texels smaller than a pixel, the
+    // nearest texel while every quad puts texels on pixels.
+    Texture::Sampling sampling = Texture::Sampling::Smooth;
+    // Whether every quad in the batch is an opaque texture at full opacity, texel for pixel, so that it is copied.
+    bool copy = false;
+    // Whether the batch is untextured and each triangle of one colour, so that it is filled with no texture read. The
+    // white texture's read leaves exactly the colour where it does not change across a triangle; where it does, the
+    // GL rounds the blend of colours otherwise with and without it, so such shapes keep the read.
+    bool flat = false;
+    bool operator==(const Reading&) const = default;
+};
+
+// Draws read alike, sent in one call.
+struct Renderer::Batch {
+    Texture* texture = nullptr;  // held until sent; null for untextured shapes
+    Reading reading;
+    std::vector<float> vertices;
+    std::vector<Reach> reaches;
+};
+
 struct Renderer::State {
     Program plain;
     Program stencil;  // made at the first clip
     Program copy;     // made at the first copied picture
+    Program flat;     // made at the first untextured shape
     const Program* current = nullptr;
     float map[4] = {};
     GLuint white = 0;
-    std::vector<float> batch;
-    GLuint batchTexture = 0;
-    // Whether every quad in the batch covers its pixels fully, so that it is drawn with blending off: blending
-    // (1, 1 - source alpha) leaves exactly the source where its alpha is one.
-    bool batchOpaque = false;
-    // How the batch's texture is read: its smaller levels only while some quad in it shows texels smaller than a
-    // pixel, the nearest texel while every quad puts texels on pixels.
-    Texture::Sampling batchSampling = Texture::Sampling::Smooth;
-    // Whether every quad in the batch is an opaque texture at full opacity, texel for pixel, so that it is copied.
-    bool batchCopy = false;
+    // Pending, in drawing order; the first `batchCount` are in use (the rest keep their storage for later frames).
+    std::vector<Batch> batches;
+    size_t batchCount = 0;
+    std::vector<Vec2> points;  // scratch for triangles
     bool blending = true;
 
     void use(const Program& program) {
@@ -198,6 +240,7 @@ Renderer::Renderer() : _state(new State) {
 Renderer::~Renderer() {
     glDeleteProgram(_state->plain.name);
     if (_state->copy.name) glDeleteProgram(_state->copy.name);
+    if (_state->flat.name) glDeleteProgram(_state->flat.name);
     if (_state->stencil.name) glDeleteProgram(_state->stencil.name);
     glDeleteTextures(1, &_state->white);
     delete _state;
@@ -363,8 +406,22 @@ void Renderer::setFullFrame(bool fullFrame) {
 
 void Renderer::flush() {
     auto& s = *_state;
-    if (s.batch.empty()) return;
-    const bool blend = !s.batchOpaque || _markingStencil;
+    for (size_t i = 0; i < s.batchCount; ++i) {
+        Batch& batch = s.batches[i];
+        send(batch);
+        if (batch.texture) batch.texture->release();
+        batch.texture = nullptr;
+        batch.vertices.clear();
+        batch.reaches.clear();
+    }
+    s.batchCount = 0;
+}
+
+void Renderer::send(const Batch& batch) {
+    auto& s = *_state;
+    if (batch.vertices.empty()) return;
+    const Reading& reading = batch.reading;
+    const bool blend = !reading.opaque || _markingStencil;
     if (blend != s.blending) {
         if (blend) {
             glEnable(GL_BLEND);
@@ -374,13 +431,15 @@ void Renderer::flush() {
         s.blending = blend;
     }
     if (!_markingStencil) {
-        if (s.batchCopy && !s.copy.name) {
-            s.copy = buildProgram(kCopyFragmentShader);
+        Program& program = reading.copy ? s.copy : reading.flat ? s.flat : s.plain;
+        if (!program.name) {
+            program = buildProgram(reading.copy ? kCopyFragmentShader : kFlatFragmentShader);
             s.current = nullptr;
         }
-        s.use(s.batchCopy ? s.copy : s.plain);
+        s.use(program);
     }
-    glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
+    if (batch.texture) batch.texture->sample(reading.sampling);
+    glBindTexture(GL_TEXTURE_2D, reading.name ? reading.name : s.white);
     // Straight from the batch: the GL takes the vertices at the draw, into storage of its own that it hands out
     // in slices, where a buffer filled anew for every draw is new storage every time.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -388,17 +447,60 @@ void Renderer::flush() {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, s.batch.data());
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, s.batch.data() + 2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, s.batch.data() + 4);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(s.batch.size() / kFloatsPerVertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, batch.vertices.data());
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, batch.vertices.data() + 2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, batch.vertices.data() + 4);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size() / kFloatsPerVertex));
     ++_drawCalls;
-    s.batch.clear();
+}
+
+Renderer::Reach Renderer::reachOf(const Vec2* points, size_t count) const {
+    const auto& s = *_state;
+    const Rect area = _fullFrame ? s.frame : s.viewport;
+    const float x0 = float(GLint(area.origin.x)), y0 = float(GLint(area.origin.y));
+    const float sx = float(GLsizei(area.size.width)) / std::max(s.design.width, 1.f),
+                sy = float(GLsizei(area.size.height)) / std::max(s.design.height, 1.f);
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (size_t i = 0; i < count; ++i) {
+        const float x = x0 + points[i].x * sx, y = y0 + points[i].y * sy;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    // Pixel centres lie half a pixel inside pixel edges; the sliver covers the rasteriser's snapping of vertices.
+    constexpr float kSliver = 1.f / 64;
+    auto first = [](float v) { return int(std::max(-1e9f, std::ceil(v - 0.5f - kSliver))); };
+    auto last = [](float v) { return int(std::min(1e9f, std::floor(v - 0.5f + kSliver))); };
+    return {first(minX), first(minY), last(maxX), last(maxY)};
+}
+
+Renderer::Batch& Renderer::batchFor(Texture* texture, const Reading& reading, const Reach& reach) {
+    auto& s = *_state;
+    // A draw joins an earlier batch read alike when it shares no pixel with anything drawn after that batch: the
+    // order of draws matters only where they overlap, so the pixels stay the same in fewer calls (a board of tiles
+    // in a few colours, say, draws in one call a colour).
+    for (size_t i = s.batchCount; i-- > 0 && s.batchCount - i <= kBatchLookBack;) {
+        Batch& batch = s.batches[i];
+        if (batch.reading == reading) {
+            batch.reaches.push_back(reach);
+            return batch;
+        }
+        const bool meets = std::any_of(batch.reaches.begin(), batch.reaches.end(),
+                                       [&](const Reach& other) { return other.meets(reach); });
+        if (meets) break;
+    }
+    if (s.batchCount == s.batches.size()) s.batches.emplace_back();
+    Batch& batch = s.batches[s.batchCount++];
+    batch.texture = texture;
+    if (texture) texture->retain();
+    batch.reading = reading;
+    batch.reaches.push_back(reach);
+    return batch;
 }
 
 void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4],
                         Color4B color) {
-    auto& s = *_state;
     if (countDraw()) return;
     // Premultiplied, a clear colour adds nothing and keeps everything: full-screen clear layers cost a whole frame's
     // fill on a software rasteriser.
@@ -427,22 +529,99 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Vec2
         texture ? samplingFor(*texture, transform, corners, uv) : Texture::Sampling::Smooth;
     const bool copy = opaque && texture && sampling == Texture::Sampling::Nearest && color.r == 255 && color.g == 255 &&
                       color.b == 255;
-    if ((name != s.batchTexture || opaque != s.batchOpaque || sampling != s.batchSampling || copy != s.batchCopy) &&
-        !s.batch.empty()) {
-        flush();
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = transform.apply(corners[i]);
+    const Reading reading{.name = name, .opaque = opaque, .sampling = sampling, .copy = copy, .flat = !texture};
+    if (sampling == Texture::Sampling::Nearest && !opaque && !_markingStencil && !texture->bands().empty() &&
+        drawBands(*texture, reading, p, uv, color)) {
+        return;
     }
-    if (texture) texture->sample(sampling);
-    s.batchTexture = name;
-    s.batchOpaque = opaque;
-    s.batchSampling = sampling;
-    s.batchCopy = copy;
+    addQuad(texture, reading, p, uv, color);
+}
+
+void Renderer::addQuad(Texture* texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color) {
+    Batch& batch = batchFor(texture, reading, reachOf(p, 4));
     float a = color.a / 255.f;
     float c[4] = {color.r / 255.f * a, color.g / 255.f * a, color.b / 255.f * a, a};
     static constexpr int order[6] = {0, 1, 2, 2, 1, 3};
     for (int i : order) {
-        Vec2 p = transform.apply(corners[i]);
-        s.batch.insert(s.batch.end(), {p.x, p.y, uv[i].x, uv[i].y, c[0], c[1], c[2], c[3]});
+        batch.vertices.insert(batch.vertices.end(), {p[i].x, p[i].y, uv[i].x, uv[i].y, c[0], c[1], c[2], c[3]});
     }
+}
+
+bool Renderer::drawBands(Texture& texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color) {
+    // Upright in the design and in the texture: bottom-left, bottom-right, top-left, top-right.
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x || uv[0].y != uv[1].y ||
+        uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x) {
+        return false;
+    }
+    const float tw = float(texture.pixelsWide()), th = float(texture.pixelsHigh());
+    // The quad's texels: columns from its left side to its right, rows (from the texture's top) from its bottom side
+    // to its top; either may run backwards for a flipped picture. Read texel for pixel, they lie on whole texels.
+    const float left = uv[0].x * tw, right = uv[1].x * tw, bottom = uv[0].y * th, top = uv[2].y * th;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!whole(left) || !whole(right) || !whole(bottom) || !whole(top) || left == right || bottom == top) return false;
+    const int firstColumn = int(std::round(std::min(left, right))), endColumn = int(std::round(std::max(left, right)));
+    const int firstRow = int(std::round(std::min(bottom, top))), endRow = int(std::round(std::max(bottom, top)));
+    // A texel edge on the quad: its place along the quad's sides, the quad's own corners exactly at its sides.
+    auto xAt = [&](int column) {
+        if (column == int(std::round(left))) return p[0].x;
+        if (column == int(std::round(right))) return p[1].x;
+        return p[0].x + (float(column) - left) / (right - left) * (p[1].x - p[0].x);
+    };
+    auto yAt = [&](int row) {
+        if (row == int(std::round(bottom))) return p[0].y;
+        if (row == int(std::round(top))) return p[2].y;
+        return p[0].y + (float(row) - bottom) / (top - bottom) * (p[2].y - p[0].y);
+    };
+    auto uAt = [&](int column) {
+        if (column == int(std::round(left))) return uv[0].x;
+        if (column == int(std::round(right))) return uv[1].x;
+        return float(column) / tw;
+    };
+    auto vAt = [&](int row) {
+        if (row == int(std::round(bottom))) return uv[0].y;
+        if (row == int(std::round(top))) return uv[2].y;
+        return float(row) / th;
+    };
+    // Opaque texels at full opacity cover what is under them: drawn with blending off, or copied when untinted.
+    const bool full = color.a == 255;
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255;
+    const Reading opaque{
+        .name = reading.name, .opaque = true, .sampling = reading.sampling, .copy = untinted, .flat = false};
+    auto piece = [&](int c0, int c1, int r0, int r1, bool covers) {
+        c0 = std::max(c0, firstColumn);
+        c1 = std::min(c1, endColumn);
+        if (c0 >= c1 || r0 >= r1) return;
+        // Corners in the quad's own order, whichever way its texels run.
+        const bool flippedX = right < left, flippedY = top < bottom;
+        const int cl = flippedX ? c1 : c0, cr = flippedX ? c0 : c1, rb = flippedY ? r1 : r0, rt = flippedY ? r0 : r1;
+        const Vec2 at[4] = {{xAt(cl), yAt(rb)}, {xAt(cr), yAt(rb)}, {xAt(cl), yAt(rt)}, {xAt(cr), yAt(rt)}};
+        const Vec2 reads[4] = {{uAt(cl), vAt(rb)}, {uAt(cr), vAt(rb)}, {uAt(cl), vAt(rt)}, {uAt(cr), vAt(rt)}};
+        addQuad(&texture, covers && full ? opaque : reading, at, reads, color);
+    };
+    for (const RowBand& band : texture.bands()) {
+        const int r0 = std::max(band.top, firstRow), r1 = std::min(band.bottom, endRow);
+        if (r0 >= r1) continue;
+        switch (band.kind) {
+            case RowBand::Kind::Clear:
+                // Clear texels change no pixel.
+                break;
+            case RowBand::Kind::Opaque:
+                piece(firstColumn, endColumn, r0, r1, true);
+                break;
+            case RowBand::Kind::Mixed:
+                if (band.coreRight <= band.coreLeft) {
+                    piece(firstColumn, endColumn, r0, r1, false);
+                    break;
+                }
+                piece(firstColumn, band.coreLeft, r0, r1, false);
+                piece(band.coreLeft, band.coreRight, r0, r1, true);
+                piece(band.coreRight, endColumn, r0, r1, false);
+                break;
+        }
+    }
+    return true;
 }
 
 void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {
@@ -459,15 +638,22 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
         }
         return;
     }
-    if ((s.batchTexture != 0 || s.batchOpaque) && !s.batch.empty()) flush();
-    s.batchTexture = 0;
-    s.batchOpaque = false;
-    s.batchSampling = Texture::Sampling::Smooth;
-    s.batchCopy = false;
-    for (size_t i = 0; i + 6 <= vertices.size(); i += 6) {
-        Vec2 p = transform.apply({vertices[i], vertices[i + 1]});
-        s.batch.insert(s.batch.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,
-                                       vertices[i + 4] * opacity, vertices[i + 5] * opacity});
+    std::vector<Vec2>& points = s.points;
+    points.clear();
+    for (size_t i = 0; i + 6 <= vertices.size(); i += 6)
+        points.push_back(transform.apply({vertices[i], vertices[i + 1]}));
+    // Each triangle of one colour, or the white texture is read (see Reading::flat).
+    bool flat = true;
+    for (size_t i = 0; flat && i + 18 <= vertices.size(); i += 18) {
+        for (size_t k = 2; k < 6; ++k)
+            flat = flat && vertices[i + k] == vertices[i + 6 + k] && vertices[i + k] == vertices[i + 12 + k];
+    }
+    Batch& batch = batchFor(nullptr, Reading{.flat = flat}, reachOf(points.data(), points.size()));
+    for (size_t i = 0, k = 0; i + 6 <= vertices.size(); i += 6, ++k) {
+        const Vec2 p = points[k];
+        batch.vertices.insert(batch.vertices.end(),
+                              {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,
+                               vertices[i + 4] * opacity, vertices[i + 5] * opacity});
     }
 }
 

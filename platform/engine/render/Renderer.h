@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,20 @@ public:
 
 private:
     struct State;
+    struct Reach;
+    struct Reading;
+    struct Batch;
+    // Sends one batch as one draw call.
+    void send(const Batch& batch);
+    // The pixels that a draw with these corners (in design units) may reach.
+    Reach reachOf(const Vec2* points, size_t count) const;
+    // The pending batch that a draw read so joins: an earlier one where the order of draws allows, else a new one.
+    Batch& batchFor(Texture* texture, const Reading& reading, const Reach& reach);
+    // Adds a quad, corners in design units, to its batch.
+    void addQuad(Texture* texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color);
+    // Draws an upright quad read texel for pixel by its texture's bands: its clear rows left out, its opaque texels
+    // unblended, the same pixels as the whole quad. False when the quad is not so drawn.
+    bool drawBands(Texture& texture, const Reading& reading, const Vec2 p[4], const Vec2 uv[4], Color4B color);
     void applyProjection();
     void applyDrawingState();
     void record(uint32_t word) { _record.push_back(word); }

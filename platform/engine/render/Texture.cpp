@@ -80,6 +80,7 @@ bool Texture::initEmpty(int width, int height) {
     _pending = {};
     _trim = {};
     _opaque = false;
+    _bands.clear();
     _mipmaps = false;
     _needsUpload = true;
     contentChanged();
@@ -103,6 +104,7 @@ void Texture::update(PremultipliedImage image) {
     _pending = std::move(image.image);
     _trim = _pending.trim;
     _opaque = image.opaque;
+    _bands = std::move(image.bands);
     _needsUpload = true;
     contentChanged();
 }

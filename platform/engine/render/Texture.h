@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "image/Image.h"
@@ -45,6 +46,9 @@ public:
     /// Whether every pixel is fully opaque, so that drawing it at full opacity need not blend nor show what is under
     /// it. False for render targets.
     bool isOpaque() const { return _opaque; }
+    /// Its rows in bands of clear, opaque and mixed rows (see RowBand); empty when unknown, for small pictures and
+    /// render targets.
+    const std::vector<RowBand>& bands() const { return _bands; }
     /// Bytes it takes on the GPU (or would).
     size_t bytes() const { return size_t(_width) * _height * 4; }
     /// What all live textures take.
@@ -80,6 +84,7 @@ private:
     Sampling _sampling = Sampling::Smooth;
     bool _opaque = false;
     TrimmedBorders _trim;
+    std::vector<RowBand> _bands;
     std::string _path;
 };
 
