@@ -88,10 +88,11 @@ struct Program {
     GLint map = -1, threshold = -1, sampler = -1;
 };
 
-Program buildProgram(const char* fragmentShader) {
+// Each program is kept under its own `name`, so that one does not replace another's kept copy at every start.
+Program buildProgram(const char* name, const char* fragmentShader) {
     Program p;
     p.name = glCreateProgram();
-    const ProgramCache cache(std::string(kVertexShader) + fragmentShader);
+    const ProgramCache cache(name, std::string(kVertexShader) + fragmentShader);
     if (!cache.load(p.name)) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
         glAttachShader(p.name, vs);
@@ -186,7 +187,7 @@ struct Renderer::State {
 
 Renderer::Renderer() : _state(new State) {
     auto& s = *_state;
-    s.plain = buildProgram(kFragmentShader);
+    s.plain = buildProgram("drawing", kFragmentShader);
     glGenTextures(1, &s.white);
     glBindTexture(GL_TEXTURE_2D, s.white);
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -375,7 +376,7 @@ void Renderer::flush() {
     }
     if (!_markingStencil) {
         if (s.batchCopy && !s.copy.name) {
-            s.copy = buildProgram(kCopyFragmentShader);
+            s.copy = buildProgram("copy", kCopyFragmentShader);
             s.current = nullptr;
         }
         s.use(s.batchCopy ? s.copy : s.plain);
@@ -530,7 +531,7 @@ void Renderer::beginStencil(float alphaThreshold) {
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     if (!s.stencil.name) {
-        s.stencil = buildProgram(kStencilFragmentShader);
+        s.stencil = buildProgram("stencil", kStencilFragmentShader);
         s.current = nullptr;
     }
     s.use(s.stencil);
