@@ -167,6 +167,10 @@ struct Renderer::State {
     // Whether every quad in the batch is an opaque texture at full opacity, texel for pixel, so that it is copied.
     bool batchCopy = false;
     bool blending = true;
+    // The first frame draws copied pictures with the plain program, blending off, which shows the same pixels: the
+    // software GL compiles vertex and set-up code for each program at its first draw, and the copy's can wait until
+    // the first frame is on screen.
+    bool firstFrame = true;
 
     void use(const Program& program) {
         if (current == &program) return;
@@ -259,7 +263,9 @@ void Renderer::applyDrawingState() {
 
 void Renderer::endFrame() {
     flush();
-    if (!_recording) _skipDraws = 0;
+    if (_recording) return;
+    _skipDraws = 0;
+    _state->firstFrame = false;
 }
 
 bool Renderer::countDraw() {
@@ -366,6 +372,7 @@ void Renderer::flush() {
     auto& s = *_state;
     if (s.batch.empty()) return;
     const bool blend = !s.batchOpaque || _markingStencil;
+    const bool copy = s.batchCopy && !s.firstFrame;
     if (blend != s.blending) {
         if (blend) {
             glEnable(GL_BLEND);
@@ -375,11 +382,11 @@ void Renderer::flush() {
         s.blending = blend;
     }
     if (!_markingStencil) {
-        if (s.batchCopy && !s.copy.name) {
+        if (copy && !s.copy.name) {
             s.copy = buildProgram("copy", kCopyFragmentShader);
             s.current = nullptr;
         }
-        s.use(s.batchCopy ? s.copy : s.plain);
+        s.use(copy ? s.copy : s.plain);
     }
     glBindTexture(GL_TEXTURE_2D, s.batchTexture ? s.batchTexture : s.white);
     // Straight from the batch: the GL takes the vertices at the draw, into storage of its own that it hands out
