@@ -22,6 +22,7 @@ struct StartPictures::State {
         std::string name;
         std::string file;
         std::optional<engine::PremultipliedImage> pixels;
+        std::vector<engine::Image> smallerLevels;
     };
     std::vector<Picture> pictures;
     std::atomic<size_t> next{0};
@@ -34,6 +35,7 @@ struct StartPictures::State {
             if (!bytes) continue;
             if (auto image = engine::decodeImage(bytes->data(), bytes->size())) {
                 picture.pixels = engine::premultiplyAlpha(std::move(*image));
+                picture.smallerLevels = engine::Texture::smallerLevels(picture.pixels->image);
             }
         }
     }
@@ -57,7 +59,7 @@ void StartPictures::start(const std::vector<std::string>& names) {
     s.next = 0;
     for (const std::string& name : names) {
         std::string file = engine::Files::instance().fullPath(name);
-        if (!file.empty()) s.pictures.push_back({name, std::move(file), std::nullopt});
+        if (!file.empty()) s.pictures.push_back({name, std::move(file), std::nullopt, {}});
     }
     const size_t count = std::min(kMostWorkers, s.pictures.size());
     for (size_t i = 0; i < count; ++i) s.workers.emplace_back([state = _state] { state->decodeAll(); });
@@ -70,7 +72,8 @@ void StartPictures::adopt() {
     for (State::Picture& picture : s.pictures) {
         if (!picture.pixels || cache.find(picture.name)) continue;
         if (engine::Files::instance().fullPath(picture.name) != picture.file) continue;
-        if (engine::Texture* texture = engine::Texture::create(std::move(*picture.pixels))) {
+        if (engine::Texture* texture =
+                engine::Texture::create(std::move(*picture.pixels), std::move(picture.smallerLevels))) {
             texture->setPath(picture.name);
             cache.add(picture.name, texture);
         }

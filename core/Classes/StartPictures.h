@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-/// Decodes the pictures of the home screen on workers while the app launches, so that the screen's first build finds
-/// them in the texture cache rather than decoding them one after another on the engine thread.
+/// Decodes the pictures of the home screen on workers while the app launches, and makes their smaller levels, so that
+/// the screen's first build finds them in the texture cache rather than decoding them one after another on the engine
+/// thread, and its first frame only uploads them.
 class StartPictures {
 public:
     StartPictures();

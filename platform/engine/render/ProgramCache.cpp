@@ -44,7 +44,7 @@ std::string glText(GLenum name) {
 
 }  // namespace
 
-ProgramCache::ProgramCache(const std::string& sources) {
+ProgramCache::ProgramCache(const std::string& name, const std::string& sources) {
     const std::string folder = Files::instance().writableFolder();
     if (folder.empty() || !binaryCalls().put) return;
     // Another driver, another version of it or other sources make another program.
@@ -54,7 +54,7 @@ ProgramCache::ProgramCache(const std::string& sources) {
     const auto hash = std::hash<std::string>{}(identity);
     *std::to_chars(key, key + sizeof key - 1, static_cast<unsigned long long>(hash), 16).ptr = '\0';
     _key = key;
-    _path = folder + (folder.back() == '/' ? "" : "/") + "cache/drawing.program";
+    _path = folder + (folder.back() == '/' ? "" : "/") + "cache/" + name + ".program";
 }
 
 bool ProgramCache::load(unsigned program) const {

@@ -9,9 +9,9 @@ namespace engine {
 /// GL context; without the program-binary extension or a writable folder it keeps nothing.
 class ProgramCache {
 public:
-    /// `sources` names what the program is built from; a stored program made from other sources or by another driver
-    /// is not used.
-    explicit ProgramCache(const std::string& sources);
+    /// `name` tells the programs of one app apart, each kept in a file of its own; `sources` names what the program is
+    /// built from, and a stored program made from other sources or by another driver is not used.
+    ProgramCache(const std::string& name, const std::string& sources);
 
     /// Loads the stored program into `program`; false when there is none that links.
     bool load(unsigned program) const;

@@ -97,10 +97,11 @@ struct Program {
     GLint map = -1, threshold = -1, sampler = -1;
 };
 
-Program buildProgram(const char* fragmentShader) {
+// Each program is kept under its own `name`, so that one does not replace another's kept copy at every start.
+Program buildProgram(const char* name, const char* fragmentShader) {
     Program p;
     p.name = glCreateProgram();
-    const ProgramCache cache(std::string(kVertexShader) + fragmentShader);
+    const ProgramCache cache(name, std::string(kVertexShader) + fragmentShader);
     if (!cache.load(p.name)) {
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
         glAttachShader(p.name, vs);
@@ -208,6 +209,10 @@ struct Renderer::State {
     size_t batchCount = 0;
     std::vector<Vec2> points;  // scratch for triangles
     bool blending = true;
+    // The first frame draws copied pictures with the plain program, blending off, which shows the same pixels: the
+    // software GL compiles vertex and set-up code for each program at its first draw, and the copy's can wait until
+    // the first frame is on screen.
+    bool firstFrame = true;
 
     void use(const Program& program) {
         if (current == &program) return;
@@ -228,7 +233,7 @@ struct Renderer::State {
 
 Renderer::Renderer() : _state(new State) {
     auto& s = *_state;
-    s.plain = buildProgram(kFragmentShader);
+    s.plain = buildProgram("drawing", kFragmentShader);
     glGenTextures(1, &s.white);
     glBindTexture(GL_TEXTURE_2D, s.white);
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -301,7 +306,9 @@ void Renderer::applyDrawingState() {
 
 void Renderer::endFrame() {
     flush();
-    if (!_recording) _skipDraws = 0;
+    if (_recording) return;
+    _skipDraws = 0;
+    _state->firstFrame = false;
 }
 
 bool Renderer::countDraw() {
@@ -422,6 +429,7 @@ void Renderer::send(const Batch& batch) {
     if (batch.vertices.empty()) return;
     const Reading& reading = batch.reading;
     const bool blend = !reading.opaque || _markingStencil;
+    const bool copy = reading.copy && !s.firstFrame;
     if (blend != s.blending) {
         if (blend) {
             glEnable(GL_BLEND);
@@ -431,9 +439,9 @@ void Renderer::send(const Batch& batch) {
         s.blending = blend;
     }
     if (!_markingStencil) {
-        Program& program = reading.copy ? s.copy : reading.flat ? s.flat : s.plain;
+        Program& program = copy ? s.copy : reading.flat ? s.flat : s.plain;
         if (!program.name) {
-            program = buildProgram(reading.copy ? kCopyFragmentShader : kFlatFragmentShader);
+            program = copy ? buildProgram("copy", kCopyFragmentShader) : buildProgram("flat", kFlatFragmentShader);
             s.current = nullptr;
         }
         s.use(program);
@@ -716,7 +724,7 @@ void Renderer::beginStencil(float alphaThreshold) {
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     if (!s.stencil.name) {
-        s.stencil = buildProgram(kStencilFragmentShader);
+        s.stencil = buildProgram("stencil", kStencilFragmentShader);
         s.current = nullptr;
     }
     s.use(s.stencil);

@@ -27,20 +27,36 @@ bool powerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// Uploads the levels below the first, each the mean of 2x2 premultiplied pixels of the one above (an odd last row
-// or column is dropped). Made on the CPU: a software GL builds a blit shader per level size to do it, which cost
-// a start-up a quarter of a second.
-void uploadMipmaps(const Image& base) {
-    std::vector<uint8_t> levels[2];
+void uploadMipmaps(const std::vector<Image>& levels) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Image& level = levels[i];
+        glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
+}
+
+}  // namespace
+
+bool Texture::init(Image image) {
+    return init(premultiplyAlpha(std::move(image)));
+}
+
+// Each level below the first is the mean of 2x2 premultiplied pixels of the one above (an odd last row or column is
+// dropped). Made on the CPU: a software GL builds a blit shader per level size to do it, which cost a start-up a
+// quarter of a second.
+std::vector<Image> Texture::smallerLevels(const Image& base) {
+    std::vector<Image> levels;
     const uint8_t* above = base.rgba.data();
     int width = base.width, height = base.height;
-    for (int level = 1; width > 1 || height > 1; ++level) {
+    while (width > 1 || height > 1) {
         const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
         // A side of one pixel pairs each pixel with itself.
         const size_t across = width > 1 ? 4 : 0, down = height > 1 ? size_t(width) * 4 : 0;
-        std::vector<uint8_t>& below = levels[level % 2];
-        below.resize(size_t(w) * h * 4);
-        uint8_t* out = below.data();
+        Image& below = levels.emplace_back();
+        below.width = w;
+        below.height = h;
+        below.rgba.resize(size_t(w) * h * 4);
+        uint8_t* out = below.rgba.data();
         for (int y = 0; y < h; ++y) {
             const uint8_t* p = above + size_t(2 * y) * width * 4;
             for (int x = 0; x < w; ++x, p += 2 * across, out += 4) {
@@ -49,17 +65,26 @@ void uploadMipmaps(const Image& base) {
                 }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
-        above = below.data();
+        above = below.rgba.data();
         width = w;
         height = h;
     }
+    return levels;
 }
 
-}  // namespace
-
-bool Texture::init(Image image) {
-    return init(premultiplyAlpha(std::move(image)));
+bool Texture::init(PremultipliedImage image, std::vector<Image> levels) {
+    if (!init(std::move(image))) return false;
+    // A chain of other sizes cannot be these pixels' own; the upload then makes the chain itself.
+    int width = _width, height = _height;
+    bool fits = !levels.empty();
+    for (const Image& level : levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        fits =
+            fits && level.width == width && level.height == height && level.rgba.size() >= size_t(width) * height * 4;
+    }
+    if (fits && width == 1 && height == 1) _pendingLevels = std::move(levels);
+    return true;
 }
 
 bool Texture::init(PremultipliedImage image) {
@@ -79,6 +104,7 @@ bool Texture::initEmpty(int width, int height) {
     liveTextureBytes += bytes();
     _pending = {};
     _trim = {};
+    _pendingLevels.clear();
     _opaque = false;
     _bands.clear();
     _mipmaps = false;
@@ -103,6 +129,7 @@ void Texture::update(PremultipliedImage image) {
     liveTextureBytes += bytes();
     _pending = std::move(image.image);
     _trim = _pending.trim;
+    _pendingLevels.clear();
     _opaque = image.opaque;
     _bands = std::move(image.bands);
     _needsUpload = true;
@@ -131,7 +158,7 @@ unsigned Texture::glName() {
     // moves the texture to new storage with each level, which cost the first frame a third of its time.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmaps) uploadMipmaps(_pending);
+    if (mipmaps) uploadMipmaps(_pendingLevels.empty() ? smallerLevels(_pending) : _pendingLevels);
     _uploadedMipmaps = mipmaps;
     _sampling = mipmaps ? Sampling::Mipmaps : Sampling::Smooth;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -139,6 +166,7 @@ unsigned Texture::glName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The GPU has the pixels now.
     _pending = {};
+    _pendingLevels.clear();
     _needsUpload = false;
     return _name;
 }

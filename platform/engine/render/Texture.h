@@ -20,6 +20,15 @@ public:
     /// Takes pixels premultiplied already, as a loader thread leaves them.
     static Texture* create(PremultipliedImage image) { return make<Texture>(std::move(image)); }
     bool init(PremultipliedImage image);
+    /// Also takes the smaller levels that `smallerLevels` made of those pixels, so that the upload need not make them.
+    /// A chain of another length or size is dropped, and the upload makes its own.
+    static Texture* create(PremultipliedImage image, std::vector<Image> levels) {
+        return make<Texture>(std::move(image), std::move(levels));
+    }
+    bool init(PremultipliedImage image, std::vector<Image> levels);
+    /// The levels below premultiplied `base`, each half the size of the one above, down to one pixel, as the upload
+    /// makes them for mipmapping. Any thread.
+    static std::vector<Image> smallerLevels(const Image& base);
 
     /// Size in pixels.
     int pixelsWide() const { return _width; }
@@ -74,6 +83,7 @@ protected:
 
 private:
     Image _pending;
+    std::vector<Image> _pendingLevels;
     int _width = 0;
     int _height = 0;
     unsigned _name = 0;

@@ -72,17 +72,17 @@ protected:
 
 TEST_F(ProgramCacheTest, AKeptProgramLoadsLaterButNotForOtherSourcesNorWhenDamaged) {
     const std::string sources = std::string(kVertex) + kFragment;
-    const ProgramCache cache(sources);
+    const ProgramCache cache("test", sources);
     if (cache.path().empty()) GTEST_SKIP() << "this GL keeps no program binaries";
     EXPECT_FALSE(cache.load(glCreateProgram())) << "nothing is kept yet";
     cache.store(built(kVertex, kFragment));
 
     GLuint loaded = glCreateProgram();
-    ASSERT_TRUE(ProgramCache(sources).load(loaded));
+    ASSERT_TRUE(ProgramCache("test", sources).load(loaded));
     GLint linked = 0;
     glGetProgramiv(loaded, GL_LINK_STATUS, &linked);
     EXPECT_EQ(linked, GL_TRUE);
-    EXPECT_FALSE(ProgramCache(sources + " ").load(glCreateProgram())) << "other sources";
+    EXPECT_FALSE(ProgramCache("test", sources + " ").load(glCreateProgram())) << "other sources";
 
     const std::string kept = readAll(cache.path());
     const size_t body = kept.find('\n') + 1;
@@ -105,6 +105,19 @@ TEST_F(ProgramCacheTest, AKeptProgramLoadsLaterButNotForOtherSourcesNorWhenDamag
     }
 }
 
+TEST_F(ProgramCacheTest, ProgramsOfOtherNamesAreKeptBesideEachOther) {
+    const char* kOtherFragment = "precision mediump float; void main() { gl_FragColor = vec4(0.5); }";
+    const ProgramCache first("first", std::string(kVertex) + kFragment);
+    const ProgramCache second("second", std::string(kVertex) + kOtherFragment);
+    if (first.path().empty()) GTEST_SKIP() << "this GL keeps no program binaries";
+    EXPECT_NE(first.path(), second.path());
+    // Stored in turn, as a renderer builds them at every start: each must still find its own.
+    first.store(built(kVertex, kFragment));
+    second.store(built(kVertex, kOtherFragment));
+    EXPECT_TRUE(first.load(glCreateProgram()));
+    EXPECT_TRUE(second.load(glCreateProgram()));
+}
+
 TEST_F(ProgramCacheTest, ARendererDrawsFromItsSourcesWhenTheKeptProgramIsDamaged) {
     const auto drawnCentre = [] {
         Renderer renderer;
@@ -118,7 +131,7 @@ TEST_F(ProgramCacheTest, ARendererDrawsFromItsSourcesWhenTheKeptProgramIsDamaged
     };
     const std::vector<unsigned char> colour{200, 40, 90, 255};
     EXPECT_EQ(drawnCentre(), colour);
-    const std::string path = ProgramCache("").path();
+    const std::string path = ProgramCache("drawing", "").path();
     if (path.empty()) GTEST_SKIP() << "this GL keeps no program binaries";
     std::string kept = readAll(path);
     ASSERT_FALSE(kept.empty());
