@@ -118,27 +118,47 @@ TEST_F(ProgramCacheTest, ProgramsOfOtherNamesAreKeptBesideEachOther) {
     EXPECT_TRUE(second.load(glCreateProgram()));
 }
 
-TEST_F(ProgramCacheTest, ARendererDrawsFromItsSourcesWhenTheKeptProgramIsDamaged) {
-    const auto drawnCentre = [] {
-        Renderer renderer;
-        renderer.beginFrame(64, 64, {0, 0, 64, 64}, {0, 0, 64, 64}, {64, 64});
-        renderer.drawRect(Transform(), {0, 0, 64, 64}, {200, 40, 90, 255});
-        renderer.endFrame();
-        auto pixel = renderer.readPixels(32, 32, 1, 1);
-        // A program in use outlives its deletion; the next renderer must not draw with it.
-        glUseProgram(0);
-        return pixel;
+TEST_F(ProgramCacheTest, ARendererDrawsFromItsSourcesWhenAKeptProgramIsDamaged) {
+    // A box of one colour is filled by the program that reads no texture; a shape whose colour changes across a
+    // triangle (here a sliver in a corner) takes the whole draw to the plain one. Each is kept in its own file.
+    const auto box = [](Renderer& r) { r.drawRect(Transform(), {0, 0, 64, 64}, {255, 0, 0, 255}); };
+    const auto softEdged = [](Renderer& r) {
+        std::vector<float> vertices;
+        const auto vertex = [&](float x, float y, float red, float green) {
+            vertices.insert(vertices.end(), {x, y, red, green, 0, 1});
+        };
+        for (auto [x, y] : {std::pair{0, 0}, {64, 0}, {0, 64}, {64, 0}, {64, 64}, {0, 64}}) vertex(x, y, 1, 0);
+        vertex(0, 0, 1, 0);
+        vertex(1, 0, 0, 1);
+        vertex(0, 1, 0, 1);
+        r.drawTriangles(Transform(), vertices);
     };
-    const std::vector<unsigned char> colour{200, 40, 90, 255};
-    EXPECT_EQ(drawnCentre(), colour);
-    const std::string path = ProgramCache("drawing", "").path();
-    if (path.empty()) GTEST_SKIP() << "this GL keeps no program binaries";
-    std::string kept = readAll(path);
-    ASSERT_FALSE(kept.empty());
-    EXPECT_EQ(drawnCentre(), colour) << "from the kept program";
-    for (size_t i = kept.find('\n') + 1; i < kept.size(); i += 5) kept[i] = char(~kept[i]);
-    writeAll(path, kept);
-    EXPECT_EQ(drawnCentre(), colour) << "after the kept program was damaged";
+    const struct {
+        const char* program;
+        void (*draw)(Renderer&);
+    } cases[] = {{"flat", box}, {"drawing", softEdged}};
+    for (const auto& c : cases) {
+        const auto drawnCentre = [&] {
+            Renderer renderer;
+            renderer.beginFrame(64, 64, {0, 0, 64, 64}, {0, 0, 64, 64}, {64, 64});
+            c.draw(renderer);
+            renderer.endFrame();
+            auto pixel = renderer.readPixels(32, 32, 1, 1);
+            // A program in use outlives its deletion; the next renderer must not draw with it.
+            glUseProgram(0);
+            return pixel;
+        };
+        const std::vector<unsigned char> red{255, 0, 0, 255};
+        EXPECT_EQ(drawnCentre(), red) << c.program;
+        const std::string path = ProgramCache(c.program, "").path();
+        if (path.empty()) GTEST_SKIP() << "this GL keeps no program binaries";
+        std::string kept = readAll(path);
+        ASSERT_FALSE(kept.empty()) << c.program;
+        EXPECT_EQ(drawnCentre(), red) << c.program << " from the kept program";
+        for (size_t i = kept.find('\n') + 1; i < kept.size(); i += 5) kept[i] = char(~kept[i]);
+        writeAll(path, kept);
+        EXPECT_EQ(drawnCentre(), red) << c.program << " after the kept program was damaged";
+    }
 }
 
 }  // namespace
