@@ -93,6 +93,18 @@ enum StandardKey {
 
 extern const StandardModeSet GAME_SET_MODE_STANDARD;
 
+/// The store key at `k` of the star game's keys.
+inline const char* standardKey(StandardKey k) {
+    return GAME_SET_MODE_STANDARD.keys[k];
+}
+
+/// The star game's item counters, by item (magic colour, lucky, refresh, undo, break, retry): uses in this game and
+/// in this level.
+inline constexpr StandardKey kItemGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
+                                                 kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
+inline constexpr StandardKey kItemLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
+                                                  kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
+
 struct BlockColour {
     unsigned char r, g, b;
 };

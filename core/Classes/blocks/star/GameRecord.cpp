@@ -14,19 +14,6 @@
 #include "storage/Files.h"
 #include "storage/KeyValueStore.h"
 
-namespace {
-
-const StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
-                                  kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
-const StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
-                                   kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
-
-const char* key(StandardKey k) {
-    return GAME_SET_MODE_STANDARD.keys[k];
-}
-
-}  // namespace
-
 GameRecord* GameRecord::createRecord(const char* name, PROGRESS_TYPES type) {
     return new GameRecord(name, type);
 }
@@ -40,27 +27,27 @@ std::string GameRecord::toJson(const _save_data_& data) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> out(text);
     out.StartObject();
-    out.Key(key(kSavePosition));
+    out.Key(standardKey(kSavePosition));
     out.String(data.position.c_str());
-    out.Key(key(kSaveScore));
+    out.Key(standardKey(kSaveScore));
     out.Int(data.score);
-    out.Key(key(kSaveHP));
+    out.Key(standardKey(kSaveHP));
     out.Int(data.hp);
     for (int i = 0; i < 6; ++i) {
-        out.Key(key(kGameKeys[i]));
+        out.Key(standardKey(kItemGameKeys[i]));
         out.Int(data.itemUses[i]);
     }
     for (int i = 0; i < 6; ++i) {
-        out.Key(key(kLevelKeys[i]));
+        out.Key(standardKey(kItemLevelKeys[i]));
         out.Int(data.itemUsesLevel[i]);
     }
-    out.Key(key(kSaveLevel));
+    out.Key(standardKey(kSaveLevel));
     out.Int(data.level);
-    out.Key(key(kSaveReadCount));
+    out.Key(standardKey(kSaveReadCount));
     out.Int(data.readCount);
-    out.Key(key(kSaveReadCostGold));
+    out.Key(standardKey(kSaveReadCostGold));
     out.Int(data.readCostGold);
-    out.Key(key(kSaveProgressTime));
+    out.Key(standardKey(kSaveProgressTime));
     out.String(data.timeText.c_str());
     out.EndObject();
     return text.GetString();
@@ -74,8 +61,8 @@ int GameRecord::writeRecord(_save_data_ data, bool noList) {
     if (!file->Write(text.data(), static_cast<int>(text.size()), false)) return 0;
     if (!noList) {
         auto& store = engine::KeyValueStore::instance();
-        const std::string listed = store.getString(key(kSaveProgressFiles), "");
-        store.setString(key(kSaveProgressFiles), listed.empty() ? fileName : fileName + "||" + listed);
+        const std::string listed = store.getString(standardKey(kSaveProgressFiles), "");
+        store.setString(standardKey(kSaveProgressFiles), listed.empty() ? fileName : fileName + "||" + listed);
     }
     return 1;
 }
@@ -88,17 +75,17 @@ int GameRecord::readRecord(_save_data_& data) {
     data.timeText = "2000-01-01 00:00";
     rapidjson::Document doc;
     if (!parseSavedObject(*payload, doc)) return -1;
-    data.level = intMember(doc, key(kSaveLevel), 1);
-    data.score = intMember(doc, key(kSaveScore), 0);
-    data.position = textMember(doc, key(kSavePosition));
-    data.hp = intMember(doc, key(kSaveHP), 0);
+    data.level = intMember(doc, standardKey(kSaveLevel), 1);
+    data.score = intMember(doc, standardKey(kSaveScore), 0);
+    data.position = textMember(doc, standardKey(kSavePosition));
+    data.hp = intMember(doc, standardKey(kSaveHP), 0);
     for (int i = 0; i < 6; ++i) {
-        data.itemUses[i] = intMember(doc, key(kGameKeys[i]), 0);
-        data.itemUsesLevel[i] = intMember(doc, key(kLevelKeys[i]), 0);
+        data.itemUses[i] = intMember(doc, standardKey(kItemGameKeys[i]), 0);
+        data.itemUsesLevel[i] = intMember(doc, standardKey(kItemLevelKeys[i]), 0);
     }
-    data.readCount = intMember(doc, key(kSaveReadCount), 0);
-    data.readCostGold = intMember(doc, key(kSaveReadCostGold), 0);
-    data.timeText = textMember(doc, key(kSaveProgressTime)).substr(0, 55);
+    data.readCount = intMember(doc, standardKey(kSaveReadCount), 0);
+    data.readCostGold = intMember(doc, standardKey(kSaveReadCostGold), 0);
+    data.timeText = textMember(doc, standardKey(kSaveProgressTime)).substr(0, 55);
     return 1;
 }
 

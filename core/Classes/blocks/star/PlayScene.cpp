@@ -350,7 +350,7 @@ void PlayScene::onEnter() {
     if (getGameState() == kStateSetUp) {
         showGuideFlag = !(GAME_SET_MODE_STANDARD.ruleId == 1 && store->getInt("starBestScore", 0) >= 1);
         if (showGuideFlag) showGuide();
-        const std::string listed = store->getString(GAME_SET_MODE_STANDARD.keys[kSaveProgressFiles], "");
+        const std::string listed = store->getString(standardKey(kSaveProgressFiles), "");
         if (!Is_Continue && continueButton) {
             continueButton->setBright(false);
             continueButton->setEnabled(false);

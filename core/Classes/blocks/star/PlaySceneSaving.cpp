@@ -23,14 +23,6 @@
 
 namespace {
 
-const char* key(StandardKey k) {
-    return GAME_SET_MODE_STANDARD.keys[k];
-}
-
-constexpr StandardKey kGameKeys[6] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh,
-                                      kBuyItemUndo,       kBuyItemBreak, kBuyItemRetry};
-constexpr StandardKey kLevelKeys[6] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
-                                       kBuyItemUndoLevel,       kBuyItemBreakLevel, kBuyItemRetryLevel};
 constexpr int kRevivePrice = 100;
 
 bool validBoard(const std::string& text) {
@@ -44,17 +36,17 @@ std::string encodeStarSave(const StarSave& save) {
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> out(text);
     out.StartObject();
-    out.Key(key(kSavePositionPre));
+    out.Key(standardKey(kSavePositionPre));
     out.String(save.positionPre.c_str());
-    out.Key(key(kSavePosition));
+    out.Key(standardKey(kSavePosition));
     out.String(save.position.c_str());
-    out.Key(key(kSaveScore));
+    out.Key(standardKey(kSaveScore));
     out.Int(save.score);
-    out.Key(key(kSaveScorePre));
+    out.Key(standardKey(kSaveScorePre));
     out.Int(save.scorePre);
-    out.Key(key(kSaveHP));
+    out.Key(standardKey(kSaveHP));
     out.Int(save.hp);
-    out.Key(key(kSaveHPPre));
+    out.Key(standardKey(kSaveHPPre));
     out.Int(save.hpPre);
     out.EndObject();
     return text.GetString();
@@ -67,12 +59,12 @@ bool decodeStarSave(const std::string& payload, StarSave& save) {
     rapidjson::Document doc;
     if (!parseSavedObject(payload, doc)) return false;
     StarSave read;
-    read.score = intMember(doc, key(kSaveScore), 0);
-    read.scorePre = intMember(doc, key(kSaveScorePre), 0);
-    read.position = textMember(doc, key(kSavePosition));
-    read.positionPre = textMember(doc, key(kSavePositionPre));
-    read.hp = intMember(doc, key(kSaveHP), GAME_SET_MODE_STANDARD.initialHp);
-    read.hpPre = intMember(doc, key(kSaveHPPre), GAME_SET_MODE_STANDARD.initialHp);
+    read.score = intMember(doc, standardKey(kSaveScore), 0);
+    read.scorePre = intMember(doc, standardKey(kSaveScorePre), 0);
+    read.position = textMember(doc, standardKey(kSavePosition));
+    read.positionPre = textMember(doc, standardKey(kSavePositionPre));
+    read.hp = intMember(doc, standardKey(kSaveHP), GAME_SET_MODE_STANDARD.initialHp);
+    read.hpPre = intMember(doc, standardKey(kSaveHPPre), GAME_SET_MODE_STANDARD.initialHp);
     // A board of the wrong size or with colours that do not exist is a damaged save, and all of it is dropped.
     if (!validBoard(read.position) || !validBoard(read.positionPre)) return false;
     save = read;
@@ -104,15 +96,15 @@ void PlayScene::readGameData() {
 
 void PlayScene::storeItemCounters() const {
     for (int i = 0; i < 6; ++i) {
-        store->setInt(key(kGameKeys[i]), items.gameItemUses[i]);
-        store->setInt(key(kLevelKeys[i]), items.levelItemUses[i]);
+        store->setInt(standardKey(kItemGameKeys[i]), items.gameItemUses[i]);
+        store->setInt(standardKey(kItemLevelKeys[i]), items.levelItemUses[i]);
     }
 }
 
 void PlayScene::loadItemCounters() {
     for (int i = 0; i < 6; ++i) {
-        items.gameItemUses[i] = store->getInt(key(kGameKeys[i]), 0);
-        items.levelItemUses[i] = store->getInt(key(kLevelKeys[i]), 0);
+        items.gameItemUses[i] = store->getInt(standardKey(kItemGameKeys[i]), 0);
+        items.levelItemUses[i] = store->getInt(standardKey(kItemLevelKeys[i]), 0);
     }
 }
 
@@ -158,8 +150,8 @@ void PlayScene::doRetryLevel() {
     ns_common::MyUserHelper::getInstance()->changeUserGold(-kRevivePrice);
     items.levelItemUses[kRetry] += 1;
     items.gameItemUses[kRetry] += 1;
-    store->setInt(key(kBuyItemRetryLevel), items.levelItemUses[kRetry]);
-    store->setInt(key(kBuyItemRetry), items.gameItemUses[kRetry]);
+    store->setInt(standardKey(kBuyItemRetryLevel), items.levelItemUses[kRetry]);
+    store->setInt(standardKey(kBuyItemRetry), items.gameItemUses[kRetry]);
     tovalin::common::onEvent("buy_gameitem", GAME_ITEM_RETRY.key);
     passByRevive();
 }
@@ -167,7 +159,7 @@ void PlayScene::doRetryLevel() {
 void PlayScene::FreeRetry() {
     tovalin::common::onEvent("buy_gameitem", "free_alive");
     items.gameItemUses[kRetry] += 2;
-    store->setInt(key(kBuyItemRetry), items.gameItemUses[kRetry]);
+    store->setInt(standardKey(kBuyItemRetry), items.gameItemUses[kRetry]);
     passByRevive();
 }
 
@@ -183,7 +175,7 @@ void PlayScene::gameOver() {
     submitBlockScore(moves.getBestScore(), total);
     const int gold = calRewardGold(total);
     if (gold > 0) ns_common::MyUserHelper::getInstance()->changeUserGold(gold);
-    if (total >= moves.getBestScore()) store->setInt(key(kSaveBestLevel), Cur_Level);
+    if (total >= moves.getBestScore()) store->setInt(standardKey(kSaveBestLevel), Cur_Level);
     g_overGold = gold;
     setGameState(kStateOver);
     overLevel = Cur_Level;
@@ -191,8 +183,8 @@ void PlayScene::gameOver() {
     Cur_Level = 0;
     Cur_LevelScore = 0;
     saveGame();
-    store->setInt(key(kSaveLevel), 0);
-    store->setInt(key(kSaveLevelScore), 0);
+    store->setInt(standardKey(kSaveLevel), 0);
+    store->setInt(standardKey(kSaveLevelScore), 0);
     ++g_gameCount;
     CFreeOver* over = CFreeOver::create(getLocalZOrder() + 1);
     over->setCallbackFunc(this, static_cast<BlockDialogHandler>(&PlayScene::playGameCallBack));
@@ -213,8 +205,8 @@ void PlayScene::resetGame() {
     Cur_Level = 0;
     Cur_LevelScore = 0;
     saveGame();
-    store->setInt(key(kSaveLevel), 0);
-    store->setInt(key(kSaveLevelScore), 0);
+    store->setInt(standardKey(kSaveLevel), 0);
+    store->setInt(standardKey(kSaveLevelScore), 0);
     Is_Continue = false;
     Is_Record = false;
     refreshGold();

@@ -23,14 +23,6 @@ namespace {
 constexpr int kItemLimit = 3;
 constexpr int kPulseTag = 77;
 
-const char* key(StandardKey k) {
-    return GAME_SET_MODE_STANDARD.keys[k];
-}
-
-constexpr StandardKey kGameKeys[5] = {kBuyItemMagicColor, kBuyItemLucky, kBuyItemRefresh, kBuyItemUndo, kBuyItemBreak};
-constexpr StandardKey kLevelKeys[5] = {kBuyItemMagicColorLevel, kBuyItemLuckyLevel, kBuyItemRefreshLevel,
-                                       kBuyItemUndoLevel, kBuyItemBreakLevel};
-
 int drawBetween(int lo, int hi) {
     return static_cast<int>(PUB_GetRandWithRange(lo, hi));
 }
@@ -122,8 +114,8 @@ bool StarItems::buyItem(int item) {
     player->changeUserGold(-price);
     levelItemUses[item] += 1;
     gameItemUses[item] += 1;
-    scene.store->setInt(key(kLevelKeys[item]), levelItemUses[item]);
-    scene.store->setInt(key(kGameKeys[item]), gameItemUses[item]);
+    scene.store->setInt(standardKey(kItemLevelKeys[item]), levelItemUses[item]);
+    scene.store->setInt(standardKey(kItemGameKeys[item]), gameItemUses[item]);
     tovalin::common::onEvent("buy_gameitem", record.key);
     checkGameItemEnable();
     return true;

@@ -27,10 +27,6 @@ namespace {
 const engine::Vec2 kStampStart{360, 800};
 const engine::Vec2 kStampEnd{600, 1000};
 
-const char* key(StandardKey k) {
-    return GAME_SET_MODE_STANDARD.keys[k];
-}
-
 /// Lays the pictures and numbers of a line left to right from `x`.
 }  // namespace
 
@@ -157,8 +153,8 @@ void StarLevels::checkWinStar() {
     ++Cur_Level;
     Cur_LevelScore = scene.moves.getTotalScore();
     scene.saveGame();
-    scene.store->setInt(key(kSaveLevel), Cur_Level);
-    scene.store->setInt(key(kSaveLevelScore), Cur_LevelScore);
+    scene.store->setInt(standardKey(kSaveLevel), Cur_Level);
+    scene.store->setInt(standardKey(kSaveLevelScore), Cur_LevelScore);
     initGame();
 }
 
@@ -171,8 +167,8 @@ void StarLevels::initGame() {
     scene.round.forgetTexts();
 
     if (Is_Continue && !Is_Record) {
-        Cur_Level = scene.store->getInt(key(kSaveLevel), 1);
-        Cur_LevelScore = scene.store->getInt(key(kSaveLevelScore), 0);
+        Cur_Level = scene.store->getInt(standardKey(kSaveLevel), 1);
+        Cur_LevelScore = scene.store->getInt(standardKey(kSaveLevelScore), 0);
         if (Cur_Level < 1) Cur_Level = 1;
         scene.readGameData();
         scene.loadItemCounters();
@@ -248,7 +244,7 @@ void StarLevels::startFreshLevel() {
 }
 
 void StarLevels::finishSetUp() {
-    scene.store->setInt(key(kSaveLevel), Cur_Level);
+    scene.store->setInt(standardKey(kSaveLevel), Cur_Level);
     scene.moves.setTargetScore(getLevelScore(Cur_Level));
     if (scene.levelLabel) scene.levelLabel->setString(std::to_string(Cur_Level));
     if (scene.targetLabel) {
