@@ -1,5 +1,7 @@
 #include "scene/Director.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -243,8 +245,12 @@ void Director::frame(float dt, bool draw) {
     drainEngineThread();
     applySceneChange();
     // What only the scene that left held goes before the next scene is drawn: else the frame that uploads the new
-    // scene's textures would hold both scenes' at once.
-    if (_sceneLeft) dropUnusedArt();
+    // scene's textures would hold both scenes' at once. A software GL lets go of what it kept for the frames drawn
+    // before (5 to 7 MB at the first frame of a screen here) only once it has finished them, so it finishes first.
+    if (_sceneLeft) {
+        dropUnusedArt();
+        if (_renderer) glFinish();
+    }
     if (!_paused) {
         _scheduler->tick(dt);
         _actions->tick(dt);
