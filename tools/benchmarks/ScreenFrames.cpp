@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "image/Image.h"
 #include "render/Texture.h"
-#include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -59,14 +58,6 @@ double ScreenFrames::medianSeconds(const std::function<void(int)>& beforeFrame) 
         if (i >= kWarmFrames) frames.push_back(seconds);
     }
     return median(frames);
-}
-
-engine::Scene* ScreenFrames::threeColourLayers() {
-    auto* scene = engine::Scene::create();
-    for (const auto& tone : kTones) {
-        scene->addChild(engine::ColorLayer::create({tone[0], tone[1], tone[2], kLayerAlpha}, 720, 1280));
-    }
-    return scene;
 }
 
 engine::Scene* ScreenFrames::threeTextureLayers() {

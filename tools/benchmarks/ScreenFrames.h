@@ -26,8 +26,7 @@ public:
     /// frame, warm-up included, with the frame's number from 0.
     static double medianSeconds(const std::function<void(int)>& beforeFrame = {});
 
-    /// The baselines: three blended full-screen colour layers, and three blended full-screen textures.
-    static engine::Scene* threeColourLayers();
+    /// The baseline of every frame figure: three blended full-screen textures.
     static engine::Scene* threeTextureLayers();
 };
 

@@ -1,6 +1,7 @@
 // frame_vs_three_layers for the circle shooters: a whole frame of the busiest level of each game, turning, against a
-// frame that draws three blended full-screen layers. The busiest level is the one with the most drawn pieces: needles,
-// waiting balls and shaded sectors in AA, arcs and balls in BB, needles and balls on every circle in DD, needles in FF.
+// frame that draws three blended full-screen textures. The busiest level is the one with the most drawn pieces:
+// needles, waiting balls and shaded sectors in AA, arcs and balls in BB, needles and balls on every circle in DD,
+// needles in FF.
 //
 // rotation_step_vs_stated: in a real window and its real-time loop, how long the AA disc's rotation steps take by the
 // clock, against the times their level states. Needs a display (an X server such as Xvfb).
@@ -99,7 +100,7 @@ bench::FigureValues measureShooterFrames() {
     CUserDefaultCfg& cfg = *CUserDefaultCfg::GetInstance();
 
     bench::FigureValues values;
-    const double layers = medianFrameSeconds(bench::ScreenFrames::threeColourLayers());
+    const double layers = medianFrameSeconds(bench::ScreenFrames::threeTextureLayers());
     auto report = [&](const std::string& game, std::pair<int, size_t> level, engine::Scene* scene) {
         const double seconds = medianFrameSeconds(scene);
         values["frame_vs_three_layers." + game] = seconds / layers;

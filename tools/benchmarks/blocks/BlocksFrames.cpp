@@ -1,5 +1,5 @@
 // frame_vs_three_layers for the two block-game screens: a whole frame of the placement game and of the hexagon game,
-// each with a piece held over the board, against a frame that draws three blended full-screen layers.
+// each with a piece held over the board, against a frame that draws three blended full-screen textures.
 #include <cmath>
 #include <filesystem>
 
@@ -46,7 +46,7 @@ bench::FigureValues measureBlockFrames() {
     const double placement = medianFrameSeconds(FreeScene::createScene(), {360, 220});
     CurGameSet = GAME_SET_MODE_HEX;
     const double hexagon = medianFrameSeconds(CHexagonScene::create(), {360, 170});
-    const double layers = medianFrameSeconds(bench::ScreenFrames::threeColourLayers(), {0, 0});
+    const double layers = medianFrameSeconds(bench::ScreenFrames::threeTextureLayers(), {0, 0});
     engine::AppRunner::instance().shutdown();
     std::filesystem::remove_all(data);
     return {{"frame_vs_three_layers.placement", placement / layers},
