@@ -36,6 +36,18 @@ def start(build, seed, data):
                             text=True, bufsize=1, start_new_session=True)
 
 
+def gone(group, seconds=60):
+    """Waits until every process of the killed group has ended. The shell dies first; the app under it can take a
+    while to unmap its memory, and until then a next start rightly leaves its cut-short writes alone."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            os.killpg(group, 0)
+        except ProcessLookupError:
+            return
+        time.sleep(0.05)
+
+
 def burst(rng):
     """Orders that save: taps on the canvas (every eleventh saves), moves in the games, leaving them, settings."""
     orders = []
@@ -166,6 +178,7 @@ def main():
         time.sleep(rng.choice([rng.uniform(0, 0.5), rng.uniform(0.5, 4), rng.uniform(0.5, 4)]))
         os.killpg(app.pid, signal.SIGKILL)
         app.wait()
+        gone(app.pid)
         problems, leftovers = check_folder(data)
         if not problems and round % args.resume_every == 0:
             problem = resumes(build, seed, data)
