@@ -77,6 +77,10 @@ void main() {
 )";
 
 constexpr int kFloatsPerVertex = 8;
+// A batch covering this share of the frame or more is handed to the GL as soon as it is sent.
+constexpr float kHandOnShare = 0.25f;
+// Still shapes of at least this many vertices get a picture of their own.
+constexpr size_t kStillVertices = 1500;
 
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -196,6 +200,32 @@ struct Renderer::Batch {
     std::vector<Reach> reaches;
 };
 
+// A picture of still triangles: the window's pixels up to their box, drawn as the window would have them.
+struct Renderer::Still {
+    uint64_t content = 0;
+    Transform transform;
+    Rect area;
+    Size design;
+    int targetWidth = 0, targetHeight = 0;
+    bool drawn = false;  // the picture holds them at this place
+    bool used = false;   // drawn since the last frame began
+    Handle<Texture> picture;
+    GLuint framebuffer = 0;
+    int box[4] = {};  // left, bottom, right, top in window pixels
+
+    bool at(uint64_t c, const Transform& t, const Rect& a, Size d, int w, int h) const {
+        const Transform& m = transform;
+        return content == c && m.a == t.a && m.b == t.b && m.c == t.c && m.d == t.d && m.tx == t.tx && m.ty == t.ty &&
+               area == a && design.width == d.width && design.height == d.height && targetWidth == w &&
+               targetHeight == h;
+    }
+    void release() {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        framebuffer = 0;
+        picture = nullptr;
+    }
+};
+
 struct Renderer::State {
     Program plain;
     Program stencil;  // made at the first clip
@@ -229,6 +259,7 @@ struct Renderer::State {
     Rect frame, viewport;
     Size design{720, 1280};
     int overflow = 0;
+    std::vector<Still> stills;
 };
 
 Renderer::Renderer() : _state(new State) {
@@ -243,6 +274,7 @@ Renderer::Renderer() : _state(new State) {
 }
 
 Renderer::~Renderer() {
+    for (Still& still : _state->stills) still.release();
     glDeleteProgram(_state->plain.name);
     if (_state->copy.name) glDeleteProgram(_state->copy.name);
     if (_state->flat.name) glDeleteProgram(_state->flat.name);
@@ -309,6 +341,14 @@ void Renderer::endFrame() {
     if (_recording) return;
     _skipDraws = 0;
     _state->firstFrame = false;
+    // Pictures of shapes that this frame did not draw are let go.
+    auto& stills = _state->stills;
+    for (Still& still : stills) {
+        if (!still.used) still.release();
+    }
+    stills.erase(std::remove_if(stills.begin(), stills.end(), [](const Still& still) { return !still.used; }),
+                 stills.end());
+    for (Still& still : stills) still.used = false;
 }
 
 bool Renderer::countDraw() {
@@ -460,6 +500,16 @@ void Renderer::send(const Batch& batch) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, batch.vertices.data() + 4);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size() / kFloatsPerVertex));
     ++_drawCalls;
+    // An opaque fill of a large part of the frame (a background) is handed on at once, so that a software GL
+    // rasterises it on its own threads while this one goes on to send the rest of the frame, where it would
+    // otherwise start on the frame's pixels only at the end. Blended fills are not: each handing-on starts the GL's
+    // pass over the pixels anew, and blends over a large part of the frame are cheaper in one pass. The same pixels
+    // either way.
+    if (!blend && s.targets.empty()) {
+        double covered = 0;
+        for (const Reach& r : batch.reaches) covered += double(r.x1 - r.x0 + 1) * double(r.y1 - r.y0 + 1);
+        if (covered >= kHandOnShare * double(s.targetWidth) * double(s.targetHeight)) glFlush();
+    }
 }
 
 Renderer::Reach Renderer::reachOf(const Vec2* points, size_t count) const {
@@ -632,7 +682,8 @@ bool Renderer::drawBands(Texture& texture, const Reading& reading, const Vec2 p[
     return true;
 }
 
-void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity) {
+void Renderer::drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity,
+                             uint64_t content) {
     auto& s = *_state;
     if (countDraw() || vertices.empty()) return;
     if (_recording) {
@@ -656,6 +707,7 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
         for (size_t k = 2; k < 6; ++k)
             flat = flat && vertices[i + k] == vertices[i + 6 + k] && vertices[i + k] == vertices[i + 12 + k];
     }
+    if (content != 0 && opacity == 1 && drawStill(transform, vertices, content, flat)) return;
     Batch& batch = batchFor(nullptr, Reading{.flat = flat}, reachOf(points.data(), points.size()));
     for (size_t i = 0, k = 0; i + 6 <= vertices.size(); i += 6, ++k) {
         const Vec2 p = points[k];
@@ -663,6 +715,109 @@ void Renderer::drawTriangles(const Transform& transform, const std::vector<float
                               {p.x, p.y, 0.5f, 0.5f, vertices[i + 2] * opacity, vertices[i + 3] * opacity,
                                vertices[i + 4] * opacity, vertices[i + 5] * opacity});
     }
+}
+
+bool Renderer::drawStill(const Transform& transform, const std::vector<float>& vertices, uint64_t content, bool flat) {
+    auto& s = *_state;
+    // Drawn into a picture and laid over what is under it, a pixel comes out as it would directly only where the
+    // triangles either cover it with full alpha or leave it alone; and the picture is drawn outside every clip.
+    if (vertices.size() / 6 < kStillVertices || !s.targets.empty() || _markingStencil || !s.levels.empty() ||
+        s.overflow > 0 || !s.scissors.empty()) {
+        return false;
+    }
+    for (size_t i = 5; i < vertices.size(); i += 6) {
+        if (vertices[i] != 1) return false;
+    }
+    const Rect area = _fullFrame ? s.frame : s.viewport;
+    auto found = std::find_if(s.stills.begin(), s.stills.end(), [&](const Still& still) {
+        return still.at(content, transform, area, s.design, s.targetWidth, s.targetHeight);
+    });
+    if (found == s.stills.end()) {
+        // First seen here: drawn as triangles this once, and looked for at this place in the next frame.
+        auto same = std::find_if(s.stills.begin(), s.stills.end(),
+                                 [&](const Still& still) { return still.content == content; });
+        Still& still = same != s.stills.end() ? *same : s.stills.emplace_back();
+        still.content = content;
+        still.transform = transform;
+        still.area = area;
+        still.design = s.design;
+        still.targetWidth = s.targetWidth;
+        still.targetHeight = s.targetHeight;
+        still.drawn = false;
+        still.used = true;
+        return false;
+    }
+    Still& still = *found;
+    still.used = true;
+    // Window pixels as the viewport maps the design onto them, as the GL does.
+    const float x0 = float(GLint(area.origin.x)), y0 = float(GLint(area.origin.y));
+    const float sx = float(GLsizei(area.size.width)) / std::max(s.design.width, 1.f),
+                sy = float(GLsizei(area.size.height)) / std::max(s.design.height, 1.f);
+    if (!still.drawn) {
+        const std::vector<Vec2>& points = s.points;  // the triangles' corners after the transform
+        float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+        for (const Vec2& p : points) {
+            left = std::min(left, x0 + p.x * sx);
+            right = std::max(right, x0 + p.x * sx);
+            bottom = std::min(bottom, y0 + p.y * sy);
+            top = std::max(top, y0 + p.y * sy);
+        }
+        int box[4] = {std::max(0, int(std::floor(left))), std::max(0, int(std::floor(bottom))),
+                      std::min(s.targetWidth, int(std::ceil(right))), std::min(s.targetHeight, int(std::ceil(top)))};
+        if (box[2] <= box[0] || box[3] <= box[1]) return false;
+        // The picture reaches from the window's corner, so that the triangles land on the pixels they would in the
+        // window, by the same viewport.
+        if (!still.picture || still.picture->pixelsWide() != box[2] || still.picture->pixelsHigh() != box[3]) {
+            still.release();
+            still.picture = Texture::createEmpty(box[2], box[3]);
+            if (!still.picture || !still.picture->glName()) return false;
+            glGenFramebuffers(1, &still.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.picture->glName(), 0);
+            const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (!complete) {
+                still.release();
+                return false;
+            }
+        }
+        // Sent at once into the picture, read as they would be in the window; the frame's pending batches wait.
+        Batch shape;
+        shape.reading = Reading{.flat = flat};
+        for (const Vec2& p : points) {
+            const size_t i = shape.vertices.size() / kFloatsPerVertex * 6;
+            shape.vertices.insert(shape.vertices.end(), {p.x, p.y, 0.5f, 0.5f, vertices[i + 2], vertices[i + 3],
+                                                         vertices[i + 4], vertices[i + 5]});
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 1);
+        send(shape);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        still.picture->contentChanged();
+        std::copy(box, box + 4, still.box);
+        still.drawn = true;
+    }
+    const float l = float(still.box[0]), b = float(still.box[1]), r = float(still.box[2]), t = float(still.box[3]);
+    const Vec2 corners[4] = {{(l - x0) / sx, (b - y0) / sy},
+                             {(r - x0) / sx, (b - y0) / sy},
+                             {(l - x0) / sx, (t - y0) / sy},
+                             {(r - x0) / sx, (t - y0) / sy}};
+    // The picture's rows run from the window's bottom, as the design's y does.
+    const float w = float(still.picture->pixelsWide()), h = float(still.picture->pixelsHigh());
+    const Vec2 uv[4] = {{l / w, b / h}, {r / w, b / h}, {l / w, t / h}, {r / w, t / h}};
+    Texture* picture = still.picture;
+    const Reading reading{
+        .name = picture->glName(), .sampling = samplingFor(*picture, Transform{}, corners, uv), .flat = false};
+    addQuad(picture, reading, corners, uv, Color4B(255, 255, 255, 255));
+    return true;
+}
+
+int Renderer::stillPictures() const {
+    int count = 0;
+    for (const Still& still : _state->stills) count += still.drawn ? 1 : 0;
+    return count;
 }
 
 void Renderer::drawRect(const Transform& transform, const Rect& rect, Color4B color) {

@@ -27,8 +27,15 @@ public:
     /// after `transform`; `uv` likewise. `color` is straight alpha and is premultiplied here. A clear quad changes no
     /// pixel and is skipped, save while it marks a stencil.
     void drawQuad(Texture* texture, const Transform& transform, const Vec2 corners[4], const Vec2 uv[4], Color4B color);
-    /// Untextured triangles: x, y, r, g, b, a per vertex (premultiplied).
-    void drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity = 1);
+    /// Untextured triangles: x, y, r, g, b, a per vertex (premultiplied). `content`, when not 0, names these
+    /// vertices: a new number whenever they change. Many opaque triangles so named, at full opacity and outside any
+    /// clip, drawn where the frame before drew them, are drawn once into a picture of their own and then copied from
+    /// it: a software GL sets up every triangle on the calling thread, where the picture is one quad over their box.
+    /// The same pixels either way.
+    void drawTriangles(const Transform& transform, const std::vector<float>& vertices, float opacity = 1,
+                       uint64_t content = 0);
+    /// Still shapes that have a picture of their own now.
+    int stillPictures() const;
     /// A solid box.
     void drawRect(const Transform& transform, const Rect& rect, Color4B color);
 
@@ -78,6 +85,9 @@ public:
 
 private:
     struct State;
+    struct Still;
+    // Draws still triangles through their picture; false when they are to be drawn as triangles this time.
+    bool drawStill(const Transform& transform, const std::vector<float>& vertices, uint64_t content, bool flat);
     struct Reach;
     struct Reading;
     struct Batch;

@@ -266,6 +266,7 @@ void DrawNode::drawBand(const std::vector<Vec2>& inner, const std::vector<Vec2>&
 }
 
 void DrawNode::triangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& ca, const Color4F& cb, const Color4F& cc) {
+    _content = 0;
     for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}}) {
         _vertices.insert(_vertices.end(), {p.x, p.y, col.r, col.g, col.b, col.a});
     }
@@ -393,10 +394,13 @@ void DrawNode::drawTriangle(Vec2 a, Vec2 b, Vec2 c, const Color4F& color) {
 
 void DrawNode::clear() {
     _vertices.clear();
+    _content = 0;
 }
 
 void DrawNode::draw(Renderer& renderer, const Transform& transform) {
-    renderer.drawTriangles(transform, _vertices, getDisplayedOpacity() / 255.f);
+    static uint64_t lastContent = 0;
+    if (_content == 0) _content = ++lastContent;
+    renderer.drawTriangles(transform, _vertices, getDisplayedOpacity() / 255.f, _content);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "scene/Node.h"
@@ -45,6 +46,8 @@ private:
     void strip(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, const Color4F& color, bool closed);
 
     std::vector<float> _vertices;
+    // Names the vertices for the renderer: 0 after a change, a new number at the next draw.
+    uint64_t _content = 0;
 };
 
 }  // namespace engine
