@@ -77,8 +77,6 @@ void main() {
 )";
 
 constexpr int kFloatsPerVertex = 8;
-// A batch covering this share of the frame or more is handed to the GL as soon as it is sent.
-constexpr float kHandOnShare = 0.25f;
 // Still shapes of at least this many vertices get a picture of their own.
 constexpr size_t kStillVertices = 1500;
 
@@ -500,16 +498,6 @@ void Renderer::send(const Batch& batch) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, batch.vertices.data() + 4);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size() / kFloatsPerVertex));
     ++_drawCalls;
-    // An opaque fill of a large part of the frame (a background) is handed on at once, so that a software GL
-    // rasterises it on its own threads while this one goes on to send the rest of the frame, where it would
-    // otherwise start on the frame's pixels only at the end. Blended fills are not: each handing-on starts the GL's
-    // pass over the pixels anew, and blends over a large part of the frame are cheaper in one pass. The same pixels
-    // either way.
-    if (!blend && s.targets.empty()) {
-        double covered = 0;
-        for (const Reach& r : batch.reaches) covered += double(r.x1 - r.x0 + 1) * double(r.y1 - r.y0 + 1);
-        if (covered >= kHandOnShare * double(s.targetWidth) * double(s.targetHeight)) glFlush();
-    }
 }
 
 Renderer::Reach Renderer::reachOf(const Vec2* points, size_t count) const {
