@@ -37,14 +37,18 @@ def start(build, seed, data):
 
 
 def gone(group, seconds=60):
-    """Waits until every process of the killed group has ended. The shell dies first; the app under it can take a
-    while to unmap its memory, and until then a next start rightly leaves its cut-short writes alone."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
+    """Waits until every process of the killed group has ended and been reaped; false if some has not by then. The
+    shell dies first and is reaped here; the app under it goes on tearing down its memory and threads, then waits as a
+    zombie until the system's first process reaps it, which can be more than a second later. Until then its process
+    id still answers, and a next start rightly leaves its cut-short writes alone."""
+    deadline = time.monotonic() + seconds
+    while True:
         try:
             os.killpg(group, 0)
         except ProcessLookupError:
-            return
+            return True
+        if time.monotonic() >= deadline:
+            return False
         time.sleep(0.05)
 
 
@@ -178,7 +182,10 @@ def main():
         time.sleep(rng.choice([rng.uniform(0, 0.5), rng.uniform(0.5, 4), rng.uniform(0.5, 4)]))
         os.killpg(app.pid, signal.SIGKILL)
         app.wait()
-        gone(app.pid)
+        if not gone(app.pid):
+            print("kills: round %d (seed %d): the killed app had not ended after 60 s; the folder is %s" %
+                  (round, seed, data), file=sys.stderr)
+            return 1
         problems, leftovers = check_folder(data)
         if not problems and round % args.resume_every == 0:
             problem = resumes(build, seed, data)
